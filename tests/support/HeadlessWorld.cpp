@@ -1,0 +1,71 @@
+#include "tests/support/HeadlessWorld.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Reachability.h"
+
+namespace hs::test {
+namespace {
+std::string MakeTempDir() {
+  static std::atomic<int> n{0};
+  auto base = std::filesystem::temp_directory_path() /
+              ("hs-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  return base.string();
+}
+}  // namespace
+
+TempDir::TempDir() : path_(MakeTempDir()) {}
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
+  Application::Reset();
+  DataFolder::Set(dataDir_);
+  PlayerPrefs::Reload();
+  Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+  scene_ = std::make_unique<Scene>();
+}
+
+World::~World() {
+  scene_.reset();
+  Reachability::Force(std::nullopt);
+  PlayerPrefs::Reload();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+void World::Frame() {
+  scene_->manualClock()->Advance(frameSeconds);
+  scene_->Frame();
+}
+
+void World::Frames(int n) {
+  for (int i = 0; i < n; ++i) Frame();
+}
+
+void World::Step(float seconds) {
+  // Whole frames; a little slack so that 1.0 s at 60 fps is 60 frames.
+  int n = static_cast<int>(seconds / frameSeconds + 0.5f);
+  if (n < 1) n = 1;
+  Frames(n);
+}
+
+void World::Restart() {
+  scene_.reset();
+  Application::Reset();
+  PlayerPrefs::Reload();
+  scene_ = std::make_unique<Scene>();
+}
+
+}  // namespace hs::test
