@@ -270,8 +270,9 @@ bool Scene::Frame() {
   MakeActive();
   AdvanceTime();
 
-  // 1. Platform events.
+  // 1. Platform events, then work posted from other threads.
   if (hooks.pollEvents) hooks.pollEvents();
+  DrainPosted();
   if (Application::quitRequested()) quit_ = true;
   if (quit_) {
     Quit();
@@ -338,6 +339,26 @@ void Scene::FlushDestroyed() {
     order_.clear();
     deadComponents_.clear();
     deadObjects_.clear();
+  }
+}
+
+void Scene::Post(std::function<void()> fn) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+void Scene::DrainPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postedMutex_);
+    work.swap(posted_);
+  }
+  for (auto& f : work) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Posted work failed: ") + e.what());
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ class Scene {
   }
   GameObject* Find(const std::string& name) const;
 
+  // Thread-safe: runs `fn` on the main thread at the start of a later frame
+  // (phase 1, before input). Engine services (asset loads, HTTP) complete here.
+  void Post(std::function<void()> fn);
+  // Runs what has been posted so far (also done by Frame()).
+  void DrainPosted();
+
   // Platform layers plug in here.
   struct Hooks {
     std::function<void()> pollEvents;  // phase 1
@@ -125,6 +132,8 @@ class Scene {
   double lastNow_ = 0, originNow_ = 0;
   bool quit_ = false;
   bool quitHandled_ = false;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
 };
 
 // Static helpers on the active scene.
