@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -99,7 +100,13 @@ class Scene {
   Hooks hooks;
 
   // Engine internals.
-  void MarkHierarchyChanged() { orderDirty_ = true; }
+  void MarkHierarchyChanged() {
+    orderDirty_ = true;
+    ++hierarchyVersion_;
+  }
+  // Grows whenever objects, components, parents, order or activation change;
+  // systems that cache a walk of the hierarchy compare it to know when to redo it.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   void RemoveRoot(Transform* t);
   void QueueStart(Component* c);
   // Every active component in hierarchy order (rebuilt when the hierarchy changes).
@@ -126,6 +133,7 @@ class Scene {
   std::vector<std::vector<Component*>> scratch_;
   size_t eachDepth_ = 0;
   bool orderDirty_ = true;
+  uint64_t hierarchyVersion_ = 1;
   RoutineScheduler routines_;
   std::unique_ptr<TweenManager> tweens_;
   bool started_ = false;
