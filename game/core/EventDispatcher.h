@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "game/core/EventHandler.h"
+#include "game/core/EventID.h"
+#include "game/core/EventPayload.h"
+#include "game/core/EventType.h"
+#include "game/core/LazySingleton.h"
+
+namespace hs {
+
+// The process-wide event bus. Handlers run synchronously on the poster's
+// thread (the main thread), Early band first, then Normal, then Late, each band
+// in registration order. Errors a handler throws reach the poster.
+class EventDispatcher : public LazySingleton<EventDispatcher> {
+  HS_COMPONENT_NOCOPY(EventDispatcher)
+
+ public:
+  EventDispatcher() = default;
+  ~EventDispatcher() override;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  // Appends `callback` to the band's list; an unknown band registers nothing.
+  void RegisterListener(EventID eventID, EventHandler callback,
+                        EventType eventType = EventType::Normal);
+  // Takes the last equal registration out of each band (one per band).
+  void RemoveListener(EventID eventID, const EventHandler& callback);
+  void PostEvent(EventID eventID, const EventPayload& param = {});
+  void ClearAllListener();
+
+  // Whether the band's table has an entry (possibly with an empty list).
+  bool HasEntry(EventID eventID, EventType eventType) const;
+  int ListenerCount(EventID eventID, EventType eventType) const;
+
+ private:
+  // A handler list shared by the table and by the posts running over it. A
+  // post takes a reference instead of a copy; changing a list that a post holds
+  // copies it first. Not atomic: the bus is main-thread only.
+  class List {
+   public:
+    List() = default;
+    List(const List& o) : b_(o.b_) {
+      if (b_) ++b_->refs;
+    }
+    List& operator=(const List& o);
+    ~List() { Release(); }
+    explicit operator bool() const { return b_ != nullptr; }
+    const std::vector<EventHandler>& items() const { return b_->items; }
+    // The list to change; creates the entry when absent.
+    std::vector<EventHandler>& Mutable();
+    void Reset() { Release(); }
+
+   private:
+    struct Block {
+      int refs = 1;
+      std::vector<EventHandler> items;
+    };
+    void Release();
+    Block* b_ = nullptr;
+  };
+
+  // Ids below kFlat (all of EventID) index an array; others go to a map.
+  static constexpr int32_t kFlat = 128;
+  struct Table {
+    std::array<List, kFlat> flat;
+    std::unordered_map<int32_t, List> other;
+    List* Find(EventID id);
+    const List* Find(EventID id) const;
+    List& Get(EventID id);
+    void Erase(EventID id);
+    void Clear();
+  };
+
+  Table* TableOf(EventType type);
+  const Table* TableOf(EventType type) const;
+  static void Remove(Table& table, EventID id, const EventHandler& callback);
+  static void PostBand(Table& table, EventID id, const EventPayload& param);
+
+  Table early_, normal_, late_;
+};
+
+}  // namespace hs
