@@ -1,0 +1,83 @@
+#include "game/core/MainThreadDispatcher.h"
+
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+
+namespace hs {
+namespace {
+Routine ActionRoutine(std::function<void()> action) {
+  if (action) action();
+  co_await NextFrame();
+}
+}  // namespace
+
+std::recursive_mutex& MainThreadDispatcher::QueueLock() {
+  static std::recursive_mutex m;
+  return m;
+}
+
+std::deque<Routine>& MainThreadDispatcher::ExecutionQueue() {
+  static std::deque<Routine> q;
+  return q;
+}
+
+Ref<MainThreadDispatcher>& MainThreadDispatcher::RegisteredInstance() {
+  static Ref<MainThreadDispatcher> instance;
+  return instance;
+}
+
+MainThreadDispatcher& MainThreadDispatcher::Instance() {
+  std::lock_guard lock(QueueLock());
+  MainThreadDispatcher* d = RegisteredInstance().get();
+  if (!d)
+    throw std::runtime_error(
+        "MainThreadDispatcher: the main-thread dispatcher object was not found; add a "
+        "MainThreadDispatcher to the scene");
+  return *d;
+}
+
+bool MainThreadDispatcher::Exists() {
+  std::lock_guard lock(QueueLock());
+  return static_cast<bool>(RegisteredInstance());
+}
+
+size_t MainThreadDispatcher::PendingCount() {
+  std::lock_guard lock(QueueLock());
+  return ExecutionQueue().size();
+}
+
+void MainThreadDispatcher::Enqueue(std::function<void()> action) {
+  Enqueue(ActionRoutine(std::move(action)));
+}
+
+void MainThreadDispatcher::Enqueue(Routine routine) {
+  std::lock_guard lock(QueueLock());
+  ExecutionQueue().push_back(std::move(routine));
+}
+
+void MainThreadDispatcher::Awake() {
+  std::lock_guard lock(QueueLock());
+  if (RegisteredInstance()) return;  // a second dispatcher stays, unregistered
+  RegisteredInstance() = this;
+  if (dontDestroyOnLoad) gameObject()->DontDestroyOnLoad();
+}
+
+void MainThreadDispatcher::Update() {
+  std::lock_guard lock(QueueLock());
+  auto& q = ExecutionQueue();
+  while (!q.empty()) {
+    Routine r = std::move(q.front());
+    q.pop_front();
+    StartRoutine(std::move(r));
+  }
+}
+
+void MainThreadDispatcher::OnDestroy() {
+  std::lock_guard lock(QueueLock());
+  // Only the registered one unregisters: a stray second dispatcher going away
+  // must not leave the working one unreachable.
+  if (RegisteredInstance().get() == this) RegisteredInstance() = nullptr;
+}
+
+}  // namespace hs

@@ -1,0 +1,46 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace hs {
+
+// Runs work handed over from any thread on the main thread, in the order it
+// was queued, during the dispatcher's next Update. It must be placed in the
+// scene; it does not make itself.
+class MainThreadDispatcher : public Component {
+  HS_COMPONENT(MainThreadDispatcher)
+
+ public:
+  // Keep the dispatcher's object across scene loads (scene setting).
+  bool dontDestroyOnLoad = true;
+
+  // The registered dispatcher; throws when the scene has none.
+  static MainThreadDispatcher& Instance();
+  static bool Exists();
+
+  // Any thread. `action` runs in the dispatcher's next Update.
+  void Enqueue(std::function<void()> action);
+  // Any thread. The routine is started (its first step run) in the next Update.
+  void Enqueue(Routine routine);
+
+  // Entries waiting (tests).
+  static size_t PendingCount();
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // Recursive: an entry may enqueue more from the main thread while the drain
+  // holds the lock; those run in the same drain.
+  static std::recursive_mutex& QueueLock();
+  static std::deque<Routine>& ExecutionQueue();
+  static Ref<MainThreadDispatcher>& RegisteredInstance();
+};
+
+}  // namespace hs
