@@ -13,7 +13,9 @@ namespace {
 Scene* gActive = nullptr;
 }
 
-Scene::Scene(std::unique_ptr<Clock> clock) : tweens_(std::make_unique<TweenManager>()) {
+Scene::Scene(std::unique_ptr<Clock> clock, bool makeActive)
+    : tweens_(std::make_unique<TweenManager>()), postBox_(std::make_shared<ScenePostBox>()) {
+  postBox_->scene_ = this;
   if (clock) {
     clock_ = std::move(clock);
   } else {
@@ -21,10 +23,14 @@ Scene::Scene(std::unique_ptr<Clock> clock) : tweens_(std::make_unique<TweenManag
     manual_ = m.get();
     clock_ = std::move(m);
   }
-  MakeActive();
+  if (makeActive) MakeActive();
 }
 
 Scene::~Scene() {
+  {
+    std::lock_guard lock(postBox_->mutex_);
+    postBox_->scene_ = nullptr;
+  }
   // Tear down without hooks: the world is going away as a whole.
   tweens_.reset();
   for (auto& o : objects_) {
@@ -345,6 +351,13 @@ void Scene::FlushDestroyed() {
 void Scene::Post(std::function<void()> fn) {
   std::lock_guard lock(postedMutex_);
   posted_.push_back(std::move(fn));
+}
+
+bool ScenePostBox::Post(std::function<void()> fn) {
+  std::lock_guard lock(mutex_);
+  if (!scene_) return false;
+  scene_->Post(std::move(fn));
+  return true;
 }
 
 void Scene::DrainPosted() {

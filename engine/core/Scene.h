@@ -13,6 +13,20 @@
 namespace hs {
 
 class TweenManager;
+class Scene;
+
+// Lets other threads post work to a scene that may be destroyed meanwhile
+// (asset loads finishing after a test tore its world down).
+class ScenePostBox {
+ public:
+  // Posts to the scene; drops the work and returns false once the scene is gone.
+  bool Post(std::function<void()> fn);
+
+ private:
+  friend class Scene;
+  std::mutex mutex_;
+  Scene* scene_ = nullptr;
+};
 
 // The world: owns every game object, runs the frame and holds the scene's
 // routines and tweens.
@@ -30,7 +44,8 @@ class TweenManager;
 class Scene {
  public:
   // Without a clock the scene runs on a manual clock (see manualClock()).
-  explicit Scene(std::unique_ptr<Clock> clock = nullptr);
+  // makeActive false keeps the active scene (a hidden store of templates).
+  explicit Scene(std::unique_ptr<Clock> clock = nullptr, bool makeActive = true);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
@@ -90,6 +105,8 @@ class Scene {
   void Post(std::function<void()> fn);
   // Runs what has been posted so far (also done by Frame()).
   void DrainPosted();
+  // For worker threads that may outlive the scene.
+  std::shared_ptr<ScenePostBox> postBox() const { return postBox_; }
 
   // Platform layers plug in here.
   struct Hooks {
@@ -142,6 +159,7 @@ class Scene {
   bool quitHandled_ = false;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::shared_ptr<ScenePostBox> postBox_;
 };
 
 // Static helpers on the active scene.
