@@ -1,0 +1,84 @@
+#include "engine/assets/AssetWorker.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include <cstdio>
+
+namespace hs {
+namespace {
+
+class Worker {
+ public:
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Run(std::function<void()> job) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+      jobs_.push_back(std::move(job));
+      ++queued_;
+    }
+    wake_.notify_all();
+  }
+
+  void WaitIdle() {
+    std::unique_lock lock(mutex_);
+    uint64_t target = queued_;
+    idle_.wait(lock, [&] { return done_ >= target; });
+  }
+
+ private:
+  void Loop() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping with nothing left
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      try {
+        job();
+      } catch (const std::exception& e) {
+        // Not the engine log: its sinks belong to the main thread.
+        std::fprintf(stderr, "[AssetWorker] job failed: %s\n", e.what());
+      }
+      {
+        std::lock_guard lock(mutex_);
+        ++done_;
+      }
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::function<void()>> jobs_;
+  uint64_t queued_ = 0, done_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Worker& TheWorker() {
+  static Worker w;
+  return w;
+}
+
+}  // namespace
+
+void AssetWorker::Run(std::function<void()> job) { TheWorker().Run(std::move(job)); }
+void AssetWorker::WaitIdle() { TheWorker().WaitIdle(); }
+
+}  // namespace hs

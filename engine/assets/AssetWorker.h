@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+namespace hs {
+
+// The one background thread that reads and parses content. Jobs run in the
+// order they were queued; a job's completion goes back to the main thread
+// through the scene's post box, never from here directly.
+class AssetWorker {
+ public:
+  static void Run(std::function<void()> job);
+  // Blocks until every job queued so far has run.
+  static void WaitIdle();
+};
+
+}  // namespace hs

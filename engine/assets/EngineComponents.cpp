@@ -1,0 +1,14 @@
+#include "engine/assets/EngineComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+namespace hs {
+
+// One line per engine module (declared in EngineComponents.h).
+void RegisterEngineComponents(ComponentRegistry& r) {
+  r.Use(&RegisterAssetComponents);
+  r.Use(&RegisterPhysicsComponents);
+  r.Use(&RegisterAnimComponents);
+}
+
+}  // namespace hs

@@ -1,0 +1,155 @@
+#include "engine/assets/Resources.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
+
+#include "engine/assets/AssetWorker.h"
+#include "engine/core/Scene.h"
+
+namespace fs = std::filesystem;
+
+namespace hs {
+namespace {
+
+std::mutex gRootMutex;
+std::string gRoot;
+bool gRootSet = false;
+
+bool IsDir(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+bool IsFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec);
+}
+
+std::string DefaultRoot() {
+  if (const char* env = std::getenv("HS_CONTENT"); env && *env && IsDir(env)) return env;
+  if (IsDir("content")) return "content";
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path candidate = exe.parent_path().parent_path() / "content";
+    if (IsDir(candidate)) return candidate.string();
+  }
+  return "content";
+}
+
+std::string Join(const std::string& root, const std::string& path) {
+  if (path.empty()) return root;
+  if (path.front() == '/') return root + path;
+  return root + "/" + path;
+}
+
+template <class Container>
+std::optional<Container> ReadFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  Container data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return data;
+}
+
+// The exact file, or the first file in its folder (by name) with that stem.
+std::string ResolveAnyExtension(const std::string& path) {
+  std::string exact = Join(Resources::Root(), path);
+  if (IsFile(exact)) return exact;
+  fs::path p(exact);
+  std::error_code ec;
+  std::set<std::string> matches;
+  for (fs::directory_iterator it(p.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec) && it->path().stem() == p.filename())
+      matches.insert(it->path().string());
+  return matches.empty() ? std::string() : *matches.begin();
+}
+
+std::shared_ptr<ScenePostBox> CurrentPostBox() {
+  Scene* s = Scene::Active();
+  return s ? s->postBox() : nullptr;
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::string dir) {
+  std::lock_guard lock(gRootMutex);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  gRoot = std::move(dir);
+  gRootSet = true;
+}
+
+const std::string& Resources::Root() {
+  std::lock_guard lock(gRootMutex);
+  if (!gRootSet) {
+    gRoot = DefaultRoot();
+    gRootSet = true;
+  }
+  return gRoot;
+}
+
+std::string Resources::Resolve(const std::string& path, const std::vector<std::string>& exts) {
+  std::string base = Join(Root(), path);
+  for (const std::string& e : exts) {
+    if (e.empty()) continue;
+    std::string file = base + (e.front() == '.' ? e : "." + e);
+    if (IsFile(file)) return file;
+  }
+  return IsFile(base) ? base : std::string();
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  std::string file = Resolve(path, {".json", ".csv", ".txt"});
+  if (file.empty()) return std::nullopt;
+  return ReadFile<std::string>(file);
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
+  std::string file = ResolveAnyExtension(path);
+  if (file.empty()) return std::nullopt;
+  auto data = ReadFile<std::vector<char>>(file);
+  if (!data) return std::nullopt;
+  return std::vector<uint8_t>(data->begin(), data->end());
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(Join(Root(), folder), ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) names.insert(it->path().stem().string());
+  return {names.begin(), names.end()};
+}
+
+void Resources::LoadTextAsync(const std::string& path,
+                              std::function<void(std::optional<std::string>)> done) {
+  auto box = CurrentPostBox();
+  AssetWorker::Run([path, box, done = std::move(done)]() mutable {
+    auto text = LoadText(path);
+    if (box)
+      box->Post([done = std::move(done), text = std::move(text)]() mutable {
+        if (done) done(std::move(text));
+      });
+  });
+}
+
+void Resources::LoadBytesAsync(const std::string& path,
+                               std::function<void(std::optional<std::vector<uint8_t>>)> done) {
+  auto box = CurrentPostBox();
+  AssetWorker::Run([path, box, done = std::move(done)]() mutable {
+    auto bytes = LoadBytes(path);
+    if (box)
+      box->Post([done = std::move(done), bytes = std::move(bytes)]() mutable {
+        if (done) done(std::move(bytes));
+      });
+  });
+}
+
+void Resources::WaitIdle() { AssetWorker::WaitIdle(); }
+
+}  // namespace hs
