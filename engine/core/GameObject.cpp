@@ -37,25 +37,34 @@ void GameObject::SetActive(bool active) {
 void GameObject::SetActiveInHierarchy(bool active) {
   activeInHierarchy_ = active;
   scene_->MarkHierarchyChanged();
+  // Walk snapshots: a hook may destroy a component or child at once, and the
+  // next one must not shift out of turn. What a hook adds is activated as it
+  // is attached. Nothing is freed before the end of the frame.
+  std::vector<Component*> comps;
+  comps.reserve(components_.size());
+  for (auto& c : components_) comps.push_back(c.get());
+  std::vector<GameObject*> kids;
+  kids.reserve(transform_->children_.size());
+  for (Transform* k : transform_->children_) kids.push_back(k->gameObject());
+  auto stillChild = [this](GameObject* g) {
+    return !g->IsDestroyed() && g->transform_->parent_ == transform_;
+  };
   if (active) {
-    // Parent first; index loops because hooks may add components or children.
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
-      components_[i]->Activate();
-    auto& kids = transform_->children_;
-    for (size_t i = 0; i < kids.size() && activeInHierarchy_; ++i) {
-      GameObject* g = kids[i]->gameObject();
-      if (g->activeSelf_ && !g->activeInHierarchy_) g->SetActiveInHierarchy(true);
+    // Parent first.
+    for (Component* c : comps) {
+      if (!activeInHierarchy_) return;
+      c->Activate();
+    }
+    for (GameObject* g : kids) {
+      if (!activeInHierarchy_) return;
+      if (stillChild(g) && g->activeSelf_ && !g->activeInHierarchy_) g->SetActiveInHierarchy(true);
     }
   } else {
     // Reverse: children first, last component first.
-    auto& kids = transform_->children_;
-    for (size_t i = kids.size(); i-- > 0;) {
-      if (i >= kids.size()) continue;
-      GameObject* g = kids[i]->gameObject();
-      if (g->activeInHierarchy_) g->SetActiveInHierarchy(false);
-    }
-    for (size_t i = components_.size(); i-- > 0;)
-      if (i < components_.size()) components_[i]->Deactivate();
+    for (size_t i = kids.size(); i-- > 0;)
+      if (stillChild(kids[i]) && kids[i]->activeInHierarchy_) kids[i]->SetActiveInHierarchy(false);
+    for (size_t i = comps.size(); i-- > 0;)
+      if (!comps[i]->IsDestroyed()) comps[i]->Deactivate();
   }
 }
 
