@@ -1,0 +1,69 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace hs {
+
+enum class HttpResult {
+  InProgress,
+  Success,          // the server answered with a 2xx status
+  ConnectionError,  // no answer: resolve, connect, TLS, broken transfer
+  ProtocolError,    // the server answered with an error status (>= 400)
+  Aborted,
+};
+
+// One HTTP GET, run on a worker thread; the main thread polls it each frame.
+// Dropping the last reference aborts the transfer and joins the worker.
+class HttpRequest {
+ public:
+  struct Options {
+    long connectTimeoutSeconds = 30;
+    long maxRedirects = 5;
+    // Only these schemes are fetched, so an outside URL cannot read local files.
+    std::string protocols = "http,https";
+  };
+
+  static std::shared_ptr<HttpRequest> Get(const std::string& url);
+  static std::shared_ptr<HttpRequest> Get(const std::string& url, const Options& options);
+  ~HttpRequest();
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+
+  const std::string& url() const { return url_; }
+  bool isDone() const { return result_.load(std::memory_order_acquire) != HttpResult::InProgress; }
+  // 0..1. With a known length, the share of the body received; without one, a
+  // value below 1 that still rises with every byte, so a live transfer never
+  // looks stalled. 1 once done with success.
+  float downloadProgress() const;
+  uint64_t bytesReceived() const { return received_.load(std::memory_order_relaxed); }
+  // Stops the transfer; the request ends as Aborted unless it had already ended.
+  void Abort();
+
+  // Valid once isDone().
+  HttpResult result() const { return result_.load(std::memory_order_acquire); }
+  long responseCode() const { return code_; }
+  const std::string& error() const { return error_; }
+  const std::vector<uint8_t>& body() const { return body_; }
+
+ private:
+  HttpRequest(std::string url, Options options);
+  void Run();
+
+  std::string url_;
+  Options options_;
+  std::atomic<HttpResult> result_{HttpResult::InProgress};
+  std::atomic<uint64_t> received_{0};
+  std::atomic<uint64_t> total_{0};  // 0 while unknown
+  std::atomic<bool> abort_{false};
+  void* multi_ = nullptr;  // lives as long as the request; Abort wakes it
+  long code_ = 0;
+  std::string error_;
+  std::vector<uint8_t> body_;
+  std::thread thread_;
+};
+
+}  // namespace hs

@@ -1,0 +1,119 @@
+#include "game/data/DataManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/data/AnalyticsStarter.h"
+#include "game/data/FileExtend.h"
+
+namespace hs {
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+
+std::string Millis(SteadyClock::time_point since) {
+  double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - since).count();
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", ms);
+  return buf;
+}
+}  // namespace
+
+void DataManager::AddOnDataLoaded(std::function<void()> listener, const Object* owner) {
+  onDataLoaded_.push_back(Listener{std::move(listener), Ref<Object>(owner), owner != nullptr});
+}
+
+void DataManager::ClearOnDataLoaded() { onDataLoaded_.clear(); }
+
+std::shared_ptr<StageData> DataManager::CurrentStage() {
+  return stagesAsset_ ? stagesAsset_->Current() : nullptr;
+}
+
+void DataManager::CurrentStage(const std::shared_ptr<StageData>& stage) {
+  if (stagesAsset_) stagesAsset_->Current(stage);
+}
+
+std::shared_ptr<hs::StagesAsset> DataManager::LoadCatalog() {
+  std::string file = std::string(kCatalogPath) + ".json";
+  auto text = Resources::LoadText(kCatalogPath);
+  if (!text) {
+    Log::Error("[DataManager] The stage catalog " + file + " was not found under " +
+               Resources::Root());
+    return std::make_shared<hs::StagesAsset>();
+  }
+  std::string error;
+  auto asset = hs::StagesAsset::FromJson(*text, file, &error);
+  if (!asset) {
+    Log::Error("[DataManager] The stage catalog is malformed: " + error);
+    return std::make_shared<hs::StagesAsset>();
+  }
+  return asset;
+}
+
+void DataManager::Start() { Load(); }
+
+void DataManager::OnApplicationQuit() { Save(); }
+
+void DataManager::Load() {
+  if (!stagesAsset_) stagesAsset_ = LoadCatalog();
+  auto start = SteadyClock::now();
+  auto data = std::make_shared<GameData>();
+  if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {
+    for (const auto& stage : saved->stages)
+      if (stage && stage->isUnlocked) stagesAsset_->LoadLevelFromData(*stage);
+    if (saved->user) data->user = saved->user;
+    Log::Info("LoadData in " + Millis(start) + "ms");
+  }
+  gameData_ = data;
+  typeMap_ = gameData_->typeMap;
+
+  if (AnalyticsStarter* analytics = AnalyticsStarter::Registered())
+    analytics->Init();
+  else
+    Log::Info("[DataManager] No analytics service is registered; remote config not started");
+
+  // Listeners may add others while they run; those wait for the next load.
+  auto listeners = onDataLoaded_;
+  for (const auto& l : listeners) {
+    if (l.owned && !l.owner) continue;
+    if (l.fn) l.fn();
+  }
+  std::erase_if(onDataLoaded_, [](const Listener& l) { return l.owned && !l.owner; });
+
+  Application::targetFrameRate(60);
+}
+
+void DataManager::Save() {
+  if (!gameData_) return;
+  auto start = SteadyClock::now();
+  gameData_->stages = stagesAsset_ ? stagesAsset_->stageSaveList() : hs::StagesAsset::List{};
+  Log::Info("ConvertData in " + Millis(start) + "ms");
+  FileExtend::SaveData(kSaveName, *gameData_);
+  Log::Info("SaveData in " + Millis(start) + "ms");
+}
+
+void DataManager::Reset() {
+  FileExtend::Delete(FileExtend::FileNameToPath(std::string(kSaveName) + ".gd"));
+  // The backup too, or the next load would bring the progress back.
+  FileExtend::Delete(FileExtend::BackupPath(kSaveName));
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::Save();
+  Log::Info("Reset game data");
+}
+
+void DataManager::ResetData() {
+  try {
+    if (!stagesAsset_) throw std::runtime_error("no stage catalog is set");
+    stagesAsset_->ResetData();
+    Reset();
+    Log::Info("Reset and Update data to BUILD!!!");
+  } catch (const std::exception& e) {
+    Log::Error("Please update and save DATA before build!!!");
+    Log::Error(e.what());
+  }
+}
+
+}  // namespace hs

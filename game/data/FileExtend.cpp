@@ -1,0 +1,295 @@
+#include "game/data/FileExtend.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace hs {
+namespace fs = std::filesystem;
+
+const char* FileStatusName(FileStatus s) {
+  switch (s) {
+    case FileStatus::Fail:
+      return "Fail";
+    case FileStatus::Download:
+      return "Download";
+    case FileStatus::Success:
+      return "Success";
+    case FileStatus::TimeOut:
+      return "TimeOut";
+    case FileStatus::NoInternet:
+      return "NoInternet";
+    case FileStatus::NotFound:
+      return "NotFound";
+    case FileStatus::Exception:
+      return "Exception";
+  }
+  return "?";
+}
+
+namespace {
+using Listeners = std::vector<std::pair<int, FileExtend::ProcessChangedDelegate>>;
+std::atomic<std::shared_ptr<const Listeners>> gListeners{std::make_shared<const Listeners>()};
+std::atomic<int> gNextToken{1};
+
+// Main files found damaged by a load in this run: the next save must not keep
+// them as the backup (the backup is then the good copy).
+std::mutex gBadMutex;
+std::set<std::string> gBadFiles;
+
+void MarkBad(const std::string& path, bool bad) {
+  std::lock_guard l(gBadMutex);
+  if (bad)
+    gBadFiles.insert(path);
+  else
+    gBadFiles.erase(path);
+}
+bool IsBad(const std::string& path) {
+  std::lock_guard l(gBadMutex);
+  return gBadFiles.count(path) != 0;
+}
+
+// Local date and time as "M/d/yyyy h:mm:ss AM".
+std::string LocalDateTime() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  int hour = tm.tm_hour % 12;
+  if (hour == 0) hour = 12;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_year + 1900, hour, tm.tm_min, tm.tm_sec, tm.tm_hour < 12 ? "AM" : "PM");
+  return buf;
+}
+
+// Temporary files of writes that a crash interrupted ("<file>.tmp...",
+// "<file>.bak.new"). Only this process writes these names.
+void RemoveStaleTemporaries(const std::string& path) {
+  fs::path p(path);
+  std::string base = p.filename().string();
+  std::error_code ec;
+  fs::directory_iterator it(p.parent_path().empty() ? fs::path(".") : p.parent_path(), ec);
+  if (ec) return;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return;
+    std::string n = it->path().filename().string();
+    if (n.rfind(base + ".tmp", 0) == 0 || n == base + ".bak.new") {
+      std::error_code rm;
+      fs::remove(it->path(), rm);
+    }
+  }
+}
+
+bool ReadAndDecode(const std::string& path, const FileExtend::RecordDecoder& decode,
+                   std::string* error) {
+  auto bytes = AtomicFile::Read(path);
+  if (!bytes) {
+    *error = std::string("cannot read the file: ") + std::strerror(errno);
+    return false;
+  }
+  return FileExtend::DecodeBytes(*bytes, decode, error);
+}
+
+// Keeps the current main file as the backup before it is replaced. A hard link
+// gives the old file a second name without copying it; the atomic rename of
+// the new file then only takes the main name away from it.
+bool KeepBackup(const std::string& path, const std::string& backup, std::string* error) {
+  std::string fresh = backup + ".new";
+  std::error_code ec;
+  fs::remove(fresh, ec);
+  fs::create_hard_link(path, fresh, ec);
+  if (ec) {
+    // No hard links on this file system: copy instead.
+    return AtomicFile::Copy(path, backup, error);
+  }
+  fs::rename(fresh, backup, ec);
+  if (ec) {
+    *error = ec.message();
+    fs::remove(fresh, ec);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+int FileExtend::AddProcessChanged(ProcessChangedDelegate listener) {
+  int token = gNextToken++;
+  auto old = gListeners.load();
+  std::shared_ptr<const Listeners> next;
+  do {
+    auto copy = std::make_shared<Listeners>(*old);
+    copy->emplace_back(token, listener);
+    next = std::move(copy);
+  } while (!gListeners.compare_exchange_weak(old, next));
+  return token;
+}
+
+void FileExtend::RemoveProcessChanged(int token) {
+  auto old = gListeners.load();
+  std::shared_ptr<const Listeners> next;
+  do {
+    auto copy = std::make_shared<Listeners>();
+    for (const auto& e : *old)
+      if (e.first != token) copy->push_back(e);
+    next = std::move(copy);
+  } while (!gListeners.compare_exchange_weak(old, next));
+}
+
+void FileExtend::NotifyProcessChanged(float progress) {
+  auto list = gListeners.load();
+  for (const auto& [token, fn] : *list)
+    if (fn) fn(progress);
+}
+
+std::string FileExtend::FileNameToPath(const std::string& fileName) {
+  return (fs::path(DataFolder::Path()) / fileName).string();
+}
+
+std::string FileExtend::BackupPath(const std::string& fileName) {
+  return FileNameToPath(fileName + ".gd.bak");
+}
+
+bool FileExtend::DecodeBytes(const std::vector<uint8_t>& bytes, const RecordDecoder& decode,
+                             std::string* error) {
+  std::string err;
+  if (bytes.empty()) {
+    *error = "the file is empty";
+    return false;
+  }
+  Value v = Value::FromCbor(bytes, &err);
+  if (!err.empty()) {
+    *error = err;
+    return false;
+  }
+  return decode(v, error);
+}
+
+bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& decode) {
+  std::string path = FileNameToPath(fileName + ".gd");
+  std::string backup = BackupPath(fileName);
+  RemoveStaleTemporaries(path);
+  if (!AtomicFile::Exists(path)) {
+    Log::Warning("[LoadData] Error " + fileName + " NOT found");
+  } else {
+    std::string error;
+    if (ReadAndDecode(path, decode, &error)) {
+      MarkBad(path, false);
+      Log::Info("[LoadData] Done: " + fileName);
+      return true;
+    }
+    MarkBad(path, true);
+    Log::Error("[LoadData]: Exception: " + fileName + " " + error);
+  }
+  if (!AtomicFile::Exists(backup)) return false;
+  std::string error;
+  if (ReadAndDecode(backup, decode, &error)) {
+    Log::Warning("[LoadData] Recovered " + fileName + " from the backup " + fileName + ".gd.bak");
+    return true;
+  }
+  Log::Error("[LoadData]: Exception: " + fileName + ".gd.bak " + error);
+  return false;
+}
+
+void FileExtend::SaveRecord(const std::string& fileName, const Value& record) {
+  std::string path = FileNameToPath(fileName + ".gd");
+  std::vector<uint8_t> bytes = record.ToCbor();
+  bool existed = AtomicFile::Exists(path);
+  std::string error;
+  if (existed && !IsBad(path) && !KeepBackup(path, BackupPath(fileName), &error))
+    Log::Warning("[SaveData] " + fileName +
+                 ": the previous file was not kept as a backup: " + error);
+  if (!AtomicFile::Write(path, bytes, &error)) {
+    Log::Error("[SaveData] Exception: " + fileName + " " + error);
+    return;
+  }
+  MarkBad(path, false);
+  if (existed)
+    Log::Info("[SaveData] Done: " + fileName + " " + LocalDateTime() + "\n" + path);
+  else
+    Log::Info("[SaveData] Done: " + fileName + "\n" + path);
+}
+
+void FileExtend::Delete(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) Log::Error("[WWWWHeper] + Delete: " + ec.message());
+}
+
+void FileExtend::DeleteData(const std::string& fileName) { Delete(fileName); }
+
+void FileExtend::Save(std::function<void(FileStatus)> status, const std::string& path,
+                      const std::vector<uint8_t>& fileBytes) {
+  fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty() && !fs::exists(folder)) fs::create_directories(folder);
+  std::string shown = path;
+  for (char& c : shown)
+    if (c == '/') c = '\\';
+  std::string error;
+  FileStatus outcome = FileStatus::NotFound;  // a failed write is an input/output error
+  try {
+    if (AtomicFile::Write(path, fileBytes, &error)) {
+      Log::Info("Saved Data to: " + shown);
+      if (status) status(FileStatus::Success);
+      return;
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+    outcome = FileStatus::Fail;
+  }
+  Log::Warning("Failed To Save Data to: " + shown);
+  Log::Warning("Error: " + error);
+  if (status) status(outcome);
+}
+
+void FileExtend::SaveItemJson(const Value& data, const std::string& path) {
+  std::string error;
+  if (!AtomicFile::Write(path, data.ToJson(2), &error))
+    throw std::system_error(errno, std::generic_category(), error);
+  Log::Info("File created: " + path);
+}
+
+std::string FileExtend::HideUrl(const std::string& url) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (true) {
+    size_t slash = url.find('/', start);
+    pieces.push_back(
+        url.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  if (pieces.size() < 3) return "";
+  size_t n = pieces.size();
+  return pieces[n - 3] + "/" + pieces[n - 2] + "/" + pieces[n - 1];
+}
+
+bool FileExtend::IsConnected() {
+  NetworkReachability r = Reachability::Current();
+  network_ = r;
+  bool connected = r == NetworkReachability::ReachableViaCarrierDataNetwork ||
+                   r == NetworkReachability::ReachableViaLocalAreaNetwork;
+  isConnected_ = connected;
+  return connected;
+}
+
+std::string FileExtend::NetworkType() {
+  NetworkReachability r = Reachability::Current();
+  network_ = r;
+  switch (r) {
+    case NetworkReachability::ReachableViaCarrierDataNetwork:
+      return "Mobile";
+    case NetworkReachability::ReachableViaLocalAreaNetwork:
+      return "Wifi";
+    default:
+      return "Unknow";
+  }
+}
+
+}  // namespace hs

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/data/AnalyticsStarter.h"
+#include "game/data/DataManager.h"
+#include "game/data/FileExtend.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace hs {
+namespace {
+
+using test::HeadlessWorld;
+
+std::shared_ptr<StagesAsset> Catalog(int n) {
+  auto a = std::make_shared<StagesAsset>();
+  a->AddLevel(n);
+  a->UpdateIndex();
+  return a;
+}
+
+// Writes a save file whose stages are `levels` (unlocked), with `selected` marked.
+void WriteSave(const std::vector<int>& levels, int selected, int brainPoint, int typeMap = -1) {
+  GameData g;
+  g.user->brainPoint(brainPoint);
+  g.typeMap = typeMap;
+  g.isSetupRemoteConfig = true;
+  for (int level : levels) {
+    auto s = std::make_shared<StageData>();
+    s->level = level;
+    s->name = s->id = "Saved_" + std::to_string(level);
+    s->index = 100 + level;  // the file's index is not used
+    s->isUnlocked = true;
+    s->isSelected = level == selected;
+    s->winCount = level * 10;
+    s->failCount = level;
+    g.stages.push_back(s);
+  }
+  auto locked = std::make_shared<StageData>();
+  locked->level = 9;
+  locked->isSelected = true;  // locked stages are skipped, selected or not
+  g.stages.push_back(locked);
+  FileExtend::SaveData("GameData", g);
+}
+
+class DataManagerTest : public HeadlessWorld {
+ protected:
+  void SetUp() override { DataManager::ClearOnDataLoaded(); }
+  void TearDown() override { DataManager::ClearOnDataLoaded(); }
+
+  // The manager as the scene makes it, with its catalog set, loaded by its first frame.
+  DataManager* Make(std::shared_ptr<StagesAsset> catalog) {
+    auto* dm = Create("DataManager")->AddComponent<DataManager>();
+    dm->StagesAsset(std::move(catalog));
+    return dm;
+  }
+};
+
+TEST_F(DataManagerTest, FirstRunStartsFresh) {
+  int fired = 0;
+  DataManager::AddOnDataLoaded([&] { ++fired; });
+  DataManager* dm = Make(Catalog(5));
+  EXPECT_EQ(dm->UserData(), nullptr);
+  EXPECT_EQ(dm->gameData(), nullptr);
+  Frame();
+  ASSERT_NE(dm->UserData(), nullptr);
+  EXPECT_EQ(dm->UserData()->brainPoint(), 0);
+  EXPECT_EQ(dm->UserData()->currentIndexReward(), -1);
+  EXPECT_EQ(dm->UserData()->dayReceiveDailyReward(), "");
+  EXPECT_EQ(dm->UserData()->dayOpenApp(), "");
+  EXPECT_FALSE(dm->UserData()->isReceivedDailyReward());
+  EXPECT_FALSE(dm->UserData()->isLockCheckIndex());
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(dm->CurrentStage(), dm->StagesAsset()->list[0]);
+  EXPECT_EQ(dm->TypeMap(), -1);
+  EXPECT_EQ(Application::targetFrameRate(), 60);
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "[LoadData] Error GameData NOT found"));
+  EXPECT_FALSE(log().Contains("LoadData in "));
+  EXPECT_TRUE(log().Contains("No analytics service is registered"));
+  Frames(3);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(DataManagerTest, SavedStagesMergeByLevelNumber) {
+  WriteSave({1, 2, 3, 4, 5, 40}, 5, 120);
+  DataManager* dm = Make(Catalog(10));
+  Frame();
+  const auto& list = dm->StagesAsset()->list;
+  for (int i = 0; i < 10; ++i) {
+    const StageData& s = *list[static_cast<size_t>(i)];
+    EXPECT_EQ(s.isUnlocked, i < 5) << i;
+    EXPECT_EQ(s.winCount, i < 5 ? (i + 1) * 10 : 0) << i;
+    EXPECT_EQ(s.failCount, i < 5 ? i + 1 : 0) << i;
+    EXPECT_EQ(s.name, "Level_" + std::to_string(i + 1));  // the catalog's
+    EXPECT_EQ(s.index, i);
+  }
+  EXPECT_EQ(dm->CurrentStage(), list[4]);
+  EXPECT_FALSE(list[8]->isSelected);  // the locked saved stage was skipped
+  EXPECT_EQ(list.size(), 10u);        // level 40 is gone from the catalog: ignored
+  EXPECT_EQ(dm->UserData()->brainPoint(), 120);
+  EXPECT_TRUE(log().Contains("SELECTED ROW: 5"));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "LoadData in "));
+  EXPECT_TRUE(log().Contains("ms"));
+}
+
+TEST_F(DataManagerTest, TypeMapIsAlwaysMinusOne) {
+  for (int saved : {-1, 0, 3}) {
+    WriteSave({1}, 1, 0, saved);
+    DataManager* dm = Make(Catalog(2));
+    dm->TypeMap(7);
+    dm->Load();
+    EXPECT_EQ(dm->TypeMap(), -1) << saved;
+    EXPECT_EQ(dm->gameData()->typeMap, -1);
+    EXPECT_FALSE(dm->gameData()->isSetupRemoteConfig);
+    DestroyImmediate(dm->gameObject());
+  }
+}
+
+TEST_F(DataManagerTest, SaveWritesEveryCatalogStageAndSurvivesARestart) {
+  DataManager* dm = Make(Catalog(6));
+  Frame();
+  dm->UserData()->brainPoint(75);
+  auto next = dm->StagesAsset()->GetNext(dm->CurrentStage()->index);
+  next->isUnlocked = true;
+  next->winCount = 1;
+  dm->CurrentStage(next);
+  dm->Save();
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "ConvertData in "));
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "SaveData in "));
+  EXPECT_EQ(dm->gameData()->stages, dm->StagesAsset()->list);  // the records themselves
+
+  Restart();
+  dm = Make(Catalog(6));
+  Frame();
+  EXPECT_EQ(dm->UserData()->brainPoint(), 75);
+  EXPECT_EQ(dm->CurrentStage()->index, 1);
+  EXPECT_EQ(dm->CurrentStage()->winCount, 1);
+  EXPECT_TRUE(dm->StagesAsset()->list[0]->isUnlocked);
+  EXPECT_FALSE(dm->StagesAsset()->list[0]->isSelected);
+}
+
+TEST_F(DataManagerTest, QuitSavesAndSaveBeforeLoadDoesNothing) {
+  DataManager* dm = Make(Catalog(3));
+  dm->Save();
+  EXPECT_FALSE(AtomicFile::Exists(FileExtend::FileNameToPath("GameData.gd")));
+  Frame();
+  dm->UserData()->brainPoint(5);
+  scene().Quit();
+  auto saved = FileExtend::LoadData<GameData>("GameData");
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->user->brainPoint(), 5);
+  EXPECT_EQ(saved->stages.size(), 3u);
+}
+
+TEST_F(DataManagerTest, ResetClearsTheFileTheBackupAndPreferences) {
+  DataManager* dm = Make(Catalog(3));
+  Frame();
+  dm->UserData()->brainPoint(30);
+  dm->Save();
+  dm->Save();  // now there is a backup as well
+  PlayerPrefs::SetInt("isFirstOpen", 1);
+  PlayerPrefs::SetString("CurrentLanguage", "vi");
+  PlayerPrefs::Save();
+  ASSERT_TRUE(AtomicFile::Exists(FileExtend::BackupPath("GameData")));
+
+  DataManager::Reset();
+  EXPECT_TRUE(log().Contains("Reset game data"));
+  EXPECT_FALSE(AtomicFile::Exists(FileExtend::FileNameToPath("GameData.gd")));
+  EXPECT_FALSE(AtomicFile::Exists(FileExtend::BackupPath("GameData")));
+
+  Restart();
+  EXPECT_FALSE(PlayerPrefs::HasKey("isFirstOpen"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("CurrentLanguage"));
+  log().Clear();
+  dm = Make(Catalog(3));
+  Frame();
+  EXPECT_EQ(dm->UserData()->brainPoint(), 0);
+  EXPECT_TRUE(log().Contains("[LoadData] Error GameData NOT found"));
+  EXPECT_FALSE(log().Contains("Recovered"));
+}
+
+TEST_F(DataManagerTest, ResetDataResetsTheCatalogToo) {
+  DataManager* dm = Make(Catalog(3));
+  Frame();
+  dm->StagesAsset()->list[2]->isUnlocked = true;
+  dm->Save();
+  dm->ResetData();
+  EXPECT_FALSE(dm->StagesAsset()->list[2]->isUnlocked);
+  EXPECT_FALSE(AtomicFile::Exists(FileExtend::FileNameToPath("GameData.gd")));
+  EXPECT_TRUE(log().Contains("Reset and Update data to BUILD!!!"));
+
+  dm->StagesAsset(nullptr);
+  dm->ResetData();
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "Please update and save DATA before build!!!"));
+  EXPECT_EQ(dm->CurrentStage(), nullptr);
+}
+
+TEST_F(DataManagerTest, ListenersRunInOrderAndDeadOwnersAreSkipped) {
+  std::vector<std::string> heard;
+  GameObject* gone = Create("Gone");
+  DataManager::AddOnDataLoaded([&] { heard.push_back("first"); });
+  DataManager::AddOnDataLoaded([&] { heard.push_back("gone"); }, gone);
+  DataManager::AddOnDataLoaded([&] { heard.push_back("third"); });
+  DestroyImmediate(gone);
+  DataManager* dm = Make(Catalog(2));
+  dm->Load();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST_F(DataManagerTest, AnalyticsStartsWhenAServiceIsRegistered) {
+  struct Fake : AnalyticsStarter {
+    int inits = 0;
+    void Init() override { ++inits; }
+  } fake;
+  AnalyticsStarter::Register(&fake);
+  DataManager* dm = Make(Catalog(2));
+  Frame();
+  AnalyticsStarter::Register(nullptr);
+  EXPECT_EQ(fake.inits, 1);
+  EXPECT_FALSE(log().Contains("No analytics service"));
+  EXPECT_NE(dm->UserData(), nullptr);
+}
+
+TEST_F(DataManagerTest, TheShippedCatalogIsLoadedFromContent) {
+  Resources::SetRoot(std::string(HS_SOURCE_DIR) + "/content");
+  DataManager* dm = DataManager::Instance();
+  ASSERT_NE(dm, nullptr);
+  Frame();
+  ASSERT_NE(dm->StagesAsset(), nullptr);
+  EXPECT_EQ(dm->StagesAsset()->list.size(), 15u);
+  EXPECT_EQ(dm->CurrentStage()->name, "Level_1");
+}
+
+TEST_F(DataManagerTest, AMalformedCatalogIsAnErrorNotACrash) {
+  test::TempDir content;
+  ASSERT_TRUE(
+      AtomicFile::Write(content.File("stages.json"),
+                        std::string("{\"stages\": [{\"name\": \"Level_1\", \"level\": 4}]}")));
+  Resources::SetRoot(content.path());
+  DataManager* dm = Create("DataManager")->AddComponent<DataManager>();
+  Frame();
+  EXPECT_TRUE(log().Contains(LogLevel::Error,
+                             "The stage catalog is malformed: stages.json: /stages/0/level"));
+  EXPECT_EQ(dm->CurrentStage(), nullptr);
+  EXPECT_NE(dm->UserData(), nullptr);
+  dm->Save();  // an empty catalog still saves the player
+  EXPECT_NE(FileExtend::LoadData<GameData>("GameData"), nullptr);
+}
+
+}  // namespace
+}  // namespace hs
