@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace hs {
+
+class Scene;
+class RenderBackend;
+
+// The game's desktop window (SDL2): events to Input, Screen and the scene
+// (focus, minimise / restore, quit), F11 full screen, F12 screenshot, and the
+// SDL renderer it draws with.
+class Window {
+ public:
+  struct Options {
+    int width = 540, height = 960;
+    std::string title = "Headscratch";
+    bool software = false;  // software renderer (screenshots that must match)
+  };
+  // Null with `error` when there is no display (the message says what to do).
+  static std::unique_ptr<Window> Open(const Options& options, std::string* error);
+  ~Window();
+
+  // Drains the platform's events (call in phase 1, before Input::Update).
+  void PumpEvents(Scene& scene);
+  RenderBackend& backend();
+  void ToggleFullScreen();
+  // Writes the last frame to a PNG; false with `error`.
+  bool Screenshot(const std::string& path, std::string* error = nullptr);
+  // Where F12 screenshots go (the data folder by default).
+  void screenshotFolder(std::string dir);
+
+  struct Impl;
+
+ private:
+  Window();
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hs

@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace hs {
+
+class Texture2D;
+
+// One corner of a triangle: position in output pixels (origin bottom left,
+// y up, the same as screen positions), colour multiplied with the texture,
+// texture coordinate (v = 0 is the top row).
+struct RenderVertex {
+  Vec2 position;
+  Color color = Color::White();
+  Vec2 uv;
+};
+
+// A rectangle in output pixels, origin bottom left.
+struct RenderRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct RenderStats {
+  long frames = 0;
+  long drawCalls = 0;  // in the last frame
+  long vertices = 0;   // in the last frame
+  long layers = 0;     // masked layers in the last frame
+  long totalDrawCalls = 0;
+};
+
+// Where frames are drawn: an SDL renderer (window or offscreen surface) or
+// nothing at all (headless). Everything the world renderers and the UI draw
+// goes through DrawTriangles; masks use layers.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual const char* name() const = 0;
+  // Output size in pixels.
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+
+  virtual void BeginFrame(Color clear) = 0;
+  // Triangles; a null texture draws plain colour. Without indices every three
+  // vertices make a triangle. Blending is straight alpha.
+  virtual void DrawTriangles(const Texture2D* texture, const RenderVertex* vertices,
+                             int vertexCount, const int* indices = nullptr, int indexCount = 0) = 0;
+  // Clips what follows to a rectangle; null clears it.
+  virtual void SetClip(const RenderRect* rect) = 0;
+  // Masked drawing: after BeginLayer, drawing goes onto a copy of the frame so
+  // far; EndLayer puts back only the part of that copy covered by `cover`
+  // (triangles in output pixels; their uv and colour are ignored). Layers do
+  // not nest.
+  virtual void BeginLayer() = 0;
+  virtual void EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
+                        int indexCount) = 0;
+  // Finishes the frame and shows it (a window presents; offscreen keeps it).
+  virtual void EndFrame() = 0;
+  // The last finished frame: RGBA rows top to bottom. False when unavailable.
+  virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+
+  // One textured quad; corners bottom-left, top-left, top-right, bottom-right.
+  void DrawQuad(const Texture2D* texture, const Vec2 corners[4], float u0, float v0, float u1,
+                float v1, Color color);
+
+  // Who is drawing (the renderer component); recorded by the null backend.
+  void source(const void* s) { source_ = s; }
+  const void* source() const { return source_; }
+
+  const RenderStats& stats() const { return stats_; }
+
+ protected:
+  RenderStats stats_;
+  const void* source_ = nullptr;
+};
+
+}  // namespace hs

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+
+namespace hs {
+
+class Scene;
+class RenderBackend;
+
+// Draws a frame: the world's renderers through the main camera (sorted by
+// sorting layer, order, hierarchy; masked runs through their sprite masks),
+// then the overlays (the UI's canvases) by ascending order.
+class SceneRenderer {
+ public:
+  static void Render(Scene& scene, RenderBackend& backend);
+  // Draws the world only, without BeginFrame/EndFrame (into a frame in progress).
+  static void DrawWorld(Scene& scene, RenderBackend& backend);
+
+  using Overlay = std::function<void(Scene&, RenderBackend&)>;
+  // Returns an id for RemoveOverlay. Overlays stay across scenes.
+  static int AddOverlay(int order, Overlay draw);
+  static void RemoveOverlay(int id);
+};
+
+}  // namespace hs

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+
+namespace hs {
+
+// The SDL_Renderer backend: a window's renderer, or a software renderer on a
+// memory surface (no display needed). Frames are drawn into a target texture
+// first so masked layers can copy what is below them.
+class SdlRenderBackend final : public RenderBackend {
+ public:
+  ~SdlRenderBackend() override;
+  // For a window; `software` forces the software renderer. Null with `error`.
+  static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool software,
+                                                     std::string* error = nullptr);
+  // Offscreen on a memory surface with the software renderer.
+  static std::unique_ptr<SdlRenderBackend> Offscreen(int width, int height,
+                                                     std::string* error = nullptr);
+
+  const char* name() const override;
+  int width() const override;
+  int height() const override;
+  // Offscreen: a new surface size. Window: follows the window by itself.
+  void Resize(int width, int height);
+
+  void BeginFrame(Color clear) override;
+  void DrawTriangles(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                     const int* indices, int indexCount) override;
+  void SetClip(const RenderRect* rect) override;
+  void BeginLayer() override;
+  void EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
+                int indexCount) override;
+  void EndFrame() override;
+  bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
+  // The last frame as a PNG file.
+  bool SavePng(const std::string& path, std::string* error = nullptr);
+
+  struct Impl;
+
+ private:
+  SdlRenderBackend();
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hs

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace hs {
+
+// Turns sprite sources into sprites, once each:
+//   "emoji:🍎"            the emoji (Noto Color Emoji), a square picture
+//   "image:art/foo.png"   a PNG/JPEG under the content folder
+//   "shape:circle"        white shapes, tinted by the renderer's colour:
+//   "shape:rect"          circle, rect, roundrect (roundrect carries a 9-slice
+//   "shape:roundrect"     border so the UI can stretch it)
+//   "text:Hello"          white text (DejaVu Sans, emoji fallback)
+// An unknown or broken source logs one error and gives null (the renderer then
+// draws nothing).
+class SpriteCache {
+ public:
+  static std::shared_ptr<Sprite> Get(const std::string& source);
+  // Whether `source` has a known prefix (for load-time checks).
+  static bool IsValidSource(const std::string& source, std::string* error = nullptr);
+  // Frees every cached sprite (tests; content reloads).
+  static void Clear();
+  static size_t size();
+};
+
+}  // namespace hs

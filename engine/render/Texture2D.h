@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace hs {
+
+// 8-bit RGBA colour of one pixel.
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Color32&) const = default;
+};
+
+// An RGBA image kept on the CPU (rows top to bottom, 4 bytes a pixel, straight
+// alpha). Backends copy it to the device the first time it is drawn and again
+// after Apply().
+class Texture2D {
+ public:
+  // A transparent image; sizes below 1 become 1.
+  Texture2D(int width, int height);
+  ~Texture2D();
+  Texture2D(const Texture2D&) = delete;
+  Texture2D& operator=(const Texture2D&) = delete;
+
+  // PNG or JPEG bytes; null (and `error` set) when they cannot be decoded.
+  static std::shared_ptr<Texture2D> Decode(const std::vector<uint8_t>& pngOrJpeg,
+                                           std::string* error = nullptr);
+  // A file under the content folder ("art/foo.png"); null and `error` when
+  // missing or broken.
+  static std::shared_ptr<Texture2D> Load(const std::string& contentPath,
+                                         std::string* error = nullptr);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Write access; call Apply() (or Apply(rect)) afterwards so backends re-upload.
+  std::vector<uint8_t>& pixelsMutable() { return pixels_; }
+  Color32 GetPixel(int x, int y) const;  // transparent outside
+  void SetPixel(int x, int y, Color32 c);
+  void Fill(Color32 c);
+
+  // Marks the whole image changed.
+  void Apply();
+  // Marks a rectangle (pixels, top-left origin) changed; backends upload only
+  // the union of the dirty rectangles since the last upload.
+  void Apply(int x, int y, int w, int h);
+
+  // Grows on every Apply; backends compare it with what they uploaded.
+  uint64_t version() const { return version_; }
+  // Dirty area since the last TakeDirty (x, y, w, h); w = 0 means nothing.
+  struct DirtyRect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  DirtyRect TakeDirty();
+
+  // PNG of the image; false with `error` when it cannot be written.
+  bool SavePng(const std::string& path, std::string* error = nullptr) const;
+
+  // Per-backend device copy, owned by the texture so it goes when the texture
+  // goes. Only render backends use it.
+  struct Native {
+    virtual ~Native() = default;
+    const void* owner = nullptr;  // the backend that made it
+    uint64_t version = 0;         // the texture version it holds
+  };
+  std::unique_ptr<Native>& native() const { return native_; }
+
+  // Straight-alpha box downscale by 2 (for the backend's reduced copies).
+  std::shared_ptr<Texture2D> HalfSize() const;
+
+ private:
+  int width_, height_;
+  std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+  DirtyRect dirty_;
+  mutable std::unique_ptr<Native> native_;
+};
+
+}  // namespace hs
