@@ -1,0 +1,274 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace hs {
+namespace {
+
+// Keeps at most two channels: the mixer plays mono and stereo.
+std::shared_ptr<PcmData> Pack(std::vector<float> interleaved, int channels, int frequency) {
+  auto pcm = std::make_shared<PcmData>();
+  pcm->frequency = frequency;
+  if (channels <= 2) {
+    pcm->channels = channels;
+    pcm->samples = std::move(interleaved);
+    return pcm;
+  }
+  size_t frames = interleaved.size() / static_cast<size_t>(channels);
+  pcm->channels = 2;
+  pcm->samples.resize(frames * 2);
+  for (size_t f = 0; f < frames; ++f) {
+    pcm->samples[f * 2] = interleaved[f * channels];
+    pcm->samples[f * 2 + 1] = interleaved[f * channels + 1];
+  }
+  return pcm;
+}
+
+struct MemoryFile {
+  const uint8_t* data;
+  size_t size;
+  size_t pos = 0;
+};
+
+size_t ReadMem(void* out, size_t size, size_t n, void* src) {
+  auto* m = static_cast<MemoryFile*>(src);
+  size_t want = size * n;
+  size_t got = std::min(want, m->size - m->pos);
+  std::memcpy(out, m->data + m->pos, got);
+  m->pos += got;
+  return size ? got / size : 0;
+}
+int SeekMem(void* src, ogg_int64_t offset, int whence) {
+  auto* m = static_cast<MemoryFile*>(src);
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->pos)
+                                          : static_cast<ogg_int64_t>(m->size);
+  ogg_int64_t p = base + offset;
+  if (p < 0 || p > static_cast<ogg_int64_t>(m->size)) return -1;
+  m->pos = static_cast<size_t>(p);
+  return 0;
+}
+long TellMem(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->pos); }
+
+std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::string* error) {
+  MemoryFile mem{bytes.data(), bytes.size()};
+  ov_callbacks cb{ReadMem, SeekMem, nullptr, TellMem};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&mem, &vf, nullptr, 0, cb) != 0) {
+    *error = "not a readable OGG Vorbis stream";
+    return nullptr;
+  }
+  vorbis_info* info = ov_info(&vf, -1);
+  int channels = info ? info->channels : 0;
+  int frequency = info ? static_cast<int>(info->rate) : 0;
+  if (channels <= 0 || frequency <= 0) {
+    ov_clear(&vf);
+    *error = "OGG stream without channels or rate";
+    return nullptr;
+  }
+  std::vector<float> out;
+  ogg_int64_t total = ov_pcm_total(&vf, -1);
+  if (total > 0) out.reserve(static_cast<size_t>(total) * channels);
+  int section = 0;
+  for (;;) {
+    float** pcm = nullptr;
+    long n = ov_read_float(&vf, &pcm, 4096, &section);
+    if (n == 0) break;
+    if (n < 0) {
+      ov_clear(&vf);
+      *error = "OGG stream is damaged";
+      return nullptr;
+    }
+    for (long i = 0; i < n; ++i)
+      for (int c = 0; c < channels; ++c) out.push_back(pcm[c][i]);
+  }
+  ov_clear(&vf);
+  if (out.empty()) {
+    *error = "OGG stream holds no sound";
+    return nullptr;
+  }
+  return Pack(std::move(out), channels, frequency);
+}
+
+std::shared_ptr<PcmData> DecodeWav(const std::vector<uint8_t>& bytes, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    *error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                        spec.freq) < 0) {
+    SDL_FreeWAV(buf);
+    *error = std::string("unsupported WAV format (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  std::vector<uint8_t> work(static_cast<size_t>(len) * std::max(1, cvt.len_mult));
+  std::memcpy(work.data(), buf, len);
+  SDL_FreeWAV(buf);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(len);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    *error = std::string("WAV conversion failed (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
+  std::vector<float> out(outBytes / sizeof(float));
+  std::memcpy(out.data(), work.data(), out.size() * sizeof(float));
+  if (out.empty()) {
+    *error = "WAV file holds no sound";
+    return nullptr;
+  }
+  return Pack(std::move(out), spec.channels, spec.freq);
+}
+
+std::string BaseName(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::shared_ptr<PcmData> DecodeAny(const std::vector<uint8_t>& bytes, std::string* error) {
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+    return DecodeOgg(bytes, error);
+  if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+      std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+    return DecodeWav(bytes, error);
+  *error = "neither a WAV nor an OGG file";
+  return nullptr;
+}
+
+// The resource name of the sound file `path` stands for ("Sounds/Button" ->
+// "Sounds/Button.ogg"), or empty when there is none.
+std::string AudioFile(const std::string& path) {
+  std::string file = Resources::Resolve(path, AudioClip::Extensions());
+  if (file.empty()) return file;
+  const std::string& root = Resources::Root();
+  if (file.size() > root.size() && file.compare(0, root.size(), root) == 0 &&
+      file[root.size()] == '/')
+    return file.substr(root.size() + 1);
+  return file;
+}
+
+// Reads and decodes a resource; logs a file that exists but does not decode.
+std::shared_ptr<PcmData> ReadResource(const std::string& path) {
+  std::string file = AudioFile(path);
+  if (file.empty()) return nullptr;
+  auto bytes = Resources::LoadBytes(file);
+  if (!bytes) return nullptr;
+  std::string err;
+  auto pcm = DecodeAny(*bytes, &err);
+  if (!pcm) Log::Error("[AudioClip] " + path + ": " + err);
+  return pcm;
+}
+}  // namespace
+
+const std::vector<std::string>& AudioClip::Extensions() {
+  static const std::vector<std::string> exts = {".ogg", ".wav"};
+  return exts;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& bytes, std::string name,
+                                             std::string* error) {
+  std::string err;
+  auto pcm = DecodeAny(bytes, &err);
+  if (!pcm) {
+    if (error) *error = err;
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = std::move(name);
+  clip->Adopt(std::move(pcm));
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, int channels,
+                                             std::vector<float> samples) {
+  if (frequency <= 0 || channels <= 0) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = std::move(name);
+  clip->Adopt(Pack(std::move(samples), channels, frequency));
+  return clip;
+}
+
+void AudioClip::Adopt(std::shared_ptr<const PcmData> pcm) {
+  frequency_ = pcm->frequency;
+  channels_ = pcm->channels;
+  frames_ = pcm->frames();
+  pcm_ = std::move(pcm);
+}
+
+float AudioClip::length() const {
+  return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.f;
+}
+
+void AudioClip::UnloadAudioData() {
+  // Only clips that can be read again give their samples up.
+  if (!path_.empty()) pcm_.reset();
+}
+
+bool AudioClip::LoadAudioData() {
+  if (pcm_) return true;
+  if (path_.empty()) return false;
+  auto pcm = ReadResource(path_);
+  if (!pcm) return false;
+  Adopt(std::move(pcm));
+  return true;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  auto pcm = ReadResource(path);
+  if (!pcm) return nullptr;
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = BaseName(path);
+  clip->path_ = path;
+  clip->Adopt(std::move(pcm));
+  return clip;
+}
+
+void AudioClip::LoadAsync(const std::string& path,
+                          std::function<void(std::shared_ptr<AudioClip>)> done) {
+  std::string file = AudioFile(path);
+  if (file.empty()) {
+    // Still answered in a later frame, as a found clip would be.
+    if (Scene* s = Scene::Active())
+      s->Post([done = std::move(done)] {
+        if (done) done(nullptr);
+      });
+    return;
+  }
+  Resources::LoadBytesAsync(
+      file, [path, done = std::move(done)](std::optional<std::vector<uint8_t>> bytes) {
+        std::shared_ptr<AudioClip> clip;
+        if (bytes) {
+          std::string err;
+          clip = Decode(*bytes, BaseName(path), &err);
+          if (clip)
+            clip->path_ = path;
+          else
+            Log::Error("[AudioClip] " + path + ": " + err);
+        }
+        if (done) done(std::move(clip));
+      });
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(const std::string& folder) {
+  std::vector<std::shared_ptr<AudioClip>> out;
+  std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (const std::string& n : Resources::List(folder))
+    if (auto clip = Load(prefix + n)) out.push_back(std::move(clip));
+  return out;
+}
+
+}  // namespace hs

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace hs {
+namespace {
+
+class AudioClipTest : public test::HeadlessWorld {
+ protected:
+  AudioClipTest() { Resources::SetRoot(HS_SOURCE_DIR "/content"); }
+};
+
+// A 16-bit PCM WAV file of `frames` frames.
+std::vector<uint8_t> Wav(int frequency, int channels, int frames, int16_t value) {
+  auto put32 = [](std::vector<uint8_t>& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto put16 = [](std::vector<uint8_t>& b, uint16_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  uint32_t data = static_cast<uint32_t>(frames * channels * 2);
+  std::vector<uint8_t> b = {'R', 'I', 'F', 'F'};
+  put32(b, 36 + data);
+  for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(c));
+  put32(b, 16);
+  put16(b, 1);
+  put16(b, static_cast<uint16_t>(channels));
+  put32(b, static_cast<uint32_t>(frequency));
+  put32(b, static_cast<uint32_t>(frequency * channels * 2));
+  put16(b, static_cast<uint16_t>(channels * 2));
+  put16(b, 16);
+  for (char c : std::string("data")) b.push_back(static_cast<uint8_t>(c));
+  put32(b, data);
+  for (int i = 0; i < frames * channels; ++i) put16(b, static_cast<uint16_t>(value));
+  return b;
+}
+
+TEST_F(AudioClipTest, EveryShippedSoundDecodesWithItsLength) {
+  struct Case {
+    const char* path;
+    float minSeconds, maxSeconds;
+  };
+  const Case cases[] = {
+      {"Sounds/Button", 0.03f, 0.3f},     {"Sounds/sfx_click", 0.03f, 0.3f},
+      {"Sounds/sfx_intro", 0.5f, 3.f},    {"Sounds/Answer_Right", 0.2f, 2.f},
+      {"Sounds/Answer_Wrong", 0.2f, 2.f}, {"Sounds/Collect", 0.1f, 1.f},
+      {"Sounds/Move_Drag", 0.1f, 1.f},    {"Sounds/Victory", 0.5f, 3.f},
+      {"Sounds/Clap", 1.f, 5.f},          {"tracks/Main", 8.f, 40.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto clip = AudioClip::Load(c.path);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), std::string(c.path).substr(std::string(c.path).find('/') + 1));
+    EXPECT_EQ(clip->resourcePath(), c.path);
+    EXPECT_GE(clip->length(), c.minSeconds);
+    EXPECT_LE(clip->length(), c.maxSeconds);
+    EXPECT_EQ(clip->frequency(), 44100);
+    // Not silence: the peak of the samples is well above the noise floor.
+    float peak = 0;
+    for (float s : clip->pcm()->samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 1.f);
+  }
+}
+
+TEST_F(AudioClipTest, DecodesWavAndRefusesOtherBytes) {
+  std::string err;
+  auto clip = AudioClip::Decode(Wav(22050, 2, 2205, 16384), "beep", &err);
+  ASSERT_TRUE(clip) << err;
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->frequency(), 22050);
+  EXPECT_EQ(clip->samples(), 2205);
+  EXPECT_NEAR(clip->length(), 0.1f, 1e-4f);
+  EXPECT_NEAR(clip->pcm()->samples[0], 0.5f, 1e-3f);
+
+  std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'};
+  EXPECT_FALSE(AudioClip::Decode(junk, "junk", &err));
+  EXPECT_NE(err.find("neither"), std::string::npos);
+  std::vector<uint8_t> brokenOgg = {'O', 'g', 'g', 'S', 0, 2, 0, 0};
+  EXPECT_FALSE(AudioClip::Decode(brokenOgg, "broken", &err));
+  EXPECT_NE(err.find("OGG"), std::string::npos);
+}
+
+TEST_F(AudioClipTest, MissingResourceIsNullWithoutNoise) {
+  EXPECT_FALSE(AudioClip::Load("Sounds/NoSuchSound"));
+  EXPECT_TRUE(log().Entries().empty());
+}
+
+TEST_F(AudioClipTest, LoadAllListsAFolderByName) {
+  auto clips = AudioClip::LoadAll("Sounds");
+  std::vector<std::string> names;
+  for (auto& c : clips) names.push_back(c->name());
+  for (const char* n : {"Answer_Right", "Answer_Wrong", "Button", "Clap", "Collect", "Move_Drag",
+                        "Victory", "sfx_click", "sfx_intro"})
+    EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+  EXPECT_TRUE(AudioClip::LoadAll("NoSuchFolder").empty());
+}
+
+TEST_F(AudioClipTest, UnloadedDataComesBackFromItsResource) {
+  auto clip = AudioClip::Load("Sounds/Button");
+  ASSERT_TRUE(clip);
+  float length = clip->length();
+  auto pcm = clip->pcm();
+  clip->UnloadAudioData();
+  EXPECT_FALSE(clip->loaded());
+  EXPECT_FLOAT_EQ(clip->length(), length);    // still known
+  EXPECT_EQ(pcm->frames(), clip->samples());  // a holder keeps its samples
+  EXPECT_TRUE(clip->LoadAudioData());
+  EXPECT_TRUE(clip->loaded());
+
+  // A clip made in code has nothing to reload from, so it keeps its samples.
+  auto made = AudioClip::Create("tone", 1000, 1, std::vector<float>(1000, 0.1f));
+  made->UnloadAudioData();
+  EXPECT_TRUE(made->loaded());
+}
+
+TEST_F(AudioClipTest, LoadAsyncAnswersOnTheMainThreadInALaterFrame) {
+  std::shared_ptr<AudioClip> found;
+  bool missingAnswered = false, foundAnswered = false;
+  AudioClip::LoadAsync("Sounds/Collect", [&](std::shared_ptr<AudioClip> c) {
+    found = std::move(c);
+    foundAnswered = true;
+  });
+  AudioClip::LoadAsync("Sounds/Nothing", [&](std::shared_ptr<AudioClip> c) {
+    EXPECT_FALSE(c);
+    missingAnswered = true;
+  });
+  EXPECT_FALSE(foundAnswered);
+  EXPECT_FALSE(missingAnswered);
+  Resources::WaitIdle();
+  Frame();
+  EXPECT_TRUE(foundAnswered);
+  EXPECT_TRUE(missingAnswered);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->name(), "Collect");
+}
+
+}  // namespace
+}  // namespace hs
