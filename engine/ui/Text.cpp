@@ -1,0 +1,182 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCase.h"
+
+namespace hs {
+
+Text::Text(const Text& o)
+    : Graphic(o),
+      alignment(o.alignment),
+      horizontalOverflow(o.horizontalOverflow),
+      verticalOverflow(o.verticalOverflow),
+      resizeTextForBestFit(o.resizeTextForBestFit),
+      resizeTextMinSize(o.resizeTextMinSize),
+      resizeTextMaxSize(o.resizeTextMaxSize),
+      lineSpacing(o.lineSpacing),
+      uppercase(o.uppercase),
+      text_(o.text_),
+      fontSize_(o.fontSize_),
+      usedSize_(o.usedSize_) {}
+
+std::string Text::displayText() const { return uppercase ? ToUpperUtf8(text_) : text_; }
+
+namespace {
+TextAlignment Horizontal(TextAnchor a) {
+  switch (static_cast<int>(a) % 3) {
+    case 1:
+      return TextAlignment::Center;
+    case 2:
+      return TextAlignment::Right;
+    default:
+      return TextAlignment::Left;
+  }
+}
+int Pixels(float units, float scale) {
+  return std::max(1, static_cast<int>(std::lround(units * scale)));
+}
+}  // namespace
+
+float Text::PixelScale() const {
+  Canvas* c = canvas();
+  return c ? c->rootCanvas()->scaleFactor() : 1.f;
+}
+
+float Text::preferredWidth() {
+  std::string shown = displayText();
+  if (shown.empty()) return 0;
+  float scale = PixelScale();
+  int px = Pixels(static_cast<float>(fontSize_), scale);
+  Measure& m = unwrapped_;
+  if (!m.valid || m.text != shown || m.pixelSize != px || m.lineSpacing != lineSpacing) {
+    TextStyle st;
+    st.size = px;
+    st.lineSpacing = lineSpacing;
+    TextSize s = TextRasterizer::Measure(shown, st);
+    m = {shown, px, 0, lineSpacing, s.width / scale, s.height / scale, true};
+  }
+  return m.w;
+}
+
+float Text::preferredHeight() {
+  std::string shown = displayText();
+  if (shown.empty()) return 0;
+  float scale = PixelScale();
+  int px = Pixels(static_cast<float>(fontSize_), scale);
+  RectTransform* rt = rectTransform();
+  int wrap = horizontalOverflow == HorizontalWrapMode::Wrap && rt
+                 ? std::max(1, static_cast<int>(std::floor(rt->rect().width * scale)))
+                 : 0;
+  Measure& m = wrapped_;
+  if (!m.valid || m.text != shown || m.pixelSize != px || m.wrap != wrap ||
+      m.lineSpacing != lineSpacing) {
+    TextStyle st;
+    st.size = px;
+    st.wrapWidth = wrap;
+    st.lineSpacing = lineSpacing;
+    TextSize s = TextRasterizer::Measure(shown, st);
+    m = {shown, px, wrap, lineSpacing, s.width / scale, s.height / scale, true};
+  }
+  return m.h;
+}
+
+LayoutSizes Text::LayoutInput(int axis) {
+  return {0, axis == 0 ? preferredWidth() : preferredHeight(), -1};
+}
+
+int Text::FitSize(const std::string& shown, float scale, float width, float height) {
+  // Remember the last answer: fitting measures the text several times.
+  int w = std::max(1, static_cast<int>(std::floor(width * scale)));
+  int h = std::max(1, static_cast<int>(std::floor(height * scale)));
+  int lo = Pixels(static_cast<float>(resizeTextMinSize), scale);
+  int hi = std::max(lo, Pixels(static_cast<float>(resizeTextMaxSize), scale));
+  if (bestFit_.px > 0 && bestFit_.text == shown && bestFit_.w == w && bestFit_.h == h &&
+      bestFit_.lo == lo && bestFit_.hi == hi && bestFit_.ls == lineSpacing)
+    return bestFit_.px;
+  TextStyle st;
+  st.lineSpacing = lineSpacing;
+  st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
+  st.alignment = Horizontal(alignment);
+  int px = TextRasterizer::BestFitSize(shown, st, w, h, lo, hi);
+  bestFit_ = {shown, w, h, lo, hi, lineSpacing, px};
+  return px;
+}
+
+void Text::Populate(UIQuadList& out, const UIDrawState& state) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  std::string shown = displayText();
+  if (shown.empty()) return;
+  Color fc = FinalColor(state);
+  if (fc.a <= 0) return;
+  Rect r = rt->rect();
+  float scale = std::sqrt(state.toWorld.a * state.toWorld.a + state.toWorld.b * state.toWorld.b);
+  if (!(scale > 0)) return;
+  int px = resizeTextForBestFit ? FitSize(shown, scale, r.width, r.height)
+                                : Pixels(static_cast<float>(fontSize_), scale);
+  usedSize_ = std::max(1, static_cast<int>(std::lround(px / scale)));
+  int wrap = horizontalOverflow == HorizontalWrapMode::Wrap
+                 ? std::max(1, static_cast<int>(std::floor(r.width * scale)))
+                 : 0;
+  Key key{
+      shown, px, wrap, static_cast<int>(Horizontal(alignment)), lineSpacing, {fc.r, fc.g, fc.b, 1}};
+  if (!texture_ || !(key == key_)) {
+    TextStyle st;
+    st.size = px;
+    st.color = key.rgb;
+    st.wrapWidth = wrap;
+    st.alignment = Horizontal(alignment);
+    st.lineSpacing = lineSpacing;
+    texture_ = TextRasterizer::Render(shown, st);
+    key_ = std::move(key);
+  }
+  if (!texture_) return;
+  float tw = texture_->width() / scale, th = texture_->height() / scale;
+  int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+  float x0 = col == 0 ? r.xMin() : col == 1 ? r.center().x - tw * 0.5f : r.xMax() - tw;
+  float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + th * 0.5f : r.yMin() + th;
+  // Snap to whole pixels so the letters are not resampled.
+  if (state.toWorld.b == 0 && state.toWorld.c == 0) {
+    Vec2 w = state.toWorld.Apply({x0, top});
+    Vec2 snapped{std::round(w.x), std::round(w.y)};
+    Vec2 back = state.toWorld.ApplyInverse(snapped);
+    x0 = back.x;
+    top = back.y;
+  }
+  float x1 = x0 + tw, y0 = top - th, y1 = top;
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  if (verticalOverflow == VerticalWrapMode::Truncate) {
+    // Cut what falls outside the rectangle vertically.
+    if (y1 > r.yMax()) {
+      v0 = (y1 - r.yMax()) / th;
+      y1 = r.yMax();
+    }
+    if (y0 < r.yMin()) {
+      v1 = 1 - (r.yMin() - y0) / th;
+      y0 = r.yMin();
+    }
+    if (y1 <= y0) return;
+  }
+  UIQuad q;
+  q.texture = texture_.get();
+  q.corners[0] = state.toWorld.Apply({x0, y0});
+  q.corners[1] = state.toWorld.Apply({x0, y1});
+  q.corners[2] = state.toWorld.Apply({x1, y1});
+  q.corners[3] = state.toWorld.Apply({x1, y0});
+  q.u0 = u0;
+  q.v0 = v0;
+  q.u1 = u1;
+  q.v1 = v1;
+  q.color = {1, 1, 1, fc.a};
+  q.clipped = state.clipped;
+  q.clip = state.clip;
+  out.push_back(q);
+}
+
+}  // namespace hs

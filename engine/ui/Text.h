@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace hs {
+
+class Texture2D;
+
+// A UI text: DejaVu Sans with colour emoji fallback, shaped so that stacked
+// Vietnamese marks and Cyrillic come out right. Wraps at the rectangle's
+// width, sits in it by `alignment`, and with best fit takes the largest size
+// between the two limits that fits the rectangle. Sizes are canvas units; the
+// letters are drawn at the screen's pixel size so they stay sharp.
+class Text : public Graphic {
+  HS_COMPONENT(Text)
+
+ public:
+  enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+  enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+  Text() { color_ = {50 / 255.f, 50 / 255.f, 50 / 255.f, 1}; }
+  Text(const Text& o);
+
+  const std::string& text() const { return text_; }
+  void text(std::string t) { text_ = std::move(t); }
+  int fontSize() const { return fontSize_; }
+  void fontSize(int v) { fontSize_ = v < 1 ? 1 : v; }
+
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+  float lineSpacing = 1;
+  // Shows the text in upper case (the stored text is unchanged).
+  bool uppercase = false;
+
+  // What is drawn (after the upper-case option).
+  std::string displayText() const;
+  // The size used for the last layout or drawing (best fit changes it).
+  int fontSizeUsed() const { return usedSize_; }
+  // Unwrapped width and wrapped height in canvas units.
+  float preferredWidth();
+  float preferredHeight();
+
+  void Populate(UIQuadList& out, const UIDrawState& state) override;
+  LayoutSizes LayoutInput(int axis) override;
+
+  // The texture drawn last (tests look at it).
+  const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+
+ private:
+  float PixelScale() const;
+  int FitSize(const std::string& shown, float scale, float width, float height);
+
+  std::string text_;
+  int fontSize_ = 40;
+  int usedSize_ = 40;
+
+  // The texture and what it was made from.
+  std::shared_ptr<Texture2D> texture_;
+  struct Key {
+    std::string text;
+    int pixelSize = 0, wrap = 0, align = 0;
+    float lineSpacing = 1;
+    Color rgb;
+    bool operator==(const Key&) const = default;
+  };
+  Key key_;
+  // Measurements and what they were for.
+  struct Measure {
+    std::string text;
+    int pixelSize = 0, wrap = 0;
+    float lineSpacing = 1;
+    float w = 0, h = 0;
+    bool valid = false;
+  };
+  Measure unwrapped_, wrapped_;
+  struct Fit {
+    std::string text;
+    int w = 0, h = 0, lo = 0, hi = 0;
+    float ls = 1;
+    int px = 0;
+  };
+  Fit bestFit_;
+};
+
+}  // namespace hs
