@@ -122,11 +122,13 @@ void BuildShake(TweenManager::Getter&, float duration, int dims, const float* st
                 float randomness, bool fadeOut, std::vector<float>& out) {
   // Points per second follow the vibrato; each point turns away from the last
   // direction by up to `randomness` degrees.
-  int points = std::max(2, static_cast<int>(std::ceil(vibrato * std::max(duration, 0.01f))));
+  int points = std::max(3, static_cast<int>(std::ceil(vibrato * std::max(duration, 0.01f))));
   out.assign(static_cast<size_t>((points + 1) * dims), 0.f);
   std::uniform_real_distribution<float> unit(0.f, 1.f);
   float angle = unit(Rng()) * 360.f;
-  for (int p = 0; p < points; ++p) {
+  // The first point is the rest position too: the shake eases out of it
+  // instead of jumping to full strength on its first frame.
+  for (int p = 1; p < points; ++p) {
     float decay = fadeOut ? 1.f - static_cast<float>(p) / points : 1.f;
     angle += 180.f + (unit(Rng()) * 2 - 1) * randomness;
     float rad = angle * 3.14159265f / 180.f;
@@ -154,7 +156,8 @@ void TweenManager::Apply(Core& c, float t) {
     for (int d = 0; d < c.dims; ++d) {
       float a = c.shakeOffsets[static_cast<size_t>(i * c.dims + d)];
       float b = c.shakeOffsets[static_cast<size_t>((i + 1) * c.dims + d)];
-      v[d] = c.start[d] + a + (b - a) * f;
+      // Offset first: at the last point it is exactly 0, so the shake ends at rest.
+      v[d] = c.start[d] + (a + (b - a) * f);
       if (c.snapping) v[d] = std::round(v[d]);
     }
   } else {
