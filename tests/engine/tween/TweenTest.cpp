@@ -225,7 +225,9 @@ TEST_F(TweenTest, RotateGoesBeyond360) {
 TEST_F(TweenTest, ShakeMovesAboutTheStartAndReturnsToRest) {
   t->localPosition({1, 2, 0});
   bool done = false;
-  tween::ShakePosition(t, 1.f, 0.5f).OnComplete([&] { done = true; });
+  tween::ShakePosition(t, 1.f, 0.5f).SetDelay(0.25f).OnComplete([&] { done = true; });
+  Frames(2);  // the delay ends on this frame: the shake starts at rest, no jump
+  EXPECT_EQ(t->localPosition(), (Vec3{1, 2, 0}));
   bool moved = false;
   for (int i = 0; i < 7; ++i) {
     Frame();
