@@ -117,6 +117,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
   if (!CanPlay("PlayOneShot")) return;
   if (!c->LoadAudioData()) return;
   AudioSystem::mixer().PlayShot(Channel(), c->pcm(), std::max(0.f, volumeScale));
+  lastOneShot_ = std::move(c);
   startedFrame_ = Time::frameCount();
 }
 

@@ -40,6 +40,8 @@ class AudioSource : public Component {
   bool isPlaying() const;
   bool isPaused() const;
   int oneShotCount() const;
+  // The clip last started with PlayOneShot (whether or not it still sounds).
+  const std::shared_ptr<AudioClip>& lastOneShot() const { return lastOneShot_; }
 
   void Play();
   // Plays `clip` once on top of whatever plays, at volume x volumeScale.
@@ -65,6 +67,7 @@ class AudioSource : public Component {
   float volume_ = 1, pitch_ = 1;
   bool loop_ = false;
   bool playOnAwake_ = false;
+  std::shared_ptr<AudioClip> lastOneShot_;
   AudioMixer::Id channel_ = 0;
   bool seeked_ = false;    // time was written since the last Play
   int startedFrame_ = -1;  // the headless clock skips the frame a sound starts in

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/audio/AudioSwitch.h"
+
+namespace hs {
+
+// The haptic pulse of a won level, behind the player's vibration switch.
+class VibrateManager : public Component {
+  HS_COMPONENT(VibrateManager)
+
+ public:
+  AudioSwitch vibrateToggle;  // optional
+
+  static VibrateManager* instance() { return instance_.get(); }
+  // The "success" pattern, when vibration is on (or has no switch).
+  static void Haptic();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static inline Ref<VibrateManager> instance_;
+};
+
+}  // namespace hs
