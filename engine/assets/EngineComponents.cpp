@@ -8,7 +8,8 @@ namespace hs {
 void RegisterEngineComponents(ComponentRegistry& r) {
   r.Use(&RegisterAssetComponents);
   r.Use(&RegisterPhysicsComponents);
-  r.Use(&RegisterAnimComponents);
+  // Anim joins once the renderers it drives are linked in.
+  // r.Use(&RegisterAnimComponents);
 }
 
 }  // namespace hs
