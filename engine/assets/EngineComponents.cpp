@@ -8,6 +8,7 @@ namespace hs {
 void RegisterEngineComponents(ComponentRegistry& r) {
   r.Use(&RegisterAssetComponents);
   r.Use(&RegisterPhysicsComponents);
+  r.Use(&RegisterAudioComponents);
   // Anim joins once the renderers it drives are linked in.
   // r.Use(&RegisterAnimComponents);
 }

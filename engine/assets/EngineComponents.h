@@ -9,6 +9,7 @@ class ComponentRegistry;
 void RegisterAssetComponents(ComponentRegistry& r);    // engine/assets
 void RegisterPhysicsComponents(ComponentRegistry& r);  // engine/physics
 void RegisterAnimComponents(ComponentRegistry& r);     // engine/anim
+void RegisterAudioComponents(ComponentRegistry& r);    // engine/audio
 void RegisterEngineComponents(ComponentRegistry& r);
 
 }  // namespace hs
