@@ -194,24 +194,32 @@ int NestingDepth(const std::string& text) {
 
 }  // namespace
 
-std::optional<Value> SceneLoader::Parse(const std::string& text, const std::string& file,
-                                        Errors* errors) {
+std::optional<Value> SceneLoader::ParseQuiet(const std::string& text, const std::string& file,
+                                             std::string* error) {
   if (NestingDepth(text) > kMaxJsonDepth) {
-    Report({file + ": malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth)},
-           errors);
+    if (error)
+      *error = file + ": malformed JSON: nested deeper than " + std::to_string(kMaxJsonDepth);
     return std::nullopt;
   }
   std::string err;
   Value doc = Value::ParseJson(text, &err);
   if (!err.empty()) {
-    Report({file + ": malformed JSON: " + err}, errors);
+    if (error) *error = file + ": malformed JSON: " + err;
     return std::nullopt;
   }
   return doc;
 }
 
+std::optional<Value> SceneLoader::Parse(const std::string& text, const std::string& file,
+                                        Errors* errors) {
+  std::string err;
+  auto doc = ParseQuiet(text, file, &err);
+  if (!doc) Report({err}, errors);
+  return doc;
+}
+
 std::unique_ptr<PieceTemplate> SceneLoader::Build(const Value& doc, const std::string& file,
-                                                  Errors* errors) {
+                                                  Errors* errors, bool logErrors) {
   auto shared = std::make_shared<FieldContext::Shared>();
   shared->file = file;
   FieldContext ctx(shared, "");
@@ -226,7 +234,10 @@ std::unique_ptr<PieceTemplate> SceneLoader::Build(const Value& doc, const std::s
     if (shared->errors.empty()) shared->errors.push_back(file + ": /: nothing was built");
     if (shared->errors.size() >= shared->maxErrors)
       shared->errors.push_back(file + ": more errors not shown");
-    Report(shared->errors, errors);
+    if (logErrors)
+      Report(shared->errors, errors);
+    else if (errors)
+      errors->insert(errors->end(), shared->errors.begin(), shared->errors.end());
     return nullptr;
   }
   t->SetRoot(root, file);

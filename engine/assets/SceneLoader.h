@@ -27,12 +27,16 @@ class SceneLoader {
  public:
   using Errors = std::vector<std::string>;
 
-  // JSON text to a document; safe on any thread. Null (and an error) when malformed.
+  // JSON text to a document; main thread (logs). Null (and an error) when malformed.
   static std::optional<Value> Parse(const std::string& text, const std::string& file,
                                     Errors* errors = nullptr);
+  // Same without logging; safe on any thread. `error` gets the one message.
+  static std::optional<Value> ParseQuiet(const std::string& text, const std::string& file,
+                                         std::string* error);
   // A parsed document to a template; main thread. Null when anything is wrong.
+  // logErrors false leaves the reporting to the caller (the asset store).
   static std::unique_ptr<PieceTemplate> Build(const Value& doc, const std::string& file,
-                                              Errors* errors = nullptr);
+                                              Errors* errors = nullptr, bool logErrors = true);
   // Parse + Build of JSON text.
   static std::unique_ptr<PieceTemplate> BuildText(const std::string& text, const std::string& file,
                                                   Errors* errors = nullptr);
