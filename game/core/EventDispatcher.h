@@ -46,7 +46,12 @@ class EventDispatcher : public LazySingleton<EventDispatcher> {
     List(const List& o) : b_(o.b_) {
       if (b_) ++b_->refs;
     }
-    List& operator=(const List& o);
+    List& operator=(const List& o) {
+      if (o.b_) ++o.b_->refs;
+      Release();
+      b_ = o.b_;
+      return *this;
+    }
     ~List() { Release(); }
     explicit operator bool() const { return b_ != nullptr; }
     const std::vector<EventHandler>& items() const { return b_->items; }
@@ -59,28 +64,41 @@ class EventDispatcher : public LazySingleton<EventDispatcher> {
       int refs = 1;
       std::vector<EventHandler> items;
     };
-    void Release();
+    void Release() {
+      if (b_ && --b_->refs == 0) delete b_;
+      b_ = nullptr;
+    }
     Block* b_ = nullptr;
   };
 
-  // Ids below kFlat (all of EventID) index an array; others go to a map.
-  static constexpr int32_t kFlat = 128;
-  struct Table {
-    std::array<List, kFlat> flat;
-    std::unordered_map<int32_t, List> other;
-    List* Find(EventID id);
-    const List* Find(EventID id) const;
-    List& Get(EventID id);
-    void Erase(EventID id);
-    void Clear();
+  // The three bands of one id side by side: a post reads one place. A list
+  // that is present but empty is an entry kept until the next post visits it.
+  struct Entry {
+    List bands[3];
   };
+  // Ids below kFlat (all of EventID) index an array; others go to a map whose
+  // nodes are never erased, so an Entry stays put while a post walks it.
+  static constexpr int32_t kFlat = 128;
 
-  Table* TableOf(EventType type);
-  const Table* TableOf(EventType type) const;
-  static void Remove(Table& table, EventID id, const EventHandler& callback);
-  static void PostBand(Table& table, EventID id, const EventPayload& param);
+  Entry* Find(EventID id) {
+    auto i = static_cast<int32_t>(id);
+    if (i >= 0 && i < kFlat) return &flat_[static_cast<size_t>(i)];
+    auto it = other_.find(i);
+    return it == other_.end() ? nullptr : &it->second;
+  }
+  const Entry* Find(EventID id) const { return const_cast<EventDispatcher*>(this)->Find(id); }
+  Entry& Get(EventID id) {
+    auto i = static_cast<int32_t>(id);
+    if (i >= 0 && i < kFlat) return flat_[static_cast<size_t>(i)];
+    return other_[i];
+  }
+  static int BandIndex(EventType type) {
+    auto b = static_cast<int32_t>(type);
+    return b >= 0 && b < 3 ? b : -1;
+  }
 
-  Table early_, normal_, late_;
+  std::array<Entry, kFlat> flat_;
+  std::unordered_map<int32_t, Entry> other_;
 };
 
 }  // namespace hs

@@ -4,6 +4,7 @@ namespace hs {
 
 EventHandler::EventHandler(void (*function)(const EventPayload&)) {
   if (!function) return;
+  kind_ = Kind::Free;
   std::memcpy(code_, &function, sizeof(function));
   invoke_ = &InvokeFree;
 }
@@ -11,6 +12,7 @@ EventHandler::EventHandler(void (*function)(const EventPayload&)) {
 EventHandler::EventHandler(const void* owner, std::string key, Function function)
     : owner_(const_cast<void*>(owner)) {
   if (!function) return;
+  kind_ = Kind::Keyed;
   keyed_ = std::make_shared<const Keyed>(Keyed{std::move(key), std::move(function)});
   invoke_ = &InvokeKeyed;
 }
@@ -26,8 +28,10 @@ void EventHandler::InvokeKeyed(const EventHandler& h, const EventPayload& p) {
 }
 
 bool EventHandler::operator==(const EventHandler& other) const {
-  if (owner_ != other.owner_ || invoke_ != other.invoke_) return false;
-  if (keyed_ || other.keyed_) return keyed_ && other.keyed_ && keyed_->key == other.keyed_->key;
+  if (kind_ != other.kind_ || owner_ != other.owner_) return false;
+  if (kind_ == Kind::Keyed) return keyed_->key == other.keyed_->key;
+  // Member pointers compare by their bits: the same method gives the same bits
+  // whether it was bound at compile time or at run time.
   return std::memcmp(code_, other.code_, sizeof(code_)) == 0;
 }
 

@@ -12,27 +12,35 @@ namespace hs {
 // A bus handler and its identity. Two handlers are equal when they belong to
 // the same owner and run the same function, so registering one twice runs it
 // twice and removing it once leaves one registration:
-//   EventHandler(this, &Level::OnShowHint)            identity (this, method)
-//   EventHandler(this, "OnShowHint", [this](auto& p) {...})  identity (this, key)
-//   EventHandler(&FreeFunction)                        identity (function)
+//   EventHandler::Bind<&Level::OnShowHint>(this)   identity (this, method)
+//   EventHandler(this, &Level::OnShowHint)         the same identity, chosen at run time
+//   EventHandler(this, "hint", [this](auto& p) {}) identity (this, key)
+//   EventHandler(&FreeFunction)                    identity (function)
+// Bind<> calls the method directly, as fast as a plain std::function call;
+// the run-time form goes through a member pointer (one more indirect call).
 class EventHandler {
  public:
   using Function = std::function<void(const EventPayload&)>;
 
   EventHandler() = default;
 
-  template <class O, class C>
-  EventHandler(O* owner, void (C::*method)(const EventPayload&)) {
-    Bind<C, decltype(method), &InvokeMember<C, decltype(method)>>(owner, method);
+  // Methods taking the payload (const or not) or nothing.
+  template <auto Method, class O>
+  static EventHandler Bind(O* owner) {
+    using M = decltype(Method);
+    using C = typename MethodTraits<M>::Class;
+    static_assert(std::is_base_of_v<C, O>, "the owner must be of the method's class");
+    EventHandler h;
+    h.SetMember<C>(owner, Method);
+    h.invoke_ = &InvokeBound<C, Method>;
+    return h;
   }
-  template <class O, class C>
-  EventHandler(O* owner, void (C::*method)(const EventPayload&) const) {
-    Bind<C, decltype(method), &InvokeMember<C, decltype(method)>>(owner, method);
-  }
-  // A handler that ignores the payload.
-  template <class O, class C>
-  EventHandler(O* owner, void (C::*method)()) {
-    Bind<C, decltype(method), &InvokeMemberNoArg<C, decltype(method)>>(owner, method);
+  template <class O, class M, std::enable_if_t<std::is_member_function_pointer_v<M>, int> = 0>
+  EventHandler(O* owner, M method) {
+    using C = typename MethodTraits<M>::Class;
+    static_assert(std::is_base_of_v<C, O>, "the owner must be of the method's class");
+    SetMember<C>(owner, method);
+    invoke_ = &InvokeMember<C, M>;
   }
   EventHandler(void (*function)(const EventPayload&));  // NOLINT
   EventHandler(const void* owner, std::string key, Function function);
@@ -44,39 +52,63 @@ class EventHandler {
 
  private:
   using Invoker = void (*)(const EventHandler&, const EventPayload&);
+  enum class Kind : unsigned char { None, Member, Free, Keyed };
   struct Keyed {
     std::string key;
     Function function;
   };
 
-  template <class C, class M, Invoker I, class O>
-  void Bind(O* owner, M method) {
-    static_assert(std::is_base_of_v<C, O> || std::is_same_v<C, O>,
-                  "the owner must be of the class the method belongs to");
+  template <class M>
+  struct MethodTraits;
+  template <class C>
+  struct MethodTraits<void (C::*)(const EventPayload&)> {
+    using Class = C;
+  };
+  template <class C>
+  struct MethodTraits<void (C::*)(const EventPayload&) const> {
+    using Class = C;
+  };
+  template <class C>
+  struct MethodTraits<void (C::*)()> {
+    using Class = C;
+  };
+  template <class C>
+  struct MethodTraits<void (C::*)() const> {
+    using Class = C;
+  };
+
+  template <class C, class O, class M>
+  void SetMember(O* owner, M method) {
     static_assert(sizeof(M) <= sizeof(code_), "member function pointer too large");
+    kind_ = Kind::Member;
     owner_ = static_cast<C*>(owner);
     std::memcpy(code_, &method, sizeof(M));
-    invoke_ = I;
+  }
+  template <class C, class M>
+  static void Call(C* self, M m, const EventPayload& p) {
+    if constexpr (std::is_invocable_v<M, C*, const EventPayload&>)
+      (self->*m)(p);
+    else
+      (self->*m)();
+  }
+  template <class C, auto Method>
+  static void InvokeBound(const EventHandler& h, const EventPayload& p) {
+    Call(static_cast<C*>(h.owner_), Method, p);
   }
   template <class C, class M>
   static void InvokeMember(const EventHandler& h, const EventPayload& p) {
     M m;
     std::memcpy(&m, h.code_, sizeof(M));
-    (static_cast<C*>(h.owner_)->*m)(p);
-  }
-  template <class C, class M>
-  static void InvokeMemberNoArg(const EventHandler& h, const EventPayload&) {
-    M m;
-    std::memcpy(&m, h.code_, sizeof(M));
-    (static_cast<C*>(h.owner_)->*m)();
+    Call(static_cast<C*>(h.owner_), m, p);
   }
   static void InvokeFree(const EventHandler& h, const EventPayload& p);
   static void InvokeKeyed(const EventHandler& h, const EventPayload& p);
 
-  void* owner_ = nullptr;
   Invoker invoke_ = nullptr;
+  void* owner_ = nullptr;
+  Kind kind_ = Kind::None;
   // The function's bits (member pointer or function pointer), zero-padded so
-  // that identity is a plain byte comparison.
+  // that identity is a plain byte comparison whichever way it was bound.
   alignas(void*) unsigned char code_[2 * sizeof(void*)]{};
   std::shared_ptr<const Keyed> keyed_;
 };
