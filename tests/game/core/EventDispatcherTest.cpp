@@ -58,6 +58,13 @@ TEST_F(EventDispatcherTest, RegisteredTwiceRunsTwiceAndOneRemovalLeavesOne) {
   EXPECT_EQ(calls, (Calls{"a"}));
 }
 
+TEST_F(EventDispatcherTest, ABoundHandlerIsRemovedByTheRunTimeForm) {
+  bus->RegisterListener(EventID::InitLevel, EventHandler::Bind<&Listener::On>(&a));
+  bus->RemoveListener(EventID::InitLevel, EventHandler(&a, &Listener::On));
+  bus->PostEvent(EventID::InitLevel);
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(EventDispatcherTest, BandsRunEarlyNormalLateWhateverTheRegistrationOrder) {
   bus->RegisterListener(EventID::FinishLevel, c.Handler(), EventType::Late);
   bus->RegisterListener(EventID::FinishLevel, b.Handler(), EventType::Normal);
@@ -227,6 +234,10 @@ TEST(EventHandlerTest, IdentityIsOwnerAndFunction) {
   EXPECT_FALSE(EventHandler(&a, &Listener::On) == EventHandler(&b, &Listener::On));
   EXPECT_FALSE(EventHandler(&a, &Listener::On) == EventHandler(&a, &Listener::OnConst));
   EXPECT_FALSE(EventHandler(&a, &Listener::On) == EventHandler(&a, &Listener::OnNoArg));
+  // Bound at compile time or at run time, the same method is the same handler.
+  EXPECT_EQ(EventHandler::Bind<&Listener::On>(&a), EventHandler(&a, &Listener::On));
+  EXPECT_FALSE(EventHandler::Bind<&Listener::On>(&a) == EventHandler(&b, &Listener::On));
+  EXPECT_FALSE(EventHandler::Bind<&Listener::On>(&a) == EventHandler::Bind<&Listener::OnConst>(&a));
   EXPECT_EQ(EventHandler(&FreeHandler), EventHandler(&FreeHandler));
   EXPECT_FALSE(EventHandler(&FreeHandler) == EventHandler(&OtherFreeHandler));
   auto f = [](const EventPayload&) {};
@@ -237,7 +248,9 @@ TEST(EventHandlerTest, IdentityIsOwnerAndFunction) {
 
   EventHandler(&a, &Listener::OnNoArg)(EventPayload(3));
   EventHandler(&b, &Listener::OnConst)(EventPayload());
-  EXPECT_EQ(calls, (Calls{"a:noarg", "b:const"}));
+  EventHandler::Bind<&Listener::OnNoArg> (&b)(EventPayload());
+  EventHandler::Bind<&Listener::On> (&a)(EventPayload());
+  EXPECT_EQ(calls, (Calls{"a:noarg", "b:const", "b:noarg", "a"}));
 }
 
 // A handler on a base-class method, registered by a derived owner.
