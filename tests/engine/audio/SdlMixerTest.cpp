@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -65,6 +69,42 @@ TEST_F(SdlMixerTest, PlaysARealClipAndPlaybackAdvances) {
 
   AudioSystem::UseNull();
   EXPECT_EQ(AudioSystem::backend(), AudioBackend::Null);
+}
+
+// SDL's disk driver writes the device's output to a file: what a speaker would
+// have received. The clip must come out at its own level times the volume.
+TEST_F(SdlMixerTest, WhatReachesTheDeviceIsTheClipAtItsVolume) {
+  test::TempDir dir;
+  std::string file = dir.File("out.raw");
+  ::setenv("SDL_AUDIODRIVER", "disk", 1);
+  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  std::string err;
+  bool opened = AudioSystem::UseSdlMixer(&err);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(opened) << err;
+  int channels = AudioSystem::deviceChannels();
+
+  auto clip = AudioClip::Load("Sounds/Answer_Right");
+  ASSERT_TRUE(clip);
+  float clipPeak = 0;
+  for (float v : clip->pcm()->samples) clipPeak = std::max(clipPeak, std::abs(v));
+  auto* source = Create("Speaker")->AddComponent<AudioSource>();
+  source->clip(clip);
+  source->volume(0.5f);
+  source->Play();
+  ASSERT_TRUE(WaitFor([&] { return !source->isPlaying(); }));
+  AudioSystem::UseNull();  // flushes and closes the file
+
+  std::ifstream in(file, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> out(bytes.size() / sizeof(float));
+  std::memcpy(out.data(), bytes.data(), out.size() * sizeof(float));
+  ASSERT_GT(out.size(),
+            static_cast<size_t>(clip->length() * 0.9f * AudioSystem::deviceFrequency()));
+  float peak = 0;
+  for (float v : out) peak = std::max(peak, std::abs(v));
+  EXPECT_NEAR(peak, clipPeak * 0.5f, clipPeak * 0.05f);
+  EXPECT_GT(channels, 0);
 }
 
 }  // namespace
