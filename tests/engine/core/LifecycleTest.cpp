@@ -26,6 +26,7 @@ class Probe : public Component {
   std::function<void(Probe*)> onAwake, onUpdate;
   Ref<GameObject> linkObject;
   Ref<Probe> linkProbe;
+  std::vector<Ref<Transform>> linkList;
 
  protected:
   void Awake() override {
@@ -199,6 +200,7 @@ TEST_F(LifecycleTest, InstantiateRemapsReferencesInsideTheCopiedTree) {
   Probe* tp = t->AddComponent<Probe>();
   tp->linkObject = k;
   tp->linkProbe = kp;
+  tp->linkList = {k->transform(), t->transform(), outside->transform()};
   kp->linkObject = outside;
 
   GameObject* copy = Instantiate(t);
@@ -210,7 +212,11 @@ TEST_F(LifecycleTest, InstantiateRemapsReferencesInsideTheCopiedTree) {
   EXPECT_NE(kCopy, k);
   EXPECT_EQ(tpCopy->linkObject.get(), kCopy);
   EXPECT_EQ(tpCopy->linkProbe.get(), kpCopy);
+  ASSERT_EQ(tpCopy->linkList.size(), 3u);
+  EXPECT_EQ(tpCopy->linkList[0].get(), kCopy->transform());
+  EXPECT_EQ(tpCopy->linkList[1].get(), copy->transform());
   // A reference out of the tree keeps pointing where it did.
+  EXPECT_EQ(tpCopy->linkList[2].get(), outside->transform());
   EXPECT_EQ(kpCopy->linkObject.get(), outside);
   // The template is untouched.
   EXPECT_EQ(tp->linkObject.get(), k);
