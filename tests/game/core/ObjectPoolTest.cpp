@@ -65,10 +65,11 @@ TEST_F(ObjectPoolTest, WithoutAPoolSpawnGivesAnUntrackedCopyThatRecyclingDestroy
   EXPECT_EQ(copy->transform()->localPosition(), (Vec3{1, 2, 0}));
   EXPECT_EQ(copy->transform()->localEulerAnglesRaw(), (Vec3{0, 0, 90}));
   EXPECT_FALSE(ObjectPool::IsSpawned(copy));
+  Ref<GameObject> ref(copy);
   ObjectPool::Recycle(copy);
   EXPECT_EQ(copy->transform()->parent(), ObjectPool::instance()->transform());
   Frame();
-  EXPECT_TRUE(copy->IsDestroyed());
+  EXPECT_FALSE(ref);  // destroyed at the end of the frame
   EXPECT_EQ(ObjectPool::CountPooled(tmpl), 0);
 }
 
@@ -279,8 +280,9 @@ TEST_F(ObjectPoolTest, SelfRecycleParksItsObjectAfterItsTime) {
 TEST_F(ObjectPoolTest, SelfRecycleDestroysACopyThePoolDidNotHandOut) {
   GameObject* loose = Create("Loose");
   loose->AddComponent<SelfRecycle>()->timeExist = 0.25f;
+  Ref<GameObject> ref(loose);
   Frames(4);
-  EXPECT_TRUE(loose->IsDestroyed());
+  EXPECT_FALSE(ref);
 }
 
 TEST_F(ObjectPoolTest, ClearChildRecyclesEveryChildLastFirst) {
@@ -288,12 +290,12 @@ TEST_F(ObjectPoolTest, ClearChildRecyclesEveryChildLastFirst) {
   GameObject* holder = Create("Holder");
   GameObject* a = ObjectPool::Spawn(tmpl, holder->transform());
   GameObject* b = ObjectPool::Spawn(tmpl, holder->transform());
-  GameObject* loose = Create("Loose", holder->transform());
+  Ref<GameObject> loose(Create("Loose", holder->transform()));
   EXPECT_EQ(TransformExtend::ClearChild(holder->transform()), holder->transform());
   EXPECT_EQ(holder->transform()->childCount(), 0);
   EXPECT_EQ(ObjectPool::GetPooled(tmpl), (std::vector<GameObject*>{b, a}));
   Frame();
-  EXPECT_TRUE(loose->IsDestroyed());
+  EXPECT_FALSE(loose);
 }
 
 }  // namespace
