@@ -5,13 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace hs {
 
@@ -20,23 +23,11 @@ std::vector<Ref<Canvas>>& Enabled() {
   static std::vector<Ref<Canvas>> list;
   return list;
 }
-std::function<Vec2()>& ScreenSource() {
-  static std::function<Vec2()> source;
-  return source;
-}
 }  // namespace
 
 Vec2 Canvas::ScreenSize() {
-  auto& s = ScreenSource();
-  if (s) {
-    Vec2 v = s();
-    if (v.x > 0 && v.y > 0) return v;
-  }
-  return {1080, 1920};
-}
-
-void Canvas::SetScreenSizeSource(std::function<Vec2()> source) {
-  ScreenSource() = std::move(source);
+  return {static_cast<float>(std::max(1, Screen::width())),
+          static_cast<float>(std::max(1, Screen::height()))};
 }
 
 RectTransform* Canvas::rectTransform() const {
@@ -70,6 +61,9 @@ void Canvas::OnEnable() {
              list.end());
   list.emplace_back(this);
   builtVersion_ = 0;
+  UIRenderer::Install();
+  // Hover and focus need the event system before the first press.
+  if (scene() == Scene::Active()) EventSystem::current();
   if (isRootCanvas()) FitToScreen();
 }
 
@@ -223,6 +217,7 @@ void Canvas::Visit(Transform* t, int parent, int batch) {
 
 void Canvas::RunLayout() {
   UINodeList& l = Nodes();
+  layoutVersion_ = builtVersion_;
   const int n = l.size();
   for (int axis = 0; axis < 2; ++axis) {
     for (int i = n - 1; i >= 0; --i) {

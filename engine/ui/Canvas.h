@@ -61,6 +61,8 @@ class Canvas final : public Component {
     std::vector<int> nodes;
   };
   const std::vector<Batch>& Batches();
+  // The scene's hierarchy version when the layouts last ran.
+  uint64_t layoutVersion() const { return layoutVersion_; }
 
   // Every enabled root canvas of the active scene.
   static std::vector<Canvas*> RootCanvases();
@@ -74,10 +76,8 @@ class Canvas final : public Component {
   // Runs the layout of the canvas that holds `object`.
   static void UpdateLayoutOf(const GameObject* object);
 
-  // The screen the canvases cover, in pixels. Set by the window layer and by
-  // tests; 1080 x 1920 until then.
+  // The screen the canvases cover, in pixels (Screen's size).
   static Vec2 ScreenSize();
-  static void SetScreenSizeSource(std::function<Vec2()> source);
 
  protected:
   void Awake() override;
@@ -97,6 +97,7 @@ class Canvas final : public Component {
   UINodeList list_;
   std::vector<Batch> batches_;
   uint64_t builtVersion_ = 0;
+  uint64_t layoutVersion_ = 0;
   const Scene* builtScene_ = nullptr;
   mutable Ref<RectTransform> rect_;
 };

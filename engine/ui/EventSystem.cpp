@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -108,6 +110,7 @@ void EventSystem::SetHover(GameObject* go, PointerEventData& data) {
 }
 
 void EventSystem::Press(int id, Vec2 pos) {
+  lastPressFrame_ = Time::frameCount();
   PointerState& p = pointers_[id];
   p = PointerState{};
   PointerEventData& d = p.data;
@@ -215,7 +218,21 @@ void EventSystem::Awake() {
   if (!Current() || Current()->scene() != scene()) Current() = this;
 }
 
-void EventSystem::Update() {}
+void EventSystem::Update() {
+  // A press the UI did not take (empty space, the world) still ends the
+  // keyboard focus of a text field.
+  bool pressed = Input::GetMouseButtonDown(0);
+  for (int i = 0; !pressed && i < Input::touchCount(); ++i)
+    pressed = Input::GetTouch(i).phase == TouchPhase::Began;
+  if (pressed && lastPressFrame_ != Time::frameCount() && selected_) SetSelected(nullptr);
+  // The mouse moving over controls, without a press.
+  Vec3 m = Input::mousePosition();
+  Vec2 mouse{m.x, m.y};
+  if (mouse != lastMouse_) {
+    lastMouse_ = mouse;
+    if (pointers_.empty()) Hover(mouse);
+  }
+}
 
 void EventSystem::OnDestroy() {
   if (Current().get() == this) Current() = nullptr;

@@ -76,6 +76,7 @@ class EventSystem final : public Component {
   Ref<GameObject> hovered_;
   Ref<GameObject> selected_;
   Vec2 lastMouse_{-1e9f, -1e9f};
+  int lastPressFrame_ = -1;
   int routerId_ = -1;
 };
 

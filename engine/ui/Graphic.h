@@ -15,6 +15,8 @@ class Canvas;
 // rectangle.
 class Graphic : public Component, public ILayoutElement {
  public:
+  static constexpr const char* kTypeName = "Graphic";
+
   Graphic() = default;
   Graphic(const Graphic& o);
 

@@ -7,6 +7,8 @@ namespace hs {
 // room is shared out between them (force expand).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
+  static constexpr const char* kTypeName = "HorizontalOrVerticalLayoutGroup";
+
   float spacing = 0;
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;

@@ -15,6 +15,8 @@ class UINodeList;
 // placement top-down.
 class LayoutGroup : public Component, public ILayoutElement {
  public:
+  static constexpr const char* kTypeName = "LayoutGroup";
+
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -140,7 +140,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!isActiveAndEnabled() || !content) return;
   UpdateBounds();
-  pointerStartLocal_ = viewRect()->WorldToLocal(e.position);
+  // From where the press began, so the content stays under the finger even
+  // though the drag only starts once the pointer has moved a little.
+  pointerStartLocal_ = viewRect()->WorldToLocal(e.pressPosition);
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }

@@ -23,6 +23,8 @@ struct ColorBlock {
 // opacity group above it allow it.
 class Selectable : public Component, public IPressHandler, public IHoverHandler {
  public:
+  static constexpr const char* kTypeName = "Selectable";
+
   enum class Transition { None = 0, ColorTint = 1 };
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 

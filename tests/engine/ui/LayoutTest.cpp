@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -15,13 +16,13 @@ namespace {
 class LayoutTest : public test::HeadlessWorld {
  protected:
   void SetUp() override {
-    screen = {1080, 1920};
-    Canvas::SetScreenSizeSource([this] { return screen; });
+    Screen::Reset();
+    Screen::SetSize(1080, 1920);
     GameObject* root = Create("Canvas");
     canvas = root->AddComponent<Canvas>();
     scaler = root->AddComponent<CanvasScaler>();
   }
-  void TearDown() override { Canvas::SetScreenSizeSource(nullptr); }
+  void TearDown() override { Screen::Reset(); }
 
   RectTransform* Box(const std::string& name, Transform* parent, Vec2 aMin, Vec2 aMax, Vec2 pivot,
                      Vec2 size, Vec2 pos) {
@@ -32,7 +33,6 @@ class LayoutTest : public test::HeadlessWorld {
   }
   Transform* root() { return canvas->transform(); }
 
-  Vec2 screen;
   Canvas* canvas = nullptr;
   CanvasScaler* scaler = nullptr;
 };
@@ -101,7 +101,7 @@ TEST_F(LayoutTest, TheScalerFitsTheReferenceResolutionToTheScreen) {
       {{1536, 2048}, 1, 2048.f / 1920, {1536 * 1920.f / 2048, 1920}},
   };
   for (const auto& c : cases) {
-    screen = c.screen;
+    Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
     scaler->matchWidthOrHeight(c.match);
     Frame();
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);

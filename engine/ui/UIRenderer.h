@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/ui/UIDraw.h"
+
+namespace hs {
+
+class Scene;
+class RenderBackend;
+
+// Draws the canvases over the world, through the same backend, and hands UI
+// presses to the event system: Install() (done by the first canvas) adds the
+// UI overlay to the scene renderer and the UI picker, at priority 0, to the
+// pointer router.
+class UIRenderer {
+ public:
+  static void Install();
+  // The quads of every canvas of the active scene, back to front.
+  static void Collect(UIQuadList& out);
+  // Draws them (the overlay does this each frame).
+  static void Draw(RenderBackend& backend);
+  // Quads drawn in the last Draw.
+  static int lastQuadCount();
+};
+
+}  // namespace hs
