@@ -21,10 +21,13 @@ struct RenderContext {
 // Base of everything drawn in the world. Draw order: sorting layer, then
 // sorting order, then place in the hierarchy (depth first, creation order).
 class Renderer : public Component {
+  HS_COMPONENT_NOCOPY(Renderer)
+
  public:
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void sortingLayerName(std::string name);
-  int sortingLayerValue() const { return sortingLayerValue_; }
+  // Place of the sorting layer in the draw order.
+  int sortingLayerValue() const;
   int sortingOrder() const { return sortingOrder_; }
   void sortingOrder(int order) { sortingOrder_ = order; }
   SpriteMaskInteraction maskInteraction() const { return maskInteraction_; }
@@ -35,7 +38,8 @@ class Renderer : public Component {
 
  private:
   std::string sortingLayerName_ = "Default";
-  int sortingLayerValue_ = 1;
+  mutable int sortingLayerValue_ = 1;
+  mutable int layersVersion_ = 0;
   int sortingOrder_ = 0;
   SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
 };

@@ -13,6 +13,8 @@ class SortingLayer {
   static bool Exists(const std::string& name);
   static const std::vector<std::string>& layers();
   static void SetLayers(std::vector<std::string> names);
+  // Grows on every SetLayers (renderers re-read their layer's value).
+  static int version();
 };
 
 }  // namespace hs

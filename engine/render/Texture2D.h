@@ -54,7 +54,7 @@ class Texture2D {
   struct DirtyRect {
     int x = 0, y = 0, w = 0, h = 0;
   };
-  DirtyRect TakeDirty();
+  DirtyRect TakeDirty() const;
 
   // PNG of the image; false with `error` when it cannot be written.
   bool SavePng(const std::string& path, std::string* error = nullptr) const;
@@ -75,7 +75,7 @@ class Texture2D {
   int width_, height_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;
-  DirtyRect dirty_;
+  mutable DirtyRect dirty_;
   mutable std::unique_ptr<Native> native_;
 };
 

@@ -1,0 +1,215 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
+
+namespace hs {
+namespace {
+
+struct Overlays {
+  struct Entry {
+    int id, order;
+    SceneRenderer::Overlay draw;
+  };
+  std::vector<Entry> list;
+  int nextId = 1;
+};
+Overlays& O() {
+  static Overlays o;
+  return o;
+}
+
+// The scene's renderers and masks in hierarchy order, redone when the
+// hierarchy changes.
+struct Gathered {
+  Scene* scene = nullptr;
+  uint64_t version = 0;
+  // Weak: a later scene may reuse the address and version of a dead one.
+  std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<SpriteMask>> masks;
+};
+Gathered& G() {
+  static Gathered g;
+  return g;
+}
+
+void Gather(Scene& scene) {
+  Gathered& g = G();
+  if (g.scene == &scene && g.version == scene.hierarchyVersion()) return;
+  g.renderers.clear();
+  g.masks.clear();
+  for (Component* c : scene.ActiveOrder()) {
+    if (auto* r = dynamic_cast<Renderer*>(c))
+      g.renderers.push_back(r);
+    else if (auto* m = dynamic_cast<SpriteMask*>(c))
+      g.masks.push_back(m);
+  }
+  g.scene = &scene;
+  g.version = scene.hierarchyVersion();
+}
+
+// Keeps the part of a convex polygon on the side of a -> b where `side` * cross >= 0.
+std::vector<Vec2> ClipHalfPlane(const std::vector<Vec2>& poly, Vec2 a, Vec2 b, float side) {
+  std::vector<Vec2> out;
+  const size_t n = poly.size();
+  auto dist = [&](Vec2 p) {
+    return side * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x));
+  };
+  for (size_t i = 0; i < n; ++i) {
+    Vec2 p = poly[i], q = poly[(i + 1) % n];
+    float dp = dist(p), dq = dist(q);
+    if (dp >= 0) out.push_back(p);
+    if ((dp >= 0) != (dq >= 0)) out.push_back(Vec2::Lerp(p, q, dp / (dp - dq)));
+  }
+  return out;
+}
+
+std::vector<Vec2> ClipToRect(std::vector<Vec2> poly, float w, float h) {
+  // The rectangle's edges counter-clockwise: keep their left side.
+  const Vec2 c[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  for (int i = 0; i < 4 && poly.size() >= 3; ++i)
+    poly = ClipHalfPlane(poly, c[i], c[(i + 1) % 4], 1);
+  return poly;
+}
+
+void AddFan(const std::vector<Vec2>& poly, std::vector<RenderVertex>& v, std::vector<int>& idx) {
+  if (poly.size() < 3) return;
+  int base = static_cast<int>(v.size());
+  for (const Vec2& p : poly) v.push_back({p, {}, {}});
+  for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) {
+    idx.push_back(base);
+    idx.push_back(base + i);
+    idx.push_back(base + i + 1);
+  }
+}
+
+// Triangles covering the inside of every mask, or the outside of the first
+// one, kept within the output (the layer is copied back through them, so
+// overlaps do no harm but texture coordinates must stay on the layer).
+void MaskCover(const std::vector<SpriteMask*>& masks, bool inside, const CameraView& view,
+               std::vector<RenderVertex>& v, std::vector<int>& idx) {
+  v.clear();
+  idx.clear();
+  const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+  for (SpriteMask* m : masks) {
+    std::vector<Vec2> outline = m->WorldOutline();
+    for (Vec2& p : outline) p = view.WorldToPixel(p);
+    const size_t n = outline.size();
+    if (n < 3) continue;
+    if (inside) {
+      AddFan(ClipToRect(outline, w, h), v, idx);
+      continue;
+    }
+    // Outside a convex outline = the union, over its edges, of the output
+    // beyond that edge.
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+      Vec2 a = outline[i], b = outline[(i + 1) % n];
+      area += a.x * b.y - b.x * a.y;
+    }
+    float outwards = area >= 0 ? -1.f : 1.f;
+    const std::vector<Vec2> screen = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    for (size_t i = 0; i < n; ++i)
+      AddFan(ClipHalfPlane(screen, outline[i], outline[(i + 1) % n], outwards), v, idx);
+    return;  // outside of the first mask only
+  }
+}
+
+}  // namespace
+
+void SceneRenderer::DrawWorld(Scene& scene, RenderBackend& backend) {
+  Gather(scene);
+  Gathered& g = G();
+  const CameraView view = Camera::MainView(backend.width(), backend.height());
+
+  struct Item {
+    Renderer* r;
+    int layer, order;
+    size_t index;
+  };
+  std::vector<Item> items;
+  items.reserve(g.renderers.size());
+  for (size_t i = 0; i < g.renderers.size(); ++i) {
+    Renderer* r = g.renderers[i].get();
+    if (!r || !r->isActiveAndEnabled()) continue;
+    items.push_back({r, r->sortingLayerValue(), r->sortingOrder(), i});
+  }
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.index < b.index;
+  });
+  std::vector<SpriteMask*> masks;
+  for (const Ref<SpriteMask>& ref : g.masks)
+    if (SpriteMask* m = ref.get(); m && m->isActiveAndEnabled() && m->radius() > 0)
+      masks.push_back(m);
+
+  RenderContext ctx{backend, view};
+  std::vector<RenderVertex> cover;
+  std::vector<int> coverIdx;
+  for (size_t i = 0; i < items.size();) {
+    SpriteMaskInteraction mi = items[i].r->maskInteraction();
+    size_t j = i + 1;
+    while (j < items.size() && items[j].r->maskInteraction() == mi) ++j;
+    bool masked = mi != SpriteMaskInteraction::None && !masks.empty();
+    // Without a mask nothing is inside it and everything is outside.
+    bool skip = mi == SpriteMaskInteraction::VisibleInsideMask && masks.empty();
+    if (!skip) {
+      if (masked) backend.BeginLayer();
+      for (size_t k = i; k < j; ++k) {
+        backend.source(items[k].r);
+        items[k].r->Draw(ctx);
+      }
+      if (masked) {
+        MaskCover(masks, mi == SpriteMaskInteraction::VisibleInsideMask, view, cover, coverIdx);
+        backend.source(nullptr);
+        backend.EndLayer(cover.data(), static_cast<int>(cover.size()), coverIdx.data(),
+                         static_cast<int>(coverIdx.size()));
+      }
+    }
+    i = j;
+  }
+  backend.source(nullptr);
+}
+
+void SceneRenderer::Render(Scene& scene, RenderBackend& backend) {
+  Camera* cam = nullptr;
+  if (Scene::Active() == &scene) cam = Camera::main();
+  backend.BeginFrame(cam ? cam->backgroundColor() : Camera::DefaultBackground());
+  DrawWorld(scene, backend);
+  // Copy: an overlay may add or remove overlays.
+  auto list = O().list;
+  for (auto& e : list) {
+    backend.source(nullptr);
+    backend.SetClip(nullptr);
+    e.draw(scene, backend);
+  }
+  backend.SetClip(nullptr);
+  backend.EndFrame();
+}
+
+int SceneRenderer::AddOverlay(int order, Overlay draw) {
+  Overlays& o = O();
+  int id = o.nextId++;
+  auto it = std::upper_bound(o.list.begin(), o.list.end(), order,
+                             [](int ord, const Overlays::Entry& e) { return ord < e.order; });
+  o.list.insert(it, {id, order, std::move(draw)});
+  return id;
+}
+
+void SceneRenderer::RemoveOverlay(int id) {
+  auto& l = O().list;
+  l.erase(std::remove_if(l.begin(), l.end(), [id](const Overlays::Entry& e) { return e.id == id; }),
+          l.end());
+}
+
+}  // namespace hs

@@ -1,0 +1,396 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace hs {
+namespace {
+
+// The device copy of a texture, with reduced copies for strong downscaling
+// (the software renderer samples the nearest texel only).
+struct SdlNative final : Texture2D::Native {
+  SDL_Texture* tex = nullptr;
+  int w = 0, h = 0;
+  std::weak_ptr<int> alive;  // expires with the renderer, which frees its textures itself
+  std::vector<std::shared_ptr<Texture2D>> cpuMips;
+  std::vector<SDL_Texture*> mips;
+  uint64_t mipVersion = 0;
+
+  void DropMips() {
+    if (!alive.expired())
+      for (SDL_Texture* m : mips) SDL_DestroyTexture(m);
+    mips.clear();
+    cpuMips.clear();
+  }
+  ~SdlNative() override {
+    DropMips();
+    if (!alive.expired() && tex) SDL_DestroyTexture(tex);
+  }
+};
+
+Uint8 To8(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
+
+SDL_Texture* MakeStatic(SDL_Renderer* r, const Texture2D& t) {
+  SDL_Texture* tex =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+  return tex;
+}
+
+}  // namespace
+
+struct SdlRenderBackend::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen only
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;
+  SDL_Texture* layer = nullptr;
+  int frameW = 0, frameH = 0;
+  bool targets = true;
+  bool warnedTargets = false;
+  bool inLayer = false;
+  bool clipOn = false;
+  SDL_Rect clip{};
+  std::shared_ptr<int> alive = std::make_shared<int>(0);
+  std::vector<SDL_Vertex> verts;
+  std::string name;
+
+  ~Impl() { Destroy(); }
+  void Destroy() {
+    alive.reset();
+    if (frame) SDL_DestroyTexture(frame);
+    if (layer) SDL_DestroyTexture(layer);
+    frame = layer = nullptr;
+    if (renderer) SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+
+  bool Init(std::string* error) {
+    alive = std::make_shared<int>(0);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) name = std::string("sdl-") + info.name;
+    targets = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    (void)error;
+    return true;
+  }
+
+  void OutputSize(int& w, int& h) const {
+    if (surface) {
+      w = surface->w;
+      h = surface->h;
+    } else if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+      w = h = 1;
+    }
+  }
+
+  SDL_Texture* MakeTarget(int w, int h) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    return t;
+  }
+
+  bool EnsureTargets() {
+    if (!targets) return false;
+    int w, h;
+    OutputSize(w, h);
+    if (frame && w == frameW && h == frameH) return true;
+    if (frame) SDL_DestroyTexture(frame);
+    if (layer) SDL_DestroyTexture(layer);
+    layer = nullptr;
+    frame = MakeTarget(w, h);
+    frameW = w;
+    frameH = h;
+    if (!frame) {
+      Log::Warning(std::string("Render: no target textures (") + SDL_GetError() +
+                   "); masks draw unmasked");
+      targets = false;
+      return false;
+    }
+    return true;
+  }
+
+  void ApplyClip() { SDL_RenderSetClipRect(renderer, clipOn ? &clip : nullptr); }
+
+  SdlNative* Upload(const Texture2D* t) {
+    auto& slot = t->native();
+    auto* n = dynamic_cast<SdlNative*>(slot.get());
+    bool mine = n && n->owner == this && !n->alive.expired() && n->alive.lock() == alive;
+    if (!mine || n->w != t->width() || n->h != t->height() || !n->tex) {
+      auto fresh = std::make_unique<SdlNative>();
+      fresh->owner = this;
+      fresh->alive = alive;
+      fresh->w = t->width();
+      fresh->h = t->height();
+      fresh->tex = MakeStatic(renderer, *t);
+      fresh->version = t->version();
+      t->TakeDirty();
+      n = fresh.get();
+      slot = std::move(fresh);
+      if (!n->tex) return nullptr;
+    } else if (n->version != t->version()) {
+      Texture2D::DirtyRect d = t->TakeDirty();
+      if (d.w <= 0) d = {0, 0, t->width(), t->height()};
+      SDL_Rect r{d.x, d.y, d.w, d.h};
+      const uint8_t* px = t->pixels().data() + (static_cast<size_t>(d.y) * t->width() + d.x) * 4;
+      SDL_UpdateTexture(n->tex, &r, px, t->width() * 4);
+      n->version = t->version();
+    }
+    return n;
+  }
+
+  // The reduced copy that best fits `scale` texels per pixel.
+  SDL_Texture* Level(const Texture2D* t, SdlNative* n, float scale) {
+    if (scale < 2.f) return n->tex;
+    int level = static_cast<int>(std::floor(std::log2(scale)));
+    if (n->mipVersion != t->version()) {
+      n->DropMips();
+      n->mipVersion = t->version();
+    }
+    while (static_cast<int>(n->mips.size()) < level) {
+      const Texture2D& prev = n->cpuMips.empty() ? *t : *n->cpuMips.back();
+      if (prev.width() < 2 && prev.height() < 2) break;
+      auto half = prev.HalfSize();
+      SDL_Texture* m = MakeStatic(renderer, *half);
+      if (!m) break;
+      n->cpuMips.push_back(half);
+      n->mips.push_back(m);
+    }
+    if (n->mips.empty()) return n->tex;
+    return n->mips[std::min(level, static_cast<int>(n->mips.size())) - 1];
+  }
+
+  void ToSdl(const RenderVertex* v, int count) {
+    verts.resize(count);
+    const float h = static_cast<float>(frameH);
+    for (int i = 0; i < count; ++i) {
+      verts[i].position = {v[i].position.x, h - v[i].position.y};
+      verts[i].color = {To8(v[i].color.r), To8(v[i].color.g), To8(v[i].color.b), To8(v[i].color.a)};
+      verts[i].tex_coord = {v[i].uv.x, v[i].uv.y};
+    }
+  }
+};
+
+SdlRenderBackend::SdlRenderBackend() : impl_(std::make_unique<Impl>()) {}
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool software,
+                                                              std::string* error) {
+  std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+  Impl& m = *b->impl_;
+  m.window = window;
+  Uint32 flags =
+      SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+  m.renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!m.renderer && !software)
+    m.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!m.renderer) {
+    if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (!m.Init(error)) return nullptr;
+  int w, h;
+  m.OutputSize(w, h);
+  m.frameW = w;
+  m.frameH = h;
+  return b;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Offscreen(int width, int height,
+                                                              std::string* error) {
+  std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+  b->Resize(width, height);
+  if (!b->impl_->renderer) {
+    if (error) *error = std::string("cannot create an offscreen renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  return b;
+}
+
+void SdlRenderBackend::Resize(int width, int height) {
+  Impl& m = *impl_;
+  if (m.window) return;  // follows the window
+  m.Destroy();
+  m.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+  if (!m.surface) return;
+  m.renderer = SDL_CreateSoftwareRenderer(m.surface);
+  if (!m.renderer) return;
+  m.frameW = m.frameH = 0;
+  m.Init(nullptr);
+}
+
+const char* SdlRenderBackend::name() const { return impl_->name.c_str(); }
+
+int SdlRenderBackend::width() const {
+  int w, h;
+  impl_->OutputSize(w, h);
+  return w;
+}
+int SdlRenderBackend::height() const {
+  int w, h;
+  impl_->OutputSize(w, h);
+  return h;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  stats_.drawCalls = stats_.vertices = stats_.layers = 0;
+  if (m.EnsureTargets()) {
+    SDL_SetRenderTarget(m.renderer, m.frame);
+  } else {
+    int w, h;
+    m.OutputSize(w, h);
+    m.frameW = w;
+    m.frameH = h;
+  }
+  m.clipOn = false;
+  m.inLayer = false;
+  m.ApplyClip();
+  SDL_SetRenderDrawColor(m.renderer, To8(clear.r), To8(clear.g), To8(clear.b), 255);
+  SDL_RenderClear(m.renderer);
+}
+
+void SdlRenderBackend::DrawTriangles(const Texture2D* texture, const RenderVertex* vertices,
+                                     int vertexCount, const int* indices, int indexCount) {
+  Impl& m = *impl_;
+  if (!m.renderer || vertexCount <= 0) return;
+  SDL_Texture* tex = nullptr;
+  if (texture) {
+    SdlNative* n = m.Upload(texture);
+    if (!n) return;
+    // Texels per output pixel, from the first triangle.
+    int i0 = indices ? indices[0] : 0, i1 = indices ? indices[1] : 1, i2 = indices ? indices[2] : 2;
+    float scale = 1;
+    if (vertexCount >= 3 && (!indices || indexCount >= 3)) {
+      const RenderVertex &a = vertices[i0], &b = vertices[i1], &c = vertices[i2];
+      float pa = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                           (c.position.x - a.position.x) * (b.position.y - a.position.y));
+      float ta =
+          std::fabs((b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y)) *
+          texture->width() * texture->height();
+      if (pa > 1e-3f) scale = std::sqrt(ta / pa);
+    }
+    tex = m.Level(texture, n, scale);
+  }
+  m.ToSdl(vertices, vertexCount);
+  SDL_RenderGeometry(m.renderer, tex, m.verts.data(), vertexCount, indices,
+                     indices ? indexCount : 0);
+  ++stats_.drawCalls;
+  ++stats_.totalDrawCalls;
+  stats_.vertices += vertexCount;
+}
+
+void SdlRenderBackend::SetClip(const RenderRect* rect) {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  m.clipOn = rect != nullptr;
+  if (rect) {
+    int x0 = static_cast<int>(std::floor(rect->x));
+    int x1 = static_cast<int>(std::ceil(rect->x + rect->width));
+    int yTop = static_cast<int>(std::floor(m.frameH - (rect->y + rect->height)));
+    int yBottom = static_cast<int>(std::ceil(m.frameH - rect->y));
+    m.clip = {x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+  }
+  m.ApplyClip();
+}
+
+void SdlRenderBackend::BeginLayer() {
+  Impl& m = *impl_;
+  if (!m.renderer || m.inLayer) return;
+  if (!m.targets || !m.frame) {
+    if (!m.warnedTargets) Log::Warning("Render: masks need target textures; drawn unmasked");
+    m.warnedTargets = true;
+    return;
+  }
+  if (!m.layer) m.layer = m.MakeTarget(m.frameW, m.frameH);
+  if (!m.layer) return;
+  SDL_SetRenderTarget(m.renderer, m.layer);
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+  m.ApplyClip();
+  m.inLayer = true;
+}
+
+void SdlRenderBackend::EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
+                                int indexCount) {
+  Impl& m = *impl_;
+  if (!m.inLayer) return;
+  m.inLayer = false;
+  SDL_SetRenderTarget(m.renderer, m.frame);
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  m.ToSdl(cover, vertexCount);
+  const float w = static_cast<float>(m.frameW), h = static_cast<float>(m.frameH);
+  for (SDL_Vertex& v : m.verts) {
+    v.color = {255, 255, 255, 255};
+    v.tex_coord = {v.position.x / w, v.position.y / h};
+  }
+  // The layer started as a copy of the frame, so copying it back without
+  // blending inside the cover is exact, antialiased sprite edges included.
+  SDL_RenderGeometry(m.renderer, m.layer, m.verts.data(), vertexCount, indices, indexCount);
+  m.ApplyClip();
+  ++stats_.layers;
+}
+
+void SdlRenderBackend::EndFrame() {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  if (m.inLayer) EndLayer(nullptr, 0, nullptr, 0);
+  if (m.targets && m.frame) {
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
+  }
+  SDL_RenderPresent(m.renderer);
+  ++stats_.frames;
+}
+
+bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  Impl& m = *impl_;
+  if (!m.renderer) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(m.renderer);
+  if (m.targets && m.frame) {
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    width = m.frameW;
+    height = m.frameH;
+  } else {
+    m.OutputSize(width, height);
+  }
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  int rc =
+      SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4);
+  SDL_SetRenderTarget(m.renderer, previous);
+  if (rc != 0) Log::Warning(std::string("Render: cannot read the frame: ") + SDL_GetError());
+  return rc == 0;
+}
+
+bool SdlRenderBackend::SavePng(const std::string& path, std::string* error) {
+  std::vector<uint8_t> px;
+  int w = 0, h = 0;
+  if (!ReadPixels(px, w, h)) {
+    if (error) *error = "the frame cannot be read back";
+    return false;
+  }
+  Texture2D t(w, h);
+  t.pixelsMutable() = std::move(px);
+  // Frames are opaque; the target's alpha may not be.
+  auto& p = t.pixelsMutable();
+  for (size_t i = 3; i < p.size(); i += 4) p[i] = 255;
+  return t.SavePng(path, error);
+}
+
+}  // namespace hs

@@ -1,0 +1,87 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SpriteCache.h"
+
+namespace hs {
+
+void SpriteRenderer::spriteSource(std::string source) {
+  if (source == source_ && (sprite_ || source.empty())) return;
+  source_ = std::move(source);
+  sprite_ = SpriteCache::Get(source_);
+}
+
+void SpriteRenderer::sprite(std::shared_ptr<Sprite> s) {
+  sprite_ = std::move(s);
+  source_.clear();
+}
+
+Vec2 SpriteRenderer::size() const {
+  if (height_ > 0) {
+    float w = width_ > 0 ? width_ : height_ * (sprite_ ? sprite_->aspect() : 1.f);
+    return {w, height_};
+  }
+  if (sprite_)
+    return {sprite_->width / sprite_->pixelsPerUnit, sprite_->height / sprite_->pixelsPerUnit};
+  return {width_ > 0 ? width_ : 1.f, 1.f};
+}
+
+void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
+  Vec2 s = size();
+  Vec2 pivot = sprite_ ? sprite_->pivot : Vec2{0.5f, 0.5f};
+  float x0 = -pivot.x * s.x, x1 = (1 - pivot.x) * s.x;
+  float y0 = -pivot.y * s.y, y1 = (1 - pivot.y) * s.y;
+  const Vec2 local[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+  Transform* t = transform();
+  for (int i = 0; i < 4; ++i) out[i] = t ? t->TransformPoint(Vec3(local[i])).xy() : local[i];
+}
+
+void SpriteRenderer::WorldBounds(Vec2& min, Vec2& max) const {
+  Vec2 c[4];
+  WorldCorners(c);
+  min = max = c[0];
+  for (int i = 1; i < 4; ++i) {
+    min = {std::min(min.x, c[i].x), std::min(min.y, c[i].y)};
+    max = {std::max(max.x, c[i].x), std::max(max.y, c[i].y)};
+  }
+}
+
+bool SpriteRenderer::ContainsWorldPoint(Vec2 p) const {
+  Vec2 c[4];
+  WorldCorners(c);
+  // Inside a convex quad: the same side of every edge.
+  int sign = 0;
+  for (int i = 0; i < 4; ++i) {
+    Vec2 a = c[i], b = c[(i + 1) % 4];
+    float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    if (s == 0) continue;
+    if (sign == 0) sign = s;
+    if (s != sign) return false;
+  }
+  return true;
+}
+
+void SpriteRenderer::Draw(RenderContext& ctx) {
+  if (!sprite_ || !sprite_->texture || color_.a <= 0) return;
+  Vec2 corners[4];
+  WorldCorners(corners);
+  Vec2 lo = ctx.view.worldMin(), hi = ctx.view.worldMax();
+  Vec2 mn = corners[0], mx = corners[0];
+  for (int i = 0; i < 4; ++i) {
+    mn = {std::min(mn.x, corners[i].x), std::min(mn.y, corners[i].y)};
+    mx = {std::max(mx.x, corners[i].x), std::max(mx.y, corners[i].y)};
+    corners[i] = ctx.view.WorldToPixel(corners[i]);
+  }
+  if (mx.x < lo.x || mn.x > hi.x || mx.y < lo.y || mn.y > hi.y) return;
+  float u0 = sprite_->u0(), v0 = sprite_->v0(), u1 = sprite_->u1(), v1 = sprite_->v1();
+  if (flipX_) std::swap(u0, u1);
+  if (flipY_) std::swap(v0, v1);
+  ctx.backend.DrawQuad(sprite_->texture.get(), corners, u0, v0, u1, v1, color_);
+}
+
+}  // namespace hs

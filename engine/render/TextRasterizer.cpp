@@ -1,0 +1,533 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+
+namespace hs {
+namespace {
+
+constexpr const char* kTextFontFile = "DejaVuSans.ttf";
+constexpr const char* kEmojiFontFile = "NotoColorEmoji.ttf";
+// Noto Color Emoji holds one bitmap strike; it is opened at that size and the
+// glyphs are scaled to the text's line height.
+constexpr int kEmojiStrike = 109;
+
+struct Fonts {
+  bool searched = false;
+  bool ttfReady = false;
+  bool reported = false;
+  std::string textPath, emojiPath;
+  std::map<int, TTF_Font*> text;
+  TTF_Font* emoji = nullptr;
+  std::vector<std::string> extraDirs;
+};
+
+std::recursive_mutex& Mutex() {
+  static std::recursive_mutex m;
+  return m;
+}
+
+Fonts& F() {
+  static Fonts f;
+  return f;
+}
+
+std::vector<std::string> SearchDirs() {
+  std::vector<std::string> dirs = F().extraDirs;
+  dirs.push_back(Resources::Root() + "/fonts");
+  if (const char* d = std::getenv("HS_FONT_DIR")) dirs.emplace_back(d);
+  const char* home = std::getenv("HOME");
+  if (const char* x = std::getenv("XDG_DATA_HOME"))
+    dirs.push_back(std::string(x) + "/fonts");
+  else if (home)
+    dirs.push_back(std::string(home) + "/.local/share/fonts");
+  if (home) dirs.push_back(std::string(home) + "/.fonts");
+  dirs.emplace_back("/usr/local/share/fonts");
+  dirs.emplace_back("/usr/share/fonts");
+  return dirs;
+}
+
+std::string FindFont(const std::string& file) {
+  namespace fs = std::filesystem;
+  for (const std::string& dir : SearchDirs()) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) continue;
+    if (fs::exists(fs::path(dir) / file, ec)) return (fs::path(dir) / file).string();
+    for (fs::recursive_directory_iterator
+             it(dir, fs::directory_options::skip_permission_denied, ec),
+         end;
+         it != end; it.increment(ec)) {
+      if (ec) break;
+      if (it->path().filename() == file) return it->path().string();
+    }
+  }
+  return {};
+}
+
+bool Ready() {
+  Fonts& f = F();
+  if (!f.ttfReady) {
+    if (TTF_Init() != 0) {
+      if (!f.reported) Log::Error(std::string("Text: SDL2_ttf cannot start: ") + TTF_GetError());
+      f.reported = true;
+      return false;
+    }
+    f.ttfReady = true;
+  }
+  if (!f.searched) {
+    f.searched = true;
+    f.textPath = FindFont(kTextFontFile);
+    f.emojiPath = FindFont(kEmojiFontFile);
+  }
+  return !f.textPath.empty();
+}
+
+std::string MissingMessage() {
+  Fonts& f = F();
+  std::string m;
+  if (f.textPath.empty())
+    m += "DejaVuSans.ttf was not found: install the Debian package fonts-dejavu-core or put "
+         "the file under content/fonts/. ";
+  if (f.emojiPath.empty())
+    m += "NotoColorEmoji.ttf was not found: install the Debian package fonts-noto-color-emoji "
+         "or put the file under content/fonts/.";
+  while (!m.empty() && m.back() == ' ') m.pop_back();
+  return m;
+}
+
+void ReportMissingOnce() {
+  Fonts& f = F();
+  if (f.reported) return;
+  f.reported = true;
+  Log::Error("Text: " + MissingMessage());
+}
+
+TTF_Font* TextFont(int size) {
+  if (!Ready()) {
+    ReportMissingOnce();
+    return nullptr;
+  }
+  size = std::clamp(size, 1, 1000);
+  Fonts& f = F();
+  auto it = f.text.find(size);
+  if (it != f.text.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(f.textPath.c_str(), size);
+  if (!font) {
+    Log::Error("Text: cannot open " + f.textPath + ": " + TTF_GetError());
+    f.textPath.clear();
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  f.text[size] = font;
+  return font;
+}
+
+TTF_Font* EmojiFont() {
+  Fonts& f = F();
+  if (f.emoji) return f.emoji;
+  if (!Ready() || f.emojiPath.empty()) {
+    if (!f.emojiPath.empty() || !f.reported) ReportMissingOnce();
+    return nullptr;
+  }
+  f.emoji = TTF_OpenFont(f.emojiPath.c_str(), kEmojiStrike);
+  if (!f.emoji) {
+    Log::Error("Text: cannot open " + f.emojiPath + ": " + TTF_GetError());
+    f.emojiPath.clear();
+  }
+  return f.emoji;
+}
+
+// ---- characters -------------------------------------------------------------
+
+struct CodePoint {
+  uint32_t cp;
+  size_t start, length;
+};
+
+std::vector<CodePoint> Decode(const std::string& s) {
+  std::vector<CodePoint> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    uint32_t cp = 0xFFFD;
+    size_t n = 1;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c >> 5) == 6) {
+      n = 2;
+    } else if ((c >> 4) == 14) {
+      n = 3;
+    } else if ((c >> 3) == 30) {
+      n = 4;
+    }
+    if (n > 1) {
+      bool ok = i + n <= s.size();
+      uint32_t v = c & (0xFF >> (n + 1));
+      for (size_t k = 1; ok && k < n; ++k) {
+        auto cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc >> 6) != 2) ok = false;
+        v = (v << 6) | (cc & 0x3F);
+      }
+      if (ok) {
+        cp = v;
+      } else {
+        n = 1;
+      }
+    }
+    out.push_back({cp, i, n});
+    i += n;
+  }
+  return out;
+}
+
+bool IsCombining(uint32_t cp) {
+  return (cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
+         (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
+         (cp >= 0xFE20 && cp <= 0xFE2F) || (cp >= 0xFE00 && cp <= 0xFE0F) ||
+         (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F);
+}
+bool IsRegional(uint32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
+
+// One user-perceived character: a base with its marks, modifiers and
+// zero-width-joined partners; drawn with one font.
+struct Cluster {
+  size_t start, end;  // bytes
+  bool emoji = false;
+  bool space = false;
+  bool newline = false;
+};
+
+std::vector<Cluster> Clusters(const std::string& s, TTF_Font* text, TTF_Font* emoji) {
+  std::vector<CodePoint> cps = Decode(s);
+  std::vector<Cluster> out;
+  size_t i = 0;
+  while (i < cps.size()) {
+    size_t j = i + 1;
+    uint32_t base = cps[i].cp;
+    bool askEmoji = false;
+    if (IsRegional(base) && j < cps.size() && IsRegional(cps[j].cp)) ++j;
+    while (j < cps.size()) {
+      uint32_t c = cps[j].cp;
+      if (c == 0xFE0F || c == 0x20E3) askEmoji = true;
+      if (IsCombining(c) || c == 0x20E3) {
+        ++j;
+      } else if (c == 0x200D && j + 1 < cps.size()) {
+        j += 2;
+        askEmoji = true;
+      } else {
+        break;
+      }
+    }
+    Cluster cl{cps[i].start, cps[j - 1].start + cps[j - 1].length};
+    cl.newline = base == '\n';
+    cl.space = base == ' ' || base == '\t';
+    if (!cl.newline && !cl.space && base >= 0x80 && emoji) {
+      bool textHas = text && TTF_GlyphIsProvided32(text, base);
+      bool emojiHas = TTF_GlyphIsProvided32(emoji, base) != 0;
+      if (emojiHas && (askEmoji || !textHas || IsRegional(base))) cl.emoji = true;
+    }
+    out.push_back(cl);
+    i = j;
+  }
+  return out;
+}
+
+// ---- layout -----------------------------------------------------------------
+
+struct Layout {
+  TTF_Font* font = nullptr;
+  TTF_Font* emoji = nullptr;
+  float emojiScale = 1;
+  int fontHeight = 0, lineSkip = 0;
+  std::string text;
+  std::vector<Cluster> clusters;
+  struct Line {
+    size_t begin, end;  // clusters
+    int width;
+  };
+  std::vector<Line> lines;
+  int width = 0, height = 0;
+};
+
+int RunWidth(const Layout& L, size_t a, size_t b, bool emoji) {
+  if (a >= b) return 0;
+  std::string part =
+      L.text.substr(L.clusters[a].start, L.clusters[b - 1].end - L.clusters[a].start);
+  int w = 0, h = 0;
+  if (emoji) {
+    TTF_SizeUTF8(L.emoji, part.c_str(), &w, &h);
+    return static_cast<int>(std::lround(w * L.emojiScale));
+  }
+  TTF_SizeUTF8(L.font, part.c_str(), &w, &h);
+  return w;
+}
+
+// Width of clusters [a, b), one font run at a time.
+int Measure(const Layout& L, size_t a, size_t b) {
+  int w = 0;
+  size_t i = a;
+  while (i < b) {
+    size_t j = i + 1;
+    while (j < b && L.clusters[j].emoji == L.clusters[i].emoji) ++j;
+    w += RunWidth(L, i, j, L.clusters[i].emoji);
+    i = j;
+  }
+  return w;
+}
+
+bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
+  L.font = TextFont(style.size);
+  if (!L.font) return false;
+  L.emoji = EmojiFont();
+  L.text = utf8;
+  L.fontHeight = TTF_FontHeight(L.font);
+  L.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(L.font) *
+                                                        std::max(0.1f, style.lineSpacing))));
+  if (L.emoji) L.emojiScale = static_cast<float>(L.fontHeight) / TTF_FontHeight(L.emoji);
+  L.clusters = Clusters(utf8, L.font, L.emoji);
+  const int wrap = style.wrapWidth;
+
+  size_t n = L.clusters.size();
+  size_t p = 0;
+  while (p <= n) {
+    // One paragraph: up to the next newline.
+    size_t q = p;
+    while (q < n && !L.clusters[q].newline) ++q;
+    size_t lineBegin = p, lineEnd = p;  // lineEnd: end of the last word, no spaces
+    bool hasWord = false;
+    auto emit = [&](size_t b, size_t e) { L.lines.push_back({b, e, Measure(L, b, e)}); };
+    size_t i = p;
+    while (i < q) {
+      size_t w0 = i;
+      while (i < q && !L.clusters[i].space) ++i;
+      size_t trimEnd = i;
+      while (i < q && L.clusters[i].space) ++i;
+      // Measured as one run, so kerning and shaping across words count.
+      if (wrap > 0 && hasWord && Measure(L, lineBegin, trimEnd) > wrap) {
+        emit(lineBegin, lineEnd);
+        lineBegin = lineEnd = w0;
+        hasWord = false;
+      }
+      if (wrap > 0 && !hasWord && trimEnd > w0 && Measure(L, lineBegin, trimEnd) > wrap) {
+        // A word wider than the line: cut it between characters.
+        size_t pieceBegin = lineBegin;
+        for (size_t c = w0; c < trimEnd; ++c) {
+          if (c > pieceBegin && Measure(L, pieceBegin, c + 1) > wrap) {
+            emit(pieceBegin, c);
+            pieceBegin = c;
+          }
+        }
+        lineBegin = pieceBegin;
+        lineEnd = trimEnd;
+        hasWord = true;
+        continue;
+      }
+      lineEnd = trimEnd;
+      if (trimEnd > w0) hasWord = true;
+    }
+    emit(lineBegin, lineEnd > lineBegin ? lineEnd : lineBegin);
+    p = q + 1;
+  }
+  for (const auto& line : L.lines) L.width = std::max(L.width, line.width);
+  int count = static_cast<int>(L.lines.size());
+  L.height = count > 0 ? (count - 1) * L.lineSkip + L.fontHeight : 0;
+  return true;
+}
+
+// ---- pixels -----------------------------------------------------------------
+
+// Straight-alpha "over" of an RGBA32 image onto the texture.
+void BlitOver(Texture2D& dst, const uint8_t* src, int sw, int sh, int pitch, int dx, int dy,
+              float alpha) {
+  std::vector<uint8_t>& px = dst.pixelsMutable();
+  const int dw = dst.width(), dh = dst.height();
+  for (int y = 0; y < sh; ++y) {
+    int ty = dy + y;
+    if (ty < 0 || ty >= dh) continue;
+    const uint8_t* s = src + static_cast<size_t>(y) * pitch;
+    for (int x = 0; x < sw; ++x) {
+      int tx = dx + x;
+      if (tx < 0 || tx >= dw) continue;
+      float sa = s[x * 4 + 3] / 255.f * alpha;
+      if (sa <= 0) continue;
+      uint8_t* d = px.data() + (static_cast<size_t>(ty) * dw + tx) * 4;
+      float da = d[3] / 255.f;
+      float oa = sa + da * (1 - sa);
+      for (int k = 0; k < 3; ++k) {
+        float v = (s[x * 4 + k] * sa + d[k] * da * (1 - sa)) / oa;
+        d[k] = static_cast<uint8_t>(std::min(255.f, v + 0.5f));
+      }
+      d[3] = static_cast<uint8_t>(std::min(255.f, oa * 255.f + 0.5f));
+    }
+  }
+}
+
+// Area-weighted resample of RGBA32 (premultiplied while averaging).
+std::vector<uint8_t> Resample(const uint8_t* src, int sw, int sh, int pitch, int dw, int dh) {
+  std::vector<uint8_t> out(static_cast<size_t>(dw) * dh * 4, 0);
+  const float fx = static_cast<float>(sw) / dw, fy = static_cast<float>(sh) / dh;
+  for (int y = 0; y < dh; ++y) {
+    float y0 = y * fy, y1 = y0 + fy;
+    for (int x = 0; x < dw; ++x) {
+      float x0 = x * fx, x1 = x0 + fx;
+      float acc[4] = {0, 0, 0, 0}, area = 0;
+      for (int sy = static_cast<int>(y0); sy < sh && sy < y1; ++sy) {
+        float wy = std::min(y1, sy + 1.f) - std::max(y0, static_cast<float>(sy));
+        if (wy <= 0) continue;
+        const uint8_t* row = src + static_cast<size_t>(sy) * pitch;
+        for (int sx = static_cast<int>(x0); sx < sw && sx < x1; ++sx) {
+          float wx = std::min(x1, sx + 1.f) - std::max(x0, static_cast<float>(sx));
+          if (wx <= 0) continue;
+          float w = wx * wy;
+          float a = row[sx * 4 + 3] / 255.f;
+          for (int k = 0; k < 3; ++k) acc[k] += row[sx * 4 + k] * a * w;
+          acc[3] += a * w;
+          area += w;
+        }
+      }
+      uint8_t* d = out.data() + (static_cast<size_t>(y) * dw + x) * 4;
+      if (area <= 0 || acc[3] <= 0) continue;
+      for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>(std::min(255.f, acc[k] / acc[3]));
+      d[3] = static_cast<uint8_t>(std::min(255.f, acc[3] / area * 255.f + 0.5f));
+    }
+  }
+  return out;
+}
+
+SDL_Surface* RenderRun(TTF_Font* font, const std::string& part, SDL_Color color) {
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, part.c_str(), color);
+  if (!s) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return rgba;
+}
+
+uint8_t To8(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); }
+
+}  // namespace
+
+std::shared_ptr<Texture2D> TextRasterizer::Render(const std::string& utf8, const TextStyle& style) {
+  if (utf8.empty()) return nullptr;
+  std::lock_guard lock(Mutex());
+  Layout L;
+  if (!MakeLayout(utf8, style, L)) return std::make_shared<Texture2D>(1, 1);
+  auto tex = std::make_shared<Texture2D>(std::max(1, L.width), std::max(1, L.height));
+  SDL_Color fg{To8(style.color.r), To8(style.color.g), To8(style.color.b), 255};
+  SDL_Color white{255, 255, 255, 255};
+  int y = 0;
+  for (const auto& line : L.lines) {
+    int x = 0;
+    if (style.alignment == TextAlignment::Center) x = (L.width - line.width) / 2;
+    if (style.alignment == TextAlignment::Right) x = L.width - line.width;
+    size_t i = line.begin;
+    while (i < line.end) {
+      bool emoji = L.clusters[i].emoji;
+      size_t j = i + 1;
+      while (j < line.end && L.clusters[j].emoji == emoji) ++j;
+      std::string part =
+          L.text.substr(L.clusters[i].start, L.clusters[j - 1].end - L.clusters[i].start);
+      int runWidth = RunWidth(L, i, j, emoji);
+      SDL_Surface* s = RenderRun(emoji ? L.emoji : L.font, part, emoji ? white : fg);
+      if (s) {
+        SDL_LockSurface(s);
+        const auto* px = static_cast<const uint8_t*>(s->pixels);
+        if (emoji) {
+          int dw = std::max(1, static_cast<int>(std::lround(s->w * L.emojiScale)));
+          int dh = std::max(1, static_cast<int>(std::lround(s->h * L.emojiScale)));
+          std::vector<uint8_t> scaled = Resample(px, s->w, s->h, s->pitch, dw, dh);
+          BlitOver(*tex, scaled.data(), dw, dh, dw * 4, x, y, style.color.a);
+        } else {
+          BlitOver(*tex, px, s->w, s->h, s->pitch, x, y, style.color.a);
+        }
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
+      }
+      x += runWidth;
+      i = j;
+    }
+    y += L.lineSkip;
+  }
+  tex->Apply();
+  return tex;
+}
+
+TextSize TextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
+  if (utf8.empty()) return {};
+  std::lock_guard lock(Mutex());
+  Layout L;
+  if (!MakeLayout(utf8, style, L)) {
+    // Rough figures so layouts stay sane without fonts.
+    int lines = 1 + static_cast<int>(std::count(utf8.begin(), utf8.end(), '\n'));
+    return {static_cast<int>(utf8.size() * style.size * 0.55f),
+            static_cast<int>(lines * style.size * 1.2f), lines};
+  }
+  return {L.width, L.height, static_cast<int>(L.lines.size())};
+}
+
+int TextRasterizer::BestFitSize(const std::string& utf8, TextStyle style, int maxWidth,
+                                int maxHeight, int minSize, int maxSize) {
+  if (maxSize < minSize) std::swap(maxSize, minSize);
+  minSize = std::max(1, minSize);
+  style.wrapWidth = maxWidth;
+  auto fits = [&](int size) {
+    style.size = size;
+    TextSize t = Measure(utf8, style);
+    return t.width <= maxWidth && t.height <= maxHeight;
+  };
+  if (fits(maxSize)) return maxSize;
+  int lo = minSize, hi = maxSize;  // lo may fit, hi does not
+  if (!fits(lo)) return minSize;
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    if (fits(mid))
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+int TextRasterizer::LineHeight(int size) {
+  std::lock_guard lock(Mutex());
+  TTF_Font* f = TextFont(size);
+  return f ? TTF_FontLineSkip(f) : static_cast<int>(size * 1.2f);
+}
+
+bool TextRasterizer::FontsAvailable(std::string* message) {
+  std::lock_guard lock(Mutex());
+  Ready();
+  Fonts& f = F();
+  bool ok = !f.textPath.empty() && !f.emojiPath.empty();
+  if (!ok && message) *message = MissingMessage();
+  return ok;
+}
+
+void TextRasterizer::AddFontFolder(const std::string& dir) {
+  std::lock_guard lock(Mutex());
+  F().extraDirs.insert(F().extraDirs.begin(), dir);
+  F().searched = false;
+}
+
+void TextRasterizer::Shutdown() {
+  std::lock_guard lock(Mutex());
+  Fonts& f = F();
+  for (auto& [size, font] : f.text) TTF_CloseFont(font);
+  f.text.clear();
+  if (f.emoji) TTF_CloseFont(f.emoji);
+  f.emoji = nullptr;
+  f.searched = false;
+  f.reported = false;
+}
+
+}  // namespace hs
