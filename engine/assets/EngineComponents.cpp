@@ -9,8 +9,8 @@ void RegisterEngineComponents(ComponentRegistry& r) {
   r.Use(&RegisterAssetComponents);
   r.Use(&RegisterPhysicsComponents);
   r.Use(&RegisterAudioComponents);
-  // Anim joins once the renderers it drives are linked in.
-  // r.Use(&RegisterAnimComponents);
+  r.Use(&RegisterRenderComponents);
+  r.Use(&RegisterAnimComponents);
 }
 
 }  // namespace hs

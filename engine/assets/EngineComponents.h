@@ -10,6 +10,7 @@ void RegisterAssetComponents(ComponentRegistry& r);    // engine/assets
 void RegisterPhysicsComponents(ComponentRegistry& r);  // engine/physics
 void RegisterAnimComponents(ComponentRegistry& r);     // engine/anim
 void RegisterAudioComponents(ComponentRegistry& r);    // engine/audio
+void RegisterRenderComponents(ComponentRegistry& r);   // engine/render
 void RegisterEngineComponents(ComponentRegistry& r);
 
 }  // namespace hs
