@@ -7,9 +7,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/Screen.h"
 
 namespace hs::test {
 namespace {
@@ -34,7 +36,11 @@ World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
   DataFolder::Set(dataDir_);
   PlayerPrefs::Reload();
   Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+  Screen::Reset();
+  Input::Reset();
   scene_ = std::make_unique<Scene>();
+  // Pointer input reaches the scene in phase 1, as in the game.
+  Input::Install(*scene_);
 }
 
 World::~World() {
@@ -65,7 +71,9 @@ void World::Restart() {
   scene_.reset();
   Application::Reset();
   PlayerPrefs::Reload();
+  Input::Reset();
   scene_ = std::make_unique<Scene>();
+  Input::Install(*scene_);
 }
 
 }  // namespace hs::test
