@@ -1,30 +1,99 @@
-// The headscratch executable: parses the command line and runs the game loop.
+// The headscratch executable: parses the command line, opens the window (or
+// runs headless), loads the game scene and runs the frame loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TextRasterizer.h"
+#include "game/audio/AudioComponents.h"
+#include "game/core/CoreComponents.h"
 
 namespace {
+
 void Usage() {
   std::puts(
       "usage: headscratch [options]\n"
-      "  --headless          run without a window, on the manual clock\n"
-      "  --frames N          stop after N frames\n"
+      "  --scene NAME        run content/scenes/NAME.json (default: Game)\n"
+      "  --content DIR       read the game's content from DIR\n"
       "  --data-dir DIR      keep saves and settings in DIR\n"
       "  --offline           behave as if there were no network\n"
-      "  --help              this text");
+      "  --headless          run without a window, on the manual clock (1/60 s a frame)\n"
+      "  --render            with --headless: still draw every frame, offscreen\n"
+      "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
+      "  --software          draw the window with the software renderer\n"
+      "  --frames N          stop after N frames\n"
+      "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
+      "  --help              this text\n"
+      "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
+
+// The game's components, for scene files. One line per game module.
+void RegisterGameModules() {
+  auto& r = hs::ComponentRegistry::Instance();
+  r.Use(&hs::RegisterCoreComponents);
+  r.Use(&hs::RegisterGameAudioComponents);
+}
+
+struct Options {
+  bool headless = false;
+  bool render = false;
+  bool software = false;
+  long frames = -1;
+  int width = 540, height = 960;
+  std::string scene = "Game";
+  bool sceneGiven = false;
+  std::string screenshot;
+};
+
+bool ParseSize(const char* s, int& w, int& h) {
+  return std::sscanf(s, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+// Loads the scene file; a missing default scene leaves the scene empty (the
+// game's scene may not be written yet), a missing named one is an error.
+bool LoadScene(const Options& o, hs::Scene& scene) {
+  std::string path = "scenes/" + o.scene + ".json";
+  if (hs::Resources::Resolve(path).empty()) {
+    if (o.sceneGiven) {
+      std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
+                   hs::Resources::Root().c_str());
+      return false;
+    }
+    hs::Log::Warning("No " + path + " under " + hs::Resources::Root() + "; running an empty scene");
+    return true;
+  }
+  hs::SceneLoader::Errors errors;
+  if (!hs::SceneLoader::Load(o.scene, scene, nullptr, &errors)) {
+    std::fprintf(stderr, "headscratch: cannot load %s (see the errors above)\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool headless = false;
-  long frames = -1;
+  Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> const char* {
@@ -35,9 +104,36 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--headless") {
-      headless = true;
+      o.headless = true;
+    } else if (a == "--render") {
+      o.render = true;
+    } else if (a == "--software") {
+      o.software = true;
     } else if (a == "--frames") {
-      frames = std::strtol(next(), nullptr, 10);
+      char* end = nullptr;
+      const char* v = next();
+      o.frames = std::strtol(v, &end, 10);
+      if (!end || *end || o.frames < 0) {
+        std::fprintf(stderr, "headscratch: --frames needs a whole number, not %s\n", v);
+        return 2;
+      }
+    } else if (a == "--size") {
+      const char* v = next();
+      if (!ParseSize(v, o.width, o.height)) {
+        std::fprintf(stderr, "headscratch: --size needs WIDTHxHEIGHT, not %s\n", v);
+        return 2;
+      }
+    } else if (a == "--scene") {
+      o.scene = next();
+      o.sceneGiven = true;
+      if (o.scene.empty() || o.scene.find("..") != std::string::npos) {
+        std::fprintf(stderr, "headscratch: --scene takes a scene name under scenes/\n");
+        return 2;
+      }
+    } else if (a == "--content") {
+      hs::Resources::SetRoot(next());
+    } else if (a == "--screenshot") {
+      o.screenshot = next();
     } else if (a == "--data-dir") {
       hs::DataFolder::Set(next());
     } else if (a == "--offline") {
@@ -50,18 +146,99 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (!headless) {
-    std::fprintf(stderr,
-                 "headscratch: the window is not built yet; run with --headless --frames N\n");
-    return 1;
+  if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
+  if (o.render && !o.headless) {
+    std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
+    return 2;
   }
-  hs::Scene scene;
-  const double step = 1.0 / 60.0;
-  for (long f = 0; frames < 0 || f < frames; ++f) {
-    scene.manualClock()->Advance(step);
+  const bool draws = !o.headless || o.render;
+
+  std::string fontProblem;
+  if (!hs::TextRasterizer::FontsAvailable(&fontProblem)) {
+    if (draws) {
+      std::fprintf(stderr, "headscratch: %s\n", fontProblem.c_str());
+      return 1;
+    }
+    hs::Log::Warning(fontProblem);
+  }
+
+  RegisterGameModules();
+
+  std::unique_ptr<hs::Window> window;
+  std::unique_ptr<hs::RenderBackend> offscreen;
+  hs::RenderBackend* backend = nullptr;
+  if (!o.headless) {
+    hs::Window::Options wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.software = o.software;
+    std::string why;
+    window = hs::Window::Open(wo, &why);
+    if (!window) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 1;
+    }
+    backend = &window->backend();
+  } else {
+    hs::Screen::SetSize(o.width, o.height);
+    if (o.render) {
+      std::string why;
+      offscreen = hs::SdlRenderBackend::Offscreen(o.width, o.height, &why);
+      if (!offscreen) {
+        std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+        return 1;
+      }
+    } else {
+      offscreen = std::make_unique<hs::NullRenderBackend>(o.width, o.height);
+    }
+    backend = offscreen.get();
+  }
+
+  std::unique_ptr<hs::Clock> clock;
+  if (!o.headless) clock = std::make_unique<hs::RealClock>();
+  hs::Scene scene(std::move(clock));
+  if (window)
+    hs::Input::Install(scene, [&] { window->PumpEvents(scene); });
+  else
+    hs::Input::Install(scene);
+  scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
+
+  if (!LoadScene(o, scene)) return 1;
+
+  int rc = 0;
+  auto shoot = [&] {
+    std::string why;
+    auto* sdl = dynamic_cast<hs::SdlRenderBackend*>(backend);
+    if (!sdl) {
+      std::fprintf(stderr, "headscratch: --screenshot with --headless needs --render\n");
+      rc = 1;
+    } else if (!sdl->SavePng(o.screenshot, &why)) {
+      std::fprintf(stderr, "headscratch: screenshot failed: %s\n", why.c_str());
+      rc = 1;
+    } else {
+      hs::Log::Info("Screenshot: " + o.screenshot);
+    }
+  };
+
+  using Steady = std::chrono::steady_clock;
+  auto nextFrame = Steady::now();
+  for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
+    if (o.headless) scene.manualClock()->Advance(1.0 / 60.0);
     if (!scene.Frame()) break;
+    if (!o.screenshot.empty() && f + 1 == o.frames) shoot();
+    if (!o.headless) {
+      // The real loop keeps to the target frame rate; minimised it idles.
+      int fps = hs::Application::targetFrameRate();
+      if (!hs::Application::isFocused() && fps <= 0) fps = 30;
+      if (fps > 0) {
+        nextFrame += std::chrono::microseconds(1000000 / fps);
+        auto now = Steady::now();
+        if (nextFrame < now - std::chrono::milliseconds(100)) nextFrame = now;
+        std::this_thread::sleep_until(nextFrame);
+      }
+    }
   }
   scene.Quit();
   hs::PlayerPrefs::Save();
-  return 0;
+  return rc;
 }
