@@ -1,0 +1,48 @@
+#include "engine/render/LineRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "tests/engine/render/Pixels.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace hs {
+namespace {
+
+class LineRendererTest : public test::HeadlessWorld {};
+
+TEST_F(LineRendererTest, PositionsGrowKeepingTheLastPoint) {
+  auto* line = Create("line")->AddComponent<LineRenderer>();
+  line->positionCount(2);
+  line->SetPosition(0, {1, 1, 0});
+  line->SetPosition(1, {2, 3, 0});
+  line->positionCount(line->positionCount() + 1);
+  EXPECT_EQ(line->GetPosition(2), Vec3(2, 3, 0));
+  line->SetPosition(9, {5, 5, 0});  // out of range: ignored
+  EXPECT_EQ(line->positionCount(), 3);
+  EXPECT_EQ(line->GetPosition(9), Vec3());
+  line->useWorldSpace(false);
+  line->transform()->position({10, 0, 0});
+  EXPECT_EQ(line->WorldPoint(0), Vec2(11, 1));
+}
+
+TEST_F(LineRendererTest, DrawsAStrokeOfItsWidthAndColour) {
+  test::Offscreen out(200, 200);  // 20 pixels a world unit
+  auto* line = Create("line")->AddComponent<LineRenderer>();
+  line->SetPositions({{-3, 0, 0}, {0, 0, 0}, {0, 3, 0}});
+  line->width(1.f);  // 20 pixels
+  line->color({0, 1, 0});
+  test::Frame f = out.Render(scene());
+  CameraView v = Camera::DefaultView(200, 200);
+  auto at = [&](Vec2 w) { return f.AtScreen(v.WorldToPixel(w)); };
+  EXPECT_TRUE(test::Near(at({-2, 0}), 0, 255, 0)) << at({-2, 0});
+  EXPECT_TRUE(test::Near(at({-2, 0.4f}), 0, 255, 0)) << "within half the width";
+  EXPECT_FALSE(test::Near(at({-2, 0.7f}), 0, 255, 0)) << "beyond half the width";
+  EXPECT_TRUE(test::Near(at({0, 2}), 0, 255, 0)) << "the second segment";
+  EXPECT_TRUE(test::Near(at({0.3f, -0.3f}), 0, 255, 0)) << "the corner is round, not notched";
+  EXPECT_FALSE(test::Near(at({2, 2}), 0, 255, 0));
+}
+
+}  // namespace
+}  // namespace hs

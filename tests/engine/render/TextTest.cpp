@@ -1,0 +1,162 @@
+#include "engine/render/TextRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextMesh.h"
+#include "tests/engine/render/Pixels.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace hs {
+namespace {
+
+struct Ink {
+  int letters = 0;  // pixels of the text colour (pure blue here)
+  int colour = 0;   // strongly coloured pixels that are not that blue (emoji)
+  int top = -1, bottom = -1, left = -1, right = -1;
+};
+
+Ink Scan(const Texture2D& t) {
+  Ink ink;
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x) {
+      Color32 c = t.GetPixel(x, y);
+      if (c.a < 128) continue;
+      if (c.b > 200 && c.r < 40 && c.g < 40)
+        ++ink.letters;
+      else if (std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 80)
+        ++ink.colour;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      if (ink.left < 0 || x < ink.left) ink.left = x;
+      ink.right = std::max(ink.right, x);
+    }
+  return ink;
+}
+
+class TextTest : public test::HeadlessWorld {
+ protected:
+  void SetUp() override {
+    std::string why;
+    ASSERT_TRUE(TextRasterizer::FontsAvailable(&why)) << why;
+  }
+  TextStyle Blue(int size = 40) {
+    TextStyle s;
+    s.size = size;
+    s.color = {0, 0, 1};
+    return s;
+  }
+};
+
+TEST_F(TextTest, LettersAndEmojiMixInOneText) {
+  auto t = TextRasterizer::Render("Apple 🍎 pie", Blue());
+  ASSERT_TRUE(t);
+  Ink ink = Scan(*t);
+  EXPECT_GT(ink.letters, 200) << "letters in the text colour";
+  EXPECT_GT(ink.colour, 200) << "the emoji keeps its own colours";
+  auto plain = TextRasterizer::Render("Apple pie", Blue());
+  EXPECT_GT(t->width(), plain->width() + 20) << "the emoji takes room on the line";
+  EXPECT_EQ(t->height(), plain->height()) << "and keeps the line height";
+  EXPECT_EQ(Scan(*plain).colour, 0);
+}
+
+TEST_F(TextTest, JoinedEmojiSequencesAreOneCharacter) {
+  TextStyle s = Blue();
+  int single = TextRasterizer::Measure("👍", s).width;
+  EXPECT_EQ(TextRasterizer::Measure("👍🏽", s).width, single) << "skin tone modifier";
+  EXPECT_EQ(TextRasterizer::Measure("👨‍👩‍👧", s).width, single)
+      << "zero-width-joined family";
+  EXPECT_EQ(TextRasterizer::Measure("🇻🇳", s).width, single) << "flag pair";
+}
+
+TEST_F(TextTest, StackedVietnameseMarksAreShaped) {
+  TextStyle s = Blue(48);
+  Ink plain = Scan(*TextRasterizer::Render("e", s));
+  Ink composed = Scan(*TextRasterizer::Render("ệ", s));                // one code point
+  Ink decomposed = Scan(*TextRasterizer::Render("e\u0323\u0302", s));  // e + dot below + circumflex
+  EXPECT_LT(composed.top, plain.top - 5) << "the circumflex sits above the e";
+  EXPECT_GT(composed.bottom, plain.bottom + 3) << "the dot sits below it";
+  // Marks placed by the shaper land where the precomposed glyph has them.
+  EXPECT_NEAR(decomposed.top, composed.top, 3);
+  EXPECT_NEAR(decomposed.bottom, composed.bottom, 3);
+  EXPECT_NEAR(decomposed.right - decomposed.left, composed.right - composed.left, 3);
+  // Cyrillic comes from the text font, not as boxes: letters differ in shape.
+  auto a = TextRasterizer::Render("Привет", s), b = TextRasterizer::Render("Пока", s);
+  EXPECT_GT(Scan(*a).letters, 100);
+  EXPECT_NE(a->width(), b->width());
+}
+
+TEST_F(TextTest, WrappingBreaksAtSpacesAndAlignsLines) {
+  TextStyle s = Blue(32);
+  const std::string text = "How many eggs are in the empty basket?";
+  TextSize one = TextRasterizer::Measure(text, s);
+  EXPECT_EQ(one.lines, 1);
+  s.wrapWidth = one.width / 2;
+  TextSize wrapped = TextRasterizer::Measure(text, s);
+  EXPECT_GE(wrapped.lines, 2);
+  EXPECT_LE(wrapped.width, s.wrapWidth);
+  EXPECT_EQ(wrapped.height, (wrapped.lines - 1) * TextRasterizer::LineHeight(32) +
+                                TextRasterizer::Measure("Hg", Blue(32)).height);
+  // A word longer than the line is cut between letters.
+  s.wrapWidth = 40;
+  TextSize cut = TextRasterizer::Measure("Supercalifragilistic", s);
+  EXPECT_GT(cut.lines, 2);
+  EXPECT_LE(cut.width, 40);
+  // Newlines always break; alignment moves the short line.
+  TextStyle left = Blue(32), right = Blue(32);
+  right.alignment = TextAlignment::Right;
+  auto l = TextRasterizer::Render("wide line\nx", left),
+       r = TextRasterizer::Render("wide line\nx", right);
+  ASSERT_EQ(l->width(), r->width());
+  auto lowerLeftmost = [](const Texture2D& t) {
+    for (int x = 0; x < t.width(); ++x)
+      for (int y = t.height() / 2; y < t.height(); ++y)
+        if (t.GetPixel(x, y).a > 128) return x;
+    return -1;
+  };
+  EXPECT_LT(lowerLeftmost(*l), 5);
+  EXPECT_GT(lowerLeftmost(*r), l->width() / 2);
+}
+
+TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
+  const std::string text = "Tap the largest animal";
+  int big = TextRasterizer::BestFitSize(text, Blue(), 600, 100, 10, 80);
+  int small = TextRasterizer::BestFitSize(text, Blue(), 200, 100, 10, 80);
+  EXPECT_LT(small, big);
+  TextStyle s = Blue(small);
+  s.wrapWidth = 200;
+  TextSize fit = TextRasterizer::Measure(text, s);
+  EXPECT_LE(fit.width, 200);
+  EXPECT_LE(fit.height, 100);
+  s.size = small + 1;
+  TextSize over = TextRasterizer::Measure(text, s);
+  EXPECT_TRUE(over.width > 200 || over.height > 100) << "one size up no longer fits";
+  EXPECT_EQ(TextRasterizer::BestFitSize(text, Blue(), 5, 5, 10, 80), 10)
+      << "floor when nothing fits";
+}
+
+TEST_F(TextTest, TextMeshDrawsInTheWorld) {
+  test::Offscreen out(200, 200);
+  auto* mesh = Create("label")->AddComponent<TextMesh>();
+  mesh->text("Hi 🍎");
+  mesh->color({0, 0, 1});
+  mesh->characterSize(2);  // 40 pixels a line here
+  Vec2 size = mesh->size();
+  EXPECT_NEAR(size.y, 2, 0.1);
+  EXPECT_GT(size.x, 2);
+  test::Frame f = out.Render(scene());
+  int blue = 0, other = 0;
+  for (int y = 0; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x) {
+      Color32 c = f.At(x, y);
+      if (c.b > 200 && c.r < 60 && c.g < 90) ++blue;
+      if (c.r > 150 && c.g < 80 && c.b < 80) ++other;
+    }
+  EXPECT_GT(blue, 50);
+  EXPECT_GT(other, 50) << "the red apple";
+}
+
+}  // namespace
+}  // namespace hs
