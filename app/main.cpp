@@ -11,12 +11,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
@@ -179,6 +181,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     backend = &window->backend();
+    // A window plays real sound and rumbles a controller; headless runs keep
+    // audio on the frame clock and haptics in the log.
+    hs::AudioSystem::UseSdlMixer();
+    hs::Haptics::UseDevices(true);
   } else {
     hs::Screen::SetSize(o.width, o.height);
     if (o.render) {
@@ -240,5 +246,6 @@ int main(int argc, char** argv) {
   }
   scene.Quit();
   hs::PlayerPrefs::Save();
+  hs::AudioSystem::UseNull();
   return rc;
 }
