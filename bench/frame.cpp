@@ -2,6 +2,7 @@
 // and with 1,000 running tweens. Counter us_per_frame is the figure to watch.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,10 +26,11 @@ void Step(hs::Scene& scene) {
   scene.Frame();
 }
 
-void Report(benchmark::State& state) {
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+using Clock = std::chrono::steady_clock;
+
+void Report(benchmark::State& state, Clock::time_point start) {
+  const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  state.counters["us_per_frame"] = us / static_cast<double>(state.iterations());
 }
 
 void BM_Frame_Updates(benchmark::State& state) {
@@ -38,8 +40,9 @@ void BM_Frame_Updates(benchmark::State& state) {
     scene.CreateGameObject("S" + std::to_string(i))->AddComponent<Spinner>();
   Step(scene);  // Start runs once
   Step(scene);
+  const auto start = Clock::now();
   for (auto _ : state) Step(scene);
-  Report(state);
+  Report(state, start);
 }
 BENCHMARK(BM_Frame_Updates)->Arg(1000);
 
@@ -51,16 +54,18 @@ void BM_Frame_Tweens(benchmark::State& state) {
     hs::tween::LocalMoveX(g->transform(), 10, 1.f).SetLoops(-1, hs::LoopType::Yoyo);
   }
   Step(scene);
+  const auto start = Clock::now();
   for (auto _ : state) Step(scene);
-  Report(state);
+  Report(state, start);
 }
 BENCHMARK(BM_Frame_Tweens)->Arg(1000);
 
 // The frame with nothing in it, for reference.
 void BM_Frame_Empty(benchmark::State& state) {
   hs::Scene scene;
+  const auto start = Clock::now();
   for (auto _ : state) Step(scene);
-  Report(state);
+  Report(state, start);
 }
 BENCHMARK(BM_Frame_Empty);
 

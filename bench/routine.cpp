@@ -2,6 +2,8 @@
 // frame's routine phase (us_per_frame) and per resumed routine (ns_per_resume).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -24,6 +26,12 @@ hs::Routine Sleeper() {
   for (;;) co_await hs::WaitSeconds(1e9f);
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MicrosSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
 void Step(hs::Scene& scene) {
   scene.manualClock()->Advance(1.0 / 60.0);
   scene.Frame();
@@ -37,16 +45,15 @@ void BM_ResumeEveryFrame(benchmark::State& state) {
   for (int i = 0; i < n; ++i) host->StartRoutine(EveryFrame(&resumes));
   Step(scene);
   const long long before = resumes;
+  const auto start = Clock::now();
   for (auto _ : state) {
     hs::Time::state().frameCount += 1;  // what the frame does before this phase
     scene.routines().ResumeFrame();
   }
+  const double us = MicrosSince(start);
   const double done = static_cast<double>(resumes - before);
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ns_per_resume"] =
-      benchmark::Counter(done * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_frame"] = us / static_cast<double>(state.iterations());
+  state.counters["ns_per_resume"] = done > 0 ? us * 1e3 / done : 0;
 }
 BENCHMARK(BM_ResumeEveryFrame)->Arg(1000);
 
@@ -58,13 +65,12 @@ void BM_CheckWaiting(benchmark::State& state) {
   Host* host = scene.CreateGameObject("Host")->AddComponent<Host>();
   for (int i = 0; i < n; ++i) host->StartRoutine(Sleeper());
   Step(scene);
+  const auto start = Clock::now();
   for (auto _ : state) {
     hs::Time::state().frameCount += 1;
     scene.routines().ResumeFrame();
   }
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_frame"] = MicrosSince(start) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CheckWaiting)->Arg(1000);
 
@@ -75,10 +81,9 @@ void BM_FrameWithRoutines(benchmark::State& state) {
   Host* host = scene.CreateGameObject("Host")->AddComponent<Host>();
   for (int i = 0; i < state.range(0); ++i) host->StartRoutine(EveryFrame(&resumes));
   Step(scene);
+  const auto start = Clock::now();
   for (auto _ : state) Step(scene);
-  state.counters["us_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_frame"] = MicrosSince(start) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(1000);
 
