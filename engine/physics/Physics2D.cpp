@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 
 namespace hs {
 namespace {
@@ -20,11 +22,6 @@ struct ColliderCache {
 ColliderCache& Cache() {
   static ColliderCache c;
   return c;
-}
-
-Physics2D::SortKeyFn& Provider() {
-  static Physics2D::SortKeyFn fn;
-  return fn;
 }
 
 bool Seen(const Collider2D* c, uint32_t mask) {
@@ -150,14 +147,21 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uin
   return hit;
 }
 
-void Physics2D::SetSortKeyProvider(SortKeyFn fn) { Provider() = std::move(fn); }
-
 Physics2D::SortKey Physics2D::SortKeyOf(const GameObject& g) {
-  SortKey k;
-  if (auto& fn = Provider())
-    for (const Transform* t = g.transform(); t; t = t->parent())
-      if (fn(*t->gameObject(), k)) return k;
-  return k;
+  for (const Transform* t = g.transform(); t; t = t->parent()) {
+    bool found = false;
+    SortKey best;
+    for (const auto& c : t->gameObject()->components()) {
+      auto* r = dynamic_cast<const Renderer*>(c.get());
+      if (!r || r->IsDestroyed()) continue;
+      SortKey k{r->sortingLayerValue(), r->sortingOrder()};
+      if (!found || k.layer > best.layer || (k.layer == best.layer && k.order > best.order))
+        best = k;
+      found = true;
+    }
+    if (found) return best;
+  }
+  return {SortingLayer::GetLayerValueFromName("Default"), 0};
 }
 
 }  // namespace hs

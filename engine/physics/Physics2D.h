@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -12,6 +11,7 @@ namespace hs {
 class Collider2D;
 class Transform;
 class Scene;
+class GameObject;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
@@ -25,7 +25,7 @@ struct RaycastHit2D {
 // active scene. When several colliders match, the topmost wins: the one whose
 // object draws on top (SpriteRenderer sorting layer, then order in layer, of
 // the object or its nearest ancestor with one), then the later in hierarchy
-// order. Triggers are seen unless queriesHitTriggers is false.
+// order (drawn later). Triggers are seen unless queriesHitTriggers is false.
 class Physics2D {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -44,15 +44,14 @@ class Physics2D {
   static bool queriesHitTriggers() { return hitTriggers_; }
   static void queriesHitTriggers(bool v) { hitTriggers_ = v; }
 
-  // Drawing order of an object as the queries see it (higher is on top);
-  // the render module's sorting, read through a hook so physics does not
-  // depend on how sprites are drawn.
+  // Drawing order of an object as the queries see it (higher is on top): the
+  // topmost of its renderers, else its nearest ancestor's, else order 0 of the
+  // "Default" sorting layer (give a touch blocker an invisible renderer with a
+  // high order to put it on top).
   struct SortKey {
     int layer = 0;
     int order = 0;
   };
-  using SortKeyFn = std::function<bool(const class GameObject&, SortKey&)>;
-  static void SetSortKeyProvider(SortKeyFn fn);
   static SortKey SortKeyOf(const GameObject& g);
 
   // Colliders of `scene` that queries see (enabled, active), in hierarchy order.

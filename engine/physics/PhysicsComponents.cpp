@@ -2,10 +2,12 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Draggable.h"
+#include "engine/physics/WorldPicker.h"
 
 namespace hs {
 
 void RegisterPhysicsComponents(ComponentRegistry& r) {
+  WorldPicker::Install();
   r.Add<Collider2D>()
       .Field("offset", &Collider2D::offset)
       .Field("isTrigger", &Collider2D::isTrigger);
