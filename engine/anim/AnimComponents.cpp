@@ -1,5 +1,6 @@
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,15 @@ namespace hs {
 namespace {
 
 bool ReadClips(SkeletonAnimation& s, const Value& v, const FieldContext& ctx) {
+  if (v.IsString()) {
+    // Shares the clips of another skeleton of the file, once references resolve.
+    auto holder = std::make_shared<SkeletonDataAsset>();
+    if (!ReadField(v, *holder, ctx)) return false;
+    ctx.DeferLate([&s, holder] {
+      if (*holder) s.SetSkeletonData(*holder);
+    });
+    return true;
+  }
   auto data = std::make_shared<SkeletonData>();
   if (!SkeletonData::Read(v, *data, ctx)) return false;
   // Track paths are checked once the whole piece is built.
@@ -69,6 +79,30 @@ bool ReadBone(BoneFollower& b, const Value& v, const FieldContext& ctx) {
 
 }  // namespace
 
+bool FieldTraits<SkeletonDataAsset>::Read(const Value& v, SkeletonDataAsset& out,
+                                          const FieldContext& ctx) {
+  out.reset();
+  if (v.IsNull()) return true;
+  if (v.IsObject()) {
+    auto data = std::make_shared<SkeletonData>();
+    if (!SkeletonData::Read(v, *data, ctx)) return false;
+    out = std::move(data);
+    return true;
+  }
+  if (!v.IsString()) return ctx.TypeError("a clips object or the path of a skeleton", v);
+  SkeletonDataAsset* slot = &out;
+  std::string path = v.AsString();
+  ctx.DeferRef(path, [slot, path](GameObject* g, Component* named) -> std::string {
+    auto* s =
+        named ? dynamic_cast<SkeletonAnimation*>(named) : g->GetComponent<SkeletonAnimation>();
+    if (!s)
+      return "reference \"" + path + "\" does not resolve: the object has no SkeletonAnimation";
+    *slot = s->skeletonData();
+    return {};
+  });
+  return true;
+}
+
 void RegisterAnimComponents(ComponentRegistry& r) {
   r.Add<SkeletonAnimation>()
       .Custom("clips", &ReadClips)
@@ -76,6 +110,7 @@ void RegisterAnimComponents(ComponentRegistry& r) {
       .Field("loop", &SkeletonAnimation::startingLoop)
       .Field("timeScale", &SkeletonAnimation::timeScale)
       .Custom("maskInteraction", &ReadMask);
+  r.Add<SkeletonGraphic>().Base<SkeletonAnimation>();
   r.Add<BoneFollower>()
       .Field("skeleton", &BoneFollower::skeleton)
       .Custom("bone", &ReadBone)

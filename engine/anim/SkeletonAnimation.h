@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -48,6 +49,14 @@ struct SkeletonData {
   std::map<std::string, AnimClip, std::less<>> clips;
   // Parses the "clips" object of a piece (errors go to ctx).
   static bool Read(const Value& v, SkeletonData& out, const FieldContext& ctx);
+};
+
+// A skeleton data set in a file: an inline clips object, or the path of a
+// skeleton in the same file whose clips it shares ("Characters/Cat").
+using SkeletonDataAsset = std::shared_ptr<const SkeletonData>;
+template <>
+struct FieldTraits<SkeletonDataAsset> {
+  static bool Read(const Value& v, SkeletonDataAsset& out, const FieldContext& ctx);
 };
 
 // Our skeletal animation: named clips of keyframed tracks on the objects below
