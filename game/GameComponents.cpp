@@ -1,0 +1,14 @@
+#include "game/GameComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/audio/AudioComponents.h"
+#include "game/core/CoreComponents.h"
+
+namespace hs {
+
+void RegisterGameComponents(ComponentRegistry& r) {
+  r.Use(&RegisterCoreComponents);
+  r.Use(&RegisterGameAudioComponents);
+}
+
+}  // namespace hs
