@@ -129,6 +129,14 @@ TEST_F(Physics2DTest, TopmostByRendererOrderThenHierarchy) {
   EXPECT_EQ(Physics2D::OverlapPointAll({0, 0})[2], child);
   low->GetComponent<OrderOnly>()->sortingOrder(50);
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), child);
+
+  // The sorting layer comes before the order.
+  low->GetComponent<OrderOnly>()->sortingLayerName("Background");
+  EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}),
+            (std::vector<Collider2D*>{high, later, child, low}));
+  high->GetComponent<OrderOnly>()->sortingLayerName("Top");
+  high->GetComponent<OrderOnly>()->sortingOrder(-5);
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), high);
 }
 
 TEST_F(Physics2DTest, RaysAndTheZeroLengthQuery) {
