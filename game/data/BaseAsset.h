@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -201,11 +202,12 @@ class BaseAsset {
       list[p]->unlockPrice = 0;
       list[p]->unlockType = UnlockType::Star;
     }
-    // nearbyint rounds halves to the even neighbour.
-    auto step = static_cast<int32_t>(
-        std::nearbyint(static_cast<double>(unlockStarBase) + static_cast<double>(unlockStarScale)));
+    // nearbyint rounds halves to the even neighbour. Prices saturate rather
+    // than wrap for absurd settings.
+    double step =
+        std::nearbyint(static_cast<double>(unlockStarBase) + static_cast<double>(unlockStarScale));
     for (size_t p = 0; p < list.size(); ++p)
-      if (list[p]) list[p]->unlockPrice = static_cast<int32_t>(p) * step;
+      if (list[p]) list[p]->unlockPrice = SaturatedPrice(static_cast<double>(p) * step);
   }
 
   // All unlocked, or (when all already were) all locked; the first stays open.
@@ -241,6 +243,12 @@ class BaseAsset {
   size_t CountId(const std::string& id) const {
     return static_cast<size_t>(
         std::count_if(list.begin(), list.end(), [&](const Item& i) { return i && i->id == id; }));
+  }
+  static int32_t SaturatedPrice(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double lo = std::numeric_limits<int32_t>::min(),
+                     hi = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(v, lo, hi));
   }
   static void LogDuplicate(const T& i) {
     Log::Error(std::to_string(i.index) + " " + i.id + " is Duplicated");

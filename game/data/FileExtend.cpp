@@ -1,5 +1,9 @@
 #include "game/data/FileExtend.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -87,14 +91,36 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
-bool ReadAndDecode(const std::string& path, const FileExtend::RecordDecoder& decode,
-                   std::string* error) {
-  auto bytes = AtomicFile::Read(path);
-  if (!bytes) {
-    *error = std::string("cannot read the file: ") + std::strerror(errno);
+// The whole file in one read (the save is read before the first frame).
+bool ReadWhole(const std::string& path, std::vector<uint8_t>* out, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = std::string("cannot open the file: ") + std::strerror(errno);
     return false;
   }
-  return FileExtend::DecodeBytes(*bytes, decode, error);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out->reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *error = std::string("cannot read the file: ") + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out->insert(out->end(), buf, buf + n);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool ReadAndDecode(const std::string& path, const FileExtend::RecordDecoder& decode,
+                   std::string* error) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWhole(path, &bytes, error)) return false;
+  return FileExtend::DecodeBytes(bytes, decode, error);
 }
 
 // Keeps the current main file as the backup before it is replaced. A hard link
@@ -158,17 +184,11 @@ std::string FileExtend::BackupPath(const std::string& fileName) {
 
 bool FileExtend::DecodeBytes(const std::vector<uint8_t>& bytes, const RecordDecoder& decode,
                              std::string* error) {
-  std::string err;
   if (bytes.empty()) {
     *error = "the file is empty";
     return false;
   }
-  Value v = Value::FromCbor(bytes, &err);
-  if (!err.empty()) {
-    *error = err;
-    return false;
-  }
-  return decode(v, error);
+  return decode(bytes, error);
 }
 
 bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& decode) {
@@ -197,9 +217,8 @@ bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& de
   return false;
 }
 
-void FileExtend::SaveRecord(const std::string& fileName, const Value& record) {
+void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes) {
   std::string path = FileNameToPath(fileName + ".gd");
-  std::vector<uint8_t> bytes = record.ToCbor();
   bool existed = AtomicFile::Exists(path);
   std::string error;
   if (existed && !IsBad(path) && !KeepBackup(path, BackupPath(fileName), &error))

@@ -11,6 +11,7 @@
 #include "engine/core/Value.h"
 #include "engine/platform/Reachability.h"
 #include "game/data/FileStatus.h"
+#include "game/data/RecordCbor.h"
 #include "game/data/RecordIO.h"
 #include "game/data/ResourceKind.h"
 
@@ -48,15 +49,15 @@ class FileExtend : public Component {
   template <Record T>
   static std::shared_ptr<T> LoadData(const std::string& fileName) {
     std::shared_ptr<T> out;
-    LoadRecord(fileName, [&out](const Value& v, std::string* error) {
-      out = RecordReader::ReadShared<T>(v, error);
+    LoadRecord(fileName, [&out](const std::vector<uint8_t>& bytes, std::string* error) {
+      out = CborRecordReader::Read<T>(bytes, error);
       return out != nullptr;
     });
     return out;
   }
   template <Record T>
   static void SaveData(const std::string& fileName, const T& data) {
-    SaveRecord(fileName, RecordWriter::Write(data));
+    SaveRecord(fileName, CborRecordWriter::Write(data));
   }
   // Backup copy kept beside a save file ("<data folder>/<name>.gd.bak").
   static std::string BackupPath(const std::string& fileName);
@@ -89,12 +90,12 @@ class FileExtend : public Component {
   static std::string NetworkType();
 
   // The raw save-file reader and writer behind LoadData / SaveData.
-  using RecordDecoder = std::function<bool(const Value&, std::string* error)>;
+  using RecordDecoder = std::function<bool(const std::vector<uint8_t>&, std::string* error)>;
   static bool LoadRecord(const std::string& fileName, const RecordDecoder& decode);
-  static void SaveRecord(const std::string& fileName, const Value& record);
-  // Decodes one save file's bytes (the first CBOR item; later bytes are
-  // ignored). False with `error` set for anything that is not a well-formed
-  // item accepted by `decode`.
+  static void SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes);
+  // Decodes one save file's bytes with `decode` (which reads the first CBOR
+  // item and ignores later bytes). False with `error` set when they do not hold
+  // the record.
   static bool DecodeBytes(const std::vector<uint8_t>& bytes, const RecordDecoder& decode,
                           std::string* error);
 

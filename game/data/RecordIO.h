@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -162,7 +163,13 @@ class RecordReader {
         f = v.AsString();
       }
     } else if constexpr (std::is_floating_point_v<F>) {
-      if (Expect(v, Value::Type::Float)) f = static_cast<F>(v.AsDouble());
+      if (!Expect(v, Value::Type::Float)) return;
+      double d = v.AsDouble();
+      if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) {
+        Fail("number " + std::to_string(d) + " is out of range");
+        return;
+      }
+      f = static_cast<F>(d);
     } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
       using I = typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>,
                                             std::type_identity<F>>::type;

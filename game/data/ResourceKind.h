@@ -11,8 +11,9 @@ class TextAsset;
 class Texture2D;
 
 // How FileExtend::DOLoadRes loads one kind of packaged resource by name. A
-// kind is supported when it has a specialisation here whose LoadAsync hands
-// the asset (or null when there is none) to `done` on the main thread.
+// kind is supported when it has a specialisation (here, or beside its type,
+// as game/audio does for AudioClip) whose LoadAsync hands the asset, or null
+// when there is none, to `done` on the main thread.
 template <class T>
 struct ResourceKind {
   static constexpr bool kSupported = false;
