@@ -11,6 +11,7 @@ void RegisterEngineComponents(ComponentRegistry& r) {
   r.Use(&RegisterAudioComponents);
   r.Use(&RegisterRenderComponents);
   r.Use(&RegisterAnimComponents);
+  r.Use(&RegisterUiComponents);
 }
 
 }  // namespace hs

@@ -11,6 +11,7 @@ void RegisterPhysicsComponents(ComponentRegistry& r);  // engine/physics
 void RegisterAnimComponents(ComponentRegistry& r);     // engine/anim
 void RegisterAudioComponents(ComponentRegistry& r);    // engine/audio
 void RegisterRenderComponents(ComponentRegistry& r);   // engine/render
+void RegisterUiComponents(ComponentRegistry& r);       // engine/ui
 void RegisterEngineComponents(ComponentRegistry& r);
 
 }  // namespace hs
