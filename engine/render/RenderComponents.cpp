@@ -25,6 +25,18 @@ struct EnumNames<SpriteMaskInteraction> {
 };
 
 template <>
+struct EnumNames<SpriteDrawMode> {
+  static constexpr bool kDefined = true;
+  static const std::vector<std::pair<const char*, SpriteDrawMode>>& List() {
+    static const std::vector<std::pair<const char*, SpriteDrawMode>> l = {
+        {"Simple", SpriteDrawMode::Simple},
+        {"Sliced", SpriteDrawMode::Sliced},
+    };
+    return l;
+  }
+};
+
+template <>
 struct EnumNames<TextAlignment> {
   static constexpr bool kDefined = true;
   static const std::vector<std::pair<const char*, TextAlignment>>& List() {
@@ -108,7 +120,9 @@ void RegisterRenderComponents(ComponentRegistry& r) {
         .Field("color", static_cast<void (SpriteRenderer::*)(Color)>(&SpriteRenderer::color))
         .Custom("alpha", ReadAlpha<SpriteRenderer>)
         .Field("flipX", static_cast<void (SpriteRenderer::*)(bool)>(&SpriteRenderer::flipX))
-        .Field("flipY", static_cast<void (SpriteRenderer::*)(bool)>(&SpriteRenderer::flipY));
+        .Field("flipY", static_cast<void (SpriteRenderer::*)(bool)>(&SpriteRenderer::flipY))
+        .Field("drawMode",
+               static_cast<void (SpriteRenderer::*)(SpriteDrawMode)>(&SpriteRenderer::drawMode));
   }
   {
     auto t = r.Add<LineRenderer>().Base<Renderer>();

@@ -79,9 +79,52 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   }
   if (mx.x < lo.x || mn.x > hi.x || mx.y < lo.y || mn.y > hi.y) return;
   float u0 = sprite_->u0(), v0 = sprite_->v0(), u1 = sprite_->u1(), v1 = sprite_->v1();
-  if (flipX_) std::swap(u0, u1);
-  if (flipY_) std::swap(v0, v1);
-  ctx.backend.DrawQuad(sprite_->texture.get(), corners, u0, v0, u1, v1, color_);
+  const Sprite& sp = *sprite_;
+  bool sliced = drawMode_ == SpriteDrawMode::Sliced &&
+                sp.borderLeft + sp.borderRight + sp.borderTop + sp.borderBottom > 0;
+  if (!sliced) {
+    if (flipX_) std::swap(u0, u1);
+    if (flipY_) std::swap(v0, v1);
+    ctx.backend.DrawQuad(sp.texture.get(), corners, u0, v0, u1, v1, color_);
+    return;
+  }
+  // Nine cells: the border keeps its world size (pixels / pixels per unit),
+  // shrunk evenly when the quad is smaller than both borders.
+  Vec2 s = size();
+  float bl = sp.borderLeft / sp.pixelsPerUnit, br = sp.borderRight / sp.pixelsPerUnit;
+  float bb = sp.borderBottom / sp.pixelsPerUnit, bt = sp.borderTop / sp.pixelsPerUnit;
+  if (bl + br > s.x && bl + br > 0) {
+    float k = s.x / (bl + br);
+    bl *= k;
+    br *= k;
+  }
+  if (bb + bt > s.y && bb + bt > 0) {
+    float k = s.y / (bb + bt);
+    bb *= k;
+    bt *= k;
+  }
+  const float tw = static_cast<float>(sp.texture->width()),
+              th = static_cast<float>(sp.texture->height());
+  const float fx[4] = {0, bl / s.x, 1 - br / s.x, 1};
+  const float fy[4] = {0, bb / s.y, 1 - bt / s.y, 1};  // from the bottom
+  const float us[4] = {u0, u0 + sp.borderLeft / tw, u1 - sp.borderRight / tw, u1};
+  const float vs[4] = {v1, v1 - sp.borderBottom / th, v0 + sp.borderTop / th, v0};
+  // corners: bottom-left, top-left, top-right, bottom-right (already in pixels).
+  Vec2 origin = corners[0], ax = corners[3] - corners[0], ay = corners[1] - corners[0];
+  RenderVertex v[16];
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) {
+      float px = flipX_ ? 1 - fx[i] : fx[i], py = flipY_ ? 1 - fy[j] : fy[j];
+      v[j * 4 + i] = {origin + ax * px + ay * py, color_, {us[i], vs[j]}};
+    }
+  int idx[54];
+  int k = 0;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      int a = j * 4 + i, b = a + 1, c = a + 5, d = a + 4;
+      for (int q : {a, d, c, a, c, b}) idx[k++] = q;
+    }
+  ctx.backend.DrawTriangles(sp.texture.get(), v, 16, idx, 54);
 }
 
 }  // namespace hs

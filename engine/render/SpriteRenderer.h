@@ -7,13 +7,19 @@
 
 namespace hs {
 
+// Simple stretches the whole sprite over the quad; Sliced keeps the sprite's
+// 9-slice border (shape:roundrect's corners) at its own size and stretches
+// the middle. Sliced applies only to sprites that have a border.
+enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
+
 // Draws a sprite centred on its pivot at the transform. In files:
 //   { "type": "SpriteRenderer", "sprite": "emoji:🍎", "size": 2.0, "order": 10,
 //     "color": [1, 1, 1, 0.5], "flipX": true, "sortingLayer": "Foreground",
 //     "maskInteraction": "VisibleInsideMask" }
 // "size" is the height in world units (the width follows the sprite's shape)
 // or [width, height]; without a size the sprite's own size (pixels / pixels
-// per unit) is used. Transform scale and rotation apply on top.
+// per unit) is used. Transform scale and rotation apply on top. "drawMode"
+// is "Sliced" (the default) or "Simple".
 class SpriteRenderer : public Renderer {
   HS_COMPONENT(SpriteRenderer)
 
@@ -31,6 +37,8 @@ class SpriteRenderer : public Renderer {
   void flipX(bool v) { flipX_ = v; }
   bool flipY() const { return flipY_; }
   void flipY(bool v) { flipY_ = v; }
+  SpriteDrawMode drawMode() const { return drawMode_; }
+  void drawMode(SpriteDrawMode m) { drawMode_ = m; }
 
   // World size before the transform's scale. Height only: width follows the sprite.
   void size(float height) {
@@ -58,6 +66,7 @@ class SpriteRenderer : public Renderer {
   std::shared_ptr<Sprite> sprite_;
   Color color_ = Color::White();
   bool flipX_ = false, flipY_ = false;
+  SpriteDrawMode drawMode_ = SpriteDrawMode::Sliced;
   float width_ = 0, height_ = 0;
 };
 

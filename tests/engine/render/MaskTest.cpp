@@ -98,3 +98,29 @@ TEST_F(MaskTest, TheLensScalesWithItsTransformAndUnmaskedSpritesDrawOnTop) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+class SlicedTest : public test::HeadlessWorld {};
+
+TEST_F(SlicedTest, RoundedCornersKeepTheirSizeWhenStretched) {
+  test::Offscreen out(200, 200);
+  auto* cam = Create("Main Camera")->AddComponent<Camera>();
+  cam->orthographicSize(1);  // 100 pixels a world unit
+  cam->backgroundColor(Color::Black());
+  auto* panel = Create("panel")->AddComponent<SpriteRenderer>();
+  panel->spriteSource("shape:roundrect");
+  panel->size(Vec2{1.8f, 1.0f});  // pixels 10..190 x 50..150, corners 25 pixels round
+  test::Frame f = out.Render(scene());
+  EXPECT_TRUE(test::Near(f.AtScreen({100, 100}), 255, 255, 255));
+  EXPECT_TRUE(test::Near(f.AtScreen({11, 149}), 0, 0, 0)) << "the corner is cut";
+  EXPECT_TRUE(test::Near(f.AtScreen({40, 149}), 255, 255, 255))
+      << "the straight edge starts one corner radius in, however wide the panel";
+  panel->drawMode(SpriteDrawMode::Simple);
+  f = out.Render(scene());
+  EXPECT_TRUE(test::Near(f.AtScreen({40, 149}), 0, 0, 0)) << "stretched, the corner grows";
+}
+
+}  // namespace
+}  // namespace hs
