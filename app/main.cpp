@@ -153,6 +153,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
     return 2;
   }
+  if (!o.screenshot.empty() && o.headless && !o.render) {
+    std::fprintf(stderr, "headscratch: --screenshot with --headless needs --render\n");
+    return 2;
+  }
   const bool draws = !o.headless || o.render;
 
   std::string fontProblem;
@@ -216,7 +220,6 @@ int main(int argc, char** argv) {
     std::string why;
     auto* sdl = dynamic_cast<hs::SdlRenderBackend*>(backend);
     if (!sdl) {
-      std::fprintf(stderr, "headscratch: --screenshot with --headless needs --render\n");
       rc = 1;
     } else if (!sdl->SavePng(o.screenshot, &why)) {
       std::fprintf(stderr, "headscratch: screenshot failed: %s\n", why.c_str());
