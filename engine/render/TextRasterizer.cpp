@@ -232,7 +232,7 @@ std::vector<Cluster> Clusters(const std::string& s, TTF_Font* text, TTF_Font* em
     Cluster cl{cps[i].start, cps[j - 1].start + cps[j - 1].length};
     cl.newline = base == '\n';
     cl.space = base == ' ' || base == '\t';
-    if (!cl.newline && !cl.space && base >= 0x80 && emoji) {
+    if (!cl.newline && !cl.space && emoji && (base >= 0x80 || askEmoji)) {
       bool textHas = text && TTF_GlyphIsProvided32(text, base);
       bool emojiHas = TTF_GlyphIsProvided32(emoji, base) != 0;
       if (emojiHas && (askEmoji || !textHas || IsRegional(base))) cl.emoji = true;

@@ -69,6 +69,8 @@ TEST_F(TextTest, JoinedEmojiSequencesAreOneCharacter) {
   EXPECT_EQ(TextRasterizer::Measure("👨‍👩‍👧", s).width, single)
       << "zero-width-joined family";
   EXPECT_EQ(TextRasterizer::Measure("🇻🇳", s).width, single) << "flag pair";
+  EXPECT_EQ(TextRasterizer::Measure("1️⃣", s).width, single) << "keycap on a plain digit";
+  EXPECT_LT(TextRasterizer::Measure("1", s).width, single) << "a digit alone stays text";
 }
 
 TEST_F(TextTest, StackedVietnameseMarksAreShaped) {
