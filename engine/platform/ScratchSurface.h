@@ -1,0 +1,111 @@
+#pragma once
+// ScratchSurface: a covering picture that the player rubs away with a finger.
+//   { "type": "ScratchSurface", "sprite": "shape:rect", "size": [3, 2],
+//     "color": "#c0c0c0", "brushRadius": 0.35, "resolution": 64,
+//     "input": true, "order": 20, "sortingLayer": "Default" }
+// (and the other Renderer fields: "maskInteraction", "sortingOrder")
+// "sprite" is a sprite source (the cover's picture), "size" its world size
+// (height only, or [width, height]; default 1 x 1), "resolution" the coverage
+// pixels per world unit, "brushRadius" the brush in world units.
+//
+// While its input is on, the pointer's path (mouse button 0 or the first
+// finger) erases a round brush wide trail. A press taken by the UI scratches
+// nothing. Progress is the cleared share of the cover's visible pixels.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace hs {
+
+class Texture2D;
+struct Sprite;
+
+class ScratchSurface : public Renderer {
+  HS_COMPONENT(ScratchSurface)
+
+ public:
+  ScratchSurface() = default;
+  // A copy starts with a whole cover of its own.
+  ScratchSurface(const ScratchSurface& o);
+
+  const std::string& spriteSource() const { return source_; }
+  void spriteSource(std::string source);
+  Color color() const { return color_; }
+  void color(Color c) { color_ = c; }
+  Vec2 size() const { return size_; }
+  void size(Vec2 s);
+  void size(float height) { size(Vec2(height, height)); }
+  float brushRadius() const { return brushRadius_; }
+  void brushRadius(float r) { brushRadius_ = r > 0 ? r : 0; }
+  float resolution() const { return resolution_; }
+  void resolution(float r);
+
+  // Touch input on or off; a stroke in progress ends when it goes off.
+  bool InputEnabled() const { return inputEnabled_; }
+  void InputEnabled(bool on);
+
+  // Cleared share of the visible cover, 0..1 (1 for a cover with nothing visible).
+  float EraseProgress() const;
+  // Erases everything at once.
+  void Clear();
+  // Back to a whole cover.
+  void ResetCover();
+  // Erases the brush at a world point, and along a world segment.
+  void EraseAt(Vec2 world);
+  void EraseLine(Vec2 fromWorld, Vec2 toWorld);
+  // Whether a world point lies on the surface's rectangle.
+  bool ContainsWorldPoint(Vec2 world) const;
+
+  // The texture it draws (built on first use); for tests and tools.
+  const std::shared_ptr<Texture2D>& texture() const;
+  int coverWidth() const;
+  int coverHeight() const;
+  // Whether the coverage pixel (x, y; top-left origin) still covers.
+  bool IsCovered(int x, int y) const;
+
+  void Draw(RenderContext& ctx) override;
+
+ protected:
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void EnsureBuilt() const;
+  void Build();
+  void Invalidate();
+  // World point to coverage pixel (x right, y down from the top row).
+  Vec2 ToPixel(Vec2 world) const;
+  float BrushPixels() const;
+  void Stamp(Vec2 pixel, float radiusPx);
+  void Corners(Vec2 out[4]) const;
+  bool PressTakenByUi() const;
+
+  std::string source_;
+  std::shared_ptr<Sprite> sprite_;
+  Color color_ = Color::White();
+  Vec2 size_{1, 1};
+  float brushRadius_ = 0.35f;
+  float resolution_ = 64;
+  bool inputEnabled_ = true;
+
+  // Coverage kept on the CPU: the cover's own alpha per pixel (0 where it was
+  // transparent or has been scratched). The texture mirrors it and only the
+  // changed rectangle is marked for upload.
+  mutable bool built_ = false;
+  int w_ = 0, h_ = 0;
+  std::vector<uint8_t> alpha_;    // original alpha of each pixel
+  std::vector<uint8_t> covered_;  // 1 while the pixel still covers
+  int64_t visible_ = 0;           // pixels with alpha > 0 at the start
+  int64_t cleared_ = 0;           // of those, how many are erased
+  std::shared_ptr<Texture2D> texture_;
+
+  bool stroking_ = false;
+  bool strokeBlocked_ = false;
+  Vec2 lastWorld_;
+};
+
+}  // namespace hs
