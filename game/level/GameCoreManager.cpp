@@ -1,0 +1,144 @@
+#include "game/level/GameCoreManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/level/Level.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionHelper.h"
+#include "game/services/Feature_LEVEL_STATUS.h"
+#include "game/services/Feature_SESSION_END.h"
+#include "game/services/Feature_SESSION_START.h"
+
+namespace hs {
+namespace {
+constexpr EventID kPopupShows[] = {EventID::ShowListLevel, EventID::ShowSetting,
+                                   EventID::ShowDailyReward};
+constexpr EventID kPopupHides[] = {EventID::HideListLevel, EventID::HideSetting,
+                                   EventID::HideDailyReward, EventID::SplashHide};
+}  // namespace
+
+void GameCoreManager::OnEnable() {
+  EventDispatcher* bus = EventDispatcher::Instance();
+  if (!bus) return;
+  bus->RegisterListener(EventID::InitLevel, EventHandler(this, &GameCoreManager::InitLevelHandler));
+  bus->RegisterListener(EventID::InitLevelInfo,
+                        EventHandler(this, &GameCoreManager::InitLevelInfoHandler));
+  bus->RegisterListener(EventID::OnCheckLevelPass,
+                        EventHandler(this, &GameCoreManager::OnCheckLevelPassHandler));
+  bus->RegisterListener(EventID::ShowHint, EventHandler(this, &GameCoreManager::ShowHintHandler));
+  for (EventID id : kPopupShows)
+    bus->RegisterListener(id, EventHandler(this, &GameCoreManager::PopupShowHandler));
+  for (EventID id : kPopupHides)
+    bus->RegisterListener(id, EventHandler(this, &GameCoreManager::PopupHideHandler));
+}
+
+void GameCoreManager::OnDisable() {
+  EventDispatcher* bus = EventDispatcher::InstanceIfAny();
+  if (!bus) return;
+  bus->RemoveListener(EventID::InitLevel, EventHandler(this, &GameCoreManager::InitLevelHandler));
+  bus->RemoveListener(EventID::InitLevelInfo,
+                      EventHandler(this, &GameCoreManager::InitLevelInfoHandler));
+  bus->RemoveListener(EventID::OnCheckLevelPass,
+                      EventHandler(this, &GameCoreManager::OnCheckLevelPassHandler));
+  bus->RemoveListener(EventID::ShowHint, EventHandler(this, &GameCoreManager::ShowHintHandler));
+  for (EventID id : kPopupShows)
+    bus->RemoveListener(id, EventHandler(this, &GameCoreManager::PopupShowHandler));
+  for (EventID id : kPopupHides)
+    bus->RemoveListener(id, EventHandler(this, &GameCoreManager::PopupHideHandler));
+}
+
+void GameCoreManager::InitLevelHandler(const EventPayload&) {
+  isWin = false;
+  HandleCanPlay();
+}
+
+void GameCoreManager::InitLevelInfoHandler(const EventPayload& payload) {
+  currentLevel = payload.AsComponent<Level>();
+  useHint = false;
+}
+
+void GameCoreManager::ShowHintHandler(const EventPayload&) { useHint = true; }
+
+void GameCoreManager::HandleCanPlay() {
+  if (maskCollider) maskCollider->SetActive(popupShow != 0 || isWin);
+  if (currentLevel) currentLevel->SetPopup(popupShow != 0);
+}
+
+void GameCoreManager::PopupShow() {
+  popupShow += 1;
+  HandleCanPlay();
+  Log::Info("popupShow+: " + std::to_string(popupShow));
+}
+
+void GameCoreManager::PopupHide() {
+  if (popupShow > 0) popupShow -= 1;
+  HandleCanPlay();
+  Log::Info("popupShow-: " + std::to_string(popupShow));
+}
+
+void GameCoreManager::OnCheckLevelPassHandler(const EventPayload&) {
+  if (isWin || popupShow != 0) return;  // dropped, not deferred
+  WinHandle();
+  EventDispatcher::Instance()->PostEvent(EventID::FinishLevel, currentLevel.get());
+  isWin = true;
+  HandleCanPlay();
+}
+
+void GameCoreManager::WinHandle() {
+  DataManager* data = DataManager::Instance();
+  if (!data || !data->StagesAsset()) {
+    Log::Error("[GameCoreManager] A level was won with no stage catalog loaded");
+    return;
+  }
+  std::shared_ptr<StageData> cur = data->StagesAsset()->Current();
+  if (!cur) {
+    Log::Error("[GameCoreManager] A level was won with an empty stage catalog");
+    return;
+  }
+  data->needUpdateLevel.push_back(cur->index);
+  std::shared_ptr<StageData> next = data->StagesAsset()->GetNext(cur->index);
+  if (next && !next->isUnlocked) {
+    Feature_LEVEL_STATUS record;
+    record.Level = std::to_string(cur->level);
+    record.FailCount = std::to_string(cur->failCount);
+    record.UseHint =
+        useHint ? Feature_LEVEL_STATUS::USE_HINT::_yes : Feature_LEVEL_STATUS::USE_HINT::_no;
+    AnalyticsManager::LogEvent(record);
+  }
+  cur->winCount += 1;
+  if (cur->level == 15 && cur->winCount == 1) {
+    AnalyticsManager::LogEvent("pass_level_15");
+    AttributionHelper::Log(AttributionHelper::eventId::pass_level_15);
+  }
+  if (next) {
+    next->isUnlocked = true;
+    data->CurrentStage(next);
+  }
+  data->Save();
+}
+
+void GameCoreManager::OnApplicationFocus(bool focus) {
+  DataManager* data = DataManager::InstanceIfAny();
+  std::shared_ptr<StageData> stage = data ? data->CurrentStage() : nullptr;
+  std::optional<std::string> level, failCount;
+  if (stage) {
+    level = std::to_string(stage->level);
+    failCount = std::to_string(stage->failCount);
+  }
+  if (focus) {
+    Feature_SESSION_START record;
+    record.Level = level;
+    record.FailCount = failCount;
+    AnalyticsManager::LogEvent(record);
+  } else {
+    Feature_SESSION_END record;
+    record.Level = level;
+    record.FailCount = failCount;
+    AnalyticsManager::LogEvent(record);
+  }
+}
+
+}  // namespace hs

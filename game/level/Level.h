@@ -1,0 +1,111 @@
+#pragma once
+// Level: the root component of a level piece, and the NORMAL kind itself.
+//
+// Piece fields:
+//   timeAppearPopupWin  number   extra wait per show animation before the pass report
+//   multipleChoice      bool     (other kinds) reaching the goal only makes RightOption valid
+//   tick                object   check mark shown for 1 s at the win
+//   showAnim, hideAnim  [SkeletonAnimation]  answer / question animations
+//   showArt, hideArt    [SpriteRenderer]     answer / question pictures
+//   hint                object   shown when a hint is taken, hidden after a right answer
+//   listTarget          [MainItem {transform, index}]  hint targets (the magnifier kind
+//                                authors them; drag, erase and find build their own)
+//   collectionGroup     transform  tray: child i holds, as its first child, target i's picture
+// Run-time fields (also readable): index, isPopup, isPlaying, checkPassCondition,
+// levelType, duration2.
+// Bindable methods: RightOption, WrongOption.
+// Events: posts LevelContent, ShowTutorial, IngameWarning, HintTextContent,
+// HintRemain, OnCheckLevelPass; listens to ShowHint while active.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/core/EventPayload.h"
+#include "game/level/LevelType.h"
+#include "game/level/MainItem.h"
+
+namespace hs {
+
+class SkeletonAnimation;
+class SpriteRenderer;
+
+class Level : public Component {
+  HS_COMPONENT(Level)
+
+ public:
+  // Piece.
+  float timeAppearPopupWin = 0;
+  bool multipleChoice = false;
+  Ref<GameObject> tick;
+  std::vector<Ref<SkeletonAnimation>> showAnim;
+  std::vector<Ref<SkeletonAnimation>> hideAnim;
+  std::vector<Ref<SpriteRenderer>> showArt;
+  std::vector<Ref<SpriteRenderer>> hideArt;
+  Ref<GameObject> hint;
+  std::vector<MainItem> listTarget;
+  Ref<Transform> collectionGroup;
+
+  // Run time.
+  int32_t index = 0;
+  bool isPopup = false;
+  bool isPlaying = true;
+  bool checkPassCondition = false;
+  LevelType levelType = LevelType::NORMAL;
+  float duration2 = 0;
+
+  // Answer controls.
+  void RightOption();
+  void WrongOption();
+
+  // The bus's ShowHint, dispatched to the kind's version.
+  virtual void ShowHintHandler(const EventPayload& payload);
+  // The game core covers or uncovers the level.
+  virtual void SetPopup(bool value);
+
+  // Switches the art to the answer and plays the answer animations.
+  void DisplayResult();
+  // The win sequence: victory sound, tick, pass report.
+  Routine WaitAnimWin();
+  // Wait between the victory sound and the pass report.
+  float duration3() const;
+  // Posts HintRemain when the hinted target has been reached and others remain.
+  void CheckHintChosenAndFinish();
+  // Plays "Collect" and shows tray slot `index`.
+  void CollectItem(int index);
+
+  // Shared by the target kinds (drag, erase, find, magnifier).
+  // The hint that points at the first unreached target.
+  void ShowTargetHint();
+  // Marks the target whose transform is `target` reached and hides its marker.
+  void ReachTarget(const Transform* target);
+  // The hint marker of a target: the last child, when it carries a sprite renderer.
+  static GameObject* HintMarker(const Transform* target);
+  // Sets the marker of `target` active or inactive, when there is one.
+  static void ShowHintMarker(const Transform* target, bool show);
+
+  // Plays a named animation on track 0 (at `speed` when given); a missing
+  // skeleton is skipped, a missing clip logged and skipped.
+  static bool PlayAnim(SkeletonAnimation* anim, const std::string& name, bool loop,
+                       float speed = -1);
+  // The clip's length, never below 0; 0 and a log line when there is no such clip.
+  static float AnimDuration(const SkeletonAnimation* anim, const std::string& name);
+
+ protected:
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+  Routine DisplayAnim(float duration);
+  // Shows the tick for a second after the victory sound.
+  void ShowTick();
+
+ private:
+  void OnShowHint(const EventPayload& payload) { ShowHintHandler(payload); }
+  void PostTutorial(int which);
+};
+
+}  // namespace hs

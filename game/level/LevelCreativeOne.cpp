@@ -1,0 +1,119 @@
+#include "game/level/LevelCreativeOne.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/EventDispatcher.h"
+
+namespace hs {
+namespace {
+std::mt19937& Rng() {
+  static std::mt19937 rng{std::random_device{}()};
+  return rng;
+}
+void SetShown(const WinLoseAnim& e, bool active) {
+  if (e.anim) e.anim->gameObject()->SetActive(active);
+}
+}  // namespace
+
+void LevelCreativeOne::Start() {
+  Level::Start();
+  levelType = LevelType::OPTION;
+  checkPassCondition = false;  // a plain right-answer control counts as wrong here
+  randomLose = 1;
+  if (type == 2) {
+    timeScale = 2;
+    PlayAnim(optionAnimMain.get(), "idle", true, 2);
+  }
+}
+
+void LevelCreativeOne::ChoseOption(int index) {
+  if (!CanPick()) return;
+  SoundManager::Play("Button");
+  isDisplay = true;
+  step += 1;
+  DisplayOption(index, step > randomLose);
+}
+
+void LevelCreativeOne::ChoseOptionDefault() {
+  if (!CanPick()) return;
+  SoundManager::Play("Button");
+  isDisplay = true;
+  step += 1;
+  if (step > randomLose) {
+    DisplayOption(1, true);
+  } else {
+    int r = std::uniform_int_distribution<int>(1, 2)(Rng());
+    DisplayOption(r == 1 ? 3 : 2, false);
+  }
+}
+
+int LevelCreativeOne::SubOption(int index, bool win) const {
+  int sub = win ? index + 1 : index - 1;
+  if (sub <= 0)
+    sub = optionCount;
+  else if (sub > optionCount)
+    sub = 1;
+  return sub;
+}
+
+void LevelCreativeOne::DisplayOption(int index, bool win) {
+  int sub = SubOption(index, win);
+  float d = 0;
+  if (optionAnimMain) {
+    std::string name = std::to_string(index);
+    d = AnimDuration(optionAnimMain.get(), name) / timeScale;
+    PlayAnim(optionAnimMain.get(), name, false, timeScale);
+  }
+  if (optionAnimSub && (type == 1 || win)) {
+    std::string name = std::to_string(sub);
+    d = std::max(d, AnimDuration(optionAnimSub.get(), name));
+    PlayAnim(optionAnimSub.get(), name, false, 1);
+  }
+  StartRoutine(DisplayResultAnim(d, win));
+}
+
+Routine LevelCreativeOne::DisplayResultAnim(float d, bool win) {
+  if (hint) hint->SetActive(false);
+  co_await WaitSeconds(d);
+
+  const std::vector<WinLoseAnim>& list = win ? optionAnimWin : optionAnimLose;
+  float wait = 0;
+  for (const WinLoseAnim& e : list) {
+    if (type == 1) SetShown(e, e.isShow);
+    if (!e.isShow) continue;
+    co_await WaitSeconds(e.delay);
+    SetShown(e, true);
+    PlayAnim(e.anim.get(), e.animName, true);
+    wait = std::max(wait, AnimDuration(e.anim.get(), e.animName));
+  }
+
+  if (win) {
+    if (MusicManager::IsOn()) MusicManager::Pause();
+    SoundManager::Play("Victory");
+    ShowTick();
+    co_await WaitSeconds(wait + timeAppearPopupWin);
+  } else {
+    co_await WaitSeconds(wait);
+    for (const WinLoseAnim& e : optionAnimLose) {
+      if (type == 1) {
+        SetShown(e, !e.isShow);
+        if (!e.isShow) PlayAnim(e.anim.get(), "idle", true);
+      } else if (e.delay > 0) {
+        SetShown(e, false);
+      } else {
+        SetShown(e, true);
+        PlayAnim(e.anim.get(), "idle", true, timeScale);
+      }
+    }
+  }
+  isDisplay = false;
+  if (win) EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass);
+}
+
+}  // namespace hs

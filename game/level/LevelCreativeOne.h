@@ -1,0 +1,52 @@
+#pragma once
+// LevelCreativeOne: the OPTION kind. The first pick always loses, the next one
+// always wins, whichever option is tapped.
+//
+// Piece fields (besides Level's):
+//   optionCount     int                  options numbered 1..optionCount
+//   optionAnimMain  SkeletonAnimation    main skeleton, one clip per option ("1", "2", ...)
+//   optionAnimSub   SkeletonAnimation    second skeleton, also clips "1", "2", ...
+//   optionAnimLose  [WinLoseAnim {anim, animName, isShow, delay}]  after a losing pick
+//   optionAnimWin   [WinLoseAnim]        after the winning pick
+//   type            int 1                presentation variant 1 or 2 (2: main plays at speed 2)
+// Run time: step, isDisplay, randomLose (1), timeScale.
+// Bindable methods: ChoseOption(int option), ChoseOptionDefault, RightOption, WrongOption.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/level/Level.h"
+#include "game/level/WinLoseAnim.h"
+
+namespace hs {
+
+class LevelCreativeOne : public Level {
+  HS_COMPONENT(LevelCreativeOne)
+
+ public:
+  int32_t optionCount = 0;
+  Ref<SkeletonAnimation> optionAnimMain;
+  Ref<SkeletonAnimation> optionAnimSub;
+  std::vector<WinLoseAnim> optionAnimLose;
+  std::vector<WinLoseAnim> optionAnimWin;
+  int32_t type = 1;
+  int32_t step = 0;
+  bool isDisplay = false;
+  int32_t randomLose = 1;
+  float timeScale = 1;
+
+  void ChoseOption(int index);
+  void ChoseOptionDefault();
+  void DisplayOption(int index, bool win);
+  // The neighbour whose animation the sub skeleton plays (wraps around).
+  int SubOption(int index, bool win) const;
+
+ protected:
+  void Start() override;
+  Routine DisplayResultAnim(float d, bool win);
+
+ private:
+  bool CanPick() const { return isPlaying && !isPopup && !isDisplay; }
+};
+
+}  // namespace hs
