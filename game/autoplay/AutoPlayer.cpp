@@ -1,0 +1,479 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/assets/PieceData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/ScratchSurface.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/level/Button2D.h"
+#include "game/level/Evidence.h"
+#include "game/level/GameCoreManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelCreativeOne.h"
+#include "game/level/LevelMagnifier.h"
+#include "game/level/LineRule.h"
+
+namespace hs {
+namespace {
+
+double Now() { return Time::unscaledTimeAsDouble(); }
+
+std::string Fixed(double v, int digits = 1) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+  return buf;
+}
+
+std::string Pad(std::string s, size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+// The middle of an object's collider, else its position.
+Vec2 AimPoint(const GameObject* g) {
+  if (const Collider2D* c = g->GetComponent<Collider2D>()) {
+    Vec2 lo, hi;
+    c->Bounds(lo, hi);
+    return {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+  }
+  return g->transform()->position().xy();
+}
+
+}  // namespace
+
+std::string AutoPlayer::KindOf(const Level& level) {
+  if (level.GetComponent<LineRule>()) return "LINE";
+  for (const auto& [name, value] : EnumNames<LevelType>::List())
+    if (value == level.levelType) return name;
+  return "?";
+}
+
+std::vector<std::string> AutoPlayer::failures() const {
+  std::vector<std::string> out;
+  for (const LevelResult& r : results_)
+    if (!r.solved) out.push_back(r.name);
+  return out;
+}
+
+void AutoPlayer::OnEnable() {
+  EventDispatcher* bus = EventDispatcher::Instance();
+  bus->RegisterListener(EventID::InitLevelInfo,
+                        EventHandler::Bind<&AutoPlayer::OnInitLevelInfo>(this));
+  bus->RegisterListener(EventID::OnCheckLevelPass,
+                        EventHandler::Bind<&AutoPlayer::OnCheckLevelPass>(this));
+  bus->RegisterListener(EventID::FinishLevel, EventHandler::Bind<&AutoPlayer::OnFinishLevel>(this));
+  bus->RegisterListener(EventID::InitLevel, EventHandler::Bind<&AutoPlayer::OnInitLevel>(this));
+}
+
+void AutoPlayer::OnDisable() {
+  EventDispatcher* bus = EventDispatcher::InstanceIfAny();
+  if (!bus) return;
+  bus->RemoveListener(EventID::InitLevelInfo,
+                      EventHandler::Bind<&AutoPlayer::OnInitLevelInfo>(this));
+  bus->RemoveListener(EventID::OnCheckLevelPass,
+                      EventHandler::Bind<&AutoPlayer::OnCheckLevelPass>(this));
+  bus->RemoveListener(EventID::FinishLevel, EventHandler::Bind<&AutoPlayer::OnFinishLevel>(this));
+  bus->RemoveListener(EventID::InitLevel, EventHandler::Bind<&AutoPlayer::OnInitLevel>(this));
+}
+
+void AutoPlayer::OnInitLevelInfo(const EventPayload& payload) {
+  level_ = payload.AsComponent<Level>();
+}
+
+void AutoPlayer::Start() { StartRoutine(Run()); }
+
+void AutoPlayer::Say(const std::string& line) {
+  if (report)
+    report(line);
+  else
+    Log::Info(line);
+}
+
+Vec2 AutoPlayer::ToPixel(Vec2 world) {
+  if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(Vec3(world.x, world.y, 0)).xy();
+  return Camera::MainView(Screen::width(), Screen::height()).WorldToPixel(world);
+}
+
+bool AutoPlayer::Ready() const {
+  Level* level = level_.get();
+  if (!level || !level->started() || !level->isPlaying || level->isPopup) return false;
+  if (GameCoreManager* core = scene()->FindObjectOfType<GameCoreManager>())
+    return core->popupShow == 0 && !core->isWin;
+  return true;
+}
+
+GameObject* AutoPlayer::Object(const Value& v) {
+  if (!level_) {
+    stepError_ = "the level is gone";
+    return nullptr;
+  }
+  std::string path = v.AsString();
+  while (!path.empty() && path.front() == '/') path.erase(0, 1);
+  if (!v.IsString() || path.empty()) {
+    stepError_ = "expected a path inside the level";
+    return nullptr;
+  }
+  Transform* t = level_->transform()->Find(path);
+  if (!t) {
+    stepError_ = "no object \"" + path + "\" in the level";
+    return nullptr;
+  }
+  return t->gameObject();
+}
+
+bool AutoPlayer::Point(const Value& v, Vec2& out) {
+  if (v.IsArray() && v.size() == 2 && v[0].IsNumber() && v[1].IsNumber()) {
+    out = {v[0].AsFloat(), v[1].AsFloat()};
+    return true;
+  }
+  GameObject* g = Object(v);
+  if (!g) return false;
+  out = AimPoint(g);
+  return true;
+}
+
+Routine AutoPlayer::Run() {
+  wallStart_ = std::chrono::steady_clock::now();
+  simStart_ = Now();
+
+  // The save data and the stage catalog.
+  DataManager* data = nullptr;
+  while (!(data = DataManager::InstanceIfAny()) || !data->gameData() || !data->StagesAsset()) {
+    if (Now() - simStart_ > options.startBudget) {
+      Say("autoplay: the save data never loaded (is a DataManager in the scene?)");
+      results_.push_back({"(start)", "", false, 0, 0, 0, "no save data"});
+      finished_ = true;
+      co_return;
+    }
+    co_await NextFrame();
+  }
+  std::vector<std::string> names;
+  for (const auto& stage : data->StagesAsset()->list) names.push_back(stage ? stage->name : "");
+  const int total = static_cast<int>(names.size());
+  const int first = std::clamp(options.first, 0, total);
+  const int end = options.count < 0 ? total : std::min(total, first + options.count);
+  if (first >= end) Say("autoplay: no stages to play");
+
+  for (int i = first; i < end; ++i) {
+    co_await PlayStage(i, names[i]);
+    const LevelResult& r = results_.back();
+    const bool last = i + 1 >= end;
+    if (r.solved && !last) {
+      // A victory popup's continue button would start the next level; without
+      // one the bot does, as that button would.
+      int inits = inits_;
+      double t0 = Now();
+      while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
+      if (inits_ == inits) EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    }
+  }
+  if (pressed_) co_await ReleaseAt(pointer_);
+
+  simulated_ = Now() - simStart_;
+  real_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+  int solved = 0;
+  for (const LevelResult& r : results_) solved += r.solved ? 1 : 0;
+  std::string line = "autoplay: " + std::to_string(solved) + "/" + std::to_string(results_.size()) +
+                     " levels solved, " + Fixed(simulated_) + " simulated s in " + Fixed(real_, 2) +
+                     " real s";
+  if (real_ > 0) line += " (" + Fixed(simulated_ / real_) + " simulated s per real s)";
+  Say(line);
+  if (solved != static_cast<int>(results_.size())) {
+    std::string names;
+    for (const std::string& n : failures()) names += (names.empty() ? "" : ", ") + n;
+    Say("autoplay: could not solve " + names);
+  }
+  finished_ = true;
+}
+
+Routine AutoPlayer::PlayStage(int index, std::string name) {
+  results_.push_back({});
+  LevelResult& r = results_.back();
+  r.name = name;
+  const double t0 = Now();
+  auto elapsed = [t0] { return Now() - t0; };
+  auto live = [this, name] {
+    return level_ && level_->gameObject() && level_->gameObject()->name() == name;
+  };
+  auto fail = [&r, this, index](const std::string& why) {
+    r.failure = why;
+    Say("autoplay " + Pad(std::to_string(index + 1), 3) + " " + Pad(r.name, 10) + " " +
+        Pad(r.kind, 10) + " FAILED: " + why);
+  };
+
+  // 1. The level on screen. A load of it may be under way already.
+  DataManager* data = DataManager::InstanceIfAny();
+  if (!live()) {
+    auto current = data ? data->CurrentStage() : nullptr;
+    bool onItsWay = current && current->name == name;
+    if (onItsWay) {
+      double w0 = Now();
+      while (!live() && Now() - w0 < 3) co_await NextFrame();
+    }
+    if (!live()) {
+      if (data && data->StagesAsset()) data->StagesAsset()->StageSelect(index);
+      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    }
+  }
+  while (!live() && elapsed() < options.levelBudget) co_await NextFrame();
+  if (!live()) {
+    fail("the level never appeared (is content/Level/" + name + ".json loadable?)");
+    co_return;
+  }
+  while (!Ready() && elapsed() < options.levelBudget) co_await NextFrame();
+  if (level_) r.kind = KindOf(*level_);
+  if (!Ready()) {
+    fail("the level never took answers (a popup stayed open)");
+    co_return;
+  }
+  co_await Hold(0.3f);  // opening pops and tweens
+
+  PieceData* piece = level_->GetComponent<PieceData>();
+  Value wrong = piece ? piece->wrong() : Value();
+  Value solution = piece ? piece->solution() : Value();
+  if (!solution.IsArray() || solution.size() == 0) {
+    fail("the piece has no \"solution\" steps");
+    co_return;
+  }
+
+  // 2. Every wrong answer is refused.
+  const int finishes0 = finishes_;
+  for (size_t k = 0; k < wrong.size(); ++k) {
+    const int passes = passes_;
+    const std::string label = "wrong step " + std::to_string(k + 1);
+    ++r.wrongSteps;
+    co_await RunStep(wrong[k], label);
+    if (!stepError_.empty()) {
+      fail(label + ": " + stepError_);
+      co_return;
+    }
+    double s0 = Now();
+    while (passes_ == passes && Now() - s0 < options.settleSeconds) co_await NextFrame();
+    // An option level shows its losing pick before it takes the next one.
+    auto* option = dynamic_cast<LevelCreativeOne*>(level_.get());
+    while (option && option->isDisplay && passes_ == passes && Now() - s0 < 10)
+      co_await NextFrame();
+    if (passes_ != passes || finishes_ != finishes0) {
+      fail(label + " " + wrong[k].ToJson() + " was accepted as the answer");
+      co_return;
+    }
+    ++r.wrongRefused;
+    if (!live()) {
+      fail(label + ": the level went away");
+      co_return;
+    }
+  }
+
+  // 3. The solution wins.
+  for (size_t k = 0; k < solution.size() && finishes_ == finishes0; ++k) {
+    const std::string label = "step " + std::to_string(k + 1);
+    co_await RunStep(solution[k], label);
+    if (!stepError_.empty()) {
+      fail(label + ": " + stepError_);
+      co_return;
+    }
+  }
+  while (finishes_ == finishes0 && elapsed() < options.levelBudget) co_await NextFrame();
+  r.seconds = static_cast<float>(elapsed());
+  if (finishes_ == finishes0) {
+    fail("not solved within " + Fixed(options.levelBudget, 0) + " s (" + std::to_string(passes_) +
+         " pass reports so far)");
+    co_return;
+  }
+  r.solved = true;
+  Say("autoplay " + Pad(std::to_string(index + 1), 3) + " " + Pad(r.name, 10) + " " +
+      Pad(r.kind, 10) + " solved in " + Fixed(r.seconds) + " s, " + std::to_string(r.wrongRefused) +
+      "/" + std::to_string(r.wrongSteps) + " wrong answers refused");
+}
+
+Routine AutoPlayer::RunStep(Value step, std::string label) {
+  stepError_.clear();
+  if (!step.IsObject()) {
+    stepError_ = "a step is an object such as {\"tap\": \"Apple\"}";
+    co_return;
+  }
+  if (const Value* v = step.Find("tap")) {
+    Vec2 p;
+    if (Point(*v, p)) co_await Tap(p);
+  } else if (const Value* v = step.Find("drag")) {
+    Vec2 from, to;
+    if (Point(*v, from) && Point(step["to"], to)) co_await Drag(from, to);
+  } else if (const Value* v = step.Find("scratch")) {
+    if (GameObject* g = Object(*v)) co_await Scratch(g, step["share"].AsFloat(0.6f));
+  } else if (const Value* v = step.Find("open")) {
+    if (GameObject* g = Object(*v)) co_await Open(g);
+  } else if (const Value* v = step.Find("glass")) {
+    Vec2 p;
+    if (Point(*v, p)) co_await Glass(p);
+  } else if (const Value* v = step.Find("draw")) {
+    std::vector<Vec2> points;
+    for (const Value& p : v->AsArray()) {
+      Vec2 w;
+      if (!Point(p, w)) co_return;
+      points.push_back(w);
+    }
+    if (points.size() < 2)
+      stepError_ = "\"draw\" needs two points or more";
+    else
+      co_await Draw(points);
+  } else if (const Value* v = step.Find("wait")) {
+    co_await Hold(v->AsFloat());
+  } else {
+    stepError_ = "unknown step " + step.ToJson() + " (tap, drag, scratch, open, glass, draw, wait)";
+  }
+  (void)label;
+}
+
+// ---- pointer ---------------------------------------------------------------
+
+Routine AutoPlayer::PressAt(Vec2 world) {
+  pointer_ = world;
+  pressed_ = true;
+  Input::FeedMouseButton(0, true, ToPixel(world));
+  co_await NextFrame();
+}
+
+Routine AutoPlayer::MoveTo(Vec2 world) {
+  pointer_ = world;
+  Input::FeedMouseMove(ToPixel(world));
+  co_await NextFrame();
+}
+
+Routine AutoPlayer::ReleaseAt(Vec2 world) {
+  pointer_ = world;
+  pressed_ = false;
+  Input::FeedMouseButton(0, false, ToPixel(world));
+  co_await NextFrame();
+}
+
+Routine AutoPlayer::Glide(Vec2 from, Vec2 to, float unitsPerFrame) {
+  float d = Vec2::Distance(from, to);
+  int n = std::max(1, static_cast<int>(std::ceil(d / unitsPerFrame)));
+  for (int k = 1; k <= n; ++k) {
+    float t = static_cast<float>(k) / static_cast<float>(n);
+    // A named point: g++ 12 loses a braced temporary passed to a coroutine.
+    Vec2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    co_await MoveTo(p);
+  }
+}
+
+Routine AutoPlayer::Hold(float seconds) {
+  double t0 = Now();
+  do {
+    co_await NextFrame();
+  } while (Now() - t0 < seconds);
+}
+
+Routine AutoPlayer::Tap(Vec2 world) {
+  co_await PressAt(world);
+  co_await ReleaseAt(world);
+  co_await Hold(0.15f);
+}
+
+Routine AutoPlayer::Drag(Vec2 from, Vec2 to) {
+  co_await PressAt(from);
+  co_await MoveTo(from);
+  co_await Glide(from, to, 0.15f);
+  co_await MoveTo(to);
+  co_await ReleaseAt(to);
+  co_await Hold(0.2f);
+}
+
+Routine AutoPlayer::Scratch(GameObject* surface, float share) {
+  Ref<ScratchSurface> s = surface->GetComponent<ScratchSurface>();
+  if (!s) {
+    stepError_ = "\"" + surface->name() + "\" has no ScratchSurface";
+    co_return;
+  }
+  Vec3 scale = surface->transform()->lossyScale();
+  Vec2 size{s->size().x * std::fabs(scale.x), s->size().y * std::fabs(scale.y)};
+  Vec2 c = surface->transform()->position().xy();
+  const float brush = std::max(0.05f, s->brushRadius());
+  const float spacing = brush * 1.2f;
+  const float left = c.x - size.x * 0.5f + brush * 0.5f, right = c.x + size.x * 0.5f - brush * 0.5f;
+  const float top = c.y + size.y * 0.5f - brush * 0.6f, bottom = c.y - size.y * 0.5f + brush * 0.3f;
+  bool pressed = false;
+  bool leftToRight = true;
+  for (int pass = 0; pass < 3 && s && s->EraseProgress() < share; ++pass) {
+    for (float y = top - pass * spacing * 0.5f; y >= bottom; y -= spacing) {
+      Vec2 a{leftToRight ? left : right, y}, b{leftToRight ? right : left, y};
+      leftToRight = !leftToRight;
+      if (!pressed) {
+        co_await PressAt(a);
+        pressed = true;
+      } else {
+        co_await Glide(pointer_, a, 0.2f);
+      }
+      co_await Glide(a, b, 0.2f);
+      if (!s || s->EraseProgress() >= share) break;
+    }
+  }
+  if (pressed) co_await ReleaseAt(pointer_);
+  co_await Hold(0.3f);
+  if (s && s->EraseProgress() < share && s->isActiveAndEnabled())
+    stepError_ = "scratched \"" + surface->name() + "\" to " + Fixed(s->EraseProgress(), 2) +
+                 " only (wanted " + Fixed(share, 2) + ")";
+}
+
+Routine AutoPlayer::Open(GameObject* evidenceObject) {
+  Ref<Evidence> e = evidenceObject->GetComponent<Evidence>();
+  if (!e) {
+    stepError_ = "\"" + evidenceObject->name() + "\" is not a piece of evidence";
+    co_return;
+  }
+  co_await Tap(AimPoint(evidenceObject));
+  if (!e) co_return;
+  co_await Hold(e->timeAnim + e->timeDisable + 0.15f);
+  if (!e) co_return;
+  // Close it on the dimmed background, clear of the enlarged piece.
+  GameObject* bg = e->bgFade ? e->bgFade->gameObject() : nullptr;
+  if (bg && bg->activeInHierarchy()) {
+    Vec2 lo, hi;
+    if (const Collider2D* c = bg->GetComponent<Collider2D>()) {
+      c->Bounds(lo, hi);
+      Vec2 p{(lo.x + hi.x) * 0.5f, lo.y + (hi.y - lo.y) * 0.12f};
+      co_await Tap(p);
+    } else {
+      co_await Tap(AimPoint(evidenceObject));
+    }
+  } else {
+    co_await Tap(AimPoint(evidenceObject));
+  }
+  co_await Hold((e ? e->timeAnim : 0.3f) + 0.25f);
+}
+
+Routine AutoPlayer::Glass(Vec2 target) {
+  auto* m = dynamic_cast<LevelMagnifier*>(level_.get());
+  if (!m || !m->glass || !m->magnifier) {
+    stepError_ = "\"glass\" needs a magnifier level with its glass and lens";
+    co_return;
+  }
+  Vec2 grip = AimPoint(m->glass->gameObject());
+  Vec2 lens = m->magnifier->position().xy();
+  Vec2 to{target.x + grip.x - lens.x, target.y + grip.y - lens.y};
+  // The lens looks every `interval` seconds while the glass rests.
+  const float look = m->interval + 0.3f;
+  co_await Drag(grip, to);
+  co_await Hold(look);
+}
+
+Routine AutoPlayer::Draw(std::vector<Vec2> points) {
+  co_await PressAt(points.front());
+  for (size_t k = 1; k < points.size(); ++k) co_await Glide(points[k - 1], points[k], 0.12f);
+  co_await ReleaseAt(points.back());
+  co_await Hold(0.3f);
+}
+
+}  // namespace hs

@@ -1,0 +1,126 @@
+#pragma once
+// AutoPlayer: plays the stages of the catalog in order through real pointer
+// input (Input::Feed*, the path a player's mouse takes), as `headscratch
+// --autoplay` and the content tests do.
+//
+// For each stage it waits for the level instance (selecting the stage and
+// posting InitLevel itself when the game shows another one), waits until the
+// level takes answers (no popup counted open), performs each "wrong" step of
+// the piece and checks that it was refused (no OnCheckLevelPass while it ran
+// and settled), then performs the "solution" steps and waits for FinishLevel.
+// Then it moves on: it waits a moment for someone else (a victory popup) to
+// post InitLevel, and posts it itself otherwise.
+//
+// Steps (the piece's "solution" / "wrong" arrays; names are paths inside the piece):
+//   { "tap": "Apple" }                     press and release on the object (or [x, y])
+//   { "drag": "Sun", "to": "Cat" }         press on the item, move to the target (or [x, y]),
+//   release { "scratch": "Rug", "share": 0.6 }     rub a ScratchSurface until that share is cleared
+//   { "open": "Star1" }                    tap a piece of evidence, wait, tap the dimmed background
+//   { "glass": "Puppy" }                   drag the level's magnifier so the lens rests on the
+//   target { "draw": [[x, y], ...] }              press, move through the world points, release {
+//   "wait": 1.5 }                        let time pass (seconds)
+//
+// One line per level goes to `report`; finished() turns true after the last
+// stage, and failures() names the levels that could not be solved.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Value.h"
+#include "game/core/EventPayload.h"
+
+namespace hs {
+
+class Level;
+class GameObject;
+
+class AutoPlayer : public Component {
+  HS_COMPONENT_NOCOPY(AutoPlayer)
+
+ public:
+  struct Options {
+    float levelBudget = 60;     // simulated seconds per level, from its instance to FinishLevel
+    float settleSeconds = 1.6;  // watched after each wrong step (longer than the kinds' polls)
+    float continueWait = 0.5;   // how long to leave InitLevel to someone else
+    float startBudget = 20;     // for the save data and the first level to appear
+    int first = 0;              // catalog index to start at
+    int count = -1;             // stages to play (-1: to the end)
+  };
+  struct LevelResult {
+    std::string name;
+    std::string kind;
+    bool solved = false;
+    int wrongSteps = 0;
+    int wrongRefused = 0;
+    float seconds = 0;  // simulated, instance to FinishLevel
+    std::string failure;
+  };
+
+  Options options;
+  // Receives each report line; Log::Info when empty.
+  std::function<void(const std::string&)> report;
+
+  bool finished() const { return finished_; }
+  const std::vector<LevelResult>& results() const { return results_; }
+  // Names of the levels that failed, in play order.
+  std::vector<std::string> failures() const;
+  double simulatedSeconds() const { return simulated_; }
+  double realSeconds() const { return real_; }
+
+  // The kind name shown in reports: NORMAL, OPTION, DRAG, ERASE, FIND,
+  // MAGNIFIER, or LINE for a level carrying a LineRule.
+  static std::string KindOf(const Level& level);
+
+ protected:
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Routine Run();
+  Routine PlayStage(int index, std::string name);
+  Routine RunStep(Value step, std::string label);
+  Routine PressAt(Vec2 world);
+  Routine MoveTo(Vec2 world);
+  Routine ReleaseAt(Vec2 world);
+  Routine Glide(Vec2 from, Vec2 to, float unitsPerFrame);
+  Routine Hold(float seconds);
+  Routine Tap(Vec2 world);
+  Routine Drag(Vec2 from, Vec2 to);
+  Routine Scratch(GameObject* surface, float share);
+  Routine Open(GameObject* evidence);
+  Routine Glass(Vec2 target);
+  Routine Draw(std::vector<Vec2> points);
+
+  // Resolves a step operand: a path inside the level (the object's collider
+  // centre, else its position) or [x, y]. False with stepError_ set.
+  bool Point(const Value& v, Vec2& out);
+  GameObject* Object(const Value& v);
+  bool Ready() const;
+  void Say(const std::string& line);
+  static Vec2 ToPixel(Vec2 world);
+
+  void OnInitLevelInfo(const EventPayload& payload);
+  void OnCheckLevelPass(const EventPayload&) { ++passes_; }
+  void OnFinishLevel(const EventPayload&) { ++finishes_; }
+  void OnInitLevel(const EventPayload&) { ++inits_; }
+
+  Ref<Level> level_;
+  int passes_ = 0, finishes_ = 0, inits_ = 0;
+  bool pressed_ = false;
+  Vec2 pointer_;
+  std::string stepError_;
+  bool finished_ = false;
+  std::vector<LevelResult> results_;
+  double simulated_ = 0, real_ = 0;
+  std::chrono::steady_clock::time_point wallStart_;
+  double simStart_ = 0;
+};
+
+}  // namespace hs

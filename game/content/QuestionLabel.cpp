@@ -1,0 +1,42 @@
+#include "game/content/QuestionLabel.h"
+
+#include "engine/platform/Localization.h"
+#include "engine/render/TextMesh.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+
+namespace hs {
+
+void QuestionLabel::Awake() {
+  if (!textMesh) textMesh = GetComponent<TextMesh>();
+  if (Localization::Languages().empty()) Localization::Read();
+}
+
+void QuestionLabel::OnEnable() {
+  EventDispatcher::Instance()->RegisterListener(
+      EventID::LevelContent, EventHandler::Bind<&QuestionLabel::OnLevelContent>(this));
+  languageListener_ = Localization::AddOnLanguageChanged([this] { Refresh(); }, this);
+  Refresh();
+}
+
+void QuestionLabel::OnDisable() {
+  if (EventDispatcher* bus = EventDispatcher::InstanceIfAny())
+    bus->RemoveListener(EventID::LevelContent,
+                        EventHandler::Bind<&QuestionLabel::OnLevelContent>(this));
+  Localization::RemoveOnLanguageChanged(languageListener_);
+  languageListener_ = 0;
+}
+
+void QuestionLabel::OnLevelContent(const EventPayload&) {
+  DataManager* data = DataManager::InstanceIfAny();
+  auto stage = data ? data->CurrentStage() : nullptr;
+  key = stage ? "Text_" + stage->name : std::string();
+  Refresh();
+}
+
+void QuestionLabel::Refresh() {
+  if (!textMesh) return;
+  textMesh->text(key.empty() ? std::string() : Localization::Localize(key));
+}
+
+}  // namespace hs

@@ -1,0 +1,66 @@
+// The shipped game played as a player plays it: the game scene, real pointer
+// input through the autoplay bot, and a restart that must keep the progress.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/data/DataManager.h"
+#include "game/level/Level.h"
+#include "tests/support/GameContent.h"
+
+namespace hs {
+namespace {
+
+class PlayThroughTest : public test::HeadlessWorld {
+ protected:
+  // Plays `count` stages from the first; returns the bot (owned by the scene).
+  AutoPlayer* Play(int count) {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(test::GameContent::LoadGame(*this, &errors)) << ::testing::PrintToString(errors);
+    auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
+    bot->options.count = count;
+    bot->report = [this](const std::string& line) { lines.push_back(line); };
+    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
+    return bot;
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(PlayThroughTest, FirstThreeLevelsPlayAndProgressSurvivesARestart) {
+  AutoPlayer* bot = Play(3);
+  ASSERT_TRUE(bot->finished());
+  ASSERT_EQ(bot->results().size(), 3u) << ::testing::PrintToString(lines);
+  for (const auto& r : bot->results()) {
+    EXPECT_TRUE(r.solved) << r.name << ": " << r.failure;
+    EXPECT_EQ(r.wrongRefused, r.wrongSteps) << r.name;
+  }
+  EXPECT_EQ(bot->results()[0].name, "Level_1");
+  EXPECT_EQ(bot->results()[2].name, "Level_3");
+  // Each win unlocked the next stage and wrote the save.
+  DataManager* data = DataManager::InstanceIfAny();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->CurrentStage()->name, "Level_4");
+
+  Restart();
+  ASSERT_TRUE(test::GameContent::LoadGame(*this));
+  Level* shown = nullptr;
+  for (int f = 0; f < 600 && !shown; ++f) {
+    Frame();
+    shown = scene().FindObjectOfType<Level>();
+  }
+  data = DataManager::InstanceIfAny();
+  ASSERT_TRUE(data && data->StagesAsset());
+  EXPECT_EQ(data->CurrentStage()->name, "Level_4") << "the save kept the current stage";
+  const auto& stages = data->StagesAsset()->list;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(stages[i]->isUnlocked) << stages[i]->name;
+    EXPECT_EQ(stages[i]->winCount, 1) << stages[i]->name;
+  }
+  EXPECT_TRUE(stages[3]->isUnlocked);
+  EXPECT_FALSE(stages[4]->isUnlocked);
+  ASSERT_TRUE(shown) << "a level appears after the restart";
+  EXPECT_EQ(shown->gameObject()->name(), "Level_4");
+}
+
+}  // namespace
+}  // namespace hs
