@@ -38,9 +38,11 @@ std::recursive_mutex& Mutex() {
   return m;
 }
 
+// Never destroyed: fonts stay open until the process ends, and a static
+// destructor would run after (or before) the font library's own.
 Fonts& F() {
-  static Fonts f;
-  return f;
+  static Fonts* f = new Fonts();
+  return *f;
 }
 
 std::vector<std::string> SearchDirs() {

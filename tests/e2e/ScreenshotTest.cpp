@@ -64,8 +64,11 @@ TEST_F(ScreenshotTest, TheWindowUnderAVirtualDisplayDrawsTheShowcase) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
     GTEST_SKIP() << "xvfb-run is missing (Debian package xvfb, see scripts/setup.sh)";
   std::string shot = dir_.File("window.png");
-  int rc = Run("env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 1024x1280x24'",
-               "--scene Showcase --frames 20 --screenshot '" + shot + "'");
+  // The X11, D-Bus and GL driver libraries keep a few allocations to the end;
+  // leak checks (sanitizer builds) stay on for the offscreen run below.
+  int rc = Run(
+      "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1280x24'",
+      "--scene Showcase --frames 20 --screenshot '" + shot + "'");
   ASSERT_EQ(rc, 0) << log_;
   EXPECT_NE(log_.find("Window: x11"), std::string::npos) << "a real X11 window: " << log_;
   auto window = Load(shot);
