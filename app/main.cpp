@@ -28,7 +28,10 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
 #include "game/audio/AudioComponents.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/level/LevelComponents.h"
 
 namespace {
 
@@ -45,6 +48,7 @@ void Usage() {
       "  --software          draw the window with the software renderer\n"
       "  --frames N          stop after N frames\n"
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
+      "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -54,6 +58,8 @@ void RegisterGameModules() {
   auto& r = hs::ComponentRegistry::Instance();
   r.Use(&hs::RegisterCoreComponents);
   r.Use(&hs::RegisterGameAudioComponents);
+  r.Use(&hs::RegisterLevelComponents);
+  r.Use(&hs::RegisterContentComponents);
 }
 
 struct Options {
@@ -65,6 +71,7 @@ struct Options {
   std::string scene = "Game";
   bool sceneGiven = false;
   std::string screenshot;
+  bool autoplay = false;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -140,6 +147,8 @@ int main(int argc, char** argv) {
       hs::DataFolder::Set(next());
     } else if (a == "--offline") {
       hs::Reachability::Force(hs::NetworkReachability::NotReachable);
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -215,6 +224,16 @@ int main(int argc, char** argv) {
 
   if (!LoadScene(o, scene)) return 1;
 
+  // --autoplay: the bot plays every stage and the run ends when it is done.
+  hs::AutoPlayer* autoplayer = nullptr;
+  if (o.autoplay) {
+    autoplayer = scene.CreateGameObject("AutoPlayer")->AddComponent<hs::AutoPlayer>();
+    autoplayer->report = [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    };
+  }
+
   int rc = 0;
   auto shoot = [&] {
     std::string why;
@@ -234,6 +253,10 @@ int main(int argc, char** argv) {
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
     if (o.headless) scene.manualClock()->Advance(1.0 / 60.0);
     if (!scene.Frame()) break;
+    if (autoplayer && autoplayer->finished()) {
+      if (!autoplayer->failures().empty()) rc = 1;
+      break;
+    }
     if (!o.screenshot.empty() && f + 1 == o.frames) shoot();
     if (!o.headless) {
       // The real loop keeps to the target frame rate; minimised it idles.
@@ -246,6 +269,10 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(nextFrame);
       }
     }
+  }
+  if (autoplayer && !autoplayer->finished()) {
+    std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
+    rc = 1;
   }
   scene.Quit();
   hs::PlayerPrefs::Save();
