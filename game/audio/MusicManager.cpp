@@ -22,8 +22,9 @@ void MusicManager::Awake() {
 }
 
 void MusicManager::Start() {
+  if (!musicToggle) return;
   Ref<MusicManager> self(this);
-  musicToggle.OnChanged([self](bool on) {
+  musicToggle->OnChangedAction([self](bool on) {
     if (self) self->OnMusicToggle(on);
   });
 }
@@ -60,7 +61,7 @@ bool MusicManager::IsPlaying() {
 
 bool MusicManager::IsOn() {
   MusicManager* m = instance_.get();
-  return !m || !m->musicToggle.IsSet() || m->musicToggle.IsOn();
+  return !m || !m->musicToggle || m->musicToggle->isOn();
 }
 
 float MusicManager::MaxVolume() {
@@ -70,7 +71,7 @@ float MusicManager::MaxVolume() {
 
 bool MusicManager::SwitchOn() {
   MusicManager* m = instance_.get();
-  return m && m->musicToggle.IsSet() && m->musicToggle.IsOn();
+  return m && m->musicToggle && m->musicToggle->isOn();
 }
 
 void MusicManager::Play(std::function<void(bool)> done, float time, bool loop, float fadeTime,

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/audio/AudioSwitch.h"
 #include "game/data/FileStatus.h"
+#include "game/ui/UIToggle.h"
 
 namespace hs {
 
@@ -25,7 +25,7 @@ class MusicManager : public Component {
   // Scene settings.
   Ref<AudioSource> audioSourceReal;  // the source on the same object when empty
   std::shared_ptr<hs::AudioClip> defaultClip;
-  AudioSwitch musicToggle;
+  Ref<UIToggle> musicToggle;  // the player's music switch, which stores its own state
   float maxVolume = 0.75f;
 
   // Every tween on the source carries this id.

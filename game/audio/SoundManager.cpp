@@ -32,15 +32,15 @@ void SoundManager::Start() {
     for (int i = 0; i < soundObjTempList; ++i)
       soundObjList_.emplace_back("SoundObj", parrentTransform.get());
   }
-  if (soundToggle.IsSet()) {
+  if (soundToggle) {
     Ref<SoundManager> self(this);
-    soundToggle.OnChanged([self](bool on) {
+    soundToggle->onValueChanged.AddListener([self](bool on) {
       if (self) self->ToggleSound(on);
     });
   } else {
     Log::Warning(TAG() + " soundToggle NULL", gameObject());
   }
-  if (!soundIntro.empty() && (!soundToggle.IsSet() || soundToggle.IsOn()) && MusicManager::IsOn())
+  if (!soundIntro.empty() && (!soundToggle || soundToggle->isOn()) && MusicManager::IsOn())
     Play(soundIntro);
 }
 
@@ -58,7 +58,7 @@ std::string SoundManager::TAG() {
 std::shared_ptr<AudioClip> SoundManager::Resolve(const std::string& name) {
   SoundManager* m = instance_.get();
   if (!m || name.empty()) return nullptr;
-  if (m->soundToggle.IsSet() && !m->soundToggle.IsOn()) return nullptr;
+  if (m->soundToggle && !m->soundToggle->isOn()) return nullptr;
   auto it = allSounds_.find(name);
   if (it == allSounds_.end()) {
     if (auto clip = AudioClip::Load(m->soundPath + "/" + name))

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/audio/AudioSwitch.h"
+#include "engine/ui/Toggle.h"
 
 namespace hs {
 
@@ -33,7 +33,7 @@ class SoundManager : public Component {
   bool loadAllSoundsAtStart = true;
   std::string soundPath = "Sounds";
   std::string soundIntro = "sfx_intro";
-  AudioSwitch soundToggle;
+  Ref<Toggle> soundToggle;  // the player's sound switch
   int soundObjTempList = 10;
   Ref<Transform> parrentTransform;  // this object's transform unless set
 

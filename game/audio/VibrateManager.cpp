@@ -20,7 +20,7 @@ void VibrateManager::OnDestroy() {
 void VibrateManager::Haptic() {
   VibrateManager* m = instance_.get();
   if (!m) return;
-  if (m->vibrateToggle.IsSet() && !m->vibrateToggle.IsOn()) return;
+  if (m->vibrateToggle && !m->vibrateToggle->isOn()) return;
   Haptics::Play(HapticPattern::Success);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "game/audio/AudioSwitch.h"
+#include "game/ui/UIToggle.h"
 
 namespace hs {
 
@@ -9,7 +9,7 @@ class VibrateManager : public Component {
   HS_COMPONENT(VibrateManager)
 
  public:
-  AudioSwitch vibrateToggle;  // optional
+  Ref<UIToggle> vibrateToggle;  // optional
 
   static VibrateManager* instance() { return instance_.get(); }
   // The "success" pattern, when vibration is on (or has no switch).

@@ -4,10 +4,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Toggle.h"
 #include "game/audio/AudioComponents.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/UIVibrate.h"
 #include "game/audio/VibrateManager.h"
+#include "game/ui/UiComponents.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -17,6 +21,7 @@ class AudioComponentsTest : public test::HeadlessWorld {
  protected:
   void SetUp() override {
     Resources::SetRoot(HS_SOURCE_DIR "/content");
+    ComponentRegistry::Instance().Use(&RegisterGameUiComponents);
     ComponentRegistry::Instance().Use(&RegisterGameAudioComponents);
     MusicManager::ResetForTests();
     SoundManager::ResetForTests();
@@ -30,7 +35,10 @@ class AudioComponentsTest : public test::HeadlessWorld {
 constexpr const char* kScene = R"({
   "name": "Game",
   "children": [
-    { "name": "Settings", "children": [ { "name": "Music" }, { "name": "Sound" }, { "name": "Vibrate" } ] },
+    { "name": "Settings", "children": [
+      { "name": "Music", "components": [ { "type": "Toggle" }, { "type": "UIToggle" } ] },
+      { "name": "Sound", "components": [ { "type": "Toggle" }, { "type": "UIToggle" } ] },
+      { "name": "Vibrate", "components": [ { "type": "Toggle" }, { "type": "UIVibrate" } ] } ] },
     { "name": "Audio",
       "components": [
         { "type": "AudioSource", "clip": "tracks/Main", "loop": true, "volume": 0.5 },
@@ -56,22 +64,30 @@ TEST_F(AudioComponentsTest, TheManagersComeFromASceneFile) {
   EXPECT_TRUE(source->loop());
   EXPECT_FLOAT_EQ(source->volume(), 0.5f);
   EXPECT_FLOAT_EQ(MusicManager::MaxVolume(), 0.6f);
-  EXPECT_EQ(music->musicToggle.object(), scene().Find("Music"));
+  EXPECT_EQ(music->musicToggle.get(), scene().Find("Music")->GetComponent<UIToggle>());
   ASSERT_TRUE(music->defaultClip);
 
   SoundManager* sound = SoundManager::instance();
   ASSERT_TRUE(sound);
-  EXPECT_EQ(sound->soundToggle.object(), scene().Find("Sound"));
+  EXPECT_EQ(sound->soundToggle.get(), scene().Find("Sound")->GetComponent<Toggle>());
   EXPECT_EQ(SoundManager::soundObjList().size(), 4u);
   EXPECT_FALSE(log().Contains("soundToggle NULL"));
   ASSERT_TRUE(VibrateManager::instance());
-  EXPECT_EQ(VibrateManager::instance()->vibrateToggle.object(), scene().Find("Vibrate"));
+  EXPECT_EQ(VibrateManager::instance()->vibrateToggle.get(),
+            scene().Find("Vibrate")->GetComponent<UIVibrate>());
 
   // Nothing stored for the switch yet: on, so the start plays and fades up.
   MusicManager::Play({}, 0, true, 0.5f, 0);
   Step(1.f);
   EXPECT_TRUE(source->isPlaying());
   EXPECT_FLOAT_EQ(source->volume(), 0.6f);
+
+  // The player turns music off in the settings: it fades out and is stored.
+  scene().Find("Music")->GetComponent<Toggle>()->isOn(false);
+  Step(0.6f);
+  EXPECT_FLOAT_EQ(source->volume(), 0.f);
+  EXPECT_FALSE(MusicManager::IsOn());
+  EXPECT_EQ(PlayerPrefs::GetInt("Music", -1), 0);
 }
 
 TEST_F(AudioComponentsTest, AMissingClipNamesTheFieldAndTheSound) {

@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/MusicManager.h"
+#include "tests/game/audio/AudioSwitches.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -21,23 +22,19 @@ class MusicManagerTest : public test::HeadlessWorld {
   MusicManagerTest() {
     MusicManager::ResetForTests();
     Resources::SetRoot(HS_SOURCE_DIR "/content");
-    SetMusic(true);
-    toggle = Create("Music");
+    toggle = test::MakeSwitch(*this, "Music", true);
     GameObject* go = Create("MusicManager");
     source = go->AddComponent<AudioSource>();
     music = go->AddComponent<MusicManager>();
-    music->musicToggle.object(toggle);
+    music->musicToggle = toggle;
     Frame();
   }
   ~MusicManagerTest() override { MusicManager::ResetForTests(); }
 
-  // The switch keeps its state under its object's name.
-  static void SetMusic(bool on) { PlayerPrefs::SetInt("Music", on ? 1 : 0); }
+  // Sets the switch without anyone hearing of it (as a restored state is).
+  void SetMusic(bool on) { toggle->toggle->SetIsOnWithoutNotify(on); }
   // Flips the switch as the player would.
-  void Switch(bool on) {
-    SetMusic(on);
-    music->OnMusicToggle(on);
-  }
+  void Switch(bool on) { toggle->isOn(on); }
   // Starts the track and lets the start finish (silent start, fade up).
   void StartPlaying() {
     source->clip(Track("Main"));
@@ -47,7 +44,7 @@ class MusicManagerTest : public test::HeadlessWorld {
     ASSERT_FLOAT_EQ(source->volume(), 0.75f);
   }
 
-  GameObject* toggle;
+  UIToggle* toggle;
   AudioSource* source;
   MusicManager* music;
 };
@@ -59,7 +56,7 @@ TEST_F(MusicManagerTest, FindsItsSourceAndReportsTheSwitch) {
   EXPECT_TRUE(MusicManager::IsOn());
   SetMusic(false);
   EXPECT_FALSE(MusicManager::IsOn());
-  music->musicToggle.object(nullptr);
+  music->musicToggle = nullptr;
   EXPECT_TRUE(MusicManager::IsOn());  // no switch: on
 
   // A second manager gives way to the first.

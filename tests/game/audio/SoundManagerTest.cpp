@@ -6,6 +6,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
+#include "tests/game/audio/AudioSwitches.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -32,16 +33,16 @@ class SoundManagerTest : public test::HeadlessWorld {
   // switch; the switches' states are stored under their objects' names.
   SoundManager* Make(bool preload = true, bool soundOn = true, bool withSwitch = true,
                      bool musicOn = true) {
-    PlayerPrefs::SetInt("Sound", soundOn ? 1 : 0);
-    PlayerPrefs::SetInt("Music", musicOn ? 1 : 0);
+    UIToggle* musicSwitch = test::MakeSwitch(*this, "Music", musicOn);
+    UIToggle* soundSwitch = withSwitch ? test::MakeSwitch(*this, "Sound", soundOn) : nullptr;
     GameObject* music = Create("MusicManager");
     music->AddComponent<AudioSource>();
-    music->AddComponent<MusicManager>()->musicToggle.object(Create("Music"));
+    music->AddComponent<MusicManager>()->musicToggle = musicSwitch;
     GameObject* go = Create("SoundManager");
     go->SetActive(false);  // settings first, as a scene file sets them
     auto* m = go->AddComponent<SoundManager>();
     m->loadAllSoundsAtStart = preload;
-    if (withSwitch) m->soundToggle.object(Create("Sound"));
+    if (soundSwitch) m->soundToggle = soundSwitch->toggle;
     go->SetActive(true);
     Frame();  // Start
     return m;
@@ -182,7 +183,7 @@ TEST_F(SoundManagerTest, BattleChannelPlaysOnItsOwnPlayerAndStops) {
   EXPECT_TRUE(first->isPlaying());
   EXPECT_EQ(SoundManager::currentBattle()->clip()->name(), "Victory");
 
-  // Turning sound off stops the battle channel.
+  // The handler of the switch turning off stops the battle channel.
   SoundManager::instance()->ToggleSound(false);
   EXPECT_FALSE(SoundManager::currentBattle()->isPlaying());
   EXPECT_TRUE(first->isPlaying());
@@ -191,12 +192,18 @@ TEST_F(SoundManagerTest, BattleChannelPlaysOnItsOwnPlayerAndStops) {
   EXPECT_FALSE(SoundManager::currentBattle());
 }
 
-TEST_F(SoundManagerTest, TurningSoundOnClicks) {
+TEST_F(SoundManagerTest, TurningSoundOnClicksAndOffStopsTheBattleChannel) {
   SoundManager* m = Make(true, false, true, true);
   EXPECT_TRUE(OneShotsHeard().empty());
-  PlayerPrefs::SetInt("Sound", 1);
-  m->ToggleSound(true);
-  EXPECT_EQ(OneShotsHeard(), std::vector<std::string>{"sfx_click"});
+  m->soundToggle->isOn(true);
+  // The switch's own click, then the sound player's.
+  EXPECT_EQ(OneShotsHeard(), (std::vector<std::string>{"Button", "sfx_click"}));
+  EXPECT_EQ(PlayerPrefs::GetInt("Sound", -1), 1);
+
+  SoundManager::PlayBattle("Clap");
+  ASSERT_TRUE(SoundManager::currentBattle());
+  m->soundToggle->isOn(false);
+  EXPECT_FALSE(SoundManager::currentBattle()->isPlaying());
 }
 
 TEST_F(SoundManagerTest, PlayTempCanPlaceThePlayer) {

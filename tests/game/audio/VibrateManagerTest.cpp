@@ -2,7 +2,9 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/audio/UIVibrate.h"
 #include "game/audio/VibrateManager.h"
+#include "tests/game/audio/AudioSwitches.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -25,13 +27,28 @@ TEST_F(VibrateManagerTest, WinPulseFollowsTheSwitch) {
   EXPECT_TRUE(
       log().Contains(LogLevel::Info, "[Haptics] success: 30 ms at 50%, wait 70 ms, 50 ms at 100%"));
 
-  m->vibrateToggle.object(Create("Vibrate"));
-  PlayerPrefs::SetInt("Vibrate", 0);
+  m->vibrateToggle = test::MakeSwitch(*this, "Vibrate", false);
   VibrateManager::Haptic();
   EXPECT_EQ(Haptics::playCount(), 1);
-  PlayerPrefs::SetInt("Vibrate", 1);
+  m->vibrateToggle->isOn(true);
   VibrateManager::Haptic();
   EXPECT_EQ(Haptics::playCount(), 2);
+}
+
+TEST_F(VibrateManagerTest, TurningVibrationOnIsFelt) {
+  UIVibrate* v = test::MakeSwitch<UIVibrate>(*this, "Vibrate", false);
+  EXPECT_FALSE(v->isOn());
+  Frame();  // before its first frame it starts listening
+  v->isOn(true);
+  EXPECT_EQ(Haptics::playCount(), 1);
+  EXPECT_EQ(Haptics::lastPattern(), HapticPattern::Vibrate);
+  EXPECT_TRUE(log().Contains("[Haptics] vibrate: 400 ms at 100%"));
+  // It is still a stored toggle.
+  EXPECT_EQ(PlayerPrefs::GetInt("Vibrate", -1), 1);
+  EXPECT_TRUE(log().Contains("Vibrate True"));
+  v->isOn(false);
+  EXPECT_EQ(Haptics::playCount(), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("Vibrate", -1), 0);
 }
 
 TEST_F(VibrateManagerTest, EveryPatternHasAShapeAndAName) {
