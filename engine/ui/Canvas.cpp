@@ -90,9 +90,13 @@ void Canvas::FitToScreen() {
   if (t->localScale() != Vec3{s, s, 1}) t->localScale({s, s, 1});
   if (t->localEulerAnglesRaw() != Vec3{}) t->localEulerAngles({});
   // Only the parent's placement matters for the world position of the centre.
-  rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, screen / s, {0, 0});
   Vec3 centre{screen.x * 0.5f, screen.y * 0.5f, t->position().z};
-  if (t->position() != centre) t->position(centre);
+  if (!t->parent()) {
+    rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, screen / s, centre.xy());
+  } else {
+    rt->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, screen / s, rt->anchoredPosition());
+    if (t->position() != centre) t->position(centre);
+  }
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -219,6 +223,9 @@ void Canvas::RunLayout() {
   UINodeList& l = Nodes();
   layoutVersion_ = builtVersion_;
   const int n = l.size();
+  // Objects made or moved since the last pass take their rectangles' places first.
+  for (int i = 0; i < n; ++i)
+    if (RectTransform* rt = l.nodes[static_cast<size_t>(i)].rt) rt->Sync();
   for (int axis = 0; axis < 2; ++axis) {
     for (int i = n - 1; i >= 0; --i) {
       LayoutGroup* g = l.nodes[static_cast<size_t>(i)].layoutGroup;
@@ -253,6 +260,9 @@ void Canvas::UpdateStates() {
   for (int i = 0; i < n; ++i) {
     const UINode& node = l.nodes[static_cast<size_t>(i)];
     UINodeState s = node.parent >= 0 ? l.states[static_cast<size_t>(node.parent)] : base;
+    s.draw.clipped = s.childClipped;
+    s.draw.clip = s.childClip;
+    if (node.rt) node.rt->Sync();
     const Transform* t = node.t;
     s.draw.toWorld =
         s.draw.toWorld * Affine2::FromLocal(t->localPosition().xy(), t->localEulerAnglesRaw().z,
@@ -279,8 +289,8 @@ void Canvas::UpdateStates() {
         y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
       }
       Rect r = Rect::MinMax(x0, y0, x1, y1);
-      s.draw.clip = s.draw.clipped ? Rect::Intersect(s.draw.clip, r) : r;
-      s.draw.clipped = true;
+      s.childClip = s.childClipped ? Rect::Intersect(s.childClip, r) : r;
+      s.childClipped = true;
     }
     l.states[static_cast<size_t>(i)] = s;
   }

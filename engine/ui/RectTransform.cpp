@@ -55,58 +55,65 @@ Vec2 RectTransform::ReferencePoint(Vec2 parentSize, Vec2 parentPivot) const {
   return Mul(parentSize, a - parentPivot);
 }
 
-Vec2 RectTransform::anchoredPosition() const {
-  Transform* t = transform();
-  if (!t) return {};
-  Vec2 ps, pp;
-  ParentGeometry(&ps, &pp);
-  return t->localPosition().xy() - ReferencePoint(ps, pp);
-}
-
-void RectTransform::WriteAnchored(Vec2 ap, Vec2 parentSize, Vec2 parentPivot) {
+void RectTransform::Sync() const {
   Transform* t = transform();
   if (!t) return;
-  Vec2 p = ReferencePoint(parentSize, parentPivot) + ap;
   Vec3 lp = t->localPosition();
-  if (lp.x != p.x || lp.y != p.y) t->localPosition({p.x, p.y, lp.z});
-}
-
-void RectTransform::anchoredPosition(Vec2 v) {
+  Vec2 local = lp.xy();
+  const Transform* parent = t->parent();
   Vec2 ps, pp;
   ParentGeometry(&ps, &pp);
-  WriteAnchored(v, ps, pp);
+  Vec2 ref = ReferencePoint(ps, pp);
+  if (synced_) {
+    if (parent != lastParent_)
+      ap_ = local - ref;  // re-parented: the Transform already holds its new place
+    else if (local != lastLocal_)
+      ap_ = local - lastRef_;  // moved from outside since the last sync
+  } else if (adoptLocal_) {
+    ap_ = local - ref;
+  }
+  Vec2 want = ref + ap_;
+  if (want != local) t->localPosition({want.x, want.y, lp.z});
+  lastLocal_ = want;
+  lastRef_ = ref;
+  lastParent_ = parent;
+  synced_ = true;
 }
 
-void RectTransform::RefitChildren(Vec2 oldSize, Vec2 oldPivot) {
+void RectTransform::SyncChildren() const {
   Transform* t = transform();
   if (!t) return;
   for (Transform* c : t->children()) {
     if (c->IsDestroyed()) continue;
-    if (auto* r = c->gameObject()->GetComponent<RectTransform>())
-      r->ParentResized(oldSize, oldPivot);
+    if (auto* r = c->gameObject()->GetComponent<RectTransform>()) r->SyncTree();
   }
 }
 
-void RectTransform::ParentResized(Vec2 oldParentSize, Vec2 oldParentPivot) {
-  Transform* t = transform();
-  if (!t) return;
-  Vec2 span = anchorMax_ - anchorMin_;
-  Vec2 oldSize = sizeDelta_ + Mul(span, oldParentSize);
-  Vec2 ap = t->localPosition().xy() - ReferencePoint(oldParentSize, oldParentPivot);
-  Vec2 ps, pp;
-  ParentGeometry(&ps, &pp);
-  WriteAnchored(ap, ps, pp);
-  if (size() != oldSize) RefitChildren(oldSize, pivot_);
+void RectTransform::SyncTree() const {
+  Sync();
+  SyncChildren();
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+  Sync();
+  return ap_;
+}
+
+void RectTransform::anchoredPosition(Vec2 v) {
+  Sync();
+  if (v == ap_) return;
+  ap_ = v;
+  Sync();
 }
 
 template <class F>
 void RectTransform::Change(F&& f) {
-  Vec2 ap = anchoredPosition();
+  Sync();
   Vec2 oldSize = size();
   Vec2 oldPivot = pivot_;
   f();
-  anchoredPosition(ap);
-  if (size() != oldSize || pivot_ != oldPivot) RefitChildren(oldSize, oldPivot);
+  Sync();
+  if (size() != oldSize || pivot_ != oldPivot) SyncChildren();
 }
 
 void RectTransform::anchorMin(Vec2 v) {
@@ -124,14 +131,16 @@ void RectTransform::sizeDelta(Vec2 v) {
 }
 
 void RectTransform::Set(Vec2 aMin, Vec2 aMax, Vec2 piv, Vec2 sd, Vec2 ap) {
-  Vec2 oldSize = size();
-  Vec2 oldPivot = pivot_;
-  anchorMin_ = aMin;
-  anchorMax_ = aMax;
-  pivot_ = piv;
-  sizeDelta_ = sd;
-  anchoredPosition(ap);
-  if (size() != oldSize || pivot_ != oldPivot) RefitChildren(oldSize, oldPivot);
+  Sync();
+  if (aMin == anchorMin_ && aMax == anchorMax_ && piv == pivot_ && sd == sizeDelta_ && ap == ap_)
+    return;
+  Change([&] {
+    anchorMin_ = aMin;
+    anchorMax_ = aMax;
+    pivot_ = piv;
+    sizeDelta_ = sd;
+    ap_ = ap;
+  });
 }
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }

@@ -8,13 +8,15 @@ namespace hs {
 // The UI rectangle of a scene object: anchors in the parent rectangle, pivot,
 // size and anchored position.
 //
-// The object's Transform stays the one source of its place: the anchored
-// position is read from and written to the Transform's local position (the
-// pivot's place relative to the parent rectangle's pivot), so tweens and
-// re-parenting that move the Transform move the rectangle too. Sizes that
-// follow the parent (split anchors) are worked out when read. When a
-// rectangle's size or pivot changes, its children's local positions are
-// refitted at once so that they keep their anchored positions.
+// It works with the object's Transform: the rectangle keeps its anchored
+// position, and the Transform's local position (the pivot's place relative to
+// the parent rectangle's pivot) is derived from it whenever the rectangle or
+// its parent's rectangle changes (at once through the setters, and for every
+// UI object once a frame in the canvas pass). When something else moves the
+// Transform (a tween, a script, re-parenting), the rectangle notices on its
+// next sync and takes the new place as its anchored position. Sizes that follow
+// the parent (split anchors) are worked out when read. A copy keeps its
+// anchored position, whatever parent it lands under.
 class RectTransform final : public Component {
   HS_COMPONENT(RectTransform)
 
@@ -29,7 +31,9 @@ class RectTransform final : public Component {
         anchorMin_(o.anchorMin_),
         anchorMax_(o.anchorMax_),
         pivot_(o.pivot_),
-        sizeDelta_(o.sizeDelta_) {}
+        sizeDelta_(o.sizeDelta_),
+        ap_(o.anchoredPosition()),
+        adoptLocal_(false) {}
 
   Vec2 anchorMin() const { return anchorMin_; }
   void anchorMin(Vec2 v);
@@ -74,21 +78,30 @@ class RectTransform final : public Component {
   // Runs every pending layout of every canvas now.
   static void ForceUpdateLayout();
 
-  // Called by a parent whose size or pivot changed.
-  void ParentResized(Vec2 oldParentSize, Vec2 oldParentPivot);
+  // Brings the Transform's local position in line with the rectangle (and
+  // takes over a move made on the Transform since the last sync).
+  void Sync() const;
+  // Sync of this rectangle and everything under it, parents first.
+  void SyncTree() const;
 
  private:
   template <class F>
   void Change(F&& f);
   Vec2 ReferencePoint(Vec2 parentSize, Vec2 parentPivot) const;
   void ParentGeometry(Vec2* size, Vec2* pivot) const;
-  void WriteAnchored(Vec2 ap, Vec2 parentSize, Vec2 parentPivot);
-  void RefitChildren(Vec2 oldSize, Vec2 oldPivot);
+  void SyncChildren() const;
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 sizeDelta_{100, 100};
+  // The anchored position, and what the last sync wrote and was based on.
+  mutable Vec2 ap_;
+  mutable Vec2 lastLocal_, lastRef_;
+  mutable const Transform* lastParent_ = nullptr;
+  mutable bool synced_ = false;
+  // A new component takes the Transform's place; a copy keeps its anchored position.
+  bool adoptLocal_ = true;
   mutable const Transform* cachedParentT_ = nullptr;
   mutable Ref<RectTransform> cachedParentRect_;
 };

@@ -40,6 +40,9 @@ struct UINodeState {
   UIDrawState draw;
   bool interactable = true;
   bool blocksRaycasts = true;
+  // The clipping handed to the children (a mask clips what it holds).
+  bool childClipped = false;
+  Rect childClip;
 };
 
 // The flattened tree of one root canvas; layout controllers read it.
