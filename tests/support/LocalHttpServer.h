@@ -1,0 +1,86 @@
+#pragma once
+// An HTTP server on 127.0.0.1 for tests of downloads: fixed answers, plus
+// bodies that stall half-way or trickle out one chunk per permit, so a test can
+// decide exactly when bytes arrive. Include only in tests that need it (it
+// pulls in cpp-httplib).
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace hs::test {
+
+class LocalHttpServer {
+ public:
+  LocalHttpServer() {
+    // Bound and listening here already: connections wait for the accept loop.
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~LocalHttpServer() {
+    {
+      std::lock_guard l(m_);
+      closing_ = true;
+    }
+    cv_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  void Serve(const std::string& path, std::string body, std::string type = "image/png") {
+    server_.Get(path, [body, type](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, type);
+    });
+  }
+  void Status(const std::string& path, int status) {
+    server_.Get(path, [status](const httplib::Request&, httplib::Response& res) {
+      res.status = status;
+      res.set_content("no such thing", "text/plain");
+    });
+  }
+  // Sends `chunks` pieces of `body` (with its full length announced), each
+  // only after a Permit(); Permit(n) with no more permits stalls the body.
+  void Trickle(const std::string& path, std::string body, size_t chunks) {
+    server_.Get(path, [this, body, chunks](const httplib::Request&, httplib::Response& res) {
+      size_t piece = (body.size() + chunks - 1) / chunks;
+      res.set_content_provider(body.size(), "image/png",
+                               [this, body, piece](size_t offset, size_t, httplib::DataSink& sink) {
+                                 std::unique_lock l(m_);
+                                 size_t sent = offset / piece;
+                                 // Waits for the next permit; gives up when the server closes.
+                                 while (!closing_ && permits_ <= sent)
+                                   cv_.wait_for(l, std::chrono::milliseconds(20));
+                                 if (closing_) return false;
+                                 size_t n = std::min(piece, body.size() - offset);
+                                 return sink.write(body.data() + offset, n);
+                               });
+    });
+  }
+  void Permit(int n = 1) {
+    {
+      std::lock_guard l(m_);
+      permits_ += static_cast<size_t>(n);
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  size_t permits_ = 0;
+  bool closing_ = false;
+};
+
+}  // namespace hs::test
