@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "game/data/AnalyticsStarter.h"
 #include "game/data/FileExtend.h"
+#include "game/data/ThumbnailManager.h"
 
 namespace hs {
 namespace {
@@ -59,6 +60,7 @@ void DataManager::OnApplicationQuit() { Save(); }
 
 void DataManager::Load() {
   if (!stagesAsset_) stagesAsset_ = LoadCatalog();
+  if (!thumbnailAsset_) thumbnailAsset_ = ThumbnailManager::LoadFolder(kThumbnailFolder);
   auto start = SteadyClock::now();
   auto data = std::make_shared<GameData>();
   if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {

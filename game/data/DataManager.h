@@ -25,6 +25,8 @@ class DataManager : public LazySingleton<DataManager> {
  public:
   static constexpr const char* kSaveName = "GameData";
   static constexpr const char* kCatalogPath = "stages";  // content/stages.json
+  // Stage thumbnails when the scene sets none: content/thumbnails/level_N.png.
+  static constexpr const char* kThumbnailFolder = "thumbnails";
 
   // Run once, in order, by Load. A listener whose owner has been destroyed is
   // skipped and dropped (pass the component that listens).

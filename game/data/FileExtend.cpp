@@ -13,7 +13,11 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Http.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace hs {
 namespace fs = std::filesystem;
@@ -242,6 +246,83 @@ void FileExtend::Delete(const std::string& path) {
 }
 
 void FileExtend::DeleteData(const std::string& fileName) { Delete(fileName); }
+
+Routine FileExtend::DOLoadTexture(
+    std::function<void(std::shared_ptr<Texture2D>, FileStatus)> result, std::string url) {
+  std::shared_ptr<HttpRequest> request = HttpRequest::Get(url);
+  float lastProcess = 0;
+  float elapsedTime = 0;
+  while (!request->isDone()) {
+    // A stall is time without progress, however long the whole download takes.
+    float progress = request->downloadProgress();
+    if (progress == lastProcess) {
+      elapsedTime += Time::deltaTime();
+      if (elapsedTime >= kStallTimeoutSeconds) {
+        Log::Error("[FileHelper] DOLoadTexture: " + url + " TimeOut");
+        request->Abort();
+        request.reset();
+        if (result) result(nullptr, FileStatus::TimeOut);
+        co_return;
+      }
+    } else {
+      elapsedTime = 0;
+      lastProcess = progress;
+    }
+    NotifyProcessChanged(lastProcess);
+    co_await NextFrame();
+  }
+  if (request->result() != HttpResult::Success) {
+    Log::Error(request->error());
+    if (result) result(nullptr, FileStatus::Fail);
+    co_return;
+  }
+  std::string error;
+  std::shared_ptr<Texture2D> texture = Texture2D::Decode(request->body(), &error);
+  request.reset();
+  if (!texture) {
+    Log::Error("[FileHelper] DOLoadTexture: " + url + " " + error);
+    if (result) result(nullptr, FileStatus::Fail);
+    co_return;
+  }
+  Log::Info("[FileHelper] DOLoadTexture:  " + url);
+  if (result) result(texture, FileStatus::Success);
+}
+
+Routine FileExtend::DOLoadSprite(std::string url,
+                                 std::function<void(std::shared_ptr<Sprite>)> result) {
+  struct Outcome {
+    std::shared_ptr<Texture2D> texture;
+    FileStatus status = FileStatus::Fail;
+  };
+  auto got = std::make_shared<Outcome>();
+  // Made in a local first: g++ 12 destroys temporaries of a co_await operand
+  // twice (here the callback and the copy of `got` it holds).
+  Routine download = DOLoadTexture(
+      [got](std::shared_ptr<Texture2D> t, FileStatus s) {
+        got->texture = std::move(t);
+        got->status = s;
+      },
+      url);
+  co_await std::move(download);
+  std::shared_ptr<Texture2D> texture = got->texture;
+  FileStatus status = got->status;
+  std::shared_ptr<Sprite> sprite;
+  if (status == FileStatus::Success && texture) {
+    try {
+      sprite = std::make_shared<Sprite>();
+      sprite->texture = texture;
+      sprite->x = 0;
+      sprite->y = 0;
+      sprite->width = static_cast<float>(texture->width());
+      sprite->height = static_cast<float>(texture->height());
+      sprite->pivot = Vec2{0, 0};
+    } catch (const std::exception& e) {
+      Log::Error(std::string("DoLoadSprite: ") + e.what());
+      sprite.reset();
+    }
+  }
+  if (result) result(sprite);
+}
 
 void FileExtend::Save(std::function<void(FileStatus)> status, const std::string& path,
                       const std::vector<uint8_t>& fileBytes) {

@@ -1,6 +1,8 @@
 #include "game/data/ResourceKind.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 #include "game/data/TextAsset.h"
 
 namespace hs {
@@ -17,6 +19,21 @@ void ResourceKind<std::vector<uint8_t>>::LoadAsync(
   Resources::LoadBytesAsync(
       name, [done = std::move(done)](std::optional<std::vector<uint8_t>> bytes) {
         done(bytes ? std::make_shared<std::vector<uint8_t>>(std::move(*bytes)) : nullptr);
+      });
+}
+
+void ResourceKind<Texture2D>::LoadAsync(const std::string& name,
+                                        std::function<void(std::shared_ptr<Texture2D>)> done) {
+  Resources::LoadBytesAsync(
+      name, [name, done = std::move(done)](std::optional<std::vector<uint8_t>> bytes) {
+        if (!bytes) {
+          done(nullptr);
+          return;
+        }
+        std::string error;
+        auto texture = Texture2D::Decode(*bytes, &error);
+        if (!texture) Log::Error("Resources: " + name + " is not an image: " + error);
+        done(std::move(texture));
       });
 }
 

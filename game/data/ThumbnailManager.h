@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hs {
+
+struct Sprite;
+
+// Level thumbnails, each named after its stage with a lower-case first letter
+// ("level_12" for Level_12).
+class ThumbnailManager {
+ public:
+  struct Thumbnail {
+    std::string name;
+    std::shared_ptr<Sprite> sprite;
+  };
+  std::vector<Thumbnail> thumbnailsLevel;
+
+  // The thumbnail of a stage name ("Level_12" and "Level_12_b" both find
+  // "level_12"), else the first one; null for an empty list.
+  std::shared_ptr<Sprite> getSpriteByLevel(const std::string& level) const;
+
+  // Every image in a content folder ("thumbnails" -> content/thumbnails/*.png),
+  // named by its file name. Empty when there is no such folder.
+  static std::shared_ptr<ThumbnailManager> LoadFolder(const std::string& folder);
+};
+
+}  // namespace hs
