@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -9,11 +10,17 @@
 
 namespace hs {
 namespace {
+// A scene is known by its post box: a later scene may reuse a dead one's
+// address and reach the same hierarchy version.
 struct Cache {
-  Scene* scene = nullptr;
+  std::weak_ptr<ScenePostBox> scene;
   uint64_t version = 0;
   std::vector<Ref<Camera>> cameras;  // weak: scenes come and go
 };
+bool SameScene(const std::weak_ptr<ScenePostBox>& known, const Scene& s) {
+  auto box = s.postBox();
+  return !known.owner_before(box) && !box.owner_before(known) && !known.expired();
+}
 Cache& C() {
   static Cache c;
   return c;
@@ -24,11 +31,11 @@ Camera* Camera::main() {
   Scene* s = Scene::Active();
   if (!s) return nullptr;
   Cache& c = C();
-  if (c.scene != s || c.version != s->hierarchyVersion()) {
+  if (!SameScene(c.scene, *s) || c.version != s->hierarchyVersion()) {
     c.cameras.clear();
     for (Component* comp : s->ActiveOrder())
       if (auto* cam = dynamic_cast<Camera*>(comp)) c.cameras.push_back(cam);
-    c.scene = s;
+    c.scene = s->postBox();
     c.version = s->hierarchyVersion();
   }
   Camera* first = nullptr;

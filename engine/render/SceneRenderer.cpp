@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -31,7 +32,9 @@ Overlays& O() {
 // The scene's renderers and masks in hierarchy order, redone when the
 // hierarchy changes.
 struct Gathered {
-  Scene* scene = nullptr;
+  // A scene is known by its post box: a later scene may reuse a dead one's
+  // address and reach the same hierarchy version.
+  std::weak_ptr<ScenePostBox> scene;
   uint64_t version = 0;
   // Weak: a later scene may reuse the address and version of a dead one.
   std::vector<Ref<Renderer>> renderers;
@@ -44,7 +47,10 @@ Gathered& G() {
 
 void Gather(Scene& scene) {
   Gathered& g = G();
-  if (g.scene == &scene && g.version == scene.hierarchyVersion()) return;
+  auto box = scene.postBox();
+  if (!g.scene.expired() && !g.scene.owner_before(box) && !box.owner_before(g.scene) &&
+      g.version == scene.hierarchyVersion())
+    return;
   g.renderers.clear();
   g.masks.clear();
   for (Component* c : scene.ActiveOrder()) {
@@ -53,7 +59,7 @@ void Gather(Scene& scene) {
     else if (auto* m = dynamic_cast<SpriteMask*>(c))
       g.masks.push_back(m);
   }
-  g.scene = &scene;
+  g.scene = box;
   g.version = scene.hierarchyVersion();
 }
 
