@@ -232,6 +232,9 @@ void EventSystem::Update() {
     lastMouse_ = mouse;
     if (pointers_.empty()) Hover(mouse);
   }
+  // The wheel scrolls the scroll view under the mouse (a notch is 40 pixels).
+  Vec2 wheel = Input::mouseScrollDelta();
+  if (wheel != Vec2{}) Scroll(mouse, wheel * 40.f);
 }
 
 void EventSystem::OnDestroy() {

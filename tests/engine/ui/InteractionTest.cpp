@@ -244,6 +244,11 @@ TEST_F(ScrollTest, DraggedPastTheEndTheContentSpringsBack) {
   scroll->StopMovement();
   Frame();
   EXPECT_NEAR(content->anchoredPosition().y, 500, 0.01f);
+  // The mouse wheel scrolls the view under the mouse; a notch toward the user goes down the list.
+  Input::FeedMouseMove({540, 960});
+  Input::FeedMouseWheel({0, -2});
+  Frame();
+  EXPECT_NEAR(content->anchoredPosition().y, 580, 0.01f);
   // Normalised positions run from the bottom (0) to the top (1).
   scroll->verticalNormalizedPosition(0);
   EXPECT_NEAR(content->anchoredPosition().y, 1200, 0.5f);
