@@ -239,6 +239,7 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
     co_return;
   }
   co_await Hold(0.3f);  // opening pops and tweens
+  if (onMoment) onMoment(name, "ready");
 
   PieceData* piece = level_->GetComponent<PieceData>();
   Value wrong = piece ? piece->wrong() : Value();
@@ -293,6 +294,7 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
     co_return;
   }
   r.solved = true;
+  if (onMoment) onMoment(name, "solved");
   Say("autoplay " + Pad(std::to_string(index + 1), 3) + " " + Pad(r.name, 10) + " " +
       Pad(r.kind, 10) + " solved in " + Fixed(r.seconds) + " s, " + std::to_string(r.wrongRefused) +
       "/" + std::to_string(r.wrongSteps) + " wrong answers refused");

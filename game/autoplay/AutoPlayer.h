@@ -65,6 +65,9 @@ class AutoPlayer : public Component {
   Options options;
   // Receives each report line; Log::Info when empty.
   std::function<void(const std::string&)> report;
+  // Told when a level is ready to play ("ready") and when it has been won
+  // ("solved"), e.g. to take screenshots.
+  std::function<void(const std::string& stage, const std::string& moment)> onMoment;
 
   bool finished() const { return finished_; }
   const std::vector<LevelResult>& results() const { return results_; }
