@@ -32,6 +32,7 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/ui/UiComponents.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void RegisterGameModules() {
   r.Use(&hs::RegisterGameAudioComponents);
   r.Use(&hs::RegisterLevelComponents);
   r.Use(&hs::RegisterContentComponents);
+  r.Use(&hs::RegisterGameUiComponents);  // the settings switches in the game scene
 }
 
 struct Options {

@@ -7,6 +7,7 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/ui/UiComponents.h"
 
 namespace hs::test {
 
@@ -16,6 +17,7 @@ void GameContent::Use() {
   r.Use(&RegisterGameAudioComponents);
   r.Use(&RegisterLevelComponents);
   r.Use(&RegisterContentComponents);
+  r.Use(&RegisterGameUiComponents);
   Resources::SetRoot(Root());
 }
 
