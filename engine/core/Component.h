@@ -28,6 +28,20 @@ struct PointerEvent {
                                                                                                  \
  private:
 
+// For components whose state is all run time (tables, queues): a copy for
+// Instantiate starts fresh, as the component would when first added.
+#define HS_COMPONENT_FRESH(T)                                 \
+ public:                                                      \
+  static constexpr const char* kTypeName = #T;                \
+  const char* TypeName() const override { return kTypeName; } \
+  std::unique_ptr<::hs::Component> Clone() const override {   \
+    auto c = std::make_unique<T>();                           \
+    c->enabled(enabled());                                    \
+    return c;                                                 \
+  }                                                           \
+                                                              \
+ private:
+
 // Same, for components that cannot be copied.
 #define HS_COMPONENT_NOCOPY(T)                                \
  public:                                                      \

@@ -16,7 +16,7 @@ namespace hs {
 // thread (the main thread), Early band first, then Normal, then Late, each band
 // in registration order. Errors a handler throws reach the poster.
 class EventDispatcher : public LazySingleton<EventDispatcher> {
-  HS_COMPONENT_NOCOPY(EventDispatcher)
+  HS_COMPONENT_FRESH(EventDispatcher)
 
  public:
   EventDispatcher() = default;

@@ -26,6 +26,18 @@ namespace hs {
 class ObjectPool : public Component {
   HS_COMPONENT_NOCOPY(ObjectPool)
 
+ public:
+  // A copy (a scene file made live) keeps the scene settings; pools and
+  // spawned copies are run time and start empty.
+  std::unique_ptr<Component> Clone() const override {
+    auto c = std::make_unique<ObjectPool>();
+    c->startupPoolMode = startupPoolMode;
+    c->startupPools = startupPools;
+    c->enabled(enabled());
+    return c;
+  }
+
+ private:
   template <class T>
   using IfComponent = std::enable_if_t<std::is_base_of_v<Component, T>, int>;
 

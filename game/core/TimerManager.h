@@ -11,7 +11,7 @@ namespace hs {
 // the wait). Each call is a routine on the TimerManager, so all of them end
 // when it is destroyed.
 class TimerManager : public LazySingleton<TimerManager> {
-  HS_COMPONENT_NOCOPY(TimerManager)
+  HS_COMPONENT_FRESH(TimerManager)
 
  public:
   // time < 0 never calls; time = 0 calls in the next frame (every frame when
