@@ -18,6 +18,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/Button2D.h"
+#include "game/level/DragDrop.h"
 #include "game/level/Evidence.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
@@ -58,6 +59,71 @@ std::string AutoPlayer::KindOf(const Level& level) {
   for (const auto& [name, value] : EnumNames<LevelType>::List())
     if (value == level.levelType) return name;
   return "?";
+}
+
+std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameObject& root) {
+  std::vector<std::string> problems;
+  if (steps.IsNull()) return problems;
+  if (!steps.IsArray()) return {"steps are an array of objects"};
+  auto find = [&root](const Value& v) -> GameObject* {
+    std::string path = v.AsString();
+    while (!path.empty() && path.front() == '/') path.erase(0, 1);
+    Transform* t = path.empty() ? nullptr : root.transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+  };
+  auto isPoint = [](const Value& v) {
+    return v.IsArray() && v.size() == 2 && v[0].IsNumber() && v[1].IsNumber();
+  };
+  for (size_t k = 0; k < steps.size(); ++k) {
+    const Value& step = steps[k];
+    const std::string at = "step " + std::to_string(k + 1) + ": ";
+    auto object = [&](const Value& v, const char* what) -> GameObject* {
+      GameObject* g = v.IsString() ? find(v) : nullptr;
+      if (!g) problems.push_back(at + what + " " + v.ToJson() + " is not an object in the level");
+      return g;
+    };
+    auto point = [&](const Value& v, const char* what) {
+      if (!isPoint(v)) object(v, what);
+    };
+    if (!step.IsObject() || step.size() == 0) {
+      problems.push_back(at + "a step is an object such as {\"tap\": \"Apple\"}");
+    } else if (const Value* v = step.Find("tap")) {
+      point(*v, "\"tap\"");
+    } else if (const Value* v = step.Find("drag")) {
+      if (GameObject* g = isPoint(*v) ? nullptr : object(*v, "\"drag\""))
+        if (!g->GetComponent<DragDrop>())
+          problems.push_back(at + "\"" + g->name() + "\" has no DragDrop to drag");
+      if (!step.Has("to"))
+        problems.push_back(at + "\"drag\" needs \"to\"");
+      else
+        point(step["to"], "\"to\"");
+    } else if (const Value* v = step.Find("scratch")) {
+      if (GameObject* g = object(*v, "\"scratch\""))
+        if (!g->GetComponent<ScratchSurface>())
+          problems.push_back(at + "\"" + g->name() + "\" has no ScratchSurface");
+      const Value& share = step["share"];
+      if (!share.IsNull() && (!share.IsNumber() || share.AsDouble() <= 0 || share.AsDouble() > 1))
+        problems.push_back(at + "\"share\" is a number above 0, at most 1");
+    } else if (const Value* v = step.Find("open")) {
+      if (GameObject* g = object(*v, "\"open\""))
+        if (!g->GetComponent<Evidence>())
+          problems.push_back(at + "\"" + g->name() + "\" is not a piece of evidence");
+    } else if (const Value* v = step.Find("glass")) {
+      point(*v, "\"glass\"");
+      if (!root.GetComponent<LevelMagnifier>())
+        problems.push_back(at + "\"glass\" works in magnifier levels only");
+    } else if (const Value* v = step.Find("draw")) {
+      bool ok = v->IsArray() && v->size() >= 2;
+      for (const Value& p : v->AsArray()) ok = ok && isPoint(p);
+      if (!ok) problems.push_back(at + "\"draw\" takes two [x, y] points or more");
+    } else if (const Value* v = step.Find("wait")) {
+      if (!v->IsNumber() || v->AsDouble() < 0) problems.push_back(at + "\"wait\" takes seconds");
+    } else {
+      problems.push_back(at + "unknown step " + step.ToJson() +
+                         " (tap, drag, scratch, open, glass, draw, wait)");
+    }
+  }
+  return problems;
 }
 
 std::vector<std::string> AutoPlayer::failures() const {

@@ -76,6 +76,11 @@ class AutoPlayer : public Component {
   double simulatedSeconds() const { return simulated_; }
   double realSeconds() const { return real_; }
 
+  // What is wrong with a piece's step list (its "solution" or "wrong"), as
+  // one line per problem ("step 2: no object \"Cat\" in the level"); empty
+  // when the bot can perform every step on `root` (the piece's root).
+  static std::vector<std::string> CheckSteps(const Value& steps, const GameObject& root);
+
   // The kind name shown in reports: NORMAL, OPTION, DRAG, ERASE, FIND,
   // MAGNIFIER, or LINE for a level carrying a LineRule.
   static std::string KindOf(const Level& level);

@@ -1,0 +1,391 @@
+// The content validator: every scene and level piece loads cleanly, every
+// reference and binding resolves, every stage has its texts in every
+// language, and every piece is playable as written (steps the bot can
+// perform, answer controls wired, clips the level will ask for, touch targets
+// a finger can hit on a portrait screen). Playing the solutions is the
+// "autoplay" test's part.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PieceData.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/ScratchSurface.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/content/QuestionLabel.h"
+#include "game/content/SplashStandIn.h"
+#include "game/data/DataManager.h"
+#include "game/level/Button2D.h"
+#include "game/level/DragDrop.h"
+#include "game/level/EffectManager.h"
+#include "game/level/Evidence.h"
+#include "game/level/GameCoreManager.h"
+#include "game/level/Level.h"
+#include "game/level/LevelCreativeOne.h"
+#include "game/level/LevelDrag.h"
+#include "game/level/LevelErase.h"
+#include "game/level/LevelFind.h"
+#include "game/level/LevelMagnifier.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LineRule.h"
+#include "game/level/ShapeDetect.h"
+#include "tests/support/GameContent.h"
+
+namespace hs {
+namespace {
+
+// The portrait view (camera size 5 on 9:16) and what a finger needs.
+constexpr float kHalfWidth = 2.8f;  // 10 * 9 / 16 / 2, rounded down
+constexpr float kPlayTop = 3.2f;    // the question panel starts above
+constexpr float kBottom = -4.95f;
+constexpr float kMinTarget = 0.89f;  // world units: ~90 px on a 1080 x 1920 screen
+constexpr size_t kMaxQuestion = 60;  // English characters
+
+struct Stage {
+  std::string name;
+  std::unique_ptr<PieceTemplate> piece;
+};
+
+class ContentValidatorTest : public test::HeadlessWorld {
+ protected:
+  void SetUp() override {
+    test::GameContent::Use();
+    Localization::Reset();
+  }
+  void TearDown() override { Localization::Reset(); }
+
+  static std::vector<std::string> StageNames() {
+    std::vector<std::string> names;
+    if (auto catalog = DataManager::LoadCatalog())
+      for (const auto& s : catalog->list) names.push_back(s ? s->name : "");
+    return names;
+  }
+  // Loads a file as a template; the loader's errors and any warning logged
+  // meanwhile are failures of that file.
+  std::unique_ptr<PieceTemplate> LoadClean(const std::string& path) {
+    log().Clear();
+    SceneLoader::Errors errors;
+    auto t = SceneLoader::LoadTemplate(path, &errors);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    for (const auto& e : log().Entries())
+      if (e.level != LogLevel::Info) ADD_FAILURE() << path << ": " << e.message;
+    EXPECT_TRUE(t) << path << " does not load";
+    return t;
+  }
+};
+
+// The hint numbers a level can send (HintTextContent), which pick its hint texts.
+std::set<int> HintNumbers(const Level& level) {
+  std::set<int> n{0};
+  if (auto* find = dynamic_cast<const LevelFind*>(&level))
+    for (size_t i = 0; i < find->listMainEvidence.size(); ++i) n.insert(static_cast<int>(i));
+  if (auto* erase = dynamic_cast<const LevelErase*>(&level))
+    for (size_t i = 0; i < erase->mainEraseList.size(); ++i) n.insert(static_cast<int>(i));
+  if (dynamic_cast<const LevelMagnifier*>(&level))
+    for (const MainItem& m : level.listTarget) n.insert(m.index);
+  return n;
+}
+
+std::string HintKey(const std::string& stage, int n) {
+  return n == 0 ? "Hint_" + stage : "Hint_" + stage + "_" + std::to_string(n + 1);
+}
+
+// Every object below `root`, the root included.
+std::vector<GameObject*> Objects(GameObject* root) {
+  std::vector<GameObject*> out;
+  root->transform()->VisitDepthFirst([&](Transform* t) {
+    out.push_back(t->gameObject());
+    return true;
+  });
+  return out;
+}
+
+void ExpectClip(const SkeletonAnimation* anim, const std::string& clip, const std::string& why) {
+  if (!anim) return;
+  EXPECT_TRUE(anim->HasAnimation(clip))
+      << why << ": \"" << anim->gameObject()->name() << "\" has no clip \"" << clip << "\"";
+}
+
+void ExpectHiddenMarker(const Transform* target, const std::string& what) {
+  if (!target) return;
+  if (GameObject* marker = Level::HintMarker(target)) {
+    EXPECT_FALSE(marker->activeSelf()) << what << ": the hint marker \"" << marker->name()
+                                       << "\" of \"" << target->name() << "\" shows from the start";
+  }
+}
+
+// A control a finger must hit: big enough and on the visible play field.
+void ExpectTouchable(const GameObject* g, const std::string& what) {
+  const Collider2D* c = g->GetComponent<Collider2D>();
+  if (!c) {
+    ADD_FAILURE() << what << ": \"" << g->name() << "\" needs a collider to be touched";
+    return;
+  }
+  Vec2 lo, hi;
+  c->Bounds(lo, hi);
+  float w = hi.x - lo.x, h = hi.y - lo.y;
+  Vec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+  EXPECT_GE(std::min(w, h), kMinTarget)
+      << what << ": \"" << g->name() << "\" is a " << w << " x " << h << " target";
+  EXPECT_TRUE(std::fabs(mid.x) <= kHalfWidth && mid.y <= kPlayTop && mid.y >= kBottom)
+      << what << ": \"" << g->name() << "\" at (" << mid.x << ", " << mid.y
+      << ") is off the play field or under the question";
+}
+
+TEST_F(ContentValidatorTest, EverySceneLoads) {
+  auto scenes = Resources::List("scenes");
+  ASSERT_FALSE(scenes.empty());
+  for (const std::string& name : scenes) {
+    SCOPED_TRACE("scenes/" + name);
+    LoadClean("scenes/" + name + ".json");
+  }
+}
+
+TEST_F(ContentValidatorTest, GameSceneHasTheLevelPlayManagers) {
+  auto t = LoadClean("scenes/Game.json");
+  ASSERT_TRUE(t);
+  GameObject* root = t->root();
+  auto one = [&](auto* c, const char* type) {
+    EXPECT_TRUE(c) << "Game.json has no " << type;
+    return c;
+  };
+  bool mainCamera = false;
+  for (GameObject* g : Objects(root))
+    mainCamera = mainCamera || (g->CompareTag("MainCamera") && g->GetComponent<Camera>());
+  EXPECT_TRUE(mainCamera) << "a Camera tagged MainCamera";
+  if (auto* m = one(root->GetComponentInChildren<LevelManager>(true), "LevelManager")) {
+    EXPECT_TRUE(m->levelTransform);
+    EXPECT_TRUE(m->WrongEffect);
+    if (m->WrongEffect) {
+      EXPECT_FALSE(m->WrongEffect->activeSelf()) << "WrongEffect starts hidden";
+    }
+  }
+  if (auto* c = one(root->GetComponentInChildren<GameCoreManager>(true), "GameCoreManager")) {
+    ASSERT_TRUE(c->maskCollider);
+    EXPECT_TRUE(c->maskCollider->GetComponent<Collider2D>()) << "the mask is a collider";
+  }
+  if (auto* s = one(root->GetComponentInChildren<ShapeDetect>(true), "ShapeDetect")) {
+    EXPECT_TRUE(s->lineTemplate);
+    EXPECT_TRUE(s->pencil);
+  }
+  if (auto* e = one(root->GetComponentInChildren<EffectManager>(true), "EffectManager")) {
+    EXPECT_TRUE(e->efxWin);
+  }
+  one(root->GetComponentInChildren<DataManager>(true), "DataManager");
+  one(root->GetComponentInChildren<SplashStandIn>(true), "SplashStandIn");
+  if (auto* q = one(root->GetComponentInChildren<QuestionLabel>(true), "QuestionLabel")) {
+    EXPECT_TRUE(q->GetComponent<TextMesh>());
+  }
+}
+
+TEST_F(ContentValidatorTest, StageCatalogListsPlayablePieces) {
+  auto catalog = DataManager::LoadCatalog();
+  ASSERT_TRUE(catalog);
+  ASSERT_FALSE(catalog->list.empty());
+  std::set<std::string> names, ids;
+  for (size_t i = 0; i < catalog->list.size(); ++i) {
+    const auto& s = catalog->list[i];
+    ASSERT_TRUE(s);
+    SCOPED_TRACE(s->name);
+    EXPECT_EQ(s->index, static_cast<int>(i));
+    EXPECT_EQ(s->level, static_cast<int>(i) + 1);
+    EXPECT_TRUE(names.insert(s->name).second) << "stage name used twice";
+    EXPECT_TRUE(ids.insert(s->id).second) << "stage id used twice";
+    EXPECT_FALSE(Resources::Resolve(AssetStore::PathOf("Level/" + s->name)).empty())
+        << "no piece content/Level/" << s->name << ".json";
+  }
+  EXPECT_TRUE(catalog->list.front()->isUnlocked) << "the first stage is open on a fresh save";
+}
+
+TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
+  std::map<std::string, int> kinds;
+  for (const std::string& name : StageNames()) {
+    SCOPED_TRACE("Level/" + name);
+    auto t = LoadClean(AssetStore::PathOf("Level/" + name));
+    if (!t) continue;
+    GameObject* root = t->root();
+    EXPECT_EQ(root->name(), name) << "the root is named after the stage";
+    Level* level = root->GetComponent<Level>();
+    if (!level) {
+      ADD_FAILURE() << "the root carries no Level";
+      continue;
+    }
+    EXPECT_TRUE(level->tick) << "a tick shows the win";
+
+    // The steps the bot performs.
+    PieceData* data = root->GetComponent<PieceData>();
+    ASSERT_TRUE(data) << "no \"solution\"";
+    EXPECT_TRUE(data->solution().IsArray() && data->solution().size() > 0) << "no \"solution\"";
+    for (const auto& p : AutoPlayer::CheckSteps(data->solution(), *root))
+      ADD_FAILURE() << "solution " << p;
+    for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), *root))
+      ADD_FAILURE() << "wrong " << p;
+
+    // Answer controls: wired, and big enough for a finger.
+    for (GameObject* g : Objects(root)) {
+      if (auto* b = g->GetComponent<Button2D>()) {
+        bool isBackground = false;
+        for (GameObject* e : Objects(root))
+          if (auto* ev = e->GetComponent<Evidence>(); ev && ev->bgFade.get() == b)
+            isBackground = true;
+        if (!isBackground) {
+          EXPECT_FALSE(b->action.empty()) << "\"" << g->name() << "\" does nothing when tapped";
+          ExpectTouchable(g, "button");
+        }
+      }
+      if (g->GetComponent<DragDrop>()) ExpectTouchable(g, "draggable");
+      if (g->GetComponent<Evidence>()) ExpectTouchable(g, "evidence");
+    }
+
+    // What the kind will look for.
+    const bool plays2 = !dynamic_cast<LevelDrag*>(level) &&
+                        !dynamic_cast<LevelCreativeOne*>(level) &&
+                        (!dynamic_cast<LevelFind*>(level) || level->multipleChoice);
+    for (const auto& a : level->showAnim) {
+      EXPECT_TRUE(a) << "an empty showAnim entry";
+      ExpectClip(a.get(), "3", "showAnim");
+      if (plays2) ExpectClip(a.get(), "2", "showAnim");
+    }
+    std::string kind;
+    if (auto* drag = dynamic_cast<LevelDrag*>(level)) {
+      kind = "DRAG";
+      EXPECT_TRUE(drag->mainDrag) << "mainDrag";
+      EXPECT_TRUE(drag->InteractionInfo.target) << "InteractionInfo.target";
+      for (const auto& a : drag->InteractionInfo.anims)
+        ExpectClip(a.get(), "2", "InteractionInfo.anims");
+      if (drag->mainDrag) ExpectHiddenMarker(drag->mainDrag->transform(), "mainDrag");
+      if (!drag->isNear) kinds["DRAG isNear false"]++;
+      if (drag->restrictDirection >= 1 && drag->restrictDirection <= 4) kinds["DRAG side"]++;
+    } else if (auto* erase = dynamic_cast<LevelErase*>(level)) {
+      kind = "ERASE";
+      EXPECT_FALSE(erase->mainEraseList.empty()) << "mainEraseList";
+      for (const auto& s : erase->mainEraseList) {
+        EXPECT_TRUE(s) << "an empty mainEraseList entry";
+        if (s) ExpectHiddenMarker(s->transform(), "mainEraseList");
+      }
+    } else if (auto* find = dynamic_cast<LevelFind*>(level)) {
+      kind = "FIND";
+      EXPECT_FALSE(find->listMainEvidence.empty()) << "listMainEvidence";
+      std::vector<Ref<Evidence>> all = find->listMainEvidence;
+      all.insert(all.end(), find->listSubEvidence.begin(), find->listSubEvidence.end());
+      for (const auto& e : all) {
+        ASSERT_TRUE(e) << "an empty evidence entry";
+        EXPECT_TRUE(e->bgFade) << "\"" << e->gameObject()->name() << "\" has no bgFade";
+        if (e->bgFade) {
+          EXPECT_FALSE(e->bgFade->gameObject()->activeSelf()) << "bgFade starts hidden";
+        }
+      }
+      for (const auto& e : find->listMainEvidence)
+        if (e) ExpectHiddenMarker(e->transform(), "listMainEvidence");
+      if (level->collectionGroup) kinds["FIND tray"]++;
+    } else if (auto* mag = dynamic_cast<LevelMagnifier*>(level)) {
+      kind = "MAGNIFIER";
+      EXPECT_TRUE(mag->glass) << "glass";
+      EXPECT_TRUE(mag->magnifier) << "magnifier";
+      EXPECT_FALSE(level->listTarget.empty()) << "listTarget";
+      for (const MainItem& m : level->listTarget) {
+        ASSERT_TRUE(m.transform) << "a listTarget entry without a transform";
+        GameObject* g = m.transform->gameObject();
+        EXPECT_TRUE(g->GetComponent<Collider2D>()) << "\"" << g->name() << "\" needs a collider";
+        EXPECT_TRUE(mag->targetLayer.Contains(g->layer()))
+            << "\"" << g->name() << "\" is on layer " << g->layer() << ", not in targetLayer";
+        ExpectHiddenMarker(m.transform.get(), "listTarget");
+      }
+      if (level->collectionGroup) kinds["MAGNIFIER tray"]++;
+    } else if (auto* option = dynamic_cast<LevelCreativeOne*>(level)) {
+      kind = "OPTION";
+      kinds["OPTION variant " + std::to_string(option->type)]++;
+      EXPECT_GE(option->optionCount, 2);
+      for (int n = 1; n <= option->optionCount; ++n) {
+        ExpectClip(option->optionAnimMain.get(), std::to_string(n), "optionAnimMain");
+        ExpectClip(option->optionAnimSub.get(), std::to_string(n), "optionAnimSub");
+      }
+      for (const auto* list : {&option->optionAnimWin, &option->optionAnimLose})
+        for (const WinLoseAnim& w : *list) {
+          EXPECT_TRUE(w.anim) << "a win/lose entry without anim";
+          if (w.isShow) ExpectClip(w.anim.get(), w.animName, "optionAnimWin/Lose");
+        }
+      if (option->type == 2) ExpectClip(option->optionAnimMain.get(), "idle", "variant 2");
+      for (GameObject* g : Objects(root))
+        if (auto* b = g->GetComponent<Button2D>())
+          for (const auto& binding : b->action.bindings())
+            if (binding.method == "ChoseOption") {
+              EXPECT_TRUE(binding.arg.AsInt() >= 1 && binding.arg.AsInt() <= option->optionCount)
+                  << "\"" << g->name() << "\" picks option " << binding.arg.AsInt();
+            }
+    } else if (auto* rule = root->GetComponent<LineRule>()) {
+      kind = "LINE";
+      bool hint = false, wall = false;
+      for (GameObject* g : Objects(root)) {
+        if (!g->GetComponent<Collider2D>()) continue;
+        hint = hint || g->CompareTag("Hint");
+        wall = wall || g->CompareTag("Wall");
+      }
+      if (rule->requireHint) {
+        EXPECT_TRUE(hint) << "the line must reach a collider tagged Hint";
+      }
+      if (rule->forbidWall) {
+        EXPECT_TRUE(wall) << "nothing tagged Wall to avoid";
+      }
+    } else {
+      kind = "NORMAL";
+      bool right = false;
+      for (GameObject* g : Objects(root))
+        if (auto* b = g->GetComponent<Button2D>())
+          for (const auto& binding : b->action.bindings())
+            right = right || binding.method == "RightOption";
+      EXPECT_TRUE(right) << "no control answers RightOption";
+    }
+    kinds[kind]++;
+    EXPECT_GT(data->wrong().size(), 0u) << "a trick level lists its tempting wrong answers";
+  }
+  // The shipped set covers every kind, twice.
+  for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER"})
+    EXPECT_GE(kinds[k], 2) << k;
+  for (const char* k :
+       {"LINE", "OPTION variant 1", "OPTION variant 2", "FIND tray", "MAGNIFIER tray"})
+    EXPECT_GE(kinds[k], 1) << k;
+  EXPECT_GE(kinds["DRAG isNear false"] + kinds["DRAG side"], 1);
+}
+
+TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
+  ASSERT_TRUE(Localization::Read("Localization"));
+  EXPECT_FALSE(log().Contains(LogLevel::Warning, "[Localization]")) << "the table has bad rows";
+  const auto& languages = Localization::Languages();
+  ASSERT_GE(languages.size(), 2u);
+  EXPECT_EQ(languages[0], "English");
+  EXPECT_TRUE(Localization::HasLanguage("Vietnamese"));
+  for (const std::string& lang : languages) {
+    auto name = Localization::Get(lang, lang);
+    EXPECT_TRUE(name && !name->empty()) << "the language's own name, key \"" << lang << "\"";
+  }
+  for (const std::string& name : StageNames()) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> keys{"Text_" + name, "Win_" + name};
+    if (auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name)))
+      if (Level* level = t->root()->GetComponent<Level>())
+        for (int n : HintNumbers(*level)) keys.push_back(HintKey(name, n));
+    for (const std::string& key : keys)
+      for (const std::string& lang : languages) {
+        auto text = Localization::Get(key, lang);
+        EXPECT_TRUE(text && !text->empty()) << key << " has no " << lang << " text";
+      }
+    if (auto q = Localization::Get("Text_" + name, "English")) {
+      EXPECT_LE(q->size(), kMaxQuestion) << "the question is long for two lines: " << *q;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hs
