@@ -332,7 +332,13 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
     auto* option = dynamic_cast<LevelCreativeOne*>(level_.get());
     while (option && option->isDisplay && passes_ == passes && Now() - s0 < 10)
       co_await NextFrame();
-    if (passes_ != passes || finishes_ != finishes0) {
+    // A right answer reports its pass only after its win sequence; a level
+    // that stopped taking answers (or reached its goal) has accepted it.
+    Level* lv = level_.get();
+    const bool winning = lv && (!lv->isPlaying || (lv->checkPassCondition && !lv->multipleChoice &&
+                                                   lv->levelType != LevelType::NORMAL &&
+                                                   lv->levelType != LevelType::OPTION));
+    if (passes_ != passes || finishes_ != finishes0 || winning) {
       fail(label + " " + wrong[k].ToJson() + " was accepted as the answer");
       co_return;
     }
