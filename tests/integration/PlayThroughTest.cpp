@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/TextMesh.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/content/QuestionLabel.h"
 #include "game/data/DataManager.h"
+#include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
 #include "tests/support/GameContent.h"
 
@@ -60,6 +64,25 @@ TEST_F(PlayThroughTest, FirstThreeLevelsPlayAndProgressSurvivesARestart) {
   EXPECT_FALSE(stages[4]->isUnlocked);
   ASSERT_TRUE(shown) << "a level appears after the restart";
   EXPECT_EQ(shown->gameObject()->name(), "Level_4");
+}
+
+TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {
+  Localization::Reset();
+  ASSERT_TRUE(test::GameContent::LoadGame(*this));
+  auto* label = scene().FindObjectOfType<QuestionLabel>();
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  ASSERT_TRUE(label && core);
+  for (int f = 0; f < 600 && !scene().FindObjectOfType<Level>(); ++f) Frame();
+  Frames(2);
+  // The splash stand-in let the level take answers once the data was loaded.
+  EXPECT_EQ(core->popupShow, 0);
+  EXPECT_EQ(label->key, "Text_Level_1");
+  TextMesh* text = label->GetComponent<TextMesh>();
+  EXPECT_EQ(text->text(), "Tap the largest animal");
+  Localization::Language("Vietnamese");
+  EXPECT_EQ(text->text(), "Chạm vào con vật lớn nhất");
+  Localization::Language("English");
+  Localization::Reset();
 }
 
 }  // namespace
