@@ -33,7 +33,9 @@ bool ReadKeyValue(AnimProperty p, const Value& v, AnimKey& k, const FieldContext
     }
     case AnimProperty::Scale: {
       if (v.IsNumber()) {
-        k.v[0] = k.v[1] = k.v[2] = v.AsFloat();
+        float f = 1;
+        if (!ReadFloat(v, f, ctx)) return false;
+        k.v[0] = k.v[1] = k.v[2] = f;
         return true;
       }
       Vec3 s;
@@ -77,8 +79,11 @@ bool ReadKeys(AnimProperty p, const Value& v, std::vector<AnimKey>& keys, const 
       continue;
     }
     AnimKey k;
-    k.time = kv[0].AsFloat();
-    if (!std::isfinite(k.time) || k.time < 0) {
+    if (!ReadFloat(kv[0], k.time, kc.Child(size_t{0}))) {
+      ok = false;
+      continue;
+    }
+    if (k.time < 0) {
       kc.Child(size_t{0}).Error("a key time is a number of seconds from 0");
       ok = false;
       continue;

@@ -1,6 +1,7 @@
 #include "engine/assets/ComponentRegistry.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -148,14 +149,23 @@ std::string DescribeRefMiss(const std::string& path, const char* wanted, Compone
 
 // ---- Readers of the common types ------------------------------------------
 
+bool ReadFloat(const Value& v, float& out, const FieldContext& ctx) {
+  if (!v.IsNumber()) return ctx.TypeError("a number", v);
+  double d = v.AsDouble();
+  if (!std::isfinite(d) || std::fabs(d) > 3.4e38) {
+    ctx.Error("the number " + std::to_string(d) + " is out of range");
+    return false;
+  }
+  out = static_cast<float>(d);
+  return true;
+}
+
 namespace {
 bool ReadFloats(const Value& v, float* out, size_t minCount, size_t maxCount,
                 const FieldContext& ctx, const char* what) {
   if (!v.IsArray() || v.size() < minCount || v.size() > maxCount) return ctx.TypeError(what, v);
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].IsNumber()) return ctx.Child(i).TypeError("a number", v[i]);
-    out[i] = v[i].AsFloat();
-  }
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!ReadFloat(v[i], out[i], ctx.Child(i))) return false;
   return true;
 }
 }  // namespace

@@ -48,6 +48,7 @@
 // null leaves a reference empty. References resolve after the whole file is
 // built, so they may point forward.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -344,26 +345,44 @@ struct FieldTraits<bool> {
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const Value& v, T& out, const FieldContext& ctx) {
+    int64_t i = 0;
     if (v.IsInt()) {
-      out = static_cast<T>(v.AsInt());
-      return true;
-    }
-    if (v.type() == Value::Type::Float) {
+      i = v.AsInt();
+    } else if (v.type() == Value::Type::Float) {
+      // Whole numbers written as 2.0 are integers too.
       double d = v.AsDouble();
-      if (d == static_cast<double>(static_cast<int64_t>(d))) {
-        out = static_cast<T>(d);
-        return true;
-      }
+      if (!(d >= -9.2e18 && d <= 9.2e18) || d != static_cast<double>(static_cast<int64_t>(d)))
+        return ctx.TypeError("an integer", v);
+      i = static_cast<int64_t>(d);
+    } else {
+      return ctx.TypeError("an integer", v);
     }
-    return ctx.TypeError("an integer", v);
+    using L = std::numeric_limits<T>;
+    if constexpr (std::is_signed_v<T>) {
+      if (i < static_cast<int64_t>(L::min()) || i > static_cast<int64_t>(L::max()))
+        return OutOfRange(i, ctx);
+    } else {
+      if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(L::max()))
+        return OutOfRange(i, ctx);
+    }
+    out = static_cast<T>(i);
+    return true;
+  }
+  static bool OutOfRange(int64_t i, const FieldContext& ctx) {
+    ctx.Error("the integer " + std::to_string(i) + " is out of range");
+    return false;
   }
 };
+
+// A finite number that fits a float; false (and an error) otherwise.
+bool ReadFloat(const Value& v, float& out, const FieldContext& ctx);
 
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static bool Read(const Value& v, T& out, const FieldContext& ctx) {
-    if (!v.IsNumber()) return ctx.TypeError("a number", v);
-    out = static_cast<T>(v.AsDouble());
+    float f = 0;
+    if (!ReadFloat(v, f, ctx)) return false;
+    out = static_cast<T>(f);
     return true;
   }
 };
@@ -502,10 +521,19 @@ std::string CheckArg(const Value& arg) {
     return {};
   } else if constexpr (std::is_same_v<T, bool>) {
     return arg.IsBool() ? std::string() : std::string("needs a boolean argument");
-  } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!arg.IsInt()) return "needs an integer argument";
+    if (arg.AsInt() < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+        (arg.AsInt() > 0 &&
+         static_cast<uint64_t>(arg.AsInt()) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+      return "needs an integer argument in range";
+    return {};
+  } else if constexpr (std::is_enum_v<T>) {
     return arg.IsInt() ? std::string() : std::string("needs an integer argument");
   } else if constexpr (std::is_floating_point_v<T>) {
-    return arg.IsNumber() ? std::string() : std::string("needs a number argument");
+    if (!arg.IsNumber()) return "needs a number argument";
+    double d = arg.AsDouble();
+    return (d >= -3.4e38 && d <= 3.4e38) ? std::string() : std::string("needs a number in range");
   } else if constexpr (std::is_same_v<T, std::string>) {
     return arg.IsString() ? std::string() : std::string("needs a string argument");
   } else {

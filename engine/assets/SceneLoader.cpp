@@ -59,7 +59,8 @@ class Builder {
         if (ReadField(value, p, kc)) tr->localPosition(p);
       } else if (key == "rotation") {
         if (value.IsNumber()) {
-          tr->localEulerAngles({0, 0, value.AsFloat()});
+          float z = 0;
+          if (ReadFloat(value, z, kc)) tr->localEulerAngles({0, 0, z});
         } else {
           Vec3 e;
           if (value.IsArray() && value.size() == 3 && ReadField(value, e, kc))
@@ -69,8 +70,8 @@ class Builder {
         }
       } else if (key == "scale") {
         if (value.IsNumber()) {
-          float s = value.AsFloat();
-          tr->localScale({s, s, s});
+          float s = 1;
+          if (ReadFloat(value, s, kc)) tr->localScale({s, s, s});
         } else {
           Vec3 s{1, 1, 1};
           if (value.IsArray() && value.size() == 2) {
@@ -230,6 +231,9 @@ std::unique_ptr<PieceTemplate> SceneLoader::Build(const Value& doc, const std::s
     b.Extras(doc, root);
     shared->ResolveAll(root);
   }
+  // Pending work holds contexts that hold `shared`: drop it to break the cycle.
+  shared->refs.clear();
+  shared->late.clear();
   if (!shared->errors.empty() || !root) {
     if (shared->errors.empty()) shared->errors.push_back(file + ": /: nothing was built");
     if (shared->errors.size() >= shared->maxErrors)
