@@ -89,7 +89,7 @@ class ScratchSurface : public Renderer {
   Color color_ = Color::White();
   Vec2 size_{1, 1};
   float brushRadius_ = 0.35f;
-  float resolution_ = 64;
+  float resolution_ = 100;
   bool inputEnabled_ = true;
 
   // Coverage kept on the CPU: the cover's own alpha per pixel (0 where it was

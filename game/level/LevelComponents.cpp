@@ -102,7 +102,8 @@ void RegisterLevelComponents(ComponentRegistry& r) {
       .Field("optionAnimSub", &LevelCreativeOne::optionAnimSub)
       .Field("optionAnimLose", &LevelCreativeOne::optionAnimLose)
       .Field("optionAnimWin", &LevelCreativeOne::optionAnimWin)
-      .Field("type", &LevelCreativeOne::type)
+      // "type" names the component in a piece file, so the variant goes by "variant".
+      .Field("variant", &LevelCreativeOne::type)
       .Field("step", &LevelCreativeOne::step)
       .Field("isDisplay", &LevelCreativeOne::isDisplay)
       .Field("randomLose", &LevelCreativeOne::randomLose)

@@ -8,7 +8,8 @@
 //   optionAnimSub   SkeletonAnimation    second skeleton, also clips "1", "2", ...
 //   optionAnimLose  [WinLoseAnim {anim, animName, isShow, delay}]  after a losing pick
 //   optionAnimWin   [WinLoseAnim]        after the winning pick
-//   type            int 1                presentation variant 1 or 2 (2: main plays at speed 2)
+//   variant         int 1                the `type` field: presentation variant 1 or 2 (2: main
+//                                        plays at speed 2); "type" names the component in a file
 // Run time: step, isDisplay, randomLose (1), timeScale.
 // Bindable methods: ChoseOption(int option), ChoseOptionDefault, RightOption, WrongOption.
 #include <cstdint>
