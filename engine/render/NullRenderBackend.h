@@ -32,7 +32,7 @@ class NullRenderBackend final : public RenderBackend {
   void DrawTriangles(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override;
   void SetClip(const RenderRect*) override {}
-  void BeginLayer() override { inLayer_ = true; }
+  void BeginLayer(const RenderRect&, bool) override { inLayer_ = true; }
   void EndLayer(const RenderVertex*, int, const int*, int) override;
   void EndFrame() override;
   bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }

@@ -48,11 +48,14 @@ class RenderBackend {
                              int vertexCount, const int* indices = nullptr, int indexCount = 0) = 0;
   // Clips what follows to a rectangle; null clears it.
   virtual void SetClip(const RenderRect* rect) = 0;
-  // Masked drawing: after BeginLayer, drawing goes onto a copy of the frame so
-  // far; EndLayer puts back only the part of that copy covered by `cover`
-  // (triangles in output pixels; their uv and colour are ignored). Layers do
-  // not nest.
-  virtual void BeginLayer() = 0;
+  // Masked drawing. BeginLayer keeps a copy of the frame inside `bounds`.
+  // With `intoCopy`, what follows is drawn onto that copy (clipped to bounds)
+  // and EndLayer puts back the part of the copy under `cover`: the drawing
+  // shows only under the cover. Without it, what follows is drawn onto the
+  // frame and EndLayer puts the kept copy back under `cover`: the drawing
+  // shows everywhere but there. `cover` is triangles in output pixels inside
+  // `bounds` (uv and colour ignored). Layers do not nest.
+  virtual void BeginLayer(const RenderRect& bounds, bool intoCopy) = 0;
   virtual void EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
                         int indexCount) = 0;
   // Finishes the frame and shows it (a window presents; offscreen keeps it).
@@ -61,8 +64,9 @@ class RenderBackend {
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 
   // One textured quad; corners bottom-left, top-left, top-right, bottom-right.
-  void DrawQuad(const Texture2D* texture, const Vec2 corners[4], float u0, float v0, float u1,
-                float v1, Color color);
+  // Backends may draw upright rectangles a faster way.
+  virtual void DrawQuad(const Texture2D* texture, const Vec2 corners[4], float u0, float v0,
+                        float u1, float v1, Color color);
 
   // Who is drawing (the renderer component); recorded by the null backend.
   void source(const void* s) { source_ = s; }

@@ -87,47 +87,35 @@ std::vector<Vec2> ClipToRect(std::vector<Vec2> poly, float w, float h) {
   return poly;
 }
 
-void AddFan(const std::vector<Vec2>& poly, std::vector<RenderVertex>& v, std::vector<int>& idx) {
-  if (poly.size() < 3) return;
-  int base = static_cast<int>(v.size());
-  for (const Vec2& p : poly) v.push_back({p, {}, {}});
-  for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) {
-    idx.push_back(base);
-    idx.push_back(base + i);
-    idx.push_back(base + i + 1);
-  }
-}
-
-// Triangles covering the inside of every mask, or the outside of the first
-// one, kept within the output (the layer is copied back through them, so
-// overlaps do no harm but texture coordinates must stay on the layer).
-void MaskCover(const std::vector<SpriteMask*>& masks, bool inside, const CameraView& view,
-               std::vector<RenderVertex>& v, std::vector<int>& idx) {
+// Triangles covering the inside of every mask, cut to the output (the layer
+// is copied through them, and its texture coordinates must stay on it), and
+// their bounds. Empty when no mask shows.
+bool MaskCover(const std::vector<SpriteMask*>& masks, const CameraView& view,
+               std::vector<RenderVertex>& v, std::vector<int>& idx, RenderRect& bounds) {
   v.clear();
   idx.clear();
   const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+  Vec2 lo{w, h}, hi{0, 0};
   for (SpriteMask* m : masks) {
     std::vector<Vec2> outline = m->WorldOutline();
     for (Vec2& p : outline) p = view.WorldToPixel(p);
-    const size_t n = outline.size();
-    if (n < 3) continue;
-    if (inside) {
-      AddFan(ClipToRect(outline, w, h), v, idx);
-      continue;
+    std::vector<Vec2> poly = ClipToRect(std::move(outline), w, h);
+    if (poly.size() < 3) continue;
+    int base = static_cast<int>(v.size());
+    for (const Vec2& p : poly) {
+      v.push_back({p, {}, {}});
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    // Outside a convex outline = the union, over its edges, of the output
-    // beyond that edge.
-    float area = 0;
-    for (size_t i = 0; i < n; ++i) {
-      Vec2 a = outline[i], b = outline[(i + 1) % n];
-      area += a.x * b.y - b.x * a.y;
+    for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) {
+      idx.push_back(base);
+      idx.push_back(base + i);
+      idx.push_back(base + i + 1);
     }
-    float outwards = area >= 0 ? -1.f : 1.f;
-    const std::vector<Vec2> screen = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    for (size_t i = 0; i < n; ++i)
-      AddFan(ClipHalfPlane(screen, outline[i], outline[(i + 1) % n], outwards), v, idx);
-    return;  // outside of the first mask only
   }
+  if (idx.empty() || hi.x - lo.x < 0.5f || hi.y - lo.y < 0.5f) return false;
+  bounds = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return true;
 }
 
 }  // namespace
@@ -162,21 +150,22 @@ void SceneRenderer::DrawWorld(Scene& scene, RenderBackend& backend) {
   RenderContext ctx{backend, view};
   std::vector<RenderVertex> cover;
   std::vector<int> coverIdx;
+  RenderRect bounds;
+  const bool lens = !masks.empty() && MaskCover(masks, view, cover, coverIdx, bounds);
   for (size_t i = 0; i < items.size();) {
     SpriteMaskInteraction mi = items[i].r->maskInteraction();
     size_t j = i + 1;
     while (j < items.size() && items[j].r->maskInteraction() == mi) ++j;
-    bool masked = mi != SpriteMaskInteraction::None && !masks.empty();
-    // Without a mask nothing is inside it and everything is outside.
-    bool skip = mi == SpriteMaskInteraction::VisibleInsideMask && masks.empty();
-    if (!skip) {
-      if (masked) backend.BeginLayer();
+    // Without a mask on screen nothing is inside it and everything outside.
+    const bool inside = mi == SpriteMaskInteraction::VisibleInsideMask;
+    const bool masked = mi != SpriteMaskInteraction::None && lens;
+    if (!inside || lens) {
+      if (masked) backend.BeginLayer(bounds, inside);
       for (size_t k = i; k < j; ++k) {
         backend.source(items[k].r);
         items[k].r->Draw(ctx);
       }
       if (masked) {
-        MaskCover(masks, mi == SpriteMaskInteraction::VisibleInsideMask, view, cover, coverIdx);
         backend.source(nullptr);
         backend.EndLayer(cover.data(), static_cast<int>(cover.size()), coverIdx.data(),
                          static_cast<int>(coverIdx.size()));

@@ -59,6 +59,8 @@ struct SdlRenderBackend::Impl {
   bool targets = true;
   bool warnedTargets = false;
   bool inLayer = false;
+  bool layerInto = false;
+  SDL_Rect layerRect{};  // the kept part of the frame, top-left origin
   bool clipOn = false;
   SDL_Rect clip{};
   std::shared_ptr<int> alive = std::make_shared<int>(0);
@@ -295,6 +297,59 @@ void SdlRenderBackend::DrawTriangles(const Texture2D* texture, const RenderVerte
   stats_.vertices += vertexCount;
 }
 
+void SdlRenderBackend::DrawQuad(const Texture2D* texture, const Vec2 c[4], float u0, float v0,
+                                float u1, float v1, Color color) {
+  Impl& m = *impl_;
+  if (!m.renderer) return;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  bool upright = same(c[0].x, c[1].x) && same(c[2].x, c[3].x) && same(c[0].y, c[3].y) &&
+                 same(c[1].y, c[2].y) && c[3].x > c[0].x && c[1].y > c[0].y;
+  if (!upright) {
+    RenderBackend::DrawQuad(texture, c, u0, v0, u1, v1, color);
+    return;
+  }
+  const float h = static_cast<float>(m.frameH);
+  // Whole-pixel edges, so that neighbours (9-slice cells) meet without a seam
+  // on renderers that round each rectangle on its own.
+  float left = std::round(c[0].x), right = std::round(c[3].x);
+  float top = std::round(h - c[1].y), bottom = std::round(h - c[0].y);
+  if (right <= left || bottom <= top) return;
+  SDL_FRect dst{left, top, right - left, bottom - top};
+  if (!texture) {
+    SDL_SetRenderDrawColor(m.renderer, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
+    SDL_RenderFillRectF(m.renderer, &dst);
+  } else {
+    SdlNative* n = m.Upload(texture);
+    if (!n) return;
+    int flip = SDL_FLIP_NONE;
+    if (u0 > u1) {
+      std::swap(u0, u1);
+      flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (v0 > v1) {
+      std::swap(v0, v1);
+      flip |= SDL_FLIP_VERTICAL;
+    }
+    float texW = (u1 - u0) * texture->width(), texH = (v1 - v0) * texture->height();
+    float scale = std::sqrt(std::max(1e-6f, texW * texH / std::max(1e-6f, dst.w * dst.h)));
+    SDL_Texture* tex = m.Level(texture, n, scale);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 static_cast<int>(std::lround((u1 - u0) * tw)),
+                 static_cast<int>(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureColorMod(tex, To8(color.r), To8(color.g), To8(color.b));
+    SDL_SetTextureAlphaMod(tex, To8(color.a));
+    SDL_RenderCopyExF(m.renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
+  ++stats_.drawCalls;
+  ++stats_.totalDrawCalls;
+  stats_.vertices += 4;
+}
+
 void SdlRenderBackend::SetClip(const RenderRect* rect) {
   Impl& m = *impl_;
   if (!m.renderer) return;
@@ -309,7 +364,7 @@ void SdlRenderBackend::SetClip(const RenderRect* rect) {
   m.ApplyClip();
 }
 
-void SdlRenderBackend::BeginLayer() {
+void SdlRenderBackend::BeginLayer(const RenderRect& bounds, bool intoCopy) {
   Impl& m = *impl_;
   if (!m.renderer || m.inLayer) return;
   if (!m.targets || !m.frame) {
@@ -319,10 +374,25 @@ void SdlRenderBackend::BeginLayer() {
   }
   if (!m.layer) m.layer = m.MakeTarget(m.frameW, m.frameH);
   if (!m.layer) return;
+  // Whole pixels, top-left origin, within the frame.
+  int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)));
+  int x1 = std::min(m.frameW, static_cast<int>(std::ceil(bounds.x + bounds.width)));
+  int y0 = std::max(0, static_cast<int>(std::floor(m.frameH - (bounds.y + bounds.height))));
+  int y1 = std::min(m.frameH, static_cast<int>(std::ceil(m.frameH - bounds.y)));
+  m.layerRect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  m.layerInto = intoCopy;
   SDL_SetRenderTarget(m.renderer, m.layer);
   SDL_RenderSetClipRect(m.renderer, nullptr);
-  SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
-  m.ApplyClip();
+  if (m.layerRect.w > 0 && m.layerRect.h > 0)
+    SDL_RenderCopy(m.renderer, m.frame, &m.layerRect, &m.layerRect);
+  if (intoCopy) {
+    SDL_Rect clip = m.layerRect;
+    if (m.clipOn && !SDL_IntersectRect(&m.clip, &m.layerRect, &clip)) clip = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(m.renderer, &clip);
+  } else {
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    m.ApplyClip();
+  }
   m.inLayer = true;
 }
 
@@ -335,13 +405,19 @@ void SdlRenderBackend::EndLayer(const RenderVertex* cover, int vertexCount, cons
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.ToSdl(cover, vertexCount);
   const float w = static_cast<float>(m.frameW), h = static_cast<float>(m.frameH);
+  const SDL_Rect& r = m.layerRect;
   for (SDL_Vertex& v : m.verts) {
+    // SDL refuses the whole draw if one coordinate strays off the kept part,
+    // as clipped edges may by a rounding error.
+    v.position.x = std::clamp(v.position.x, static_cast<float>(r.x), static_cast<float>(r.x + r.w));
+    v.position.y = std::clamp(v.position.y, static_cast<float>(r.y), static_cast<float>(r.y + r.h));
     v.color = {255, 255, 255, 255};
     v.tex_coord = {v.position.x / w, v.position.y / h};
   }
-  // The layer started as a copy of the frame, so copying it back without
-  // blending inside the cover is exact, antialiased sprite edges included.
-  SDL_RenderGeometry(m.renderer, m.layer, m.verts.data(), vertexCount, indices, indexCount);
+  // Copied back without blending: inside the cover the result is exactly what
+  // was drawn onto the copy (or the frame as it was), antialiased edges included.
+  if (vertexCount > 0 && r.w > 0 && r.h > 0)
+    SDL_RenderGeometry(m.renderer, m.layer, m.verts.data(), vertexCount, indices, indexCount);
   m.ApplyClip();
   ++stats_.layers;
 }

@@ -30,8 +30,11 @@ class SdlRenderBackend final : public RenderBackend {
   void BeginFrame(Color clear) override;
   void DrawTriangles(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                      const int* indices, int indexCount) override;
+  // Upright rectangles are blitted (faster, and filtered on the software renderer).
+  void DrawQuad(const Texture2D* texture, const Vec2 corners[4], float u0, float v0, float u1,
+                float v1, Color color) override;
   void SetClip(const RenderRect* rect) override;
-  void BeginLayer() override;
+  void BeginLayer(const RenderRect& bounds, bool intoCopy) override;
   void EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
                 int indexCount) override;
   void EndFrame() override;

@@ -65,6 +65,43 @@ std::shared_ptr<Sprite> MakeShape(const std::string& name, std::string* error) {
   return nullptr;
 }
 
+// Twice the size, bilinear on premultiplied colour: the emoji font's bitmaps
+// are small, and big emoji otherwise show their texels on renderers that
+// sample the nearest one.
+std::shared_ptr<Texture2D> Double(const Texture2D& src) {
+  const int w = src.width(), h = src.height();
+  auto out = std::make_shared<Texture2D>(w * 2, h * 2);
+  for (int y = 0; y < h * 2; ++y)
+    for (int x = 0; x < w * 2; ++x) {
+      float sx = std::clamp((x + 0.5f) / 2 - 0.5f, 0.f, w - 1.f);
+      float sy = std::clamp((y + 0.5f) / 2 - 0.5f, 0.f, h - 1.f);
+      int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+      int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+      float fx = sx - x0, fy = sy - y0;
+      float acc[4] = {0, 0, 0, 0};
+      const int xs[2] = {x0, x1}, ys[2] = {y0, y1};
+      const float wx[2] = {1 - fx, fx}, wy[2] = {1 - fy, fy};
+      for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i) {
+          Color32 c = src.GetPixel(xs[i], ys[j]);
+          float k = wx[i] * wy[j], a = c.a / 255.f;
+          acc[0] += c.r * a * k;
+          acc[1] += c.g * a * k;
+          acc[2] += c.b * a * k;
+          acc[3] += a * k;
+        }
+      Color32 o{};
+      if (acc[3] > 0) {
+        o.r = static_cast<uint8_t>(std::min(255.f, acc[0] / acc[3] + 0.5f));
+        o.g = static_cast<uint8_t>(std::min(255.f, acc[1] / acc[3] + 0.5f));
+        o.b = static_cast<uint8_t>(std::min(255.f, acc[2] / acc[3] + 0.5f));
+        o.a = static_cast<uint8_t>(std::min(255.f, acc[3] * 255.f + 0.5f));
+      }
+      out->SetPixel(x, y, o);
+    }
+  return out;
+}
+
 std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
   // Rendered at the emoji font's own strike, then set on a square canvas so
   // that a size means the same width and height.
@@ -95,8 +132,8 @@ std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
     *error = "the emoji font has nothing to draw for it";
     return nullptr;
   }
-  sq->Apply();
-  return Sprite::Create(sq, static_cast<float>(side));
+  auto big = Double(*sq);
+  return Sprite::Create(big, static_cast<float>(big->width()));
 }
 
 std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {

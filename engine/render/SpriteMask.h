@@ -11,7 +11,7 @@ namespace hs {
 // The circle has `radius` world units at the transform, scaled and rotated
 // with it (an ellipse under uneven scale). The mask itself is not drawn.
 // With several active masks, "inside" is inside any of them and "outside" is
-// outside the first.
+// outside all of them.
 class SpriteMask : public Component {
   HS_COMPONENT(SpriteMask)
 

@@ -111,20 +111,23 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   const float vs[4] = {v1, v1 - sp.borderBottom / th, v0 + sp.borderTop / th, v0};
   // corners: bottom-left, top-left, top-right, bottom-right (already in pixels).
   Vec2 origin = corners[0], ax = corners[3] - corners[0], ay = corners[1] - corners[0];
-  RenderVertex v[16];
+  Vec2 grid[4][4];  // [row from the bottom][column]
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) {
       float px = flipX_ ? 1 - fx[i] : fx[i], py = flipY_ ? 1 - fy[j] : fy[j];
-      v[j * 4 + i] = {origin + ax * px + ay * py, color_, {us[i], vs[j]}};
+      grid[j][i] = origin + ax * px + ay * py;
     }
-  int idx[54];
-  int k = 0;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
-      int a = j * 4 + i, b = a + 1, c = a + 5, d = a + 4;
-      for (int q : {a, d, c, a, c, b}) idx[k++] = q;
+      if (fx[i + 1] <= fx[i] || fy[j + 1] <= fy[j]) continue;  // an empty cell
+      // Flips mirror the grid, so cell corners swap sides with it.
+      int l = flipX_ ? i + 1 : i, r = flipX_ ? i : i + 1;
+      int b = flipY_ ? j + 1 : j, t = flipY_ ? j : j + 1;
+      const Vec2 cell[4] = {grid[b][l], grid[t][l], grid[t][r], grid[b][r]};
+      float cu0 = flipX_ ? us[i + 1] : us[i], cu1 = flipX_ ? us[i] : us[i + 1];
+      float cvTop = flipY_ ? vs[j] : vs[j + 1], cvBottom = flipY_ ? vs[j + 1] : vs[j];
+      ctx.backend.DrawQuad(sp.texture.get(), cell, cu0, cvTop, cu1, cvBottom, color_);
     }
-  ctx.backend.DrawTriangles(sp.texture.get(), v, 16, idx, 54);
 }
 
 }  // namespace hs
