@@ -69,6 +69,31 @@ TEST_F(MaskTest, TheLensShowsOnePictureInsideAndAnotherOutside) {
   EXPECT_TRUE(test::Near(At(f, {-4, 4}), 0, 0, 255));
 }
 
+TEST_F(MaskTest, LensesAtTheEdgeAndSeveralLensesTogether) {
+  Picture("question", {1, 0, 0}, SpriteMaskInteraction::VisibleOutsideMask, 1);
+  Picture("answer", {0, 0, 1}, SpriteMaskInteraction::VisibleInsideMask, 1);
+  GameObject* a = Create("lens A");
+  a->AddComponent<SpriteMask>()->radius(2);
+  a->transform()->position({4.5f, 0, 0});  // half off the right edge
+  test::Frame f = out.Render(scene());
+  EXPECT_TRUE(test::Near(At(f, {4.8f, 0}), 0, 0, 255)) << At(f, {4.8f, 0});
+  EXPECT_TRUE(test::Near(At(f, {2, 0}), 255, 0, 0)) << At(f, {2, 0});
+
+  GameObject* b = Create("lens B");
+  b->AddComponent<SpriteMask>()->radius(1);
+  b->transform()->position({-3, 3, 0});
+  f = out.Render(scene());
+  for (Vec2 p : {Vec2{4.8f, 0}, Vec2{-3, 3}})
+    EXPECT_TRUE(test::Near(At(f, p), 0, 0, 255)) << "inside either lens: " << At(f, p);
+  EXPECT_TRUE(test::Near(At(f, {0, -3}), 255, 0, 0)) << "outside both";
+
+  // A lens scaled to nothing (the glass's pop) hides what is inside only.
+  a->transform()->localScale({0, 0, 1});
+  b->SetActive(false);
+  f = out.Render(scene());
+  EXPECT_TRUE(test::Near(At(f, {4.5f, 0}), 255, 0, 0)) << At(f, {4.5f, 0});
+}
+
 TEST_F(MaskTest, TranslucentContentBlendsAsIfUnmasked) {
   Picture("ground", {0.5f, 0.5f, 0.5f}, SpriteMaskInteraction::None, 0);
   Picture("veil", {0, 0, 1, 0.5f}, SpriteMaskInteraction::VisibleInsideMask, 1);
