@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -50,6 +51,14 @@ class RecordWriter {
   static Value ToValue(const F& f) {
     if constexpr (std::is_enum_v<F>) {
       return Value(static_cast<int64_t>(f));
+    } else if constexpr (std::is_same_v<F, float>) {
+      // The shortest decimal that reads back as the same float, so 0.95f is
+      // written as 0.95 and not 0.949999988079071.
+      char buf[32];
+      auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+      double d = 0;
+      std::from_chars(buf, end, d);
+      return Value(d);
     } else if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string> ||
                          std::is_floating_point_v<F>) {
       return Value(f);

@@ -269,7 +269,8 @@ TEST_F(StagesAssetTest, ShippedCatalogLoads) {
     EXPECT_EQ(a->list[i]->level, static_cast<int>(i) + 1);
   }
   EXPECT_EQ(a->Current(), a->list[0]);
-  // What it writes reads back the same.
+  // What it writes reads back the same, floats as authored.
+  EXPECT_NE(a->ToJson().find("\"percentPass\": 0.95,"), std::string::npos);
   auto again = StagesAsset::FromJson(a->ToJson(), "again.json", &error);
   ASSERT_NE(again, nullptr) << error;
   EXPECT_EQ(again->ToJson(), a->ToJson());
