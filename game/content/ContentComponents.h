@@ -5,9 +5,10 @@ namespace hs {
 class ComponentRegistry;
 
 // Registers the components the shipped content needs that no other module
-// provides yet (QuestionLabel, SplashStandIn, DataManager), and the "variant" alias of
-// LevelCreativeOne's presentation variant: its own name, "type", is the key
-// that names a component's type in scene files, so a file cannot set it.
+// provides yet (QuestionLabel, SplashStandIn, VictoryStandIn, DataManager),
+// and the "variant" alias of LevelCreativeOne's presentation variant: its own
+// name, "type", is the key that names a component's type in scene files, so a
+// file cannot set it.
 // Run it through ComponentRegistry::Instance().Use(...).
 void RegisterContentComponents(ComponentRegistry& r);
 

@@ -25,6 +25,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/QuestionLabel.h"
 #include "game/content/SplashStandIn.h"
+#include "game/content/VictoryStandIn.h"
 #include "game/data/DataManager.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
@@ -184,6 +185,12 @@ TEST_F(ContentValidatorTest, GameSceneHasTheLevelPlayManagers) {
   }
   one(root->GetComponentInChildren<DataManager>(true), "DataManager");
   one(root->GetComponentInChildren<SplashStandIn>(true), "SplashStandIn");
+  if (auto* v = one(root->GetComponentInChildren<VictoryStandIn>(true), "VictoryStandIn")) {
+    EXPECT_TRUE(v->panel && v->winText);
+    if (v->panel) {
+      EXPECT_FALSE(v->panel->activeSelf()) << "the victory panel starts hidden";
+    }
+  }
   if (auto* q = one(root->GetComponentInChildren<QuestionLabel>(true), "QuestionLabel")) {
     EXPECT_TRUE(q->GetComponent<TextMesh>());
   }

@@ -7,10 +7,12 @@
 #include "engine/render/TextMesh.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/QuestionLabel.h"
+#include "game/content/VictoryStandIn.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
 #include "tests/support/GameContent.h"
+#include "tests/support/PointerInput.h"
 
 namespace hs {
 namespace {
@@ -64,6 +66,30 @@ TEST_F(PlayThroughTest, FirstThreeLevelsPlayAndProgressSurvivesARestart) {
   EXPECT_FALSE(stages[4]->isUnlocked);
   ASSERT_TRUE(shown) << "a level appears after the restart";
   EXPECT_EQ(shown->gameObject()->name(), "Level_4");
+}
+
+TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
+  AutoPlayer* bot = Play(1);
+  ASSERT_TRUE(bot->finished());
+  ASSERT_TRUE(bot->results()[0].solved);
+  auto* victory = scene().FindObjectOfType<VictoryStandIn>();
+  ASSERT_TRUE(victory && victory->panel);
+  EXPECT_TRUE(victory->panel->activeInHierarchy());
+  EXPECT_EQ(victory->winText->text(), "An elephant is still the biggest, even when drawn tiny!");
+
+  // The player taps the continue control (above the game core's mask).
+  test::PointerInput pointer(*this);
+  pointer.Tap(victory->panel->transform()->Find("Card/Next")->position().xy());
+  Level* next = nullptr;
+  for (int f = 0; f < 300 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
+    Frame();
+    next = nullptr;
+    for (Level* l : scene().FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) next = l;
+  }
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->gameObject()->name(), "Level_2");
+  EXPECT_FALSE(victory->panel->activeInHierarchy());
 }
 
 TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {
