@@ -27,12 +27,8 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
-#include "game/audio/AudioComponents.h"
+#include "game/GameComponents.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/ContentComponents.h"
-#include "game/core/CoreComponents.h"
-#include "game/level/LevelComponents.h"
-#include "game/ui/UiComponents.h"
 
 namespace {
 
@@ -54,15 +50,8 @@ void Usage() {
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
 
-// The game's components, for scene files. One line per game module.
-void RegisterGameModules() {
-  auto& r = hs::ComponentRegistry::Instance();
-  r.Use(&hs::RegisterCoreComponents);
-  r.Use(&hs::RegisterGameAudioComponents);
-  r.Use(&hs::RegisterLevelComponents);
-  r.Use(&hs::RegisterContentComponents);
-  r.Use(&hs::RegisterGameUiComponents);  // the settings switches in the game scene
-}
+// The game's components, for scene files.
+void RegisterGameModules() { hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents); }
 
 struct Options {
   bool headless = false;

@@ -3,14 +3,21 @@
 // under 1 ms) and without a preload (the piece read, parsed and built; the
 // wall time in ms is printed). The piece is a level of 60 objects: sprites,
 // colliders, tap controls and two skeletons.
+// Then the headless autoplay over all shipped content, as simulated seconds of
+// play per real second (target: at least 200).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/assets/AssetStore.h"
@@ -190,6 +197,53 @@ void BM_InitLevelLoaded(benchmark::State& state) {
               totalMs / static_cast<double>(n), n);
 }
 BENCHMARK(BM_InitLevelLoaded)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The game binary plays every stage; its summary line carries the simulated and
+// real seconds.
+void BM_AutoplayAllContent(benchmark::State& state) {
+  auto dir =
+      std::filesystem::temp_directory_path() / ("hs-bench-autoplay-" + std::to_string(getpid()));
+  std::string data = (dir / "data").string(), out = (dir / "out.txt").string();
+  std::string content = HS_SOURCE_DIR "/content";
+  double ratio = 0, simulated = 0;
+  for (auto _ : state) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);  // a fresh save: every stage from the first
+    std::filesystem::create_directories(data);
+    const char* argv[] = {HS_BINARY_PATH,  "--headless", "--autoplay", "--content",
+                          content.c_str(), "--data-dir", data.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int rc =
+        posix_spawn(&pid, HS_BINARY_PATH, &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      state.SkipWithError("headscratch --headless --autoplay failed");
+      break;
+    }
+    std::stringstream text;
+    text << std::ifstream(out).rdbuf();
+    std::smatch m;
+    std::string all = text.str();
+    static const std::regex kSummary(R"(([0-9.]+) simulated s in ([0-9.]+) real s)");
+    if (!std::regex_search(all, m, kSummary) || std::stod(m[2].str()) <= 0) {
+      state.SkipWithError("no autoplay summary line");
+      break;
+    }
+    simulated = std::stod(m[1].str());
+    ratio = simulated / std::stod(m[2].str());
+  }
+  state.counters["simulated_s"] = simulated;
+  state.counters["simulated_per_real_s"] = ratio;
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_AutoplayAllContent)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/audio/AudioComponents.h"
+#include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/level/LevelComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace hs {
@@ -11,6 +13,8 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterCoreComponents);
   r.Use(&RegisterGameAudioComponents);
   r.Use(&RegisterGameUiComponents);
+  r.Use(&RegisterLevelComponents);
+  r.Use(&RegisterContentComponents);
 }
 
 }  // namespace hs

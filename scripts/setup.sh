@@ -37,11 +37,13 @@ else
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-if ! $SUDO apt-get update -qq; then
+# Wait for another apt run (a second make, an unattended upgrade) instead of failing.
+APT_WAIT=(-o DPkg::Lock::Timeout=300)
+if ! $SUDO apt-get "${APT_WAIT[@]}" update -qq; then
   echo "setup: 'apt-get update' failed; check the network or the apt sources" >&2
   exit 1
 fi
-if ! $SUDO apt-get install -y -qq "${missing[@]}"; then
+if ! $SUDO apt-get "${APT_WAIT[@]}" install -y -qq "${missing[@]}"; then
   echo "setup: 'apt-get install' failed for: ${missing[*]}" >&2
   exit 1
 fi

@@ -158,7 +158,9 @@ void AudioMixer::Mix(float* out, int frames, int channels, int rate) {
   if (frames <= 0 || channels <= 0 || rate <= 0) return;
   std::lock_guard l(m_);
   mixed_ += static_cast<uint64_t>(frames);
-  for (auto& [id, c] : channels_) {
+  for (auto& entry : channels_) {
+    // Not a structured binding: clang 14 cannot capture one in the lambda below.
+    auto& c = entry.second;
     if (c.paused) continue;
     if (c.playing && c.main.pcm) {
       double step = static_cast<double>(c.pitch) * c.main.pcm->frequency / rate;

@@ -13,7 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/ui/TextInput.h"
 
 namespace hs {
 
@@ -124,6 +126,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {}
 Window::~Window() {
   Screen::SetPlatform(nullptr, nullptr);
   Application::SetUrlOpener(nullptr);
+  TextInput::SetPlatform(nullptr);
   impl_->backend.reset();
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -183,6 +186,20 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
     Log::Warning("Unable to open URL: " + std::string(SDL_GetError()));
     return false;
   });
+  // Text events only while a text field has focus (SDL starts with them on,
+  // which on a phone would also raise the keyboard).
+  SDL_StopTextInput();
+  TextInput::SetPlatform([](bool on) {
+    if (on)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  });
+  SDL_version v;
+  SDL_GetVersion(&v);
+  SystemInfo::SetGraphicsDevice(
+      m.backend->name(), "SDL",
+      std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch), 0);
   Log::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + ", renderer " +
             m.backend->name() + ", " + std::to_string(m.outW) + "x" + std::to_string(m.outH));
   return w;
@@ -278,6 +295,9 @@ void Window::PumpEvents(Scene& scene) {
         if (e.type == SDL_FINGERUP) m.fingers.erase(e.tfinger.fingerId);
         break;
       }
+      case SDL_TEXTINPUT:
+        TextInput::Feed(e.text.text);
+        break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.key.repeat) break;

@@ -3,21 +3,12 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
-#include "game/audio/AudioComponents.h"
-#include "game/content/ContentComponents.h"
-#include "game/core/CoreComponents.h"
-#include "game/level/LevelComponents.h"
-#include "game/ui/UiComponents.h"
+#include "game/GameComponents.h"
 
 namespace hs::test {
 
 void GameContent::Use() {
-  auto& r = ComponentRegistry::Instance();
-  r.Use(&RegisterCoreComponents);
-  r.Use(&RegisterGameAudioComponents);
-  r.Use(&RegisterLevelComponents);
-  r.Use(&RegisterContentComponents);
-  r.Use(&RegisterGameUiComponents);
+  ComponentRegistry::Instance().Use(&RegisterGameComponents);
   Resources::SetRoot(Root());
 }
 
