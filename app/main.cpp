@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -46,6 +48,7 @@ void Usage() {
       "  --frames N          stop after N frames\n"
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
       "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
+      "  --shots DIR         with --autoplay: a PNG of each level when ready and when solved\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -63,6 +66,7 @@ struct Options {
   bool sceneGiven = false;
   std::string screenshot;
   bool autoplay = false;
+  std::string shots;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -140,6 +144,8 @@ int main(int argc, char** argv) {
       hs::Reachability::Force(hs::NetworkReachability::NotReachable);
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--shots") {
+      o.shots = next();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -158,6 +164,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool draws = !o.headless || o.render;
+  if (!o.shots.empty() && (!o.autoplay || !draws)) {
+    std::fprintf(stderr, "headscratch: --shots goes with --autoplay and a drawn frame\n");
+    return 2;
+  }
 
   std::string fontProblem;
   if (!hs::TextRasterizer::FontsAvailable(&fontProblem)) {
@@ -224,6 +234,19 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     };
   }
+  // Level moments to photograph once the frame they happen in is drawn.
+  std::vector<std::string> pendingShots;
+  if (autoplayer && !o.shots.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(o.shots, ec);
+    autoplayer->onMoment = [&, played = 0](const std::string& stage,
+                                           const std::string& moment) mutable {
+      if (moment == "ready") ++played;
+      char n[16];
+      std::snprintf(n, sizeof n, "%03d", played);
+      pendingShots.push_back(o.shots + "/" + n + "-" + stage + "-" + moment + ".png");
+    };
+  }
 
   int rc = 0;
   auto shoot = [&] {
@@ -249,6 +272,13 @@ int main(int argc, char** argv) {
       break;
     }
     if (!o.screenshot.empty() && f + 1 == o.frames) shoot();
+    for (const std::string& path : pendingShots) {
+      std::string why;
+      auto* sdl = dynamic_cast<hs::SdlRenderBackend*>(backend);
+      if (sdl && !sdl->SavePng(path, &why))
+        std::fprintf(stderr, "headscratch: screenshot failed: %s\n", why.c_str());
+    }
+    pendingShots.clear();
     if (!o.headless) {
       // The real loop keeps to the target frame rate; minimised it idles.
       int fps = hs::Application::targetFrameRate();
