@@ -50,7 +50,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
   }
   TrackState& t = tracks_[track];
   t.queue.clear();
-  Start(t, Entry{name, clip, loop, 0});
+  Begin(t, Entry{name, clip, loop, 0});
   return true;
 }
 
@@ -66,7 +66,7 @@ bool SkeletonAnimation::AddAnimation(int track, const std::string& name, bool lo
   if (it == tracks_.end() || !it->second.current.clip) {
     TrackState& t = tracks_[track];
     t.queue.clear();
-    Start(t, Entry{name, clip, loop, 0});
+    Begin(t, Entry{name, clip, loop, 0});
     return true;
   }
   it->second.queue.push_back(Entry{name, clip, loop, std::max(0.f, delay)});
@@ -96,7 +96,7 @@ bool SkeletonAnimation::IsComplete(int track) const {
   return it != tracks_.end() && it->second.complete;
 }
 
-void SkeletonAnimation::Start(TrackState& t, Entry e) {
+void SkeletonAnimation::Begin(TrackState& t, Entry e) {
   if (t.current.clip && t.current.clip != e.clip) RestoreSetup(t.current.clip);
   t.current = std::move(e);
   t.time = 0;
@@ -124,7 +124,7 @@ void SkeletonAnimation::Advance(float seconds) {
       if (t.time >= d + t.queue.front().delay) {
         Entry next = std::move(t.queue.front());
         t.queue.erase(t.queue.begin());
-        Start(t, std::move(next));
+        Begin(t, std::move(next));
       }
       continue;
     }
@@ -137,7 +137,7 @@ void SkeletonAnimation::Advance(float seconds) {
         if (t.queue.front().delay <= 0) {
           Entry next = std::move(t.queue.front());
           t.queue.erase(t.queue.begin());
-          Start(t, std::move(next));
+          Begin(t, std::move(next));
           continue;
         }
         t.complete = true;
@@ -150,7 +150,7 @@ void SkeletonAnimation::Advance(float seconds) {
       if (!t.queue.empty() && t.time >= d + t.queue.front().delay) {
         Entry next = std::move(t.queue.front());
         t.queue.erase(t.queue.begin());
-        Start(t, std::move(next));
+        Begin(t, std::move(next));
       }
     }
   }

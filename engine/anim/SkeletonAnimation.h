@@ -168,7 +168,7 @@ class SkeletonAnimation : public Component {
     Handler& operator=(const Handler&) { return *this; }
   };
 
-  void Start(TrackState& t, Entry e);
+  void Begin(TrackState& t, Entry e);
   void Apply();
   void ApplyChannel(const AnimChannel& ch, float time);
   void RestoreSetup(const AnimClip* clip);

@@ -18,7 +18,7 @@
 namespace hs {
 
 class Texture2D;
-class Sprite;
+struct Sprite;
 
 // The game's file and resource helpers. The save store keeps one record graph
 // per base name in "<data folder>/<name>.gd" (CBOR, see RecordIO.h). Writes
