@@ -4,11 +4,7 @@
 // `headscratch --headless --frames 1 --scene Showcase` from process start to
 // exit (under 300 ms), measured by spawning the binary.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/RunChild.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -23,8 +20,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
-
-extern char** environ;
 
 namespace {
 
@@ -159,16 +154,7 @@ void BM_StartupHeadlessShowcase(benchmark::State& state) {
   double worst = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int rc =
-        posix_spawn(&pid, HS_BINARY_PATH, &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (!RunChild(argv)) {
       state.SkipWithError("headscratch --headless --frames 1 --scene Showcase failed");
       break;
     }

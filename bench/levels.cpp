@@ -7,9 +7,6 @@
 // play per real second (target: at least 200).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/RunChild.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetWorker.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -212,17 +210,7 @@ void BM_AutoplayAllContent(benchmark::State& state) {
     std::filesystem::create_directories(data);
     const char* argv[] = {HS_BINARY_PATH,  "--headless", "--autoplay", "--content",
                           content.c_str(), "--data-dir", data.c_str(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int rc =
-        posix_spawn(&pid, HS_BINARY_PATH, &actions, nullptr, const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (!RunChild(argv, out.c_str())) {
       state.SkipWithError("headscratch --headless --autoplay failed");
       break;
     }

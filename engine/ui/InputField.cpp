@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/EventSystem.h"
@@ -15,52 +16,6 @@
 #include "engine/ui/TextInput.h"
 
 namespace hs {
-
-namespace {
-std::u32string Decode(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + static_cast<size_t>(n) > s.size()) {
-      ++i;  // a stray byte is dropped
-      continue;
-    }
-    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = true;
-    for (int k = 1; k < n; ++k) {
-      unsigned char cb = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-      if ((cb & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (cb & 0x3F);
-    }
-    i += ok ? static_cast<size_t>(n) : 1;
-    if (ok) out += c;
-  }
-  return out;
-}
-
-std::string Encode(const std::u32string& s) {
-  std::string out;
-  for (char32_t c : s) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-}  // namespace
 
 InputField::InputField(const InputField& o)
     : Selectable(o),
@@ -93,7 +48,7 @@ bool InputField::Accept(char32_t c, const std::u32string& before) const {
 }
 
 void InputField::Apply(bool notify) {
-  std::string t = Encode(chars_);
+  std::string t = EncodeUtf8(chars_);
   bool changed = t != text_;
   text_ = std::move(t);
   if (textComponent) textComponent->text(text_);
@@ -103,7 +58,7 @@ void InputField::Apply(bool notify) {
 }
 
 void InputField::text(std::string t) {
-  std::u32string in = Decode(t), kept;
+  std::u32string in = DecodeUtf8(t), kept;
   for (char32_t c : in) {
     if (characterLimit > 0 && static_cast<int>(kept.size()) >= characterLimit) break;
     if (Accept(c, kept)) kept += c;
@@ -115,7 +70,7 @@ void InputField::text(std::string t) {
 }
 
 void InputField::SetTextWithoutNotify(std::string t) {
-  std::u32string in = Decode(t), kept;
+  std::u32string in = DecodeUtf8(t), kept;
   for (char32_t c : in) {
     if (characterLimit > 0 && static_cast<int>(kept.size()) >= characterLimit) break;
     if (Accept(c, kept)) kept += c;
@@ -133,7 +88,7 @@ void InputField::caretPosition(int p) {
 
 void InputField::Insert(const std::string& typed) {
   bool any = false;
-  for (char32_t c : Decode(typed)) {
+  for (char32_t c : DecodeUtf8(typed)) {
     if (characterLimit > 0 && static_cast<int>(chars_.size()) >= characterLimit) break;
     std::u32string before = chars_.substr(0, static_cast<size_t>(caret_));
     if (!Accept(c, before)) continue;
@@ -175,7 +130,8 @@ bool InputField::caretVisible() const {
 }
 
 void InputField::Start() {
-  if (textComponent) chars_ = Decode(textComponent->text().empty() ? text_ : textComponent->text());
+  if (textComponent)
+    chars_ = DecodeUtf8(textComponent->text().empty() ? text_ : textComponent->text());
   caret_ = static_cast<int>(chars_.size());
   Apply(false);
 }
@@ -238,8 +194,8 @@ void InputField::UpdateCaret() {
   TextStyle st;
   st.size = std::max(1, t->fontSizeUsed());
   std::string shown = t->uppercase ? t->displayText() : text_;
-  std::u32string all = Decode(shown);
-  std::string before = Encode(
+  std::u32string all = DecodeUtf8(shown);
+  std::string before = EncodeUtf8(
       all.substr(0, static_cast<size_t>(std::min<int>(caret_, static_cast<int>(all.size())))));
   float wBefore =
       before.empty() ? 0.f : static_cast<float>(TextRasterizer::Measure(before, st).width);

@@ -3,18 +3,14 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/core/Utf8.h"
+
 namespace hs {
 namespace {
 [[noreturn]] void Bad(const std::string& format) {
   throw std::runtime_error("Input string was not in a correct format: " + format);
 }
 
-size_t CodePoints(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 }  // namespace
 
 // Composite formatting: {index[,alignment][:format]}, with {{ and }} for
@@ -79,7 +75,7 @@ std::string Common::Format(const std::string& format, const std::vector<std::str
     if (j >= n || format[j] != '}') Bad(format);
     if (index >= args.size()) Bad(format);
     const std::string& arg = args[index];
-    size_t len = CodePoints(arg);
+    size_t len = Utf8Length(arg);
     size_t w = static_cast<size_t>(std::labs(width));
     std::string pad = len < w ? std::string(w - len, ' ') : std::string();
     if (width > 0)

@@ -102,6 +102,19 @@ class Level : public Component {
   Routine DisplayAnim(float duration);
   // Shows the tick for a second after the victory sound.
   void ShowTick();
+  // listTarget becomes one hint target per entry of `items` (references to
+  // objects or components), in order; a missing one keeps its place.
+  template <class List>
+  void TargetsFrom(const List& items) {
+    listTarget.clear();
+    int32_t i = 0;
+    for (const auto& it : items) {
+      MainItem item;
+      item.transform = it ? it->transform() : nullptr;
+      item.index = i++;
+      listTarget.push_back(item);
+    }
+  }
 
  private:
   void OnShowHint(const EventPayload& payload) { ShowHintHandler(payload); }

@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ScratchSurface.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "game/core/EventDispatcher.h"
+#include "game/level/LevelPointer.h"
 
 namespace hs {
 
@@ -30,14 +30,7 @@ void LevelErase::Start() {
   platform = Application::platform();
   checkPassCondition = false;
   levelType = LevelType::ERASE;
-  listTarget.clear();
-  int32_t i = 0;
-  for (const auto& s : mainEraseList) {
-    MainItem item;
-    item.transform = s ? s->transform() : nullptr;
-    item.index = i++;
-    listTarget.push_back(item);
-  }
+  TargetsFrom(mainEraseList);
 }
 
 void LevelErase::SetPopup(bool value) {
@@ -53,24 +46,10 @@ void LevelErase::ShowHintHandler(const EventPayload&) { ShowTargetHint(); }
 void LevelErase::Update() {
   if (!isPlaying || isPopup || checkPassCondition) return;
 
-  bool mobile = platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
-  if (mobile && Input::touchCount() > 0) {
-    Vec2 t = Input::GetTouch(0).position;
-    virtualKeyPosition = Vec3(t.x, t.y, 0);
-  } else if (!mobile && Input::GetMouseButton(0)) {
-    Vec3 m = Input::mousePosition();
-    virtualKeyPosition = Vec3(m.x, m.y, 0);
-  }
+  TrackPointer(platform, virtualKeyPosition);
 
   if (Input::GetMouseButton(0)) {
-    Vec3 screen(virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ);
-    Vec3 w;
-    if (Camera* cam = Camera::main()) {
-      w = cam->ScreenToWorldPoint(screen);
-    } else {
-      Vec2 p = Camera::MainView(Screen::width(), Screen::height()).PixelToWorld(screen.xy());
-      w = Vec3(p.x, p.y, DefaultZ);
-    }
+    Vec3 w = PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
     if (eraser) {
       Transform* e = eraser->transform();
       float k = static_cast<float>(elapsedFrames) / static_cast<float>(interpolationFramesCount);

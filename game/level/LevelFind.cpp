@@ -29,14 +29,7 @@ void LevelFind::Start() {
   listFindEvidence.clear();
   checkPassCondition = false;
   levelType = LevelType::FIND;
-  listTarget.clear();
-  int32_t i = 0;
-  for (const auto& e : listMainEvidence) {
-    MainItem item;
-    item.transform = e ? e->transform() : nullptr;
-    item.index = i++;
-    listTarget.push_back(item);
-  }
+  TargetsFrom(listMainEvidence);
 }
 
 void LevelFind::ShowHintHandler(const EventPayload&) { ShowTargetHint(); }

@@ -6,11 +6,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/CheckData.h"
 #include "game/level/Level.h"
+#include "game/level/LevelPointer.h"
 #include "game/level/LineRule.h"
 
 namespace hs {
@@ -55,33 +55,16 @@ void ShapeDetect::OnInitLevelInfo(const EventPayload& payload) {
   currentLevel = payload.AsComponent<Level>();
 }
 
-Vec3 ShapeDetect::WorldOf(Vec3 screen) const {
-  Camera* cam = Camera::main();
-  if (cam) return cam->ScreenToWorldPoint(screen);
-  CameraView v = Camera::MainView(Screen::width(), Screen::height());
-  Vec2 w = v.PixelToWorld(screen.xy());
-  return {w.x, w.y, screen.z};
-}
-
 void ShapeDetect::Update() {
   if (!canDraw || isFinishGame || !internetConnection) return;
 
-  // The first finger drives mouse button 0 too, so press, hold and release
-  // read the same on every platform; only the position source differs.
-  bool mobile = platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
-  if (mobile && Input::touchCount() > 0) {
-    Vec2 t = Input::GetTouch(0).position;
-    virtualKeyPosition = Vec3(t.x, t.y, 0);
-  } else if (!mobile && Input::GetMouseButton(0)) {
-    Vec3 m = Input::mousePosition();
-    virtualKeyPosition = Vec3(m.x, m.y, 0);
-  }
+  TrackPointer(platform, virtualKeyPosition);
   bool down = Input::GetMouseButtonDown(0);
   bool held = Input::GetMouseButton(0);
   bool up = Input::GetMouseButtonUp(0);
 
   if (!drawArea.Contains(virtualKeyPosition.xy())) return;
-  Vec3 w = WorldOf({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
+  Vec3 w = PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
 
   if (down) {
     CreateLine();
@@ -124,7 +107,7 @@ void ShapeDetect::CreateLine() {
   fingerPositions.push_back(virtualKeyPosition.xy());
   if (pencil) pencil->SetActive(false);
   if (lineRenderer) {
-    Vec3 w = WorldOf({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
+    Vec3 w = PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
     lineRenderer->positionCount(2);
     lineRenderer->SetPosition(0, w);
     lineRenderer->SetPosition(1, w);
@@ -136,11 +119,12 @@ void ShapeDetect::UpdateLine() {
   if (!lineRenderer) return;
   int n = lineRenderer->positionCount() + 1;
   lineRenderer->positionCount(n);
-  lineRenderer->SetPosition(n - 1, WorldOf({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ}));
+  lineRenderer->SetPosition(n - 1,
+                            PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ}));
 }
 
 void ShapeDetect::CheckTouch() {
-  Vec3 p = WorldOf({virtualKeyPosition.x, virtualKeyPosition.y, 0});
+  Vec3 p = PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, 0});
   RaycastHit2D hit = Physics2D::Raycast(p.xy(), Vec2(0, 1), 0);
   if (!hit) return;
   GameObject* g = hit.collider->gameObject();

@@ -64,7 +64,6 @@ class ShapeDetect : public Component {
   void Update() override;
 
  private:
-  Vec3 WorldOf(Vec3 screen) const;
   void OnShowListLevel(const EventPayload&);
   void OnHideListLevel(const EventPayload&) { canDraw = true; }
   void OnFinishLevel(const EventPayload&) { isFinishGame = true; }
