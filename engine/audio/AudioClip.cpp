@@ -101,16 +101,16 @@ std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::strin
 
 std::shared_ptr<PcmData> DecodeWav(const std::vector<uint8_t>& bytes, std::string* error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
     *error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                        spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels,
+                        wav.freq) < 0) {
     SDL_FreeWAV(buf);
     *error = std::string("unsupported WAV format (") + SDL_GetError() + ")";
     return nullptr;
@@ -131,7 +131,7 @@ std::shared_ptr<PcmData> DecodeWav(const std::vector<uint8_t>& bytes, std::strin
     *error = "WAV file holds no sound";
     return nullptr;
   }
-  return Pack(std::move(out), spec.channels, spec.freq);
+  return Pack(std::move(out), wav.channels, wav.freq);
 }
 
 std::string BaseName(const std::string& path) {
