@@ -53,9 +53,6 @@ void Usage() {
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
 
-// The game's components, for scene files.
-void RegisterGameModules() { hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents); }
-
 struct Options {
   bool headless = false;
   bool render = false;
@@ -178,7 +175,7 @@ int main(int argc, char** argv) {
     hs::Log::Warning(fontProblem);
   }
 
-  RegisterGameModules();
+  hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);  // for scene files
 
   std::unique_ptr<hs::Window> window;
   std::unique_ptr<hs::RenderBackend> offscreen;
@@ -249,17 +246,16 @@ int main(int argc, char** argv) {
   }
 
   int rc = 0;
-  auto shoot = [&] {
+  auto* drawn = dynamic_cast<hs::SdlRenderBackend*>(backend);
+  auto shoot = [&](const std::string& path) {
     std::string why;
-    auto* sdl = dynamic_cast<hs::SdlRenderBackend*>(backend);
-    if (!sdl) {
-      rc = 1;
-    } else if (!sdl->SavePng(o.screenshot, &why)) {
+    if (!drawn) return false;
+    if (!drawn->SavePng(path, &why)) {
       std::fprintf(stderr, "headscratch: screenshot failed: %s\n", why.c_str());
-      rc = 1;
-    } else {
-      hs::Log::Info("Screenshot: " + o.screenshot);
+      return false;
     }
+    hs::Log::Info("Screenshot: " + path);
+    return true;
   };
 
   using Steady = std::chrono::steady_clock;
@@ -267,18 +263,13 @@ int main(int argc, char** argv) {
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
     if (o.headless) scene.manualClock()->Advance(1.0 / 60.0);
     if (!scene.Frame()) break;
+    for (const std::string& path : pendingShots) shoot(path);
+    pendingShots.clear();
     if (autoplayer && autoplayer->finished()) {
       if (!autoplayer->failures().empty()) rc = 1;
       break;
     }
-    if (!o.screenshot.empty() && f + 1 == o.frames) shoot();
-    for (const std::string& path : pendingShots) {
-      std::string why;
-      auto* sdl = dynamic_cast<hs::SdlRenderBackend*>(backend);
-      if (sdl && !sdl->SavePng(path, &why))
-        std::fprintf(stderr, "headscratch: screenshot failed: %s\n", why.c_str());
-    }
-    pendingShots.clear();
+    if (!o.screenshot.empty() && f + 1 == o.frames && !shoot(o.screenshot)) rc = 1;
     if (!o.headless) {
       // The real loop keeps to the target frame rate; minimised it idles.
       int fps = hs::Application::targetFrameRate();
