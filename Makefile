@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DHS_WERROR=ON
 endif
 
-.PHONY: all setup configure build run test check bench fuzz format clean
+.PHONY: all setup configure build run test check tsan bench fuzz format clean
 
 all: build
 
@@ -34,6 +34,13 @@ check: setup
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
+# ThreadSanitizer build of the tests; reports from the system's software GL
+# driver are suppressed (tests/tsan.supp), nothing of ours is.
+tsan: setup
+	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHS_TSAN=ON -DHS_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build build-tsan -j $(JOBS)
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" ctest --output-on-failure -j $(JOBS)
+
 bench: setup
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DHS_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-release -j $(JOBS)
@@ -52,4 +59,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-release build-fuzz
+	rm -rf build build-asan build-tsan build-release build-fuzz
