@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ads/AdsComponents.h"
 #include "game/audio/AudioComponents.h"
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterGameUiComponents);
   r.Use(&RegisterLevelComponents);
   r.Use(&RegisterContentComponents);
+  r.Use(&RegisterAdsComponents);
 }
 
 }  // namespace hs
