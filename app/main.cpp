@@ -29,7 +29,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/services/HouseAdConfig.h"
+#include "engine/services/HouseAdCore.h"
 #include "game/GameComponents.h"
+#include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
 
 namespace {
@@ -49,6 +52,11 @@ void Usage() {
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
       "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
       "  --shots DIR         with --autoplay: a PNG of each level when ready and when solved\n"
+      "  --dev               developer mode: ads succeed at once, F7 / F8 test ads, F9 ad timings\n"
+      "  --ads-fill R        share of ad loads that fill, 0..1 (default from settings.json)\n"
+      "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
+      "  --ads-fault F       make the ad networks fail: load, display or none\n"
+      "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -143,6 +151,50 @@ int main(int argc, char** argv) {
       o.autoplay = true;
     } else if (a == "--shots") {
       o.shots = next();
+      // --- ads and developer mode ---
+    } else if (a == "--dev") {
+      hs::Application::platform(hs::RuntimePlatform::Editor);
+    } else if (a == "--ads-fill") {
+      const char* v = next();
+      char* end = nullptr;
+      double rate = std::strtod(v, &end);
+      if (!end || *end || !(rate >= 0 && rate <= 1)) {
+        std::fprintf(stderr, "headscratch: --ads-fill needs a number from 0 to 1, not %s\n", v);
+        return 2;
+      }
+      hs::HouseAdConfig::OverrideFillRate(rate);
+    } else if (a == "--ads-load-ms") {
+      const char* v = next();
+      char* end = nullptr;
+      long ms = std::strtol(v, &end, 10);
+      if (!end || *end || ms < 0 || ms > 600000) {
+        std::fprintf(stderr, "headscratch: --ads-load-ms needs milliseconds (0..600000), not %s\n",
+                     v);
+        return 2;
+      }
+      hs::HouseAdConfig::OverrideLoadMs(static_cast<int>(ms));
+    } else if (a == "--ads-fault") {
+      const char* v = next();
+      hs::AdFault fault;
+      if (!hs::HouseAdConfig::ParseFault(v, &fault)) {
+        std::fprintf(stderr, "headscratch: --ads-fault takes load, display or none, not %s\n", v);
+        return 2;
+      }
+      hs::HouseAdConfig::OverrideFault(fault);
+    } else if (a == "--ads-network") {
+      std::string v = next();
+      if (v == "mediation")
+        hs::AdsManager::networkOverride = hs::AdNetworkKind::MEDIATION;
+      else if (v == "alt")
+        hs::AdsManager::networkOverride = hs::AdNetworkKind::ALT_NETWORK;
+      else if (v == "direct")
+        hs::AdsManager::networkOverride = hs::AdNetworkKind::DIRECT_NETWORK;
+      else {
+        std::fprintf(stderr, "headscratch: --ads-network takes mediation, alt or direct, not %s\n",
+                     v.c_str());
+        return 2;
+      }
+      // --- end of ads and developer mode ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -287,6 +339,8 @@ int main(int argc, char** argv) {
     rc = 1;
   }
   scene.Quit();
+  // The ad networks' notification thread ends before the scene it posts to.
+  hs::HouseAdCore::Get().notifier().Stop();
   hs::PlayerPrefs::Save();
   hs::AudioSystem::UseNull();
   return rc;

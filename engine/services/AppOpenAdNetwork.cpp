@@ -62,7 +62,8 @@ void AppOpenAdNetwork::Load(const std::string& unit, AdOrientation /*orientation
   HouseAdCore::Get().After(wait, [this, unit, epoch, done, fail] {
     if (epoch != epoch_) return;
     const HouseAdConfig& c = HouseAdConfig::Current();
-    if (c.fault == AdFault::Load) return fail({-1, "the load failed (fault set in the ad settings)"});
+    if (c.fault == AdFault::Load)
+      return fail({-1, "the load failed (fault set in the ad settings)"});
     if (Reachability::Current() == NetworkReachability::NotReachable)
       return fail({-1009, "no network connection"});
     if (!HouseAdCore::Get().RollFill()) return fail({204, "No Fill"});
@@ -105,10 +106,12 @@ void AppOpenAd::Show() {
     if (epoch == AppOpenAdNetwork::Instance().epoch()) Notify(ev.closed);
   };
   int n = gAppOpenShown++;
-  const std::string& art = c.art.empty() ? std::string() : c.art[static_cast<size_t>(n) % c.art.size()];
+  const std::string& art =
+      c.art.empty() ? std::string() : c.art[static_cast<size_t>(n) % c.art.size()];
   const std::string& line =
       c.lines.empty() ? std::string() : c.lines[static_cast<size_t>(n) % c.lines.size()];
-  HouseAdPanel::Open(layer, HouseAdPanel::Kind::AppOpen, c.appOpenSeconds, art, line, std::move(cb));
+  HouseAdPanel::Open(layer, HouseAdPanel::Kind::AppOpen, c.appOpenSeconds, art, line,
+                     std::move(cb));
   Notify(ev.presented);
   Notify(ev.impressionRecorded);
   Notify(ev.paid, AdValue{"USD", 1500});

@@ -52,8 +52,8 @@ class AppOpenAd : public std::enable_shared_from_this<AppOpenAd> {
 // thread; answers and notifications come on the network's thread.
 class AppOpenAdNetwork {
  public:
-  using LoadDone = std::function<void(std::shared_ptr<AppOpenAd> ad,
-                                      const std::optional<HouseAdError>& error)>;
+  using LoadDone =
+      std::function<void(std::shared_ptr<AppOpenAd> ad, const std::optional<HouseAdError>& error)>;
 
   static AppOpenAdNetwork& Instance();
   // `done` runs once the network has started.

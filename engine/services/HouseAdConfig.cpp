@@ -84,7 +84,8 @@ void ReadFile(HouseAdConfig& c) {
   number("seed", c.seed, 0, 4294967295.0);
   if (const Value* f = h.Find("fault")) {
     if (!f->IsString() || !HouseAdConfig::ParseFault(f->AsString(), &c.fault))
-      Log::Warning("[HouseAds] settings.json: /ads/house/fault: expected \"none\", \"load\" or \"display\"");
+      Log::Warning(
+          "[HouseAds] settings.json: /ads/house/fault: expected \"none\", \"load\" or \"display\"");
   }
   auto strings = [&h](const char* key, std::vector<std::string>& out) {
     const Value& list = h[key];
@@ -141,18 +142,25 @@ void HouseAdConfig::ClearOverrides() {
 }
 
 bool HouseAdConfig::ParseFault(const std::string& text, AdFault* out) {
-  if (text == "none") *out = AdFault::None;
-  else if (text == "load") *out = AdFault::Load;
-  else if (text == "display") *out = AdFault::Display;
-  else return false;
+  if (text == "none")
+    *out = AdFault::None;
+  else if (text == "load")
+    *out = AdFault::Load;
+  else if (text == "display")
+    *out = AdFault::Display;
+  else
+    return false;
   return true;
 }
 
 const char* HouseAdConfig::FaultName(AdFault f) {
   switch (f) {
-    case AdFault::None: return "none";
-    case AdFault::Load: return "load";
-    case AdFault::Display: return "display";
+    case AdFault::None:
+      return "none";
+    case AdFault::Load:
+      return "load";
+    case AdFault::Display:
+      return "display";
   }
   return "none";
 }

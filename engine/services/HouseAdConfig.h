@@ -14,9 +14,9 @@ enum class AdFault { None, Load, Display };
 // of content/settings.json; the command line can override the fill rate, the
 // load time and the fault (they win over the file).
 struct HouseAdConfig {
-  double fillRate = 1;          // share of loads that fill, 0..1
-  int loadMs = 1500;            // how long a load takes
-  int initMs = 300;             // how long starting a network takes
+  double fillRate = 1;  // share of loads that fill, 0..1
+  int loadMs = 1500;    // how long a load takes
+  int initMs = 300;     // how long starting a network takes
   AdFault fault = AdFault::None;
   float interstitialSeconds = 5;  // countdown before an interstitial can be closed
   float rewardedSeconds = 10;     // countdown before a rewarded ad pays

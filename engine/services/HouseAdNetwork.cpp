@@ -202,7 +202,8 @@ void HouseAdNetwork::Show(bool rewarded, const std::string& unit, const std::str
       Notify(inter_.hidden, unit, info);
   };
   int n = gShown++;
-  HouseAdPanel::Open(layer, rewarded ? HouseAdPanel::Kind::Rewarded : HouseAdPanel::Kind::Interstitial,
+  HouseAdPanel::Open(layer,
+                     rewarded ? HouseAdPanel::Kind::Rewarded : HouseAdPanel::Kind::Interstitial,
                      rewarded ? c.rewardedSeconds : c.interstitialSeconds, Pick(c.art, n),
                      Pick(c.lines, n), std::move(cb));
   if (rewarded)
@@ -250,8 +251,8 @@ bool HouseAdNetwork::IsBannerShowing() const { return HouseAdBanner::Current() !
 void HouseAdNetwork::ShowMediationDebugger() {
   const HouseAdConfig& c = HouseAdConfig::Current();
   std::string line = "[HouseAds] debugger: started " + std::string(initialized_ ? "yes" : "no") +
-                     ", fill " + std::to_string(c.fillRate) + ", load " +
-                     std::to_string(c.loadMs) + " ms, fault " + HouseAdConfig::FaultName(c.fault);
+                     ", fill " + std::to_string(c.fillRate) + ", load " + std::to_string(c.loadMs) +
+                     " ms, fault " + HouseAdConfig::FaultName(c.fault);
   for (const auto& [unit, u] : interUnits_)
     line += ", inter " + unit + (u.state == State::Ready ? " ready" : " not ready");
   for (const auto& [unit, u] : rewardUnits_)

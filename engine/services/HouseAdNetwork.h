@@ -62,7 +62,8 @@ class HouseAdNetwork {
     UnitError loadFailed;
     UnitInfo displayed;
     std::function<void(const std::string&, const HouseAdError&, const HouseAdInfo&)> displayFailed;
-    std::function<void(const std::string&, const HouseAdReward&, const HouseAdInfo&)> receivedReward;
+    std::function<void(const std::string&, const HouseAdReward&, const HouseAdInfo&)>
+        receivedReward;
     UnitInfo hidden;
     UnitInfo clicked;
   };

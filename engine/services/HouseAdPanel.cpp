@@ -27,7 +27,10 @@ Image* AddImage(RectTransform* r, const std::string& source, Color color, bool r
   if (!source.empty()) img->spriteSource(source);
   img->color(color);
   img->raycastTarget(raycast);
-  img->preserveAspect = true;
+  // Artwork keeps its shape; plain shapes fill their rectangle.
+  img->preserveAspect = source.rfind("emoji:", 0) == 0 || source.rfind("image:", 0) == 0;
+  // Rounded boxes keep their corners whatever their size.
+  if (source == "shape:roundrect") img->type = Image::Type::Sliced;
   return img;
 }
 
@@ -48,8 +51,9 @@ const Vec2 kCenter{0.5f, 0.5f};
 
 }  // namespace
 
-HouseAdPanel* HouseAdPanel::Open(Transform* parent, Kind kind, float seconds, const std::string& art,
-                                 const std::string& line, Callbacks callbacks) {
+HouseAdPanel* HouseAdPanel::Open(Transform* parent, Kind kind, float seconds,
+                                 const std::string& art, const std::string& line,
+                                 Callbacks callbacks) {
   if (!Scene::Active()) return nullptr;
   RectTransform* root = Node(parent, "HouseAdPanel", {0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* panel = root->gameObject()->AddComponent<HouseAdPanel>();
@@ -68,8 +72,8 @@ HouseAdPanel* HouseAdPanel::Current() { return current_.get(); }
 void HouseAdPanel::Build(const std::string& art) {
   Transform* t = transform();
   // The dim backdrop takes every press, so nothing under the ad reacts.
-  AddImage(transform()->gameObject()->GetComponent<RectTransform>(), "", {0.06f, 0.07f, 0.12f, 0.94f},
-           true);
+  AddImage(transform()->gameObject()->GetComponent<RectTransform>(), "",
+           {0.06f, 0.07f, 0.12f, 0.94f}, true);
 
   RectTransform* card = Node(t, "Card", kCenter, kCenter, {900, 1320}, {0, 40});
   AddImage(card, "shape:roundrect", {0.99f, 0.97f, 0.9f, 1}, true);
@@ -100,7 +104,6 @@ void HouseAdPanel::Build(const std::string& art) {
 
   RectTransform* close = Node(t, "Close", {1, 1}, {1, 1}, {150, 150}, {-100, -100});
   Image* closeBg = AddImage(close, "shape:circle", {1, 1, 1, 0.92f}, true);
-  closeBg->preserveAspect = false;
   auto* button = close->gameObject()->AddComponent<Button>();
   button->targetGraphic(closeBg);
   button->onClick.AddListener([self] {
@@ -117,9 +120,11 @@ void HouseAdPanel::Refresh() {
   if (Text* c = countdown_.get()) {
     int s = static_cast<int>(std::ceil(remaining_));
     if (kind_ == Kind::Rewarded)
-      c->text(done_ ? "Reward earned! Close the ad to collect it." : "Reward in " + std::to_string(s) + " s");
+      c->text(done_ ? "Reward earned! You can close the ad."
+                    : "Reward in " + std::to_string(s) + " s");
     else
-      c->text(done_ ? "Thanks for watching" : "You can close this ad in " + std::to_string(s) + " s");
+      c->text(done_ ? "Thanks for watching"
+                    : "You can close this ad in " + std::to_string(s) + " s");
   }
   if (closeButton_) closeButton_->gameObject()->SetActive(closable());
   if (Text* l = closeLabel_.get()) {
@@ -170,7 +175,8 @@ HouseAdBanner* HouseAdBanner::Open(Transform* parent, float height, const std::s
                                    const std::string& line, float r, float g, float b) {
   if (!Scene::Active()) return nullptr;
   if (HouseAdBanner* old = current_.get()) Destroy(old->gameObject());
-  RectTransform* strip = Node(parent, "HouseAdBanner", {0, 0}, {1, 0}, {0, height}, {0, height / 2});
+  RectTransform* strip =
+      Node(parent, "HouseAdBanner", {0, 0}, {1, 0}, {0, height}, {0, height / 2});
   auto* banner = strip->gameObject()->AddComponent<HouseAdBanner>();
   AddImage(strip, "", {r, g, b, 1}, true);
   Transform* t = strip->transform();

@@ -67,6 +67,7 @@ Routine AdsManager::InitMediationAfterDelay() {
 AdNetworkKind AdsManager::AdNetwork() {
   AdsManager* self = instance();
   if (!self) return AdNetworkKind::DIRECT_NETWORK;
+  if (networkOverride) return *networkOverride;
   return Application::platform() == RuntimePlatform::Editor ? self->devAdNetWork : self->adNetWork;
 }
 
@@ -244,7 +245,8 @@ void AdsManager::SetStatus(AdType type, AdEvent event, const std::string& placem
   auto listeners = onStateChanged_;
   for (auto& [id, fn] : listeners)
     if (fn) fn(currentType, currentEvent, currentPlacement, currentItem);
-  Log::Info(std::string(AdTypeName(type)) + " " + AdEventName(event) + " " + placement + " " + item);
+  Log::Info(std::string(AdTypeName(type)) + " " + AdEventName(event) + " " + placement + " " +
+            item);
 }
 
 void AdsManager::ShowNoticeOnLoading() { Log::Info("Time to show ads... please wait!"); }
@@ -279,8 +281,9 @@ void AdsManager::RemoveOnStateChanged(int id) {
 void AdsManager::TestInterstitial() {
   LastTimeShowAd = DateTime::FromCalendar(1999, 1, 1);
   TotalTimePlay = 9999;
-  ShowInterstitial([](AdEvent e) { Log::Info(std::string("Test Interstitial: ") + AdEventName(e)); },
-                   "TestInterstitialName", "TestInterstitialId", false);
+  ShowInterstitial(
+      [](AdEvent e) { Log::Info(std::string("Test Interstitial: ") + AdEventName(e)); },
+      "TestInterstitialName", "TestInterstitialId", false);
 }
 
 void AdsManager::TestVideoReward() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,8 @@ class AdsManager : public Component {
 
  public:
   using AdCallback = std::function<void(AdEvent)>;
-  using StateChanged = std::function<void(AdType, AdEvent, const std::string& placement,
-                                          const std::string& item)>;
+  using StateChanged =
+      std::function<void(AdType, AdEvent, const std::string& placement, const std::string& item)>;
 
   // --- scene settings ---
   AdNetworkKind adNetWork = AdNetworkKind::DIRECT_NETWORK;
@@ -43,6 +44,9 @@ class AdsManager : public Component {
   BannerPos bannerPos = BannerPos::BOTTOM;
   Ref<GameObject> bannerBackground;
   Ref<RectTransform> bannerParent;
+
+  // The command line's choice of adapter (--ads-network), over the scene's.
+  static inline std::optional<AdNetworkKind> networkOverride;
 
   // --- process-wide state (memory only; every launch starts afresh) ---
   static inline bool isInit = false;

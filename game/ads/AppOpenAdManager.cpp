@@ -56,7 +56,8 @@ void AppOpenAdManager::Awake() {
   instance_ = this;
   if (adUnitIdAndroid.empty()) adUnitIdAndroid = ReadUnit("unitIdAndroid");
   if (adUnitIdIos.empty()) adUnitIdIos = ReadUnit("unitIdIos");
-  AppOpenAdNetwork::Instance().Initialize([] { Log::Info("[AOA] the app-open ad network is ready"); });
+  AppOpenAdNetwork::Instance().Initialize(
+      [] { Log::Info("[AOA] the app-open ad network is ready"); });
   LoadAd();
 }
 
@@ -72,8 +73,9 @@ void AppOpenAdManager::LoadAd(std::function<void()> callback) {
   AppOpenAdNetwork::Instance().Load(
       adUnitIdAndroid, AdOrientation::Portrait, AdRequest{},
       [box, callback](std::shared_ptr<AppOpenAd> loaded, const std::optional<HouseAdError>& error) {
-        OnMain([loaded, error, callback](AppOpenAdManager& m) { m.OnLoaded(loaded, error, callback); },
-               box);
+        OnMain(
+            [loaded, error, callback](AppOpenAdManager& m) { m.OnLoaded(loaded, error, callback); },
+            box);
       });
 }
 
@@ -81,8 +83,9 @@ void AppOpenAdManager::OnLoaded(std::shared_ptr<AppOpenAd> loaded,
                                 const std::optional<HouseAdError>& error,
                                 const std::function<void()>& callback) {
   if (error || !loaded) {
-    Log::Info("Failed to load the ad. (reason: " + (error ? error->message : std::string("none")) + ")",
-              this);
+    Log::Info(
+        "Failed to load the ad. (reason: " + (error ? error->message : std::string("none")) + ")",
+        this);
     return;
   }
   ad = std::move(loaded);

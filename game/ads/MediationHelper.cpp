@@ -74,8 +74,8 @@ void MediationHelper::InterInit() {
   ev.loaded = [on](const std::string&, const HouseAdInfo&) {
     on([](MediationHelper& h) {
       h.InterOnReady();
-      AnalyticsManager::LogEvent(STATUS_ADS_INTER_LOAD{
-          .AdsStatus = STATUS_ADS_INTER_LOAD::STATUS_RESULT::_success});
+      AnalyticsManager::LogEvent(
+          STATUS_ADS_INTER_LOAD{.AdsStatus = STATUS_ADS_INTER_LOAD::STATUS_RESULT::_success});
     });
   };
   ev.loadFailed = [on](const std::string& unit, const HouseAdError&) {
@@ -136,8 +136,8 @@ void MediationHelper::RewardInit() {
     on([unit](MediationHelper& h) {
       Log::Info(TAG + "AdLoadedEvent: " + unit, &h);
       h.RewardOnReady();
-      AnalyticsManager::LogEvent(STATUS_ADS_REWARD_LOAD{
-          .AdsStatus = STATUS_ADS_REWARD_LOAD::STATUS_RESULT::_success});
+      AnalyticsManager::LogEvent(
+          STATUS_ADS_REWARD_LOAD{.AdsStatus = STATUS_ADS_REWARD_LOAD::STATUS_RESULT::_success});
     });
   };
   ev.loadFailed = [on](const std::string& unit, const HouseAdError& error) {

@@ -89,8 +89,8 @@ RectTransform* Node(Transform* parent, const std::string& name, Vec2 anchor, Vec
   return r;
 }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, Vec2 size, Vec2 pos,
-            int fontSize, TextAnchor align) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, Vec2 size,
+            Vec2 pos, int fontSize, TextAnchor align) {
   auto* t = Node(parent, name, {0.5f, 0.5f}, size, pos)->gameObject()->AddComponent<Text>();
   t->text(text);
   t->fontSize(fontSize);
@@ -104,6 +104,7 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
   RectTransform* r = Node(parent, name, {0.5f, 0.5f}, {300, 110}, pos);
   auto* img = r->gameObject()->AddComponent<Image>();
   img->spriteSource("shape:roundrect");
+  img->type = Image::Type::Sliced;
   img->color(color);
   auto* b = r->gameObject()->AddComponent<Button>();
   b->targetGraphic(img);
@@ -133,6 +134,7 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
   RectTransform* card = Node(root->transform(), "Card", {0.5f, 0.5f}, {900, 1100}, {0, 0});
   auto* bg = card->gameObject()->AddComponent<Image>();
   bg->spriteSource("shape:roundrect");
+  bg->type = Image::Type::Sliced;
   bg->color({0.97f, 0.97f, 1, 1});
   Transform* c = card->transform();
   Label(c, "Title", "Ad timings (seconds)", {820, 100}, {0, 460}, 56, TextAnchor::MiddleCenter)
@@ -146,13 +148,14 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
     Label(c, std::string("Name") + std::to_string(i), names[i], {420, 100}, {-210, y}, 44,
           TextAnchor::MiddleLeft)
         ->color({0.2f, 0.2f, 0.25f, 1});
-    RectTransform* box = Node(c, std::string("Field") + std::to_string(i), {0.5f, 0.5f}, {340, 110},
-                              {220, y});
+    RectTransform* box =
+        Node(c, std::string("Field") + std::to_string(i), {0.5f, 0.5f}, {340, 110}, {220, y});
     auto* boxImage = box->gameObject()->AddComponent<Image>();
     boxImage->spriteSource("shape:roundrect");
+    boxImage->type = Image::Type::Sliced;
     boxImage->color({0.88f, 0.9f, 0.96f, 1});
-    Text* value = Label(box->transform(), "Text", "", {310, 100}, {0, 0}, 48,
-                        TextAnchor::MiddleCenter);
+    Text* value =
+        Label(box->transform(), "Text", "", {310, 100}, {0, 0}, 48, TextAnchor::MiddleCenter);
     value->color({0.1f, 0.1f, 0.15f, 1});
     auto* field = box->gameObject()->AddComponent<InputField>();
     field->textComponent = value;
@@ -161,13 +164,15 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
     *refs[i] = field;
   }
   Ref<PopupTestVarriable> self(popup);
-  MakeButton(c, "Save", "Save", {-170, -400}, {0.26f, 0.63f, 0.28f, 1})->onClick.AddListener([self] {
-    if (self) self->SaveVarriable();
-  });
+  MakeButton(c, "Save", "Save", {-170, -400}, {0.26f, 0.63f, 0.28f, 1})
+      ->onClick.AddListener([self] {
+        if (self) self->SaveVarriable();
+      });
   Ref<GameObject> rootRef(root);
-  MakeButton(c, "Close", "Close", {170, -400}, {0.45f, 0.47f, 0.55f, 1})->onClick.AddListener([rootRef] {
-    if (rootRef) rootRef->SetActive(false);
-  });
+  MakeButton(c, "Close", "Close", {170, -400}, {0.45f, 0.47f, 0.55f, 1})
+      ->onClick.AddListener([rootRef] {
+        if (rootRef) rootRef->SetActive(false);
+      });
   return popup;
 }
 
