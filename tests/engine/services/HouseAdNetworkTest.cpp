@@ -80,7 +80,9 @@ class HouseAdNetworkTest : public test::HeadlessWorld {
     ie.loadFailed = [this](const std::string& u, const HouseAdError& e) {
       heard.Add("loadFailed " + u + " " + std::to_string(e.code));
     };
-    ie.displayed = [this](const std::string& u, const HouseAdInfo&) { heard.Add("displayed " + u); };
+    ie.displayed = [this](const std::string& u, const HouseAdInfo&) {
+      heard.Add("displayed " + u);
+    };
     ie.displayFailed = [this](const std::string& u, const HouseAdError& e, const HouseAdInfo&) {
       heard.Add("displayFailed " + u + " " + std::to_string(e.code));
     };
@@ -123,7 +125,7 @@ TEST_F(HouseAdNetworkTest, NotificationsComeOnTheNetworksThreadInOrder) {
   AdStep(0.1f);
   EXPECT_EQ(HouseAdPanel::Current(), nullptr);
   EXPECT_EQ(heard.Items(), (std::vector<std::string>{"init", "loaded inter", "displayed inter",
-                                                      "clicked inter", "hidden inter"}));
+                                                     "clicked inter", "hidden inter"}));
   for (auto id : heard.threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
@@ -135,7 +137,8 @@ TEST_F(HouseAdNetworkTest, FaultsAndFillAreReportedAsTheSdkWould) {
     std::string expect;
   } cases[] = {
       {"no fill", [](HouseAdConfig& c) { c.fillRate = 0; }, false, "loadFailed inter 204"},
-      {"load fault", [](HouseAdConfig& c) { c.fault = AdFault::Load; }, false, "loadFailed inter -1"},
+      {"load fault", [](HouseAdConfig& c) { c.fault = AdFault::Load; }, false,
+       "loadFailed inter -1"},
       {"offline", [](HouseAdConfig&) {}, true, "loadFailed inter -1009"},
       {"fills", [](HouseAdConfig&) {}, false, "loaded inter"},
   };
@@ -303,7 +306,7 @@ TEST_F(HouseAdNetworkTest, AppOpenAdLoadsShowsAndReportsItsFiveNotifications) {
   loaded->Show();  // an ad shows once
   AdStep(0.1f);
   EXPECT_EQ(heard.Items(), (std::vector<std::string>{"init", "loaded", "presented", "impression",
-                                                      "paid", "closed", "failed"}));
+                                                     "paid", "closed", "failed"}));
 }
 
 }  // namespace
