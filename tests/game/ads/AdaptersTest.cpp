@@ -22,9 +22,10 @@ class AdaptersTest : public test::AdsTest {
   int InterFails() const { return CountStatus("Interstitial Fail"); }
   double shownAt = -1;
   void WatchShow() {
-    AdsManager::AddOnStateChanged([this](AdType t, AdEvent e, const std::string&, const std::string&) {
-      if (t == AdType::VideoReward && e == AdEvent::Show) shownAt = now();
-    });
+    AdsManager::AddOnStateChanged(
+        [this](AdType t, AdEvent e, const std::string&, const std::string&) {
+          if (t == AdType::VideoReward && e == AdEvent::Show) shownAt = now();
+        });
   }
 };
 
@@ -46,7 +47,8 @@ TEST_F(AdaptersTest, ThreeRetriesThreeSecondsApartThenOnlyOutsideTriggers) {
   AdStep(10);
   EXPECT_EQ(InterLoads(), 4) << "the fourth failure is not retried";
   EXPECT_EQ(MediationHelper::InterCountTry, 3);
-  EXPECT_TRUE(log().Contains(LogLevel::Error, "InterOnLoadFailed m-inter re-trying in 3 seconds 2/3"));
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Error, "InterOnLoadFailed m-inter re-trying in 3 seconds 2/3"));
 
   // A readiness query loads once more; its failure is not retried either.
   EXPECT_FALSE(AdsManager::InterstitialIsReady());
@@ -94,7 +96,8 @@ TEST_F(AdaptersTest, RewardedWaitsInQuarterSecondsUpToThreeSeconds) {
     WatchShow();
     Configure([](HouseAdConfig& cfg) { cfg.fillRate = 0; });  // nothing loads at first
     StartMediationWithoutWaiting();
-    StepUntil([] { return MediationHelper::RewardCountTry == 3 && !MediationHelper::RewardIsReady; });
+    StepUntil(
+        [] { return MediationHelper::RewardCountTry == 3 && !MediationHelper::RewardIsReady; });
     AdStep(4);  // the last retry has failed
     Configure([&](HouseAdConfig& cfg) {
       cfg.fillRate = 1;

@@ -19,7 +19,9 @@ class AdsManagerTest : public test::AdsTest {
     return outcomes;
   }
   // Lets a requested interstitial come up (its Success is its display).
-  void ShowUp() { StepUntil([] { return HouseAdPanel::Current() != nullptr; }, 2); }
+  void ShowUp() {
+    StepUntil([] { return HouseAdPanel::Current() != nullptr; }, 2);
+  }
   void CloseAd() {
     StepUntil([] { return HouseAdPanel::Current() && HouseAdPanel::Current()->closable(); }, 20);
     ASSERT_NE(HouseAdPanel::Current(), nullptr);
