@@ -51,7 +51,8 @@ TEST_F(AppOpenAdManagerTest, LaunchAdRunsTheCallbackAtTheImpressionAndAtTheClose
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(aoa->isShowingAd);
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_NE(std::find(events.begin(), events.end(), "ads_open_app AdsStatus=_success AdsPosition=open_app"),
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      "ads_open_app AdsStatus=_success AdsPosition=open_app"),
             events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "af_ads_open_app"), events.end());
   // The next ad loads at once after the close.
@@ -129,8 +130,9 @@ TEST_F(AppOpenAdManagerTest, SwitchedOffRemotelyOrFailingToPresent) {
   EXPECT_TRUE(called) << "the splash is not left waiting";
   EXPECT_EQ(AppOpenAdNetwork::Instance().loadRequests(), loads + 1) << "the spent ad is replaced";
   EXPECT_EQ(Time::timeScale(), 1);
-  EXPECT_NE(std::find(events.begin(), events.end(), "ads_open_app AdsStatus=_fail AdsPosition=open_app"),
-            events.end());
+  EXPECT_NE(
+      std::find(events.begin(), events.end(), "ads_open_app AdsStatus=_fail AdsPosition=open_app"),
+      events.end());
 }
 
 TEST_F(AppOpenAdManagerTest, LoadFailureIsLoggedAndNotRetried) {

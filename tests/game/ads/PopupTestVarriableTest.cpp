@@ -21,8 +21,8 @@ class PopupTestVarriableTest : public test::HeadlessWorld {
 
 TEST_F(PopupTestVarriableTest, FreshInstallShowsZerosAndASaveSurvivesARestart) {
   PopupTestVarriable* p = Open();
-  for (auto* f : {p->maxDelay.get(), p->bannerDelay.get(), p->interDelay.get(),
-                  p->rewardDelay.get()}) {
+  for (auto* f :
+       {p->maxDelay.get(), p->bannerDelay.get(), p->interDelay.get(), p->rewardDelay.get()}) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->text(), "0");
   }
@@ -59,9 +59,9 @@ TEST_F(PopupTestVarriableTest, DecimalTextRoundTrips) {
     const char* text;
     bool ok;
     float value;
-  } cases[] = {{"1.5", true, 1.5f}, {" 2 ", true, 2},    {"-0.25", true, -0.25f},
-               {"+3", true, 3},     {"", false, 0},      {"1e3", false, 0},
-               {"nan", false, 0},   {"1.5s", false, 0},  {"inf", false, 0}};
+  } cases[] = {{"1.5", true, 1.5f}, {" 2 ", true, 2},   {"-0.25", true, -0.25f},
+               {"+3", true, 3},     {"", false, 0},     {"1e3", false, 0},
+               {"nan", false, 0},   {"1.5s", false, 0}, {"inf", false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     float v = -99;
