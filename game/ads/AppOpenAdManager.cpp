@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
+#include "engine/services/HouseAdPanel.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/MusicManager.h"
 #include "game/core/MainThreadDispatcher.h"
@@ -134,7 +135,10 @@ void AppOpenAdManager::OnApplicationPause(bool paused) {
   GameConfig defaults;
   GameConfig* config = AdsManager::gameConfig();
   int interval = (config ? *config : defaults).timePlayToShowAds;
-  if (DateTime::Now().SecondsSince(pauseTime) >= interval && !AdsManager::isShowCheckAOA)
+  // Never over another full-screen ad (a desktop window can be left and found
+  // again with an ad still up, which a phone's ad screen does not allow).
+  if (DateTime::Now().SecondsSince(pauseTime) >= interval && !AdsManager::isShowCheckAOA &&
+      !HouseAdPanel::Current())
     CheckThenShow();
   AdsManager::isShowCheckAOA = false;
 }

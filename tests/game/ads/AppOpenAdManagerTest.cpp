@@ -87,6 +87,22 @@ TEST_F(AppOpenAdManagerTest, ReturnRulesFollowTheIntervalAndTheFirstResume) {
   }
 }
 
+TEST_F(AppOpenAdManagerTest, NoReturnAdOverAnInterstitialStillOnScreen) {
+  Away(1);  // the first resume
+  HouseAdNetwork& n = HouseAdNetwork::Instance();
+  n.SetSdkKey("k");
+  n.InitializeSdk();
+  AdStep(0.1f);
+  n.LoadInterstitial("inter");
+  AdStep(0.1f);
+  n.ShowInterstitial("inter");
+  HouseAdPanel* inter = HouseAdPanel::Current();
+  ASSERT_NE(inter, nullptr);
+  Away(60);
+  EXPECT_EQ(HouseAdPanel::Current(), inter);
+  EXPECT_FALSE(aoa->isShowingAd);
+}
+
 TEST_F(AppOpenAdManagerTest, AShowRequestWhileOnScreenIsIgnored) {
   int calls = 0;
   aoa->ShowAdIfAvailable([&] { ++calls; });
