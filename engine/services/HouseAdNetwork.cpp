@@ -54,7 +54,12 @@ void HouseAdNetwork::SetInitializedListener(
 }
 
 void HouseAdNetwork::InitializeSdk() {
-  if (initialized_ || initializing_) return;
+  if (initialized_) {
+    // Asked again (a new game scene in the same process): say so again.
+    Notify(initListener_, HouseSdkConfiguration{});
+    return;
+  }
+  if (initializing_) return;
   if (sdkKey_.empty()) {
     Log::Error("[HouseAds] no SDK key is set; the ad network does not start");
     return;

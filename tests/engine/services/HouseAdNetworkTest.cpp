@@ -129,6 +129,13 @@ TEST_F(HouseAdNetworkTest, NotificationsComeOnTheNetworksThreadInOrder) {
   for (auto id : heard.threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
+TEST_F(HouseAdNetworkTest, AStartAskedForAgainIsAnsweredAgain) {
+  Start();
+  HouseAdNetwork::Instance().InitializeSdk();
+  AdStep(0.1f);
+  EXPECT_EQ(heard.Items(), (std::vector<std::string>{"init", "init"}));
+}
+
 TEST_F(HouseAdNetworkTest, FaultsAndFillAreReportedAsTheSdkWould) {
   struct Case {
     const char* name;
