@@ -66,7 +66,9 @@ TEST_F(PopupTestVarriableTest, DecimalTextRoundTrips) {
     SCOPED_TRACE(c.text);
     float v = -99;
     EXPECT_EQ(PopupTestVarriable::ParseDecimal(c.text, &v), c.ok);
-    if (c.ok) EXPECT_FLOAT_EQ(v, c.value);
+    if (c.ok) {
+      EXPECT_FLOAT_EQ(v, c.value);
+    }
   }
   for (float v : {0.f, 1.5f, 0.1f, 12.f, 3.25f}) {
     float back = -1;
