@@ -61,7 +61,8 @@ Transform* HouseAdCore::Layer() {
   auto* canvas = g->AddComponent<Canvas>();
   canvas->sortingOrder(32000);  // over every canvas of the game
   auto* scaler = g->AddComponent<CanvasScaler>();
-  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+  // The whole 1080 x 1920 layout fits whatever the window's shape.
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   g->AddComponent<HouseAdDriver>();
   layer_ = g->transform();
   return g->transform();

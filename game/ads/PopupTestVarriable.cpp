@@ -124,7 +124,7 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
   canvas->sortingOrder(31000);
   canvas->overrideSorting(true);
   auto* scaler = root->AddComponent<CanvasScaler>();
-  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Shrink;
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   auto* popup = root->AddComponent<PopupTestVarriable>();
 
   RectTransform* dim = Node(root->transform(), "Dim", {0.5f, 0.5f}, {0, 0}, {0, 0});
