@@ -34,6 +34,8 @@
 #include "game/GameComponents.h"
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/content/Thumbnails.h"
+#include "game/data/ThumbnailManager.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ void Usage() {
       "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
       "  --ads-fault F       make the ad networks fail: load, display or none\n"
       "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
+      "  --thumbnails DIR    draw every level as a small PNG into DIR (level_N.png) and exit\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -72,6 +75,7 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  std::string thumbnails;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -195,6 +199,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       // --- end of ads and developer mode ---
+    } else if (a == "--thumbnails") {
+      o.thumbnails = next();
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -228,6 +234,20 @@ int main(int argc, char** argv) {
   }
 
   hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);  // for scene files
+
+  if (!o.thumbnails.empty()) {
+    std::string why;
+    int failed = hs::RenderThumbnails(o.thumbnails, 180, 320, &why);
+    if (failed != 0) std::fprintf(stderr, "headscratch: thumbnails: %s", why.c_str());
+    return failed == 0 ? 0 : 1;
+  }
+  // The level thumbnails the build drew next to the executable.
+  {
+    std::error_code ec;
+    auto built = std::filesystem::canonical("/proc/self/exe", ec).parent_path() / "thumbnails";
+    if (!ec && std::filesystem::is_directory(built, ec))
+      hs::ThumbnailManager::BuiltDirectory() = built.string();
+  }
 
   std::unique_ptr<hs::Window> window;
   std::unique_ptr<hs::RenderBackend> offscreen;

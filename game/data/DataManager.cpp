@@ -60,7 +60,10 @@ void DataManager::OnApplicationQuit() { Save(); }
 
 void DataManager::Load() {
   if (!stagesAsset_) stagesAsset_ = LoadCatalog();
-  if (!thumbnailAsset_) thumbnailAsset_ = ThumbnailManager::LoadFolder(kThumbnailFolder);
+  if (!thumbnailAsset_)
+    thumbnailAsset_ = ThumbnailManager::BuiltDirectory().empty()
+                          ? ThumbnailManager::LoadFolder(kThumbnailFolder)
+                          : ThumbnailManager::LoadDirectory(ThumbnailManager::BuiltDirectory());
   auto start = SteadyClock::now();
   auto data = std::make_shared<GameData>();
   if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {
