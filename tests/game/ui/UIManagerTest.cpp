@@ -84,6 +84,19 @@ TEST_F(UIManagerTest, ASizeChangeIsNoticedAfterTheFrame) {
   EXPECT_NEAR(camera->orthographicSize(), 5 / ((1440.f / 2560) / 1.7777778f), 1e-3f);
 }
 
+TEST_F(UIManagerTest, BackFromWideToTallTheScalerTakesItsTallSettingAgain) {
+  auto* scaler = root->GetComponent<CanvasScaler>();
+  const float scene = scaler->matchWidthOrHeight();
+  Frames(3);
+  Screen::SetSize(2560, 1440);
+  Frames(3);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), 1.f);
+  Screen::SetSize(1080, 2340);
+  Frames(3);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), scene);
+  EXPECT_NEAR(camera->orthographicSize(), 6.09375f, 1e-3f);
+}
+
 TEST_F(UIManagerTest, TheAspectRatioTable) {
   struct Case {
     float ratio, factor;
