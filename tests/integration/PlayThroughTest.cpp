@@ -82,8 +82,15 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   EXPECT_EQ(victory->winText->text(), "An elephant is still the biggest, even when drawn tiny!");
 
   // The player taps the continue control (above the game core's mask).
+  // The player presses the continue control (above the game core's mask): the
+  // next level waits for the finger to lift, so the press cannot reach it.
   test::PointerInput pointer(*this);
-  pointer.Tap(victory->panel->transform()->Find("Card/Next")->position().xy());
+  pointer.Press(victory->panel->transform()->Find("Card/Next")->position().xy());
+  Frames(20);
+  for (Level* l : scene().FindObjectsOfType<Level>())
+    EXPECT_EQ(l->gameObject()->name(), "Level_1") << "nothing built under a held press";
+  EXPECT_TRUE(victory->panel->activeInHierarchy());
+  pointer.Release();
   Level* next = nullptr;
   for (int f = 0; f < 300 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
     Frame();
