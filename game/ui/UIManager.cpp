@@ -344,11 +344,13 @@ std::string UIManager::screenshotFileName() {
 }
 
 void UIManager::OpenUrl(const std::string& url) {
+  bool opened = false;
   try {
-    Application::OpenURL(url);
+    opened = Application::OpenURL(url);
   } catch (const std::exception& e) {
-    Log::Warning(std::string("Unable to open URL: ") + e.what());
+    Log::Warning(std::string("[UIManager] ") + e.what());
   }
+  if (!opened) Log::Warning("Unable to open URL: " + url);
 }
 
 std::string UIManager::escapeURL(const std::string& url) {

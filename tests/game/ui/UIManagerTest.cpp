@@ -159,6 +159,17 @@ TEST_F(UIManagerTest, StoreLinksComeFromTheSettings) {
   EXPECT_EQ(UIManager::screenshotFileName(), "head_scratch.png");
 }
 
+TEST_F(UIManagerTest, ALinkThePlatformCannotOpenIsLogged) {
+  Application::SetUrlOpener([](const std::string&) { return false; });
+  UIManager::OpenUrl("mailto:nobody@headscratch.example");
+  Application::SetUrlOpener(nullptr);
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Warning, "Unable to open URL: mailto:nobody@headscratch.example"));
+  log().Clear();
+  UIManager::OpenUrl("https://headscratch.example");
+  EXPECT_FALSE(log().Contains("Unable to open URL"));
+}
+
 TEST_F(UIManagerTest, TheDiagonalOfTheScreenInInches) {
   Screen::SetDpi(100);
   Screen::SetSize(280, 590);
