@@ -36,6 +36,9 @@ void ShapeDetect::OnEnable() {
 }
 
 void ShapeDetect::OnDisable() {
+  // A runner cut short with the component must not leave drawing blocked.
+  running_ = false;
+  if (isDrawing || currentLine) CancelStroke();
   EventDispatcher* bus = EventDispatcher::InstanceIfAny();
   if (!bus) return;
   bus->RemoveListener(EventID::ShowListLevel, EventHandler(this, &ShapeDetect::OnShowListLevel));
