@@ -97,7 +97,10 @@ void ShapeDetect::Update() {
     drawArea = Rect(0, 0, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
   }
   if (!canDraw || isFinishGame || !internetConnection || running_) return;
-  if (!ActiveRule()) {
+  // Nothing is drawn where no line is taken: a level without a rule, one
+  // already answered, one under a popup.
+  Level* level = currentLevel.get();
+  if (!ActiveRule() || !level->isPlaying || level->isPopup) {
     if (isDrawing) CancelStroke();
     return;
   }

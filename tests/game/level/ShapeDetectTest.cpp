@@ -180,6 +180,7 @@ struct WhereCase {
   std::string rule;
   Vec2 press;
   bool draws;
+  bool answered = false;
 };
 
 TEST_F(ShapeDetectTest, OnlyALineLevelIsDrawnOnAndNeverFromAnItem) {
@@ -188,10 +189,12 @@ TEST_F(ShapeDetectTest, OnlyALineLevelIsDrawnOnAndNeverFromAnItem) {
       {"a line level", rule, {-2, 3}, true},
       {"a level without a rule", "", {-2, 3}, false},
       {"a press that picks up an item", rule, {0, -3}, false},
+      {"a line level already answered", rule, {-2, 3}, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Level* l = UseLevel(c.rule);
+    if (c.answered) l->isPlaying = false;
     pointer.Press(c.press);
     pointer.MoveTo(c.press + Vec2(0.5f, 0.5f));
     pointer.MoveTo(c.press + Vec2(1, 1));
