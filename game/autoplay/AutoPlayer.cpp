@@ -461,6 +461,7 @@ Routine AutoPlayer::Drag(Vec2 from, Vec2 to) {
   co_await MoveTo(from);
   co_await Glide(from, to, 0.15f);
   co_await MoveTo(to);
+  if (options.dragHold > 0) co_await Hold(options.dragHold);
   co_await ReleaseAt(to);
   co_await Hold(0.2f);
 }

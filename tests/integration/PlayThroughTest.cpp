@@ -2,12 +2,16 @@
 // input through the autoplay bot, and a restart that must keep the progress.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/TextMesh.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/QuestionLabel.h"
 #include "game/content/VictoryStandIn.h"
+#include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
@@ -78,8 +82,15 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   EXPECT_EQ(victory->winText->text(), "An elephant is still the biggest, even when drawn tiny!");
 
   // The player taps the continue control (above the game core's mask).
+  // The player presses the continue control (above the game core's mask): the
+  // next level waits for the finger to lift, so the press cannot reach it.
   test::PointerInput pointer(*this);
-  pointer.Tap(victory->panel->transform()->Find("Card/Next")->position().xy());
+  pointer.Press(victory->panel->transform()->Find("Card/Next")->position().xy());
+  Frames(20);
+  for (Level* l : scene().FindObjectsOfType<Level>())
+    EXPECT_EQ(l->gameObject()->name(), "Level_1") << "nothing built under a held press";
+  EXPECT_TRUE(victory->panel->activeInHierarchy());
+  pointer.Release();
   Level* next = nullptr;
   for (int f = 0; f < 300 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
     Frame();
@@ -109,6 +120,39 @@ TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {
   EXPECT_EQ(text->text(), "Chạm vào con vật lớn nhất");
   Localization::Language("English");
   Localization::Reset();
+}
+
+TEST_F(PlayThroughTest, ADragLevelHeldBeforeTheDropIsWonOnce) {
+  test::GameContent::Use();
+  auto catalog = DataManager::LoadCatalog();
+  ASSERT_TRUE(catalog);
+  int first = -1;
+  for (size_t i = 0; i < catalog->list.size() && first < 0; ++i) {
+    std::ifstream in(test::GameContent::Root() + "/Level/" + catalog->list[i]->name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    if (text.str().find("\"LevelDrag\"") != std::string::npos) first = static_cast<int>(i);
+  }
+  ASSERT_GE(first, 0) << "the shipped game has a drag level";
+
+  std::vector<std::string> errors;
+  ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors)) << ::testing::PrintToString(errors);
+  int passes = 0;
+  int owner = 0;
+  EventDispatcher::Instance()->RegisterListener(
+      EventID::OnCheckLevelPass,
+      EventHandler(&owner, "passes", [&passes](const EventPayload&) { ++passes; }));
+  auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  bot->options.first = first;
+  bot->options.count = 1;
+  bot->options.dragHold = 1.3f;  // a player who takes a moment before letting go
+  bot->report = [this](const std::string& line) { lines.push_back(line); };
+  for (int f = 0; f < 60 * 60 * 2 && !bot->finished(); ++f) Frame();
+  ASSERT_TRUE(bot->finished());
+  ASSERT_EQ(bot->results().size(), 1u);
+  EXPECT_TRUE(bot->results()[0].solved) << bot->results()[0].failure;
+  Step(3);
+  EXPECT_EQ(passes, 1) << catalog->list[first]->name << " reported its pass " << passes << " times";
 }
 
 }  // namespace
