@@ -31,6 +31,10 @@
 #include "engine/render/TextRasterizer.h"
 #include "game/GameComponents.h"
 #include "game/autoplay/AutoPlayer.h"
+// Services: remote config, analytics, reminders and the level funnel report.
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
+#include "game/services/ServicesCommands.h"
 
 namespace {
 
@@ -49,6 +53,11 @@ void Usage() {
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
       "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
       "  --shots DIR         with --autoplay: a PNG of each level when ready and when solved\n"
+      "  --remote-config URL fetch the remote configuration from URL (http(s):// or file:)\n"
+      "  --remote-config-fault  the services' dependency check fails (structured events are "
+      "dropped)\n"
+      "  --notifications     list the pending reminders of the data folder and exit\n"
+      "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -64,6 +73,9 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  // Services.
+  bool listNotifications = false;
+  std::string reportLog, reportHtml;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -143,6 +155,17 @@ int main(int argc, char** argv) {
       o.autoplay = true;
     } else if (a == "--shots") {
       o.shots = next();
+      // --- services ---
+    } else if (a == "--remote-config") {
+      hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
+    } else if (a == "--remote-config-fault") {
+      hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
+    } else if (a == "--notifications") {
+      o.listNotifications = true;
+    } else if (a == "--report") {
+      o.reportLog = next();
+      o.reportHtml = next();
+      // --- end services ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -151,6 +174,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // --- services: these run instead of the game ---
+  if (o.listNotifications) return hs::PrintPendingNotifications();
+  if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
+  // --- end services ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
@@ -288,6 +315,7 @@ int main(int argc, char** argv) {
   }
   scene.Quit();
   hs::PlayerPrefs::Save();
+  hs::Services::Reset();  // writes the last analytics events, stops the service workers
   hs::AudioSystem::UseNull();
   return rc;
 }

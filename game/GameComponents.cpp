@@ -5,6 +5,7 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace hs {
@@ -15,6 +16,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterGameUiComponents);
   r.Use(&RegisterLevelComponents);
   r.Use(&RegisterContentComponents);
+  r.Use(&RegisterServiceComponents);
 }
 
 }  // namespace hs

@@ -26,6 +26,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Opti
   if (!r->multi_) {
     r->error_ = "cannot start an HTTP transfer";
     r->result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    if (r->options_.onDone) r->options_.onDone(*r);  // on the caller's thread here
     return r;
   }
   r->thread_ = std::thread([raw = r.get()] { raw->Run(); });
@@ -60,6 +61,7 @@ void HttpRequest::Run() {
   if (!easy) {
     error_ = "cannot start an HTTP transfer";
     result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    if (options_.onDone) options_.onDone(*this);
     return;
   }
   char errbuf[CURL_ERROR_SIZE] = {0};
@@ -80,6 +82,7 @@ void HttpRequest::Run() {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
+  if (options_.timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.protocols.c_str());
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, options_.protocols.c_str());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errbuf);
@@ -131,6 +134,7 @@ void HttpRequest::Run() {
     result = HttpResult::Success;
   }
   result_.store(result, std::memory_order_release);
+  if (options_.onDone) options_.onDone(*this);
 }
 
 }  // namespace hs
