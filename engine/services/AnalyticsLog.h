@@ -8,9 +8,10 @@ namespace hs {
 
 // One event read back from analytics.jsonl.
 struct AnalyticsRecord {
+  using Params = std::vector<std::pair<std::string, std::string>>;
   std::string time;  // ISO 8601 UTC
   std::string session, player, name;
-  std::vector<std::pair<std::string, std::string>> params;
+  Params params;
   std::map<std::string, std::string> user;
 
   // The parameter's value; empty when the event has none of that name.

@@ -21,6 +21,20 @@ const std::map<std::string, int64_t>& RemoteDefaults() {
                                                    {"is_use_brain_point", 1}};
   return d;
 }
+// What the data manager calls once the save is read. It reaches the manager
+// through its Ref, so a manager torn down with its scene is never called.
+struct Starter final : AnalyticsStarter {
+  void Init() override {
+    if (AnalyticsManager* m = AnalyticsManager::Instance())
+      m->Init(nullptr);
+    else
+      Log::Info("[DataManager] No analytics service is registered; remote config not started");
+  }
+};
+Starter& TheStarter() {
+  static Starter s;
+  return s;
+}
 }  // namespace
 
 void AnalyticsManager::Awake() {
@@ -32,13 +46,11 @@ void AnalyticsManager::Awake() {
   gameObject()->DontDestroyOnLoad();
   parameterName.clear();
   parameterValue.clear();
-  AnalyticsStarter::Register(this);
+  AnalyticsStarter::Register(&TheStarter());
 }
 
 void AnalyticsManager::OnDestroy() {
-  if (instance_.get() != this) return;
-  instance_ = nullptr;
-  if (AnalyticsStarter::Registered() == this) AnalyticsStarter::Register(nullptr);
+  if (instance_.get() == this) instance_ = nullptr;
   if (!sink_) Services::Flush();
 }
 

@@ -18,7 +18,7 @@ namespace hs {
 // registers the tunables' defaults, checks the services and fetches the
 // remote values into the game config; afterwards every subsystem reports its
 // events through the two static LogEvent doors.
-class AnalyticsManager : public Component, public AnalyticsStarter {
+class AnalyticsManager : public Component {
   HS_COMPONENT(AnalyticsManager)
 
  public:
@@ -38,8 +38,7 @@ class AnalyticsManager : public Component, public AnalyticsStarter {
   std::string _null = "NONE";
   std::vector<std::string> parameterName, parameterValue;
 
-  // AnalyticsStarter: the data manager's start-up call.
-  void Init() override { Init(nullptr); }
+  // The data manager's start-up call (through AnalyticsStarter) passes none.
   void Init(std::function<void()> completion);
 
   // An event with no parameters: sent at once, ready or not.
