@@ -309,16 +309,19 @@ std::string FunnelReport::Html(const std::string& source) const {
   card(std::to_string(players), "players");
   card(std::to_string(sessions), "sessions");
   card(std::to_string(levels.size()), "levels played");
+  std::string passLine, failLine;
   if (leastPassed)
-    card("Level " + std::to_string(leastPassed->level),
-         "lowest pass rate: " + Pct(leastPassed->playersPassed, leastPassed->playersStarted) +
-             " of " + std::to_string(leastPassed->playersStarted) + " starters",
-         true);
+    passLine = "lowest pass rate: " + Pct(leastPassed->playersPassed, leastPassed->playersStarted) +
+               " of " + std::to_string(leastPassed->playersStarted) + " starters";
   if (mostFailed)
-    card("Level " + std::to_string(mostFailed->level),
-         "most wrong answers: " + std::to_string(mostFailed->fails) + " by " +
-             std::to_string(mostFailed->playersFailed) + " players",
-         true);
+    failLine = "most wrong answers: " + std::to_string(mostFailed->fails) + " by " +
+               std::to_string(mostFailed->playersFailed) + " players";
+  if (leastPassed && leastPassed == mostFailed) {
+    card("Level " + std::to_string(leastPassed->level), passLine + "<br>" + failLine, true);
+  } else {
+    if (leastPassed) card("Level " + std::to_string(leastPassed->level), passLine, true);
+    if (mostFailed) card("Level " + std::to_string(mostFailed->level), failLine, true);
+  }
   o += "</div>\n";
 
   std::vector<std::string> names;
