@@ -68,6 +68,10 @@ void HttpRequest::Run() {
   auto write = +[](char* data, size_t size, size_t n, void* self) -> size_t {
     auto* r = static_cast<HttpRequest*>(self);
     if (r->abort_.load(std::memory_order_relaxed)) return 0;
+    if (r->options_.maxBytes && r->body_.size() + size * n > r->options_.maxBytes) {
+      r->tooLarge_ = true;
+      return 0;
+    }
     r->body_.insert(r->body_.end(), data, data + size * n);
     r->received_.store(r->body_.size(), std::memory_order_relaxed);
     return size * n;
@@ -127,6 +131,10 @@ void HttpRequest::Run() {
   if (abort_.load(std::memory_order_relaxed) && !finished) {
     error_ = "aborted";
     result = HttpResult::Aborted;
+  } else if (tooLarge_) {
+    error_ = "the answer from " + url_ + " is longer than " + std::to_string(options_.maxBytes) +
+             " bytes";
+    result = HttpResult::ConnectionError;
   } else if (done != CURLE_OK) {
     error_ = errbuf[0] ? errbuf : curl_easy_strerror(done);
     result = HttpResult::ConnectionError;

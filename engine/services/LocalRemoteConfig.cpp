@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -144,6 +145,9 @@ void LocalRemoteConfig::Fetch(double cacheExpirySeconds, std::function<void()> d
     if (StartsWith(path, "//")) path = path.substr(2);  // file:///abs keeps its '/'
     if (!path.empty() && path[0] != '/') path = Resources::Resolve(path);
     Spawn([this, path, url] {
+      std::error_code ec;
+      if (!path.empty() && std::filesystem::file_size(path, ec) > kMaxBody && !ec)
+        return Finish(false, {}, url + ": answer too large");
       std::optional<std::string> text = path.empty() ? std::nullopt : AtomicFile::ReadText(path);
       if (!text) return Finish(false, {}, "cannot read " + url);
       std::map<std::string, std::string> values;
@@ -153,6 +157,7 @@ void LocalRemoteConfig::Fetch(double cacheExpirySeconds, std::function<void()> d
     });
   } else {
     HttpRequest::Options o;
+    o.maxBytes = kMaxBody;
     o.timeoutMs = static_cast<long>(std::lround(settings.remoteConfigTimeoutSeconds * 1000));
     o.connectTimeoutSeconds =
         std::max(1L, static_cast<long>(std::ceil(settings.remoteConfigTimeoutSeconds)));

@@ -146,6 +146,22 @@ TEST_F(RemoteConfigTest, AFileUrlAndNoUrlAtAll) {
   EXPECT_EQ(data->GameConfig().timePlayToShowAds, 20);
 }
 
+TEST_F(RemoteConfigTest, AnEndlessAnswerOrAFolderIsNoConfig) {
+  std::string huge = "{\"time_show_ad\": \"" + std::string(3 << 20, '4') + "\"}";
+  Serve(huge);
+  ASSERT_TRUE(StartAndSettle());
+  EXPECT_NE(Services::RemoteConfig().lastFailureReason().find("longer than"), std::string::npos)
+      << Services::RemoteConfig().lastFailureReason();
+  EXPECT_EQ(data->GameConfig().timePlayToShowAds, 20);
+
+  test::TempDir dir;
+  ServiceSettings::OverrideRemoteConfigUrl("file://" + dir.path());
+  Restart();
+  log().Clear();
+  ASSERT_TRUE(StartAndSettle());
+  EXPECT_EQ(Services::RemoteConfig().lastFailureReason(), "cannot read file://" + dir.path());
+}
+
 TEST_F(RemoteConfigTest, MalformedAnswersFailTheFetch) {
   for (const char* body : {"[1, 2]", "{\"time_show_ad\": [45]}", "{\"time_show_ad\": \"4", ""}) {
     SCOPED_TRACE(body);
