@@ -1,6 +1,7 @@
 #include "engine/services/LocalNotifications.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
@@ -27,6 +28,12 @@ const char* NotificationStatusName(NotificationStatus s) {
 std::vector<ScheduledNotification> LocalNotifications::ReadFile(const std::string& path,
                                                                 std::string* error) {
   std::vector<ScheduledNotification> out;
+  // A few reminders fit in kilobytes; anything much larger is not ours.
+  std::error_code ec;
+  if (AtomicFile::Exists(path) && std::filesystem::file_size(path, ec) > (1u << 20)) {
+    if (error) *error = path + ": too large for a reminder list";
+    return out;
+  }
   auto text = AtomicFile::ReadText(path);
   if (!text) return out;
   std::string why;

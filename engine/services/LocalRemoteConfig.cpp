@@ -28,7 +28,11 @@ std::string NumberText(double d) {
 
 LocalRemoteConfig::LocalRemoteConfig() : filePath_(DataFolder::File(kFileName)) {
   // The last launch's activated values stand until this launch activates its own.
-  if (auto text = AtomicFile::ReadText(filePath_)) {
+  std::error_code ec;
+  if (AtomicFile::Exists(filePath_) && std::filesystem::file_size(filePath_, ec) > kMaxBody) {
+    Log::Warning("[RemoteConfig] " + filePath_ +
+                 " is too large to be ours; starting from the defaults");
+  } else if (auto text = AtomicFile::ReadText(filePath_)) {
     std::string error;
     std::map<std::string, std::string> values;
     Value root = Value::ParseJson(*text, &error);

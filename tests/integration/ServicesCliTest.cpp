@@ -33,14 +33,14 @@ TEST_F(ServicesCliTest, AnAutoplayRunReportsEveryLevelAndLeavesThreeReminders) {
   ASSERT_EQ(Run("--headless --autoplay", &out), 0) << out;
 
   std::string error;
-  Value catalog = Value::ParseJson(*AtomicFile::ReadText(HS_SOURCE_DIR "/content/stages.json"),
-                                   &error);
+  Value catalog =
+      Value::ParseJson(*AtomicFile::ReadText(HS_SOURCE_DIR "/content/stages.json"), &error);
   const size_t levels = catalog["stages"].size();
   ASSERT_GT(levels, 0u);
 
   size_t skipped = 0;
-  auto records = ReadAnalyticsLog(AtomicFile::ReadText(Data() + "/analytics.jsonl").value_or(""),
-                                  &skipped);
+  auto records =
+      ReadAnalyticsLog(AtomicFile::ReadText(Data() + "/analytics.jsonl").value_or(""), &skipped);
   EXPECT_EQ(skipped, 0u);
   std::set<std::string> started, passed;
   for (const auto& r : records) {
