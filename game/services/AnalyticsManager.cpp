@@ -8,6 +8,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/services/Services.h"
+#include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 
 namespace hs {
@@ -47,6 +48,23 @@ void AnalyticsManager::Awake() {
   parameterName.clear();
   parameterValue.clear();
   AnalyticsStarter::Register(&TheStarter());
+}
+
+void AnalyticsManager::OnEnable() {
+  EventDispatcher::Instance()->RegisterListener(
+      EventID::IngameWarning, EventHandler::Bind<&AnalyticsManager::OnIngameWarning>(this));
+}
+
+void AnalyticsManager::OnDisable() {
+  if (EventDispatcher* bus = EventDispatcher::InstanceIfAny())
+    bus->RemoveListener(EventID::IngameWarning,
+                        EventHandler::Bind<&AnalyticsManager::OnIngameWarning>(this));
+}
+
+void AnalyticsManager::OnIngameWarning(const EventPayload& payload) {
+  // Wrong answers are what a level's difficulty is read from; the stage's own
+  // fail count is never counted up, so each one is an event of its own.
+  if (payload.AsBool()) LogEvent("level_wrong");
 }
 
 void AnalyticsManager::OnDestroy() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/EventPayload.h"
 #include "game/data/AnalyticsStarter.h"
 
 namespace hs {
@@ -67,6 +68,8 @@ class AnalyticsManager : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
@@ -90,6 +93,7 @@ class AnalyticsManager : public Component {
   void FetchRemoteConfig();
   void ApplyRemoteConfig();
   static void Send(const std::string& name, const Params& params);
+  void OnIngameWarning(const EventPayload& payload);
 
   std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
   bool flushPending_ = false;

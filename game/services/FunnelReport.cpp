@@ -180,7 +180,8 @@ FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
   r.events = records.size();
   struct Acc {
     std::set<std::string> started, passed, hinted;
-    std::map<std::string, int> maxFails;
+    std::map<std::string, int> maxFails;  // the most a player reported
+    std::map<std::string, int> wrong;     // level_wrong events per player
     int starts = 0, hints = 0;
   };
   std::map<int, Acc> levels;
@@ -210,6 +211,10 @@ FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
       if (auto f = Number(e.Param("FailCount")); f && *f > 0)
         a.maxFails[e.player] = std::max(a.maxFails[e.player], *f);
       if (e.Param("UseHint") == "_yes") a.hinted.insert(e.player);
+    } else if (e.name == "level_wrong") {
+      auto it = e.user.find("level");
+      std::optional<int> lv = it == e.user.end() ? std::nullopt : levelOf(it->second);
+      if (lv) ++levels[*lv].wrong[e.player];
     } else if (e.name == "level_hint") {
       auto lv = levelOf(e.Param("Level"));
       if (!lv) continue;
@@ -245,8 +250,10 @@ FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
     l.playersStarted = static_cast<int>(a.started.size());
     l.starts = a.starts;
     l.playersPassed = static_cast<int>(a.passed.size());
-    l.playersFailed = static_cast<int>(a.maxFails.size());
-    for (const auto& [p, n] : a.maxFails) l.fails += n;
+    std::map<std::string, int> fails = a.maxFails;
+    for (const auto& [p, n] : a.wrong) fails[p] = std::max(fails[p], n);
+    l.playersFailed = static_cast<int>(fails.size());
+    for (const auto& [p, n] : fails) l.fails += n;
     l.playersHinted = static_cast<int>(a.hinted.size());
     l.hints = a.hints;
     r.levels.push_back(l);
@@ -403,9 +410,9 @@ std::string FunnelReport::Html(const std::string& source) const {
   if (unattributedStarts)
     o += "<p class=\"note\">" + std::to_string(unattributedStarts) +
          " level starts name no level and are not counted above.</p>";
-  o += "<p class=\"note\">Passed counts first clears (level_pass). Wrong answers are the most "
-       "each player reported for the level; hints count level_hint events and hints used in a "
-       "first clear.</p></body></html>\n";
+  o += "<p class=\"note\">Passed counts first clears (level_pass). Wrong answers per player are "
+       "the level_wrong events or the fail count the player reported, whichever is more; hints "
+       "count level_hint events and hints used in a first clear.</p></body></html>\n";
   return o;
 }
 

@@ -13,7 +13,7 @@ struct FunnelReport {
     int level = 0;
     int playersStarted = 0, starts = 0;
     int playersPassed = 0;
-    int playersFailed = 0, fails = 0;  // fails: wrong answers, the most each player had
+    int playersFailed = 0, fails = 0;  // fails: wrong answers (level_wrong or FailCount)
     int playersHinted = 0, hints = 0;
   };
   struct Day {

@@ -5,6 +5,7 @@
 #include "engine/services/JsonlAnalytics.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
+#include "game/core/EventDispatcher.h"
 #include "game/services/Feature_ADS_INTER.h"
 #include "game/services/Feature_ADS_REWARD.h"
 #include "game/services/Feature_LEVEL_HINT.h"
@@ -86,6 +87,15 @@ TEST_F(AnalyticsManagerTest, RecordsWaitForTheServicesNamesDoNot) {
   AnalyticsManager::LogEvent(early);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].name, "session_start");
+}
+
+TEST_F(AnalyticsManagerTest, EveryWrongAnswerIsAnEvent) {
+  MakeManagers();
+  Capture();
+  EventDispatcher::Instance()->PostEvent(EventID::IngameWarning, true);
+  EventDispatcher::Instance()->PostEvent(EventID::IngameWarning, false);  // the right answer
+  EventDispatcher::Instance()->PostEvent(EventID::IngameWarning, true);
+  EXPECT_EQ(sent, (std::vector<Sent>{{"level_wrong", {}}, {"level_wrong", {}}}));
 }
 
 TEST_F(AnalyticsManagerTest, RecordsNeverGoOutWhenTheServicesAreUnusable) {

@@ -8,7 +8,7 @@ namespace {
 
 // Three players on two days: everyone starts level 1; p1 and p2 clear it
 // (p2 after 2 wrong answers and a hint); p3 leaves level 1 with 4 wrong
-// answers; p1 starts level 2 twice and clears it.
+// answers; p1 starts level 2 twice and clears it after 2 wrong answers.
 const char* kLog =
     R"({"time":"2026-03-10T08:00:00.000Z","session":"s1","player":"p1","name":"Level_start","params":[],"user":{"level":"1"}}
 {"time":"2026-03-10T08:00:05.000Z","session":"s1","player":"p1","name":"level_pass","params":[["Level","1"],["FailCount","0"],["UseHint","_no"]]}
@@ -21,6 +21,8 @@ const char* kLog =
 {"time":"2026-03-11T10:00:00.000Z","session":"s3","player":"p3","name":"Level_start","params":[],"user":{"level":"1"}}
 {"time":"2026-03-11T10:00:30.000Z","session":"s3","player":"p3","name":"session_end","params":[["Level","1"],["FailCount","4"]]}
 {"time":"2026-03-11T11:00:00.000Z","session":"s4","player":"p1","name":"Level_start","params":[],"user":{"level":"2"}}
+{"time":"2026-03-11T11:00:01.000Z","session":"s4","player":"p1","name":"level_wrong","params":[],"user":{"level":"2"}}
+{"time":"2026-03-11T11:00:02.000Z","session":"s4","player":"p1","name":"level_wrong","params":[],"user":{"level":"2"}}
 {"time":"2026-03-11T11:00:03.000Z","session":"s4","player":"p1","name":"level_pass","params":[["Level","2"],["FailCount","0"],["UseHint","_no"]]}
 {"time":"2026-03-11T11:00:04.000Z","session":"s4","player":"p1","name":"ads_inter","params":[["AdsStatus","_success"],["AdsPosition","level_2"]]}
 {"time":"2026-03-11T11:00:05.000Z","session":"s4","player":"p1","name":"ads_inter","params":[["AdsStatus","_success"],["AdsPosition","level_2"]]}
@@ -49,7 +51,8 @@ TEST(FunnelReportTest, FiguresOfASmallLog) {
   EXPECT_EQ(two.playersStarted, 1);
   EXPECT_EQ(two.starts, 2);
   EXPECT_EQ(two.playersPassed, 1);
-  EXPECT_EQ(two.fails, 0);
+  EXPECT_EQ(two.playersFailed, 1);
+  EXPECT_EQ(two.fails, 2) << "counted from level_wrong when the fail count says 0";
   ASSERT_EQ(r.days.size(), 2u);
   EXPECT_EQ(r.days[0].date, "2026-03-10");
   EXPECT_EQ(r.days[0].sessions, 2);
