@@ -57,13 +57,12 @@ std::string Pct(int part, int whole) {
   return Fmt("%.0f%%", 100.0 * part / whole);
 }
 
-// A round axis maximum at or above v (1, 2, 5 x 10^n).
+// Four grid steps of a round size (1, 2, 5 x 10^n), reaching at least v.
 int NiceMax(int v) {
-  if (v <= 5) return 5;
-  double p = std::pow(10.0, std::floor(std::log10(v)));
-  for (double m : {1.0, 2.0, 5.0, 10.0})
-    if (m * p >= v) return static_cast<int>(m * p);
-  return v;
+  int need = std::max(1, (v + 3) / 4);
+  for (int p = 1;; p *= 10)
+    for (int m : {1, 2, 5})
+      if (m * p >= need) return 4 * m * p;
 }
 
 struct Series {
@@ -272,7 +271,7 @@ std::string FunnelReport::Html(const std::string& source) const {
   const Level* leastPassed = nullptr;
   const Level* mostFailed = nullptr;
   for (const auto& l : levels) {
-    if (l.playersStarted > 0) {
+    if (l.playersStarted > 0 && l.playersPassed < l.playersStarted) {
       double rate = static_cast<double>(l.playersPassed) / l.playersStarted;
       if (!leastPassed ||
           rate < static_cast<double>(leastPassed->playersPassed) / leastPassed->playersStarted)
