@@ -34,6 +34,10 @@
 #include "game/GameComponents.h"
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
+// Services: remote config, analytics, reminders and the level funnel report.
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
+#include "game/services/ServicesCommands.h"
 
 namespace {
 
@@ -57,6 +61,11 @@ void Usage() {
       "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
       "  --ads-fault F       make the ad networks fail: load, display or none\n"
       "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
+      "  --remote-config URL fetch the remote configuration from URL (http(s):// or file:)\n"
+      "  --remote-config-fault  the services' dependency check fails (structured events are "
+      "dropped)\n"
+      "  --notifications     list the pending reminders of the data folder and exit\n"
+      "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -72,6 +81,9 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  // Services.
+  bool listNotifications = false;
+  std::string reportLog, reportHtml;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -195,6 +207,17 @@ int main(int argc, char** argv) {
         return 2;
       }
       // --- end of ads and developer mode ---
+      // --- services ---
+    } else if (a == "--remote-config") {
+      hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
+    } else if (a == "--remote-config-fault") {
+      hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
+    } else if (a == "--notifications") {
+      o.listNotifications = true;
+    } else if (a == "--report") {
+      o.reportLog = next();
+      o.reportHtml = next();
+      // --- end services ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -203,6 +226,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // --- services: these run instead of the game ---
+  if (o.listNotifications) return hs::PrintPendingNotifications();
+  if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
+  // --- end services ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
@@ -342,6 +369,7 @@ int main(int argc, char** argv) {
   // The ad networks' notification thread ends before the scene it posts to.
   hs::HouseAdCore::Get().notifier().Stop();
   hs::PlayerPrefs::Save();
+  hs::Services::Reset();  // writes the last analytics events, stops the service workers
   hs::AudioSystem::UseNull();
   return rc;
 }

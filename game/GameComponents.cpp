@@ -6,6 +6,7 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace hs {
@@ -17,6 +18,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterLevelComponents);
   r.Use(&RegisterContentComponents);
   r.Use(&RegisterAdsComponents);
+  r.Use(&RegisterServiceComponents);
 }
 
 }  // namespace hs

@@ -4,6 +4,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/EffectManager.h"
+#include "game/services/NotificationManager.h"
 
 namespace hs {
 
@@ -36,6 +37,8 @@ void VictoryStandIn::OnFinishLevel(const EventPayload& payload) {
   Refresh();
   if (panel) panel->SetActive(true);
   EffectManager::SpawnEfxWin();
+  // The in-game HUD's level-end reminder call, until the HUD exists.
+  NotificationManager::SetupLocalPush();
 }
 
 void VictoryStandIn::OnInitLevel(const EventPayload&) {
