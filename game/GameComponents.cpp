@@ -5,6 +5,7 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace hs {
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterGameAudioComponents);
   r.Use(&RegisterGameUiComponents);
   r.Use(&RegisterLevelComponents);
+  r.Use(&RegisterScreenComponents);
   r.Use(&RegisterContentComponents);
 }
 
