@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/EventDispatcher.h"
@@ -20,14 +20,14 @@
 
 namespace hs {
 
-#define HS_FLOW_EVENTS(X)                     \
-  X(ShowListLevel, ShowListLevel)             \
-  X(ShowSetting, ShowSetting)                 \
-  X(HideSetting, HideSetting)                 \
-  X(ShowLanguage, ShowLanguage)               \
-  X(HideLanguage, HideLanguage)               \
-  X(FinishLevel, FinishLevel)                 \
-  X(HintTextContent, HintTextContent)         \
+#define HS_FLOW_EVENTS(X)             \
+  X(ShowListLevel, ShowListLevel)     \
+  X(ShowSetting, ShowSetting)         \
+  X(HideSetting, HideSetting)         \
+  X(ShowLanguage, ShowLanguage)       \
+  X(HideLanguage, HideLanguage)       \
+  X(FinishLevel, FinishLevel)         \
+  X(HintTextContent, HintTextContent) \
   X(InternetConnection, InternetConnection)
 
 void ScreenFlowStandIn::Awake() {
@@ -36,7 +36,8 @@ void ScreenFlowStandIn::Awake() {
 
 void ScreenFlowStandIn::OnEnable() {
   EventDispatcher* bus = EventDispatcher::Instance();
-#define X(id, fn) bus->RegisterListener(EventID::id, EventHandler::Bind<&ScreenFlowStandIn::fn>(this));
+#define X(id, fn) \
+  bus->RegisterListener(EventID::id, EventHandler::Bind<&ScreenFlowStandIn::fn>(this));
   HS_FLOW_EVENTS(X)
 #undef X
 }
@@ -44,7 +45,8 @@ void ScreenFlowStandIn::OnEnable() {
 void ScreenFlowStandIn::OnDisable() {
   EventDispatcher* bus = EventDispatcher::InstanceIfAny();
   if (!bus) return;
-#define X(id, fn) bus->RemoveListener(EventID::id, EventHandler::Bind<&ScreenFlowStandIn::fn>(this));
+#define X(id, fn) \
+  bus->RemoveListener(EventID::id, EventHandler::Bind<&ScreenFlowStandIn::fn>(this));
   HS_FLOW_EVENTS(X)
 #undef X
 }

@@ -36,7 +36,8 @@ void LanguageObj::UpdateStatus() {
   if (btn)
     if (auto* img = btn->GetComponent<Image>())
       img->spriteSource(Localization::Language() == stringLanguage ? selected : notSelected);
-  if (txt && !stringLanguage.empty()) txt->text(ToUpperUtf8(Localization::Localize(stringLanguage)));
+  if (txt && !stringLanguage.empty())
+    txt->text(ToUpperUtf8(Localization::Localize(stringLanguage)));
 }
 
 void LanguageObj::Press() {

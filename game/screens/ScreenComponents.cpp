@@ -1,12 +1,12 @@
 #include "game/screens/ScreenComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Transform.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationSetup.h"
 #include "game/screens/LocalizationText.h"

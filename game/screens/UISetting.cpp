@@ -39,7 +39,8 @@ void UISetting::OnDisable() {
 }
 
 void UISetting::ShowFlag() {
-  if (currentLanguageImg && languageObj) currentLanguageImg->spriteSource(languageObj->getImgByLanguage());
+  if (currentLanguageImg && languageObj)
+    currentLanguageImg->spriteSource(languageObj->getImgByLanguage());
 }
 
 void UISetting::Back() {

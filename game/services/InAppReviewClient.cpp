@@ -73,13 +73,18 @@ std::shared_ptr<ReviewManager::Answer> ReviewManager::LaunchReviewFlow(
   return answer;
 }
 
-void InAppReviewClient::StartRequestReview() { StartRoutine(RequestReview(Ref<InAppReviewClient>(this))); }
+void InAppReviewClient::StartRequestReview() {
+  StartRoutine(RequestReview(Ref<InAppReviewClient>(this)));
+}
 
 Routine InAppReviewClient::RequestReview(Ref<InAppReviewClient> self) {
   if (!self) co_return;
   self->reviewManager = std::make_shared<ReviewManager>();
   auto request = self->reviewManager->RequestReviewFlow();
-  co_await WaitUntil([request] { return request->done; });
+  // Named awaiters: g++ 12 frees a capturing temporary of a co_await twice
+  // when the routine is stopped while it waits.
+  WaitUntil answered([request] { return request->done; });
+  co_await answered;
   if (!self) co_return;
   if (!request->error.empty()) {
     Log::Warning("[Review] " + request->error);
@@ -87,7 +92,8 @@ Routine InAppReviewClient::RequestReview(Ref<InAppReviewClient> self) {
   }
   self->playReviewInfo = request->info;
   auto flow = self->reviewManager->LaunchReviewFlow(self->playReviewInfo);
-  co_await WaitUntil([flow] { return flow->done; });
+  WaitUntil finished([flow] { return flow->done; });
+  co_await finished;
   if (self) self->playReviewInfo = nullptr;
 }
 

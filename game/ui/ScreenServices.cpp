@@ -20,8 +20,7 @@ ScreenServices Defaults() {
   s.showVideoReward = [](ScreenServices::Result cb, const std::string&, const std::string&) {
     if (cb) cb(Unavailable());
   };
-  s.showInterstitial = [](ScreenServices::Result cb, const std::string&, const std::string&,
-                          bool) {
+  s.showInterstitial = [](ScreenServices::Result cb, const std::string&, const std::string&, bool) {
     if (cb) cb(ScreenAdResult::NotAvailable);
   };
   s.setAdShowing = [](bool v) { ScreenServices::isAdShowing = v; };
@@ -70,8 +69,8 @@ void ScreenServices::AdShowing(bool v) {
 }
 
 void ScreenServices::LatestAdsIsReward(bool v) {
-  auto f = Get().setLatestAdsIsReward ? Get().setLatestAdsIsReward
-                                      : Defaults().setLatestAdsIsReward;
+  auto f =
+      Get().setLatestAdsIsReward ? Get().setLatestAdsIsReward : Defaults().setLatestAdsIsReward;
   f(v);
 }
 
@@ -82,17 +81,28 @@ void ScreenServices::SetupLocalPush() {
 
 const char* ScreenServices::Name(ScreenAdResult r) {
   switch (r) {
-    case ScreenAdResult::Fail: return "Fail";
-    case ScreenAdResult::Load: return "Load";
-    case ScreenAdResult::Offer: return "Offer";
-    case ScreenAdResult::Show: return "Show";
-    case ScreenAdResult::Success: return "Success";
-    case ScreenAdResult::Click: return "Click";
-    case ScreenAdResult::Close: return "Close";
-    case ScreenAdResult::Cancel: return "Cancel";
-    case ScreenAdResult::NotInternet: return "NotInternet";
-    case ScreenAdResult::NotAvailable: return "NotAvailable";
-    case ScreenAdResult::NotTimeToShow: return "NotTimeToShow";
+    case ScreenAdResult::Fail:
+      return "Fail";
+    case ScreenAdResult::Load:
+      return "Load";
+    case ScreenAdResult::Offer:
+      return "Offer";
+    case ScreenAdResult::Show:
+      return "Show";
+    case ScreenAdResult::Success:
+      return "Success";
+    case ScreenAdResult::Click:
+      return "Click";
+    case ScreenAdResult::Close:
+      return "Close";
+    case ScreenAdResult::Cancel:
+      return "Cancel";
+    case ScreenAdResult::NotInternet:
+      return "NotInternet";
+    case ScreenAdResult::NotAvailable:
+      return "NotAvailable";
+    case ScreenAdResult::NotTimeToShow:
+      return "NotTimeToShow";
   }
   return "?";
 }
