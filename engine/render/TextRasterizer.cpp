@@ -297,6 +297,19 @@ std::vector<Cluster> Clusters(const std::string& s, TTF_Font* const fonts[kSlots
   return out;
 }
 
+// Vietnamese stacks two marks on a letter; the display font draws them past
+// its own ascent, where they are cut off. Such texts take the display face's
+// Latin fallback (DejaVu Sans Bold) as a whole, so one string keeps one look.
+bool StacksMarks(const std::string& s) {
+  for (const CodePoint& c : Decode(s)) {
+    uint32_t cp = c.cp;
+    if ((cp >= 0x1EA0 && cp <= 0x1EF9) || cp == 0x0102 || cp == 0x0103 || cp == 0x01A0 ||
+        cp == 0x01A1 || cp == 0x01AF || cp == 0x01B0 || (cp >= 0x0300 && cp <= 0x036F))
+      return true;
+  }
+  return false;
+}
+
 // ---- layout -----------------------------------------------------------------
 
 struct Layout {
@@ -344,6 +357,8 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
   L.fonts[kLatin] = FaceFont(face, kLatin, style.size);
   L.fonts[kCjk] = FaceFont(face, kCjk, style.size);
   L.fonts[kEmojiSlot] = EmojiFont();
+  if (style.face == FontFace::Display && L.fonts[kLatin] && StacksMarks(utf8))
+    std::swap(L.fonts[kPrimary], L.fonts[kLatin]);
   TTF_Font* primary = L.fonts[kPrimary];
   L.text = utf8;
   L.fontHeight = TTF_FontHeight(primary);

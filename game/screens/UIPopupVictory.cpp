@@ -65,6 +65,9 @@ void UIPopupVictory::Refresh() {
 void UIPopupVictory::Hide() {
   UICore::Hide();
   SoundManager::StopBattle();
+  // Our win effect is still art, not a burst that ends by itself: it leaves
+  // with the popup instead of staying over the next level.
+  if (EffectManager* fx = EffectManager::instance(); fx && fx->efxWin) fx->efxWin->SetActive(false);
 }
 
 void UIPopupVictory::Next() {

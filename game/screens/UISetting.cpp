@@ -1,6 +1,7 @@
 #include "game/screens/UISetting.h"
 
 #include "engine/core/Application.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,8 @@ void UISetting::Start() {
   if (btnBack) btnBack->onClick.AddListener([this] { Back(); });
   if (btnLanguage) btnLanguage->onClick.AddListener([this] { Language(); });
   if (btnHome) btnHome->onClick.AddListener([this] { Home(); });
+  // Any change of language, also one not made from the list, moves the flag.
+  languageListener_ = Localization::AddOnLanguageChanged([this] { ShowFlag(); }, this);
   ShowFlag();
 }
 
@@ -36,6 +39,11 @@ void UISetting::OnDisable() {
   if (EventDispatcher* bus = EventDispatcher::InstanceIfAny())
     bus->RemoveListener(EventID::ChangeLanguage,
                         EventHandler::Bind<&UISetting::OnChangeLanguage>(this));
+}
+
+void UISetting::OnDestroy() {
+  Localization::RemoveOnLanguageChanged(languageListener_);
+  languageListener_ = 0;
 }
 
 void UISetting::ShowFlag() {

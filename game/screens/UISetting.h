@@ -42,9 +42,11 @@ class UISetting : public UICore {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void OnChangeLanguage(const EventPayload&) { ShowFlag(); }
+  int languageListener_ = 0;
 };
 
 }  // namespace hs

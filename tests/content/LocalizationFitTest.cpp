@@ -28,8 +28,8 @@
 namespace hs {
 namespace {
 
-const std::vector<std::string> kLanguages = {"English", "Vietnamese", "Spanish",    "Portuguese",
-                                             "French",  "German",     "Indonesian", "Russian",
+const std::vector<std::string> kLanguages = {"English",  "Vietnamese", "Spanish",    "Portuguese",
+                                             "French",   "German",     "Indonesian", "Russian",
                                              "Japanese", "Korean"};
 
 class LocalizationFitTest : public test::HeadlessWorld {
@@ -68,7 +68,9 @@ std::string Misfit(Text& label, const std::string& text) {
   Rect r = rt->rect();
   int w = std::max(1, static_cast<int>(std::floor(r.width * scale)));
   int h = std::max(1, static_cast<int>(std::floor(r.height * scale)));
-  auto px = [scale](int units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
+  auto px = [scale](int units) {
+    return std::max(1, static_cast<int>(std::lround(units * scale)));
+  };
   TextStyle st;
   st.face = label.font;
   st.lineSpacing = label.lineSpacing;

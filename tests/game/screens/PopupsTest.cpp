@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
+#include "game/level/EffectManager.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationSetup.h"
 #include "game/screens/LocalizationText.h"
@@ -74,9 +75,10 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
   Step(0.5f);
   ASSERT_TRUE(victory->IsUp());
   EXPECT_EQ(victory->stringLanguage, "Win_Level_1");
-  EXPECT_EQ(victory->txtVictory->text(),
-            "An elephant is still the biggest, even when drawn tiny!");
+  EXPECT_EQ(victory->txtVictory->text(), "An elephant is still the biggest, even when drawn tiny!");
   EXPECT_TRUE(victory->btnAddBraindAds->gameObject()->activeSelf());
+  ASSERT_TRUE(EffectManager::instance() && EffectManager::instance()->efxWin);
+  EXPECT_TRUE(EffectManager::instance()->efxWin->activeSelf()) << "the win effect";
 
   // Two ads, two credits of 75.
   victory->btnAddBraindAds->Press();
@@ -94,6 +96,7 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
   ASSERT_TRUE(CurrentLevel());
   EXPECT_EQ(CurrentLevel()->gameObject()->name(), "Level_2");
   EXPECT_FALSE(victory->IsUp());
+  EXPECT_FALSE(EffectManager::instance()->efxWin->activeSelf()) << "gone with the popup";
 }
 
 TEST_F(PopupsTest, VictoryHasNoEarnButtonInAdMode) {
