@@ -18,6 +18,8 @@ void UIPopupLanguage::Start() {
 }
 
 void UIPopupLanguage::Back() {
+  // Once: a second tap (or back key) while it leaves would close what is under it.
+  if (!IsUp()) return;
   SoundManager::Play("Button");
   EventDispatcher::Instance()->PostEvent(EventID::HideLanguage);
 }

@@ -52,6 +52,8 @@ void UISetting::ShowFlag() {
 }
 
 void UISetting::Back() {
+  // Once: a second tap (or back key) while it leaves would close what is under it.
+  if (!IsUp()) return;
   SoundManager::Play("Button");
   EventDispatcher::Instance()->PostEvent(EventID::HideSetting);
 }
@@ -62,6 +64,7 @@ void UISetting::Language() {
 }
 
 void UISetting::Home() {
+  if (!IsUp()) return;
   SoundManager::Play("Button");
   EventDispatcher* bus = EventDispatcher::Instance();
   bus->PostEvent(EventID::HideSetting);

@@ -17,11 +17,13 @@ uint64_t showCounter = 0;
 
 void UICore::Show(std::function<void()> onDone) {
   shownAt = ++showCounter;
+  hidePending_ = false;
   if (!anim) anim = GetComponent<UIAnimation>();
   if (anim) anim->Show(nullptr, std::move(onDone), true);
 }
 
 void UICore::Hide() {
+  hidePending_ = true;
   if (!anim) anim = GetComponent<UIAnimation>();
   if (anim) anim->Hide(nullptr);
 }
@@ -33,7 +35,7 @@ UIAnimStatus UICore::state() const {
 
 bool UICore::IsUp() const {
   UIAnimStatus s = state();
-  return gameObject() && gameObject()->activeInHierarchy() &&
+  return !hidePending_ && gameObject() && gameObject()->activeInHierarchy() &&
          (s == UIAnimStatus::IsShow || s == UIAnimStatus::IsAnimationShow);
 }
 

@@ -27,7 +27,7 @@ class UICore : public Component {
   // The back key (Escape, the phone's back button) on this panel while it is
   // the top one: hides it unless the panel knows better.
   virtual void OnBack() { Hide(); }
-  // Up on screen: shown or showing, and active.
+  // Up on screen: shown or showing, active, and no hide asked for since.
   bool IsUp() const;
   // Order of the last show among all panels (0: never shown).
   uint64_t shownAt = 0;
@@ -37,6 +37,9 @@ class UICore : public Component {
  protected:
   // Derived classes that override it call the base first.
   void Awake() override;
+
+ private:
+  bool hidePending_ = false;
 };
 
 }  // namespace hs

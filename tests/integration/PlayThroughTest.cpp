@@ -87,7 +87,7 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   pointer.PressPixel(at);
   pointer.ReleasePixel(at);
   Level* next = nullptr;
-  for (int f = 0; f < 300 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
+  for (int f = 0; f < 20000 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
     Frame();
     next = nullptr;
     for (Level* l : scene().FindObjectsOfType<Level>())

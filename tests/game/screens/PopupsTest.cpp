@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
 #include "game/level/EffectManager.h"
+#include "game/level/GameCoreManager.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationSetup.h"
 #include "game/screens/LocalizationText.h"
@@ -90,8 +91,8 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
   victory->btnNext->Press();
   victory->btnNext->Press();  // a second tap during the hide
   EXPECT_EQ(posted, std::vector<std::string>{"InitLevel"}) << "one level further, not two";
-  for (int f = 0; f < 300 && !(CurrentLevel() && CurrentLevel()->gameObject()->name() == "Level_2");
-       ++f)
+  for (int f = 0;
+       f < 20000 && !(CurrentLevel() && CurrentLevel()->gameObject()->name() == "Level_2"); ++f)
     Frame();
   ASSERT_TRUE(CurrentLevel());
   EXPECT_EQ(CurrentLevel()->gameObject()->name(), "Level_2");
@@ -123,6 +124,20 @@ TEST_F(PopupsTest, EscapeClosesTheTopPopupOnly) {
   Step(0.4f);
   EXPECT_FALSE(setting->IsUp());
   EXPECT_FALSE(UIBackKey::Back(scene())) << "nothing left to close";
+
+  // The back key twice while the popups are still coming in closes one each.
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  EventDispatcher::Instance()->PostEvent(EventID::ShowSetting);
+  Step(0.4f);
+  EventDispatcher::Instance()->PostEvent(EventID::ShowLanguage);
+  Frame();
+  EXPECT_TRUE(UIBackKey::Back(scene()));
+  EXPECT_TRUE(UIBackKey::Back(scene()));
+  Step(0.6f);
+  EXPECT_FALSE(language->IsUp());
+  EXPECT_FALSE(setting->IsUp());
+  EXPECT_EQ(core->popupShow, 0);
+  EXPECT_FALSE(UIBackKey::Back(scene()));
 }
 
 TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {

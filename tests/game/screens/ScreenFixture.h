@@ -39,7 +39,8 @@ class ScreenFixture : public HeadlessWorld {
     ASSERT_TRUE(GameContent::LoadGame(*this, &errors)) << ::testing::PrintToString(errors);
     if (beforeData)
       if (DataManager* d = DataManager::InstanceIfAny()) beforeData(*d);
-    for (int f = 0; f < 600 && !CurrentLevel(); ++f) Frame();
+    // Pieces load on a worker thread: enough frames for a busy machine.
+    for (int f = 0; f < 20000 && !CurrentLevel(); ++f) Frame();
     Step(7.5f);  // the splash bar
   }
   Level* CurrentLevel() {

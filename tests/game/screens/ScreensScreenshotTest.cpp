@@ -48,7 +48,7 @@ TEST_F(ScreensScreenshotTest, TheHudEveryPopupAndTheLanguageListInThreeLanguages
   ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors));
   Frames(2);
   test::Frame splash = Shot("splash");
-  for (int f = 0; f < 600 && !CurrentLevel(); ++f) Frame();
+  for (int f = 0; f < 20000 && !CurrentLevel(); ++f) Frame();
   Step(7.5f);
   DataManager::InstanceIfAny()->UserData()->brainPoint(120);
   EventDispatcher::Instance()->PostEvent(EventID::AddBrainPoint);

@@ -4,12 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameCoreManager.h"
 #include "game/screens/UIIngame.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UISetting.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/support/PointerInput.h"
 
 namespace hs {
 namespace {
@@ -154,6 +156,36 @@ TEST_F(UIIngameTest, SettingsButtonHidesThePencilAndOpensSettingsUnlessTheLevelI
   hud->btnSetting->Press();
   Step(0.5f);
   EXPECT_FALSE(setting->IsUp()) << "after the win the button only clicks";
+}
+
+}  // namespace
+}  // namespace hs
+
+namespace hs {
+namespace {
+
+// A quick double tap on settings, and on its close button, through the pointer.
+TEST_F(UIIngameTest, DoubleTapsOpenAndCloseSettingsOnceAndTheLevelIsPlayableAfter) {
+  Boot();
+  UIIngame* hud = Hud();
+  auto* setting = scene().FindObjectOfType<UISetting>(true);
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  test::PointerInput pointer(*this);
+  auto tap = [&](Button* b) {
+    Vec2 at = b->GetComponent<RectTransform>()->worldRect().center();
+    pointer.PressPixel(at);
+    pointer.ReleasePixel(at);
+  };
+  tap(hud->btnSetting.get());
+  tap(hud->btnSetting.get());
+  Step(0.5f);
+  EXPECT_TRUE(setting->IsUp());
+  EXPECT_EQ(core->popupShow, 1) << "one settings popup counted";
+  tap(setting->btnBack.get());
+  tap(setting->btnBack.get());
+  Step(0.5f);
+  EXPECT_FALSE(setting->IsUp());
+  EXPECT_EQ(core->popupShow, 0) << "the level takes answers again";
 }
 
 }  // namespace
