@@ -2,11 +2,13 @@
 // shipped game scene.
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
 #include "game/level/EffectManager.h"
@@ -21,6 +23,7 @@
 #include "game/screens/UIPopupRate.h"
 #include "game/screens/UIPopupVictory.h"
 #include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
 #include "game/ui/UIBackKey.h"
 #include "tests/game/screens/ScreenFixture.h"
 
@@ -163,9 +166,11 @@ TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
   EXPECT_TRUE(language->IsUp()) << "the list stays open";
   EXPECT_EQ(setting->currentLanguageImg->spriteSource(), "image:art/flags/Japanese.svg");
   EXPECT_EQ(japanese->btn->GetComponent<Image>()->spriteSource(), japanese->selected);
-  for (const auto& row : language->languageObjs)
-    if (row.get() != japanese)
+  for (const auto& row : language->languageObjs) {
+    if (row.get() != japanese) {
       EXPECT_EQ(row->btn->GetComponent<Image>()->spriteSource(), row->notSelected);
+    }
+  }
   EXPECT_EQ(japanese->txt->text(), "日本語");
   EXPECT_EQ(hud->txtQuestion->text(), "いちばん大きな動物をタップ");
   EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1") << "the level label is not translated";
@@ -262,6 +267,28 @@ TEST_F(PopupsTest, SettingsShowTheVersionWithoutDotsAndHomeGoesToTheMap) {
   Watch({{EventID::HideSetting, "HideSetting"}, {EventID::ShowListLevel, "ShowListLevel"}});
   setting->btnHome->Press();
   EXPECT_EQ(posted, (std::vector<std::string>{"HideSetting", "ShowListLevel"}));
+}
+
+TEST_F(PopupsTest, TheSplashFillsItsBarOverSevenSecondsAndChangesCharacterEveryThree) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors));
+  auto* splash = Panel<UISplash>();
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  ASSERT_TRUE(splash && splash->sld && splash->anim && core);
+  Frame();
+  Watch({{EventID::SplashHide, "SplashHide"}});
+  EXPECT_EQ(splash->anim->AnimationName(0), "3");
+  EXPECT_TRUE(splash->anim->IsLooping(0));
+  Step(3.5f);
+  EXPECT_NEAR(splash->sld->value(), 0.5f, 0.05f);
+  EXPECT_LT(splash->deltaTime, 1) << "a new character came at 3 s";
+  EXPECT_TRUE(splash->gameObject()->activeInHierarchy());
+  EXPECT_EQ(core->popupShow, 1) << "no answers under the splash";
+  Step(4);
+  EXPECT_FALSE(splash->gameObject()->activeInHierarchy());
+  EXPECT_EQ(posted, std::vector<std::string>{"SplashHide"});
+  EXPECT_EQ(core->popupShow, 0);
+  EXPECT_FALSE(UIBackKey::Back(scene())) << "the splash is not a popup to close";
 }
 
 }  // namespace
