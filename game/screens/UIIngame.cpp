@@ -13,11 +13,6 @@
 
 namespace hs {
 
-namespace {
-constexpr EventID kEvents[] = {EventID::InitLevel, EventID::FinishLevel, EventID::LevelContent,
-                               EventID::HintRemain, EventID::AddBrainPoint};
-}
-
 hs::UserData* UIIngame::userData() const {
   DataManager* d = DataManager::InstanceIfAny();
   return dataLoaded_ && d ? d->UserData() : nullptr;
@@ -57,7 +52,6 @@ void UIIngame::OnDisable() {
   bus->RemoveListener(EventID::HintRemain, EventHandler::Bind<&UIIngame::HintRemainHandler>(this));
   bus->RemoveListener(EventID::AddBrainPoint,
                       EventHandler::Bind<&UIIngame::AddBrainPointHandler>(this));
-  (void)kEvents;
 }
 
 void UIIngame::OnDestroy() {
