@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Transform.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/screens/LocalizationSetup.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UIPopupInternet.h"
@@ -102,6 +104,18 @@ TEST_F(ScreensScreenshotTest, TheHudEveryPopupAndTheLanguageListInThreeLanguages
     Step(0.5f);
     Shot(std::string("settings_") + lang);
   }
+  // The music switch turned off shows its off look.
+  auto* music = setting->transform()->Find("Card/MusicRow/Music")->GetComponent<Toggle>();
+  ASSERT_TRUE(music);
+  music->isOn(false);
+  Frame();
+  test::Frame off = Shot("settings_music_off");
+  // Right of the track's centre: the off track's grey, where the on knob was white.
+  Rect track = music->GetComponent<RectTransform>()->worldRect();
+  Vec2 probe{track.center().x + track.width * 0.2f, track.center().y};
+  EXPECT_TRUE(test::Near(off.AtScreen(probe), 0xb0, 0xbe, 0xc5, 20))
+      << "the off look of the music switch";
+  music->isOn(true);
   setting->Hide();
   Step(0.5f);
   Shot("hud_Japanese");
