@@ -6,6 +6,7 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
@@ -16,6 +17,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterGameAudioComponents);
   r.Use(&RegisterGameUiComponents);
   r.Use(&RegisterLevelComponents);
+  r.Use(&RegisterScreenComponents);
   r.Use(&RegisterContentComponents);
   r.Use(&RegisterAdsComponents);
   r.Use(&RegisterServiceComponents);
