@@ -1,31 +1,26 @@
 #include "game/ui/ScreenServices.h"
 
-#include "engine/core/Log.h"
-#include "game/core/Util.h"
+#include "game/ads/AdsManager.h"
+#include "game/services/NotificationManager.h"
 
 namespace hs {
 
-bool ScreenServices::isAdShowing = false;
-bool ScreenServices::latestAdsIsReward = false;
-
 namespace {
-ScreenAdResult Unavailable() {
-  return Util::InternetConnection() ? ScreenAdResult::NotAvailable : ScreenAdResult::NotInternet;
-}
-
 ScreenServices Defaults() {
   ScreenServices s;
-  s.videoRewardReady = [] { return false; };
-  s.interstitialReady = [] { return false; };
-  s.showVideoReward = [](ScreenServices::Result cb, const std::string&, const std::string&) {
-    if (cb) cb(Unavailable());
+  s.videoRewardReady = [] { return AdsManager::VideoRewaredIsReady(); };
+  s.interstitialReady = [] { return AdsManager::InterstitialIsReady(); };
+  s.showVideoReward = [](ScreenServices::Result cb, const std::string& placement,
+                         const std::string& item) {
+    AdsManager::ShowVideoReward(std::move(cb), placement, item);
   };
-  s.showInterstitial = [](ScreenServices::Result cb, const std::string&, const std::string&, bool) {
-    if (cb) cb(ScreenAdResult::NotAvailable);
+  s.showInterstitial = [](ScreenServices::Result cb, const std::string& placement,
+                          const std::string& item, bool userWanted) {
+    AdsManager::ShowInterstitial(std::move(cb), placement, item, userWanted);
   };
-  s.setAdShowing = [](bool v) { ScreenServices::isAdShowing = v; };
-  s.setLatestAdsIsReward = [](bool v) { ScreenServices::latestAdsIsReward = v; };
-  s.setupLocalPush = [] { Log::Info("[Notify] no reminder service: reminders not scheduled"); };
+  s.setAdShowing = [](bool v) { AdsManager::isAdShowing = v; };
+  s.setLatestAdsIsReward = [](bool v) { AdsManager::latestAdsIsReward = v; };
+  s.setupLocalPush = [] { NotificationManager::SetupLocalPush(); };
   return s;
 }
 }  // namespace
@@ -37,8 +32,8 @@ ScreenServices& ScreenServices::Get() {
 
 void ScreenServices::Reset() {
   Get() = Defaults();
-  isAdShowing = false;
-  latestAdsIsReward = false;
+  AdsManager::isAdShowing = false;
+  AdsManager::latestAdsIsReward = false;
 }
 
 bool ScreenServices::VideoRewaredIsReady() {

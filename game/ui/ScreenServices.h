@@ -1,28 +1,16 @@
 #pragma once
 // ScreenServices: the ad, reminder and pacing calls the game screens make,
-// as replaceable hooks. The defaults answer as a device without an ad network
-// does (nothing ready; a request answers NotInternet when offline and
-// NotAvailable otherwise) and keep the two ad flags here; the ad facade and
-// the reminders plug in by assigning the hooks at start-up.
+// as replaceable hooks. The defaults are the ad facade and the reminder
+// service; tests assign hooks to answer as they need.
 #include <functional>
 #include <string>
 
+#include "game/ads/AdEvent.h"
+
 namespace hs {
 
-// Outcome codes of an ad request (the ad facade's values).
-enum class ScreenAdResult : int {
-  Fail = -1,
-  Load = 0,
-  Offer = 1,
-  Show = 2,
-  Success = 3,
-  Click = 4,
-  Close = 5,
-  Cancel = 6,
-  NotInternet = 7,
-  NotAvailable = 8,
-  NotTimeToShow = 9,
-};
+// Outcome codes of an ad request: the ad facade's own.
+using ScreenAdResult = AdEvent;
 
 struct ScreenServices {
   using Result = std::function<void(ScreenAdResult)>;
@@ -33,7 +21,7 @@ struct ScreenServices {
   std::function<void(Result, const std::string&, const std::string&)> showVideoReward;
   // (onResult, placement, item id, userWanted)
   std::function<void(Result, const std::string&, const std::string&, bool)> showInterstitial;
-  // The facade's isAdShowing and latestAdsIsReward flags.
+  // Set the facade's isAdShowing and latestAdsIsReward flags.
   std::function<void(bool)> setAdShowing;
   std::function<void(bool)> setLatestAdsIsReward;
   // Reschedules the reminder notifications (at every level end).
@@ -54,9 +42,6 @@ struct ScreenServices {
   static void AdShowing(bool v);
   static void LatestAdsIsReward(bool v);
   static void SetupLocalPush();
-  // The flags as the defaults keep them.
-  static bool isAdShowing;
-  static bool latestAdsIsReward;
 
   static const char* Name(ScreenAdResult r);
 };

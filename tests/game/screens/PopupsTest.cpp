@@ -104,7 +104,10 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
 }
 
 TEST_F(PopupsTest, VictoryHasNoEarnButtonInAdMode) {
-  Boot([](DataManager& d) { d.GameConfig().isUseBrainPoint = false; });
+  Boot();
+  // The remote configuration forces paid hints on at start; ad mode is a
+  // config the game can still be given later.
+  DataManager::InstanceIfAny()->GameConfig().isUseBrainPoint = false;
   auto* victory = Panel<UIPopupVictory>();
   victory->Show(CurrentLevel());
   EXPECT_FALSE(victory->btnAddBraindAds->gameObject()->activeSelf());

@@ -1,15 +1,18 @@
 // The in-game HUD in both hint modes, on the shipped game scene.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/screens/UIIngame.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UISetting.h"
+#include "game/services/AnalyticsManager.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/support/PointerInput.h"
 
@@ -55,8 +58,8 @@ TEST_F(UIIngameTest, PaidHintNeedsThePriceAndAnAdTopsUpTheBalance) {
   EXPECT_EQ(Balance(), 124);
   EXPECT_EQ(hud->txtBrainPoint->text(), "124");
   EXPECT_TRUE(hud->btnHint->interactable());
-  EXPECT_TRUE(ScreenServices::latestAdsIsReward);
-  EXPECT_FALSE(ScreenServices::isAdShowing);
+  EXPECT_TRUE(AdsManager::latestAdsIsReward);
+  EXPECT_FALSE(AdsManager::isAdShowing);
 }
 
 TEST_F(UIIngameTest, PayingExactlyThePricePostsTheBalanceBeforeTheHintAndLocksTheButton) {
@@ -64,11 +67,18 @@ TEST_F(UIIngameTest, PayingExactlyThePricePostsTheBalanceBeforeTheHintAndLocksTh
   UIIngame* hud = Hud();
   SetBalance(50);
   Watch({{EventID::AddBrainPoint, "AddBrainPoint"}, {EventID::ShowHint, "ShowHint"}});
+  // The services answer on a worker thread; the test takes them as ready.
+  ASSERT_TRUE(AnalyticsManager::Instance());
+  AnalyticsManager::Instance()->serviceIsReady = true;
+  std::vector<std::string> events;
+  auto previous = AnalyticsManager::SetSink(
+      [&](const std::string& name, const AnalyticsManager::Params&) { events.push_back(name); });
   ASSERT_TRUE(hud->btnHint->interactable());
   hud->btnHint->Press();
+  AnalyticsManager::SetSink(previous);
   EXPECT_EQ(Balance(), 0);
   EXPECT_EQ(posted, (std::vector<std::string>{"AddBrainPoint", "ShowHint"}));
-  EXPECT_TRUE(log().Contains(LogLevel::Info, "level_hint"));
+  EXPECT_NE(std::find(events.begin(), events.end(), "level_hint"), events.end());
   SetBalance(500);
   EXPECT_FALSE(hud->btnHint->interactable()) << "until the level offers another hint";
   EventDispatcher::Instance()->PostEvent(EventID::HintRemain);
