@@ -36,6 +36,10 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/Thumbnails.h"
 #include "game/data/ThumbnailManager.h"
+// Services: remote config, analytics, reminders and the level funnel report.
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
+#include "game/services/ServicesCommands.h"
 
 namespace {
 
@@ -60,6 +64,11 @@ void Usage() {
       "  --ads-fault F       make the ad networks fail: load, display or none\n"
       "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
       "  --thumbnails DIR    draw every level as a small PNG into DIR (level_N.png) and exit\n"
+      "  --remote-config URL fetch the remote configuration from URL (http(s):// or file:)\n"
+      "  --remote-config-fault  the services' dependency check fails (structured events are "
+      "dropped)\n"
+      "  --notifications     list the pending reminders of the data folder and exit\n"
+      "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -76,6 +85,9 @@ struct Options {
   bool autoplay = false;
   std::string shots;
   std::string thumbnails;
+  // Services.
+  bool listNotifications = false;
+  std::string reportLog, reportHtml;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -201,6 +213,17 @@ int main(int argc, char** argv) {
       // --- end of ads and developer mode ---
     } else if (a == "--thumbnails") {
       o.thumbnails = next();
+      // --- services ---
+    } else if (a == "--remote-config") {
+      hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
+    } else if (a == "--remote-config-fault") {
+      hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
+    } else if (a == "--notifications") {
+      o.listNotifications = true;
+    } else if (a == "--report") {
+      o.reportLog = next();
+      o.reportHtml = next();
+      // --- end services ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -209,6 +232,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // --- services: these run instead of the game ---
+  if (o.listNotifications) return hs::PrintPendingNotifications();
+  if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
+  // --- end services ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
@@ -362,6 +389,7 @@ int main(int argc, char** argv) {
   // The ad networks' notification thread ends before the scene it posts to.
   hs::HouseAdCore::Get().notifier().Stop();
   hs::PlayerPrefs::Save();
+  hs::Services::Reset();  // writes the last analytics events, stops the service workers
   hs::AudioSystem::UseNull();
   return rc;
 }

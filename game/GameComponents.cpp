@@ -6,7 +6,9 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/screens/ScreenFlowComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace hs {
@@ -16,9 +18,11 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterGameAudioComponents);
   r.Use(&RegisterGameUiComponents);
   r.Use(&RegisterLevelComponents);
+  r.Use(&RegisterScreenComponents);
   r.Use(&RegisterContentComponents);
   r.Use(&RegisterAdsComponents);
   r.Use(&RegisterScreenFlowComponents);
+  r.Use(&RegisterServiceComponents);
 }
 
 }  // namespace hs

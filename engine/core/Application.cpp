@@ -4,13 +4,15 @@
 
 namespace hs {
 
-void Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) {
   s().lastOpenedUrl = url;
   if (s().urlOpener) {
-    if (!s().urlOpener(url)) Log::Warning("OpenURL: the platform could not open " + url);
-  } else {
-    Log::Info("OpenURL: " + url);
+    if (s().urlOpener(url)) return true;
+    Log::Warning("OpenURL: the platform could not open " + url);
+    return false;
   }
+  Log::Info("OpenURL: " + url);  // no platform opener (headless): the address is logged
+  return true;
 }
 
 }  // namespace hs

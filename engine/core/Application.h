@@ -33,8 +33,9 @@ class Application {
   static void Quit() { s().quitRequested = true; }
   static bool quitRequested() { return s().quitRequested; }
 
-  // Opens an address with the platform's opener (the window layer installs one).
-  static void OpenURL(const std::string& url);
+  // Opens an address with the platform's opener (the window layer installs
+  // one); false when the platform could not open it.
+  static bool OpenURL(const std::string& url);
   static void SetUrlOpener(std::function<bool(const std::string&)> opener) {
     s().urlOpener = std::move(opener);
   }

@@ -71,6 +71,8 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
 }
 
 std::optional<std::vector<uint8_t>> AtomicFile::Read(const std::string& path) {
+  // Only regular files: a folder makes the stream throw, a device never ends.
+  if (!Exists(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),

@@ -6,10 +6,14 @@
 #include <ctime>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/WallClock.h"
 
 namespace hs {
 
 DateTime DateTime::Now() {
+  // A test that fixed the calendar clock moves this one with it.
+  if (WallClock::IsFixed())
+    return DateTime{static_cast<double>(WallClock::NowUnixMillis()) / 1000.0};
   if (Scene* s = Scene::Active(); s && s->manualClock())
     return DateTime{kManualOrigin + s->manualClock()->Now()};
   using namespace std::chrono;

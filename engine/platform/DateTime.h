@@ -7,7 +7,8 @@ namespace hs {
 // uses it where it remembers "when" across pauses (the last ad, the moment the
 // app went to the background).
 //
-// On a manual clock (tests, --headless) "now" follows the active scene's clock
+// While a test has fixed WallClock, "now" is WallClock's. Otherwise, on a
+// manual clock (tests, --headless) "now" follows the active scene's clock
 // from a fixed origin, so stepping time moves the wall clock with it.
 struct DateTime {
   double seconds = 0;

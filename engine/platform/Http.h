@@ -1,12 +1,15 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace hs {
+
+class HttpRequest;
 
 enum class HttpResult {
   InProgress,
@@ -25,6 +28,15 @@ class HttpRequest {
     long maxRedirects = 5;
     // Only these schemes are fetched, so an outside URL cannot read local files.
     std::string protocols = "http,https";
+    // The whole transfer, connect included; 0: no limit. A server that stalls
+    // mid-body is cut off by this, not by the connect timeout.
+    long timeoutMs = 0;
+    // A body longer than this ends the transfer as an error; 0: no limit.
+    uint64_t maxBytes = 0;
+    // Called once on the request's worker thread when it ends (any result),
+    // after result() and body() are final. It must not drop the last
+    // reference to the request.
+    std::function<void(const HttpRequest&)> onDone;
   };
 
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
@@ -59,6 +71,7 @@ class HttpRequest {
   std::atomic<uint64_t> received_{0};
   std::atomic<uint64_t> total_{0};  // 0 while unknown
   std::atomic<bool> abort_{false};
+  bool tooLarge_ = false;  // worker thread only
   void* multi_ = nullptr;  // lives as long as the request; Abort wakes it
   long code_ = 0;
   std::string error_;

@@ -48,7 +48,11 @@ void ScratchSurface::resolution(float r) {
 
 void ScratchSurface::InputEnabled(bool on) {
   inputEnabled_ = on;
-  if (!on) stroking_ = false;
+  // A press still held when input comes back began while it was off.
+  if (!on) {
+    stroking_ = false;
+    strokeBlocked_ = true;
+  }
 }
 
 void ScratchSurface::Invalidate() {
@@ -234,7 +238,10 @@ void ScratchSurface::Update() {
   lastWorld_ = world;
 }
 
-void ScratchSurface::OnDisable() { stroking_ = false; }
+void ScratchSurface::OnDisable() {
+  stroking_ = false;
+  strokeBlocked_ = true;
+}
 
 void ScratchSurface::Corners(Vec2 out[4]) const {
   Vec2 pivot = sprite_ ? sprite_->pivot : Vec2(0.5f, 0.5f);

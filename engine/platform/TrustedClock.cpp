@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/WallClock.h"
 
 namespace hs {
 namespace {
@@ -84,12 +85,9 @@ DateTime TrustedClock::Now() {
 }
 
 std::string TrustedClock::DayStamp(DateTime t) {
-  time_t secs = static_cast<time_t>(std::floor(t.seconds));
-  std::tm local{};
-  localtime_r(&secs, &local);
+  LocalDateTime local = WallClock::ToLocal(static_cast<int64_t>(std::floor(t.seconds)));
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", local.month, local.day, local.year);
   return buf;
 }
 

@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "game/data/DataManager.h"
 
@@ -42,9 +42,9 @@ int RenderThumbnails(const std::string& dir, int width, int height, std::string*
   }
   // The pieces may wake the save-data manager: keep it off the player's data
   // folder, and the log to what goes wrong with a thumbnail.
-  std::string scratch = (std::filesystem::temp_directory_path(ec) /
-                         ("hs-thumbnails-" + std::to_string(::getpid())))
-                            .string();
+  std::string scratch =
+      (std::filesystem::temp_directory_path(ec) / ("hs-thumbnails-" + std::to_string(::getpid())))
+          .string();
   DataFolder::Set(scratch);
   Log::SetEcho(false);
   int failed = 0;
@@ -57,8 +57,8 @@ int RenderThumbnails(const std::string& dir, int width, int height, std::string*
     camera->orthographicSize(5);
     camera->backgroundColor(Color{0x30 / 255.f, 0x50 / 255.f, 0x7a / 255.f, 1});
     SceneLoader::Errors errors;
-    GameObject* piece = SceneLoader::LoadFile("Level/" + stage->name + ".json", scene, nullptr,
-                                              &errors);
+    GameObject* piece =
+        SceneLoader::LoadFile("Level/" + stage->name + ".json", scene, nullptr, &errors);
     if (!piece) {
       fail("Level/" + stage->name + ": does not load");
       ++failed;

@@ -71,7 +71,9 @@ void MainThreadDispatcher::Awake() {
 void MainThreadDispatcher::Update() {
   std::lock_guard lock(QueueLock());
   auto& q = ExecutionQueue();
-  while (!q.empty()) {
+  // Only what was queued when the drain began: an entry that queues more
+  // (itself, say) runs that next frame instead of holding this one forever.
+  for (size_t n = q.size(); n > 0 && !q.empty(); --n) {
     Routine r = std::move(q.front());
     q.pop_front();
     StartRoutine(std::move(r));

@@ -256,7 +256,8 @@ Routine FileExtend::DOLoadTexture(
     // A stall is time without progress, however long the whole download takes.
     float progress = request->downloadProgress();
     if (progress == lastProcess) {
-      elapsedTime += Time::deltaTime();
+      elapsedTime +=
+          Time::unscaledDeltaTime();  // real time: an ad pausing the game must not hold it off
       if (elapsedTime >= kStallTimeoutSeconds) {
         Log::Error("[FileHelper] DOLoadTexture: " + url + " TimeOut");
         request->Abort();

@@ -2,13 +2,18 @@
 // Button2D: makes an object with a 2D collider a tappable control.
 //
 // Piece fields:
-//   action   event list, invoked in order when the player presses on the collider:
+//   action   event list, invoked in order when the player taps the collider
+//            (presses on it and lets go on it, as with any button):
 //            [ { "target": "/", "method": "RightOption" },
 //              { "target": "/", "method": "ChoseOption", "arg": 2 },
 //              { "target": "Key:Evidence", "method": "TouchEvidence" } ]
-// Bindable methods: Press (invokes the list, as a press does).
+// While held the object's sprite is shown darker (the pressed state). A press
+// that slides off before the release does nothing, and a press that began
+// before the control existed never reaches it.
+// Bindable methods: Press (invokes the list, as a tap does).
 #include "engine/assets/Action.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace hs {
 
@@ -19,7 +24,19 @@ class Button2D : public Component {
   Action action;
 
   void Press() { action.Invoke(); }
-  void OnPointerDown(const PointerEvent&) override { Press(); }
+  bool isPressed() const { return pressed_; }
+
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent& e) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void ShowPressed(bool pressed);
+
+  bool pressed_ = false;
+  Color normalColor_;
 };
 
 }  // namespace hs

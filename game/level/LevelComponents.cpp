@@ -158,7 +158,12 @@ void RegisterLevelComponents(ComponentRegistry& r) {
   r.Add<LineRule>()
       .Field("requireHint", &LineRule::requireHint)
       .Field("forbidWall", &LineRule::forbidWall)
-      .Field("minLength", &LineRule::minLength);
+      .Field("minLength", &LineRule::minLength)
+      .Field("start", &LineRule::start)
+      .Field("end", &LineRule::end)
+      .Field("nearRadius", &LineRule::nearRadius)
+      .Field("runner", &LineRule::runner)
+      .Field("runTime", &LineRule::runTime);
 
   r.Add<DragDrop>()
       .Field("isDragging", &DragDrop::isDragging)

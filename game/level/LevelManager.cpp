@@ -144,6 +144,10 @@ void LevelManager::InitLevel() {
 }
 
 void LevelManager::AfterInitLevel() {
+  // Events carry the level being played, so a level's funnel can be read back.
+  if (DataManager* data = DataManager::InstanceIfAny())
+    if (auto stage = data->CurrentStage())
+      AnalyticsManager::SetUserProperty("level", std::to_string(stage->level));
   AnalyticsManager::LogEvent("Level_start");
   EventDispatcher::Instance()->PostEvent(EventID::InitLevelInfo, levelInstance.get());
   Ref<LevelManager> self(this);

@@ -4,14 +4,20 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AppOpenAdManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
+#include "game/level/Level.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIListLevelMap.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/UIAnimation.h"
 #include "game/ui/UICore.h"
@@ -73,16 +79,11 @@ void GameUIManager::Update() {
   float lo = std::min(minPercent, maxPercent), hi = std::max(minPercent, maxPercent);
   float p = minPercent + (maxPercent - minPercent) * time;
   p = p < lo ? lo : (p > hi ? hi : p);
-  SetSplashPercent(p);
+  if (UISplash) UISplash->Setpercent(p);
   if (p >= 1) {
     HideSplash(false);
     isSplashLoading = false;
   }
-}
-
-void GameUIManager::SetSplashPercent(float p) {
-  if (!UISplash) return;
-  if (Slider* s = UISplash->gameObject()->GetComponentInChildren<Slider>(true)) s->value(p);
 }
 
 Routine GameUIManager::ShowAOAInTime(Ref<GameUIManager> self, float timeStart) {
@@ -150,8 +151,8 @@ void GameUIManager::HideLanguageHandler(const EventPayload&) {
 void GameUIManager::OpenDailyHandler(const EventPayload&) {
   if (UIDailyReward) UIDailyReward->Show();
 }
-void GameUIManager::HintTextContentHandler(const EventPayload&) {
-  if (UIPopupHint) UIPopupHint->Show();
+void GameUIManager::HintTextContentHandler(const EventPayload& p) {
+  if (UIPopupHint) UIPopupHint->Show(p.AsInt());
 }
 
 void GameUIManager::InitLevelHandle(const EventPayload&) {
@@ -182,20 +183,21 @@ void GameUIManager::InternetHandle(const EventPayload& p) {
   if (!AdsManager::VideoRewaredIsReady()) AdsManager::RewardLoad();
 }
 
-void GameUIManager::FinishLevelHandler(const EventPayload&) {
+void GameUIManager::FinishLevelHandler(const EventPayload& p) {
   Ref<GameUIManager> self(this);
+  Ref<Level> level(p.AsComponent<Level>());
   tween::DelayedCall(
       0,
-      [self] {
-        if (self && self->UIPopupVictory) self->UIPopupVictory->Show();
+      [self, level] {
+        if (self && self->UIPopupVictory) self->UIPopupVictory->Show(level.get());
       },
       true);
   DataManager* dm = DataManager::InstanceIfAny();
   auto cur = dm ? dm->CurrentStage() : nullptr;
   if (!dm || !cur) return;
   const GameConfig& config = dm->GameConfig();
-  if (PlayerPrefs::GetInt("rate", 0) != 1 && cur->level - 1 == config.showRateLevel &&
-      config.isShowRate) {
+  if (PlayerPrefs::GetInt(UIPopupRate::kRateKey, 0) != 1 &&
+      cur->level - 1 == config.showRateLevel && config.isShowRate) {
     tween::DelayedCall(
         0.1f,
         [self] {

@@ -25,24 +25,29 @@
 
 namespace hs {
 
-class UICore;
 class UIAnimation;
 class UIDailyReward;
 class UIListLevelMap;
+class UIPopupHint;
+class UIPopupLanguage;
+class UIPopupRate;
+class UIPopupVictory;
+class UISetting;
+class UISplash;
 
 class GameUIManager : public Component {
   HS_COMPONENT(GameUIManager)
 
  public:
   Ref<hs::UIListLevelMap> UIListLevel;
-  Ref<hs::UICore> UISetting;
-  Ref<hs::UICore> UIPopupRate;
+  Ref<hs::UISetting> UISetting;
+  Ref<hs::UIPopupRate> UIPopupRate;
   Ref<hs::UIAnimation> UIPopupInternet;
-  Ref<hs::UICore> UIPopupLanguage;
-  Ref<hs::UICore> UIPopupVictory;
-  Ref<hs::UICore> UIPopupHint;
+  Ref<hs::UIPopupLanguage> UIPopupLanguage;
+  Ref<hs::UIPopupVictory> UIPopupVictory;
+  Ref<hs::UIPopupHint> UIPopupHint;
   Ref<hs::UIDailyReward> UIDailyReward;
-  Ref<hs::UICore> UISplash;
+  Ref<hs::UISplash> UISplash;
   Ref<GameObject> btnShowHideUI;
 
   int countdownCheckInternet = 0;
@@ -70,7 +75,6 @@ class GameUIManager : public Component {
 
  private:
   static Routine ShowAOAInTime(Ref<GameUIManager> self, float timeStart);
-  void SetSplashPercent(float p);
 
   void ShowListLevelHandler(const EventPayload&);
   void HideListLevelHandle(const EventPayload&);

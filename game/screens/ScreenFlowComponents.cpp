@@ -8,11 +8,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UIAnimation.h"
 #include "game/screens/GameUIManager.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIListLevel.h"
 #include "game/screens/UIListLevelMap.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
+#include "game/ui/UIAnimation.h"
 
 namespace hs {
 
@@ -66,7 +72,8 @@ void RegisterScreenFlowComponents(ComponentRegistry& r) {
       .Field("direction", &UIListLevelMap::direction)
       .Field("top", &UIListLevelMap::top)
       .Field("bot", &UIListLevelMap::bot)
-      .Field("numberMap", &UIListLevelMap::numberMap);
+      .Field("numberMap", &UIListLevelMap::numberMap)
+      .Method("Close", &UIListLevelMap::Close);
   r.Add<UILevel>()
       .Field("img", &UILevel::img)
       .Field("text", &UILevel::text)

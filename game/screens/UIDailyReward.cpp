@@ -171,8 +171,7 @@ Routine UIDailyReward::ClaimButtons(Ref<UIDailyReward> self) {
 void UIDailyReward::ReceiveBrainPoint(ReceiveType typeReceive) {
   SoundManager::Play("Button");
   // A claimed day (a second tap before the popup closes) gives nothing more.
-  if (!userData || userData->isReceivedDailyReward() || userData->currentIndexReward() < 0)
-    return;
+  if (!userData || userData->isReceivedDailyReward() || userData->currentIndexReward() < 0) return;
   if (typeReceive != ReceiveType::ButtonAds) {
     AddBrainPoint(false);
     return;

@@ -83,11 +83,10 @@ void UIListLevel::createButton() {
   DataManager* dm = DataManager::InstanceIfAny();
   if (!mLoopGridView || !dm || !dm->StagesAsset()) return;
   if (!loopgridInit) {
-    mLoopGridView->InitGridView(
-        static_cast<int>(dm->StagesAsset()->list.size()),
-        [this](GridView& g, int item, int row, int column) {
-          return OnGetItemByRowColumn(g, item, row, column);
-        });
+    mLoopGridView->InitGridView(static_cast<int>(dm->StagesAsset()->list.size()),
+                                [this](GridView& g, int item, int row, int column) {
+                                  return OnGetItemByRowColumn(g, item, row, column);
+                                });
     loopgridInit = true;
   }
   for (int32_t index : dm->needUpdateLevel) mLoopGridView->RefreshItemByIndex(index);

@@ -150,8 +150,7 @@ void UIListLevelMap::DataManager_OnLoaded() {
                  (layout ? static_cast<float>(layout->padding.bottom + layout->padding.top) : 0);
   content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
   // The element placed before the pieces goes to the end of the column.
-  if (content->transform()->childCount() > 0)
-    content->transform()->GetChild(0)->SetAsLastSibling();
+  if (content->transform()->childCount() > 0) content->transform()->GetChild(0)->SetAsLastSibling();
   if (sr) valueListener_ = sr->onValueChanged.AddListener([this](Vec2 v) { CheckDirection(v); });
   CheckDirection({});
   if (gameObject()->activeInHierarchy()) OnEnable();
@@ -204,6 +203,11 @@ void UIListLevelMap::SnapTo(ScrollRect* scroller, RectTransform* child, Vec2 off
   Vec2 p{c.x - t3.x + local.x, c.y - t3.y + local.y};
   contentRect->anchoredPosition({scroller->horizontal ? p.x : c.x, scroller->vertical ? p.y : c.y});
   scroller->StopMovement();
+}
+
+void UIListLevelMap::Close() {
+  SoundManager::Play("Button");
+  EventDispatcher::Instance()->PostEvent(EventID::HideListLevel);
 }
 
 void UIListLevelMap::CheckDirection(Vec2) {

@@ -9,7 +9,7 @@
 // VerticalLayoutGroup), sr (ScrollRect), btnDirection, btnSetting, btnDaily
 // (Buttons), mapTemplate (a map piece: child 0 holds the level buttons, child
 // 1 three decorations, the last child the cap), direction (the marker), top,
-// bot (the band's edges), numberMap (pieces, 6).
+// bot (the band's edges), numberMap (pieces, 6). Bindable: Close.
 //
 // UILevelMap scene fields: img (Image), text (Text), btn (Button), current,
 // done, sprLock (sprite sources). Bindable: GoToLevel.
@@ -75,6 +75,9 @@ class UIListLevelMap : public UICore {
   void BackToCurrentLevel();
   static void SnapTo(ScrollRect* scroller, RectTransform* child, Vec2 offset);
   void CheckDirection(Vec2 value);
+  // Back to the level under the map (its close button and the back key).
+  void Close();
+  void OnBack() override { Close(); }
 
  protected:
   void Awake() override;

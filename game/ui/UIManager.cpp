@@ -165,6 +165,9 @@ void UIManager::Start() {
     if (!canvasScaler) canvasScaler = GetComponent<CanvasScaler>();
     if (!canvasScaler) canvasScaler = gameObject()->GetComponentInChildren<CanvasScaler>(true);
     if (!canvasScaler) canvasScaler = gameObject()->GetComponentInParent<CanvasScaler>();
+    // A manager beside the UI root rather than on it still fits the scene's UI.
+    if (!canvasScaler) canvasScaler = scene()->FindObjectOfType<CanvasScaler>();
+    if (canvasScaler) tallMatch_ = canvasScaler->matchWidthOrHeight();
     Application::targetFrameRate(60);
     Application::sleepTimeout(-1);  // never dims
     shareUrl = AndroidStore();
@@ -200,16 +203,22 @@ Routine UIManager::ScreenSizeRoutine(Ref<UIManager> self) {
 }
 
 void UIManager::FitToScreen() {
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  fittedWidth_ = Screen::width();
+  fittedHeight_ = Screen::height();
+  float w = static_cast<float>(fittedWidth_), h = static_cast<float>(fittedHeight_);
   if (w <= 0 || h <= 0) return;
   float r = (h / w) / 1.7777778f;
   if (!canvasScaler) canvasScaler = GetComponent<CanvasScaler>();
+  if (canvasScaler && tallMatch_ < 0) tallMatch_ = canvasScaler->matchWidthOrHeight();
   Camera* cam = Camera::main();
   if (cam) cam->orthographicSize(5 * r);
   if (r < 1) {
     // Wider than 9:16: keep the whole height of the design on screen.
     if (cam) cam->orthographicSize(5 / r);
     if (canvasScaler) canvasScaler->matchWidthOrHeight(1);
+  } else if (canvasScaler) {
+    // Back from wide to tall: the scene's own setting again.
+    canvasScaler->matchWidthOrHeight(tallMatch_);
   }
 }
 
@@ -227,6 +236,10 @@ Routine UIManager::AfterFrameRoutine(Ref<UIManager> self) {
     co_await EndOfFrame();
     if (!self) co_return;
     if (!uiScreenRect()) continue;
+    // The world camera follows the screen even where no UI rectangle moves
+    // with it (a scene whose manager is not on a canvas).
+    if (Screen::width() != self->fittedWidth_ || Screen::height() != self->fittedHeight_)
+      self->FitToScreen();
     // The container's rectangle is read again each frame, so that a resized
     // window is noticed (a copy kept from the first frame would never change).
     RectTransform* c = UIContainer();
@@ -331,11 +344,13 @@ std::string UIManager::screenshotFileName() {
 }
 
 void UIManager::OpenUrl(const std::string& url) {
+  bool opened = false;
   try {
-    Application::OpenURL(url);
+    opened = Application::OpenURL(url);
   } catch (const std::exception& e) {
-    Log::Warning(std::string("Unable to open URL: ") + e.what());
+    Log::Warning(std::string("[UIManager] ") + e.what());
   }
+  if (!opened) Log::Warning("Unable to open URL: " + url);
 }
 
 std::string UIManager::escapeURL(const std::string& url) {

@@ -20,13 +20,19 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/ScratchSurface.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/QuestionLabel.h"
-#include "game/content/SplashStandIn.h"
-#include "game/content/VictoryStandIn.h"
 #include "game/data/DataManager.h"
+#include "game/data/ThumbnailManager.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
 #include "game/level/EffectManager.h"
@@ -41,6 +47,22 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/screens/GameUIManager.h"
+#include "game/screens/LanguageObj.h"
+#include "game/screens/LocalizationSetup.h"
+#include "game/screens/UIDailyReward.h"
+#include "game/screens/UIIngame.h"
+#include "game/screens/UIListLevel.h"
+#include "game/screens/UIListLevelMap.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupInternet.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
+#include "game/services/InAppReviewClient.h"
+#include "game/ui/UIAnimation.h"
 #include "tests/support/GameContent.h"
 
 namespace hs {
@@ -184,15 +206,80 @@ TEST_F(ContentValidatorTest, GameSceneHasTheLevelPlayManagers) {
     EXPECT_TRUE(e->efxWin);
   }
   one(root->GetComponentInChildren<DataManager>(true), "DataManager");
-  one(root->GetComponentInChildren<SplashStandIn>(true), "SplashStandIn");
-  if (auto* v = one(root->GetComponentInChildren<VictoryStandIn>(true), "VictoryStandIn")) {
-    EXPECT_TRUE(v->panel && v->winText);
-    if (v->panel) {
-      EXPECT_FALSE(v->panel->activeSelf()) << "the victory panel starts hidden";
+  one(root->GetComponentInChildren<LocalizationSetup>(true), "LocalizationSetup");
+  if (auto* h = one(root->GetComponentInChildren<UIIngame>(true), "UIIngame")) {
+    EXPECT_TRUE(h->txtCurrentLevel && h->txtQuestion && h->txtBrainPoint && h->braintGroup);
+    EXPECT_TRUE(h->btnNext && h->btnHint && h->btnAddBrain && h->btnHintNotBrain && h->btnSetting);
+  }
+  if (auto* f = one(root->GetComponentInChildren<GameUIManager>(true), "GameUIManager")) {
+    EXPECT_TRUE(f->UISplash && f->UIPopupVictory && f->UIPopupHint && f->UISetting &&
+                f->UIPopupLanguage && f->UIPopupRate && f->UIPopupInternet && f->UIDailyReward &&
+                f->UIListLevel)
+        << "the screen flow reaches every panel";
+  }
+  if (auto* d = one(root->GetComponentInChildren<UIDailyReward>(true), "UIDailyReward")) {
+    EXPECT_TRUE(d->bg && d->panel && d->receiveRewardBtn && d->receiveRewardByAdsBtn &&
+                d->totalBrainTxt);
+    EXPECT_EQ(d->lstButtonDayReward.size(), 7u);
+    EXPECT_EQ(d->lstTickDayReward.size(), 7u);
+    EXPECT_EQ(d->lstAmountReward.size(), 7u);
+    EXPECT_EQ(d->lstSprBgReward.size(), 2u);
+    EXPECT_GE(DailyRewardData{}.lstRewardBrainPoint.size(), d->lstButtonDayReward.size());
+  }
+  if (auto* m = one(root->GetComponentInChildren<UIListLevelMap>(true), "UIListLevelMap")) {
+    EXPECT_TRUE(m->content && m->sr && m->btnDirection && m->btnSetting && m->btnDaily &&
+                m->mapTemplate && m->direction && m->top && m->bot);
+    // Every stage has a button on the map.
+    int slots = 0;
+    if (m->mapTemplate && m->mapTemplate->transform()->childCount() >= 3)
+      for (Transform* c : m->mapTemplate->transform()->GetChild(0)->children())
+        if (c->gameObject()->GetComponent<UILevelMap>()) ++slots;
+    EXPECT_EQ(m->mapTemplate->transform()->GetChild(1)->childCount(), 3)
+        << "three decorations per map piece";
+    auto catalog = DataManager::LoadCatalog();
+    ASSERT_TRUE(catalog);
+    EXPECT_GE(slots * m->numberMap, static_cast<int>(catalog->list.size()))
+        << "the map has fewer level buttons than there are levels";
+  }
+  if (auto* g = one(root->GetComponentInChildren<UIListLevel>(true), "UIListLevel")) {
+    EXPECT_TRUE(g->mLoopGridView && g->btnBack && g->btnSetting);
+  }
+  if (auto* v = one(root->GetComponentInChildren<UIPopupVictory>(true), "UIPopupVictory")) {
+    EXPECT_TRUE(v->btnNext && v->btnAddBraindAds && v->txtVictory);
+    auto* a = v->GetComponent<UIAnimation>();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->hideAtStart) << "the victory popup starts hidden";
+  }
+  if (auto* p = one(root->GetComponentInChildren<UIPopupHint>(true), "UIPopupHint")) {
+    EXPECT_TRUE(p->btnClose && p->txtVictory);
+  }
+  if (auto* l = one(root->GetComponentInChildren<UIPopupLanguage>(true), "UIPopupLanguage")) {
+    ASSERT_TRUE(l->languageObj && l->languageGroup && l->btnBack);
+    EXPECT_EQ(l->count, 10);
+    ASSERT_GE(l->languageObj->listLanguage.size(), 10u);
+    ASSERT_TRUE(Localization::Read("Localization"));
+    for (const LanguageData& d : l->languageObj->listLanguage) {
+      EXPECT_TRUE(Localization::HasLanguage(d.language)) << d.language << " has no column";
+      EXPECT_FALSE(d.spr.empty()) << d.language << " has no flag";
+      std::string why;
+      EXPECT_TRUE(SpriteCache::IsValidSource(d.spr, &why)) << d.language << ": " << why;
     }
   }
-  if (auto* q = one(root->GetComponentInChildren<QuestionLabel>(true), "QuestionLabel")) {
-    EXPECT_TRUE(q->GetComponent<TextMesh>());
+  if (auto* st = one(root->GetComponentInChildren<UISetting>(true), "UISetting")) {
+    EXPECT_TRUE(st->btnBack && st->btnLanguage && st->btnHome && st->txtAppVersion &&
+                st->languageObj && st->currentLanguageImg);
+  }
+  if (auto* r = one(root->GetComponentInChildren<UIPopupRate>(true), "UIPopupRate")) {
+    EXPECT_EQ(r->stars.size(), 5u);
+    EXPECT_EQ(r->spr.size(), 2u);
+    EXPECT_TRUE(r->inAppReviewClient);
+  }
+  one(root->GetComponentInChildren<UIPopupInternet>(true), "UIPopupInternet");
+  if (auto* sp = one(root->GetComponentInChildren<UISplash>(true), "UISplash")) {
+    EXPECT_TRUE(sp->sld && sp->anim);
+    EXPECT_GE(sp->listAsset.size(), 2u);
+    for (const auto& a : sp->listAsset)
+      EXPECT_TRUE(a && a->clips.count("3")) << "every splash character has the clip \"3\"";
   }
 }
 
@@ -213,6 +300,26 @@ TEST_F(ContentValidatorTest, StageCatalogListsPlayablePieces) {
         << "no piece content/Level/" << s->name << ".json";
   }
   EXPECT_TRUE(catalog->list.front()->isUnlocked) << "the first stage is open on a fresh save";
+}
+
+// The build draws a thumbnail of every level for the level list.
+TEST_F(ContentValidatorTest, EveryStageHasAThumbnail) {
+  auto catalog = DataManager::LoadCatalog();
+  ASSERT_TRUE(catalog);
+  auto thumbs = ThumbnailManager::LoadDirectory(HS_THUMBNAIL_DIR);
+  ASSERT_TRUE(thumbs);
+  std::set<std::string> have;
+  for (const auto& t : thumbs->thumbnailsLevel) {
+    have.insert(t.name);
+    ASSERT_TRUE(t.sprite) << t.name;
+  }
+  for (const auto& s : catalog->list) {
+    std::string name = s->idThumb.empty() ? s->name : s->idThumb;
+    if (!name.empty()) name[0] = static_cast<char>(std::tolower(name[0]));
+    EXPECT_TRUE(have.count(name)) << "no thumbnail " << name << ".png for " << s->name;
+    EXPECT_EQ(thumbs->getSpriteByLevel(s->name), thumbs->getSpriteByLevel(name))
+        << s->name << " finds its own thumbnail";
+  }
 }
 
 TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {

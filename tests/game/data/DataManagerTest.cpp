@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/PieceTemplate.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "game/content/ContentComponents.h"
 #include "game/data/AnalyticsStarter.h"
 #include "game/data/DataManager.h"
 #include "game/data/FileExtend.h"
@@ -247,6 +251,39 @@ TEST_F(DataManagerTest, AMalformedCatalogIsAnErrorNotACrash) {
   EXPECT_NE(dm->UserData(), nullptr);
   dm->Save();  // an empty catalog still saves the player
   EXPECT_NE(FileExtend::LoadData<GameData>("GameData"), nullptr);
+}
+
+}  // namespace
+}  // namespace hs
+
+namespace hs {
+namespace {
+
+TEST(DataManagerSceneTest, TheSceneSetsTheTunablesAndTheSheet) {
+  test::World world;
+  ComponentRegistry::Instance().Use(&RegisterContentComponents);
+  SceneLoader::Errors errors;
+  auto t = SceneLoader::BuildText(
+      R"({"name": "Game", "components": [{"type": "DataManager", "sheetIndex": 4,
+          "gameConfig": {"brainPointHint": 30, "isShowRate": true, "levelCountdown": 2}}]})",
+      "Game.json", &errors);
+  ASSERT_TRUE(t) << ::testing::PrintToString(errors);
+  GameObject* g = t->Instantiate();
+  auto* d = g->GetComponent<DataManager>();
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->sheetIndex(), 4);
+  EXPECT_EQ(d->GameConfig().brainPointHint, 30);
+  EXPECT_TRUE(d->GameConfig().isShowRate);
+  EXPECT_EQ(d->GameConfig().levelCountdown, 2);
+  EXPECT_EQ(d->GameConfig().brainPointAds, 75) << "what the scene leaves keeps its default";
+
+  errors.clear();
+  EXPECT_FALSE(SceneLoader::BuildText(
+      R"({"name": "Game", "components": [{"type": "DataManager",
+          "gameConfig": {"brainPointHnt": 30}}]})",
+      "Game.json", &errors));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.front().find("brainPointHnt"), std::string::npos) << errors.front();
 }
 
 }  // namespace

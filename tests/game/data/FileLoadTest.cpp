@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -137,6 +138,21 @@ TEST_F(FileLoadTest, AStalledDownloadTimesOutAfterFiveSecondsWithoutProgress) {
   EXPECT_EQ(got->texture, nullptr);
   EXPECT_TRUE(log().Contains(
       LogLevel::Error, "[FileHelper] DOLoadTexture: " + server.Url("/stall.png") + " TimeOut"));
+}
+
+TEST_F(FileLoadTest, AStallTimesOutWhileTheGameIsPaused) {
+  server.Trickle("/stall.png", Png(40, 40), 2);
+  server.Permit();
+  float seen = 0;
+  int token = FileExtend::AddProcessChanged([&](float p) { seen = p; });
+  auto got = LoadTexture(server.Url("/stall.png"));
+  ASSERT_TRUE(FramesUntil([&] { return seen > 0; }));
+  Time::timeScale(0);  // a full-screen ad is up
+  Step(5.3f);
+  Time::timeScale(1);
+  FileExtend::RemoveProcessChanged(token);
+  ASSERT_TRUE(got->called) << "the stall is counted in real time";
+  EXPECT_EQ(got->status, FileStatus::TimeOut);
 }
 
 TEST_F(FileLoadTest, ADownloadThatKeepsMovingNeverTimesOut) {

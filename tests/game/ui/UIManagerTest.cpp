@@ -84,6 +84,19 @@ TEST_F(UIManagerTest, ASizeChangeIsNoticedAfterTheFrame) {
   EXPECT_NEAR(camera->orthographicSize(), 5 / ((1440.f / 2560) / 1.7777778f), 1e-3f);
 }
 
+TEST_F(UIManagerTest, BackFromWideToTallTheScalerTakesItsTallSettingAgain) {
+  auto* scaler = root->GetComponent<CanvasScaler>();
+  const float scene = scaler->matchWidthOrHeight();
+  Frames(3);
+  Screen::SetSize(2560, 1440);
+  Frames(3);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), 1.f);
+  Screen::SetSize(1080, 2340);
+  Frames(3);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), scene);
+  EXPECT_NEAR(camera->orthographicSize(), 6.09375f, 1e-3f);
+}
+
 TEST_F(UIManagerTest, TheAspectRatioTable) {
   struct Case {
     float ratio, factor;
@@ -144,6 +157,17 @@ TEST_F(UIManagerTest, StoreLinksComeFromTheSettings) {
   EXPECT_EQ(Application::lastOpenedUrl(), m->urlIOS());
   Application::productName("Head Scratch");
   EXPECT_EQ(UIManager::screenshotFileName(), "head_scratch.png");
+}
+
+TEST_F(UIManagerTest, ALinkThePlatformCannotOpenIsLogged) {
+  Application::SetUrlOpener([](const std::string&) { return false; });
+  UIManager::OpenUrl("mailto:nobody@headscratch.example");
+  Application::SetUrlOpener(nullptr);
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Warning, "Unable to open URL: mailto:nobody@headscratch.example"));
+  log().Clear();
+  UIManager::OpenUrl("https://headscratch.example");
+  EXPECT_FALSE(log().Contains("Unable to open URL"));
 }
 
 TEST_F(UIManagerTest, TheDiagonalOfTheScreenInInches) {
