@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/UserData.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
 #include "game/level/Evidence.h"
@@ -27,6 +28,7 @@
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelMagnifier.h"
 #include "game/level/LineRule.h"
+#include "game/screens/UIDailyReward.h"
 #include "game/screens/UIPopupVictory.h"
 #include "game/ui/UICore.h"
 
@@ -352,6 +354,27 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
     co_return;
   }
   co_await Hold(0.3f);  // opening pops and tweens
+  // The daily reward opens by itself once a day after the splash: the bot
+  // claims the offered day by tapping its cell, as a player would, and waits
+  // for the popup to close itself.
+  for (int guard = 0; guard < 3; ++guard) {
+    UIDailyReward* daily = scene() ? scene()->FindObjectOfType<UIDailyReward>() : nullptr;
+    if (!daily || !daily->IsUp() || !daily->userData) break;
+    int day = daily->userData->currentIndexReward();
+    if (day >= 0 && day < static_cast<int>(daily->lstButtonDayReward.size()) &&
+        daily->lstButtonDayReward[day] && daily->lstButtonDayReward[day]->interactable()) {
+      Vec2 cell =
+          daily->lstButtonDayReward[day]->GetComponent<RectTransform>()->worldRect().center();
+      Input::FeedMouseButton(0, true, cell);
+      co_await NextFrame();
+      Input::FeedMouseButton(0, false, cell);
+    } else {
+      daily->OnBack();
+    }
+    co_await Hold(2.f);
+    while (!Ready() && elapsed() < options.levelBudget) co_await NextFrame();
+    co_await Hold(0.3f);
+  }
   if (onMoment) onMoment(name, "ready");
 
   PieceData* piece = level_->GetComponent<PieceData>();

@@ -68,17 +68,20 @@ void UIDailyReward::OnDestroy() {
   if (instance_.get() == this) instance_ = nullptr;
 }
 
+// The game core counts every ShowDailyReward and HideDailyReward: a second
+// show while up, or a hide while already going (the close button tapped just
+// before the automatic hide), would leave that count wrong.
 void UIDailyReward::Show(std::function<void()> onDone) {
-  if (!anim) anim = GetComponent<UIAnimation>();
-  if (anim) anim->Show(nullptr, std::move(onDone), true);
+  if (IsUp()) return;
+  UICore::Show(std::move(onDone));
   EventDispatcher::Instance()->PostEvent(EventID::ShowDailyReward);
 }
 
 void UIDailyReward::Hide() {
+  if (!IsUp()) return;
   SoundManager::Play("Button");
   EventDispatcher::Instance()->PostEvent(EventID::HideDailyReward);
-  if (!anim) anim = GetComponent<UIAnimation>();
-  if (anim) anim->Hide(nullptr);
+  UICore::Hide();
 }
 
 void UIDailyReward::SetupDataDailyReward() {

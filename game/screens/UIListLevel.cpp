@@ -69,6 +69,7 @@ void UIListLevel::Start() {
 }
 
 void UIListLevel::Show(std::function<void()> onDone) {
+  MarkShown();
   if (!anim) anim = GetComponent<UIAnimation>();
   Ref<UIListLevel> self(this);
   if (anim)
