@@ -198,13 +198,20 @@ void GameUIManager::FinishLevelHandler(const EventPayload& p) {
   const GameConfig& config = dm->GameConfig();
   if (PlayerPrefs::GetInt(UIPopupRate::kRateKey, 0) != 1 &&
       cur->level - 1 == config.showRateLevel && config.isShowRate) {
-    tween::DelayedCall(
-        0.1f,
-        [self] {
-          if (self && self->UIPopupRate) self->UIPopupRate->Show();
-        },
-        true);
+    StartRoutine(ShowRateLater(self));
   }
+}
+
+// 0.1 s after the win; the panels drop a popup asked for while another one
+// is still coming in, so it waits for the victory popup to be in place.
+Routine GameUIManager::ShowRateLater(Ref<GameUIManager> self) {
+  // Unscaled time: a full-screen ad may have stopped the game's clock.
+  float t0 = Time::unscaledTime();
+  while (self && Time::unscaledTime() - t0 < 0.1f) co_await NextFrame();
+  while (self && self->UIPopupVictory && self->UIPopupVictory->anim &&
+         self->UIPopupVictory->anim->status == UIAnimStatus::IsAnimationShow)
+    co_await NextFrame();
+  if (self && self->UIPopupRate) self->UIPopupRate->Show();
 }
 
 void GameUIManager::OnApplicationFocus(bool) {

@@ -75,6 +75,7 @@ class GameUIManager : public Component {
 
  private:
   static Routine ShowAOAInTime(Ref<GameUIManager> self, float timeStart);
+  static Routine ShowRateLater(Ref<GameUIManager> self);
 
   void ShowListLevelHandler(const EventPayload&);
   void HideListLevelHandle(const EventPayload&);
