@@ -25,6 +25,8 @@ class HttpRequest {
     long maxRedirects = 5;
     // Only these schemes are fetched, so an outside URL cannot read local files.
     std::string protocols = "http,https";
+    // A body over this is refused (ConnectionError) rather than held in memory.
+    uint64_t maxBodyBytes = uint64_t{32} << 20;
   };
 
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
@@ -63,6 +65,7 @@ class HttpRequest {
   long code_ = 0;
   std::string error_;
   std::vector<uint8_t> body_;
+  bool tooLarge_ = false;  // worker thread only, read after result_
   std::thread thread_;
 };
 
