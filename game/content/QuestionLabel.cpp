@@ -1,5 +1,8 @@
 #include "game/content/QuestionLabel.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/EventDispatcher.h"
@@ -9,7 +12,15 @@ namespace hs {
 
 void QuestionLabel::Awake() {
   if (!textMesh) textMesh = GetComponent<TextMesh>();
-  if (Localization::Languages().empty()) Localization::Read();
+  if (Localization::Languages().empty()) {
+    // A table that is there but broken is content the game cannot show; a
+    // missing one is logged and the keys stand in for their texts.
+    const bool present = !Resources::Resolve("Localization", {".csv"}).empty();
+    if (!Localization::Read() && present) {
+      Log::Error("[QuestionLabel] The game stops: its text table cannot be read");
+      Application::Fail(1);
+    }
+  }
 }
 
 void QuestionLabel::OnEnable() {
