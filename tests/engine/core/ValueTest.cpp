@@ -21,11 +21,13 @@ TEST(ValueTest, DeepNestingIsAnErrorNotAStackOverflow) {
       {"300,000 brackets", std::string(300000, '['), false},
       {"closed, too deep",
        std::string(Value::kMaxDepth + 1, '[') + std::string(Value::kMaxDepth + 1, ']'), false},
-      {"objects too deep", [] {
+      {"objects too deep",
+       [] {
          std::string s;
          for (int i = 0; i <= Value::kMaxDepth; ++i) s += "{\"a\":";
          return s + "1" + std::string(Value::kMaxDepth + 1, '}');
-       }(), false},
+       }(),
+       false},
       {"at the limit", limit + std::string(Value::kMaxDepth, ']'), true},
   };
   for (const Case& c : cases) {
