@@ -200,12 +200,14 @@ bool DataFolder::Set(const std::string& path, std::string* why) {
   if (gFolder.empty()) return true;
   if (gFolder.back() != '/') gFolder += '/';
   std::error_code ec;
-  std::filesystem::create_directories(gFolder, ec);
-  if (!ec && !std::filesystem::is_directory(gFolder, ec)) {
-    ec = std::make_error_code(std::errc::not_a_directory);
-  }
-  if (ec) {
-    std::string problem = "cannot use " + gFolder + " as the data folder: " + ec.message();
+  auto type = std::filesystem::status(path, ec).type();
+  std::string problem;
+  if (type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::directory)
+    problem = path + " is not a folder";
+  else if (std::filesystem::create_directories(gFolder, ec); ec)
+    problem = "cannot use " + gFolder + " as the data folder: " + ec.message();
+  if (!problem.empty()) {
     Log::Error(problem);
     if (why) *why = problem;
     return false;
