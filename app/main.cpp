@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -64,7 +65,6 @@ struct Options {
   long frames = -1;
   int width = 540, height = 960;
   std::string scene = "Game";
-  bool sceneGiven = false;
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
@@ -101,18 +101,14 @@ bool IsFolder(const std::string& path) {
   return std::filesystem::is_directory(path, ec);
 }
 
-// Loads the scene file; a missing default scene leaves the scene empty (the
-// game's scene may not be written yet), a missing named one is an error.
+// Loads the scene file; a missing one is an error (the game would be an
+// empty window).
 bool LoadScene(const Options& o, hs::Scene& scene) {
   std::string path = "scenes/" + o.scene + ".json";
   if (hs::Resources::Resolve(path).empty()) {
-    if (o.sceneGiven) {
-      std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
-                   hs::Resources::Root().c_str());
-      return false;
-    }
-    hs::Log::Warning("No " + path + " under " + hs::Resources::Root() + "; running an empty scene");
-    return true;
+    std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
+                 hs::Resources::Root().c_str());
+    return false;
   }
   hs::SceneLoader::Errors errors;
   if (!hs::SceneLoader::Load(o.scene, scene, nullptr, &errors)) {
@@ -160,7 +156,6 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--scene") {
       o.scene = next();
-      o.sceneGiven = true;
       if (o.scene.empty() || o.scene.find("..") != std::string::npos) {
         std::fprintf(stderr, "headscratch: --scene takes a scene name under scenes/\n");
         return 2;
@@ -284,6 +279,9 @@ int main(int argc, char** argv) {
     hs::Input::Install(scene);
   scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
 
+  // The content settings (layer names) are read now, so that a broken file
+  // stops the game before it plays rather than when a level first asks.
+  hs::LayerMask::NameToLayer("Default");
   if (!LoadScene(o, scene)) return 1;
 
   // --autoplay: the bot plays every stage and the run ends when it is done.

@@ -1,6 +1,5 @@
 #include "game/content/QuestionLabel.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
@@ -13,10 +12,8 @@ namespace hs {
 void QuestionLabel::Awake() {
   if (!textMesh) textMesh = GetComponent<TextMesh>();
   if (Localization::Languages().empty()) {
-    // A table that is there but broken is content the game cannot show; a
-    // missing one is logged and the keys stand in for their texts.
-    const bool present = !Resources::Resolve("Localization", {".csv"}).empty();
-    if (!Localization::Read() && present) {
+    // Without its table the game would show keys for every text.
+    if (!Localization::Read()) {
       Log::Error("[QuestionLabel] The game stops: its text table cannot be read");
       Application::Fail(1);
     }

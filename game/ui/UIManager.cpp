@@ -141,7 +141,10 @@ void UIManager::LoadSettings() {
   std::string error;
   Value root = Value::ParseJson(*text, &error);
   if (!error.empty()) {
-    Log::Error("[UIManager] settings.json: " + error, this);
+    Log::Error("[UIManager] " + Resources::Root() + "/settings.json: malformed JSON: " + error +
+                   "; the game stops",
+               this);
+    Application::Fail(1);
     return;
   }
   const Value& ui = root["ui"];

@@ -19,8 +19,8 @@ class CommandLineTest : public ::testing::Test {
   // defaults; `env` goes before the command (as "env -u HOME").
   int Run(const std::string& args, const std::string& env = "") {
     std::string logFile = dir_.File("run.log");
-    std::string cmd = env + " '" HS_BINARY_PATH "' --headless --content '" HS_SOURCE_DIR
-                            "/content' " +
+    std::string cmd = env +
+                      " '" HS_BINARY_PATH "' --headless --content '" HS_SOURCE_DIR "/content' " +
                       args + " > '" + logFile + "' 2>&1";
     int rc = std::system(cmd.c_str());
     out_ = AtomicFile::ReadText(logFile).value_or("");
