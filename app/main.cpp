@@ -282,6 +282,10 @@ int main(int argc, char** argv) {
   // The content settings (layer names) are read now, so that a broken file
   // stops the game before it plays rather than when a level first asks.
   hs::LayerMask::NameToLayer("Default");
+  if (hs::Application::exitCode() != 0) {
+    std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+    return hs::Application::exitCode();
+  }
   if (!LoadScene(o, scene)) return 1;
 
   // --autoplay: the bot plays every stage and the run ends when it is done.

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
-  hs::Value v = hs::Value::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size),
-                                     &error);
+  hs::Value v =
+      hs::Value::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), &error);
   if (!error.empty()) {
     if (!v.IsNull()) std::abort();
     return 0;

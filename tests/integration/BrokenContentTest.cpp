@@ -85,11 +85,15 @@ TEST_F(BrokenContentTest, DamagedContentNeverCostsProgress) {
     std::string named;  // the file the messages must name (empty: nothing to say)
     std::string args = "--frames 120";
   };
-  auto truncate = [](std::string f) { return [f](const std::string& r) { Truncate(r + "/" + f); }; };
+  auto truncate = [](std::string f) {
+    return [f](const std::string& r) { Truncate(r + "/" + f); };
+  };
   auto replace = [](std::string f, std::string text) {
     return [f, text](const std::string& r) { Write(r + "/" + f, text); };
   };
-  auto remove = [](std::string f) { return [f](const std::string& r) { fs::remove(r + "/" + f); }; };
+  auto remove = [](std::string f) {
+    return [f](const std::string& r) { fs::remove(r + "/" + f); };
+  };
   const std::string deep(300000, '[');
   std::vector<Case> cases = {
       {"stages: truncated", truncate("stages.json"), 1, "stages.json"},
@@ -97,7 +101,8 @@ TEST_F(BrokenContentTest, DamagedContentNeverCostsProgress) {
       {"stages: deep", replace("stages.json", deep), 1, "stages.json"},
       {"stages: wrong types", replace("stages.json", R"({"stages": [{"name": 12}]})"), 1,
        "stages.json: /stages/0/name"},
-      {"stages: unknown currency", replace("stages.json", R"({"stages": [{"name": "Level_1", "unlockType": 42}]})"), 1,
+      {"stages: unknown currency",
+       replace("stages.json", R"({"stages": [{"name": "Level_1", "unlockType": 42}]})"), 1,
        "stages.json: /stages/0/unlockType"},
       {"stages: empty", replace("stages.json", R"({"stages": []})"), 1, "stages.json: /stages"},
       {"stages: missing", remove("stages.json"), 1, "stages.json"},
@@ -112,8 +117,8 @@ TEST_F(BrokenContentTest, DamagedContentNeverCostsProgress) {
       {"piece: truncated", truncate(piece), 1, "Level/Level_15"},
       {"piece: invalid", replace(piece, "Level 15"), 1, "Level/Level_15"},
       {"piece: deep", replace(piece, deep), 1, "Level/Level_15"},
-      {"piece: wrong types", replace(piece, R"({"name": "Level_15", "components": {"type": 3}})"), 1,
-       "Level/Level_15"},
+      {"piece: wrong types", replace(piece, R"({"name": "Level_15", "components": {"type": 3}})"),
+       1, "Level/Level_15"},
       {"piece: missing", remove(piece), 1, "Level/Level_15"},
       {"table: truncated in a text",
        [](const std::string& r) {
