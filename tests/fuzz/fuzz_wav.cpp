@@ -8,6 +8,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
+// SDL keeps one-time allocations (thread-local error and conversion state)
+// where the leak checker cannot see them; each is made once per process, not
+// per input (checked by running one input many times).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = [] {
     hs::Log::SetSink([](const hs::LogEntry&) {});
