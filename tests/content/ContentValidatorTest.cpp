@@ -421,6 +421,7 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
 TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
   ASSERT_TRUE(Localization::Read("Localization"));
   EXPECT_FALSE(log().Contains(LogLevel::Warning, "[Localization]")) << "the table has bad rows";
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "[Localization]")) << "the table has bad rows";
   const auto& languages = Localization::Languages();
   ASSERT_GE(languages.size(), 2u);
   EXPECT_EQ(languages[0], "English");
