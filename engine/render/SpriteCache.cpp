@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/VectorArt.h"
 
 namespace hs {
 namespace {
@@ -22,6 +23,18 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The SVG behind a vector source, "" for other sources.
+std::string VectorFile(const std::string& source) {
+  if (StartsWith(source, "emoji:")) return VectorArt::EmojiFile(source.substr(6));
+  if (StartsWith(source, "image:") && source.size() > 10 &&
+      source.compare(source.size() - 4, 4, ".svg") == 0)
+    return source.substr(6);
+  return {};
+}
+
+// Unsized requests of vector art get a middle step.
+constexpr int kDefaultVectorPixels = 256;
 
 // White shapes with antialiased edges; coverage from the distance to the edge.
 std::shared_ptr<Texture2D> Disc(int size) {
@@ -137,6 +150,8 @@ std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
 }
 
 std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
+  if (std::string file = VectorFile(source); !file.empty())
+    return VectorArt::Get(file, kDefaultVectorPixels, error);
   if (StartsWith(source, "emoji:")) {
     std::string e = source.substr(6);
     if (e.empty()) {
@@ -187,6 +202,16 @@ std::shared_ptr<Sprite> SpriteCache::Get(const std::string& source) {
   return Cache().emplace(source, s).first->second;
 }
 
+std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float pixels) {
+  std::string file = VectorFile(source);
+  if (file.empty()) return Get(source);
+  std::string error;
+  auto s = VectorArt::Get(file, static_cast<int>(std::ceil(pixels)), &error);
+  return s ? s : Get(source);
+}
+
+bool SpriteCache::IsVector(const std::string& source) { return !VectorFile(source).empty(); }
+
 bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
   for (const char* p : {"emoji:", "image:", "shape:", "text:"})
     if (StartsWith(source, p) && source.size() > std::char_traits<char>::length(p)) return true;
@@ -196,6 +221,7 @@ bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
 }
 
 void SpriteCache::Clear() {
+  VectorArt::Clear();
   std::lock_guard lock(Mutex());
   Cache().clear();
 }

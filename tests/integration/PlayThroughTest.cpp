@@ -75,7 +75,8 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   auto* victory = scene().FindObjectOfType<VictoryStandIn>();
   ASSERT_TRUE(victory && victory->panel);
   EXPECT_TRUE(victory->panel->activeInHierarchy());
-  EXPECT_EQ(victory->winText->text(), "An elephant is still the biggest, even when drawn tiny!");
+  EXPECT_EQ(victory->winText->text(), Localization::Localize("Win_Level_1"));
+  EXPECT_NE(victory->winText->text().find("elephant"), std::string::npos);
 
   // The player taps the continue control (above the game core's mask).
   test::PointerInput pointer(*this);

@@ -1,0 +1,166 @@
+#include "engine/render/VectorArt.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/assets/Resources.h"
+
+namespace hs {
+namespace {
+
+constexpr int kSteps[] = {64, 128, 256, 512, 1024};
+// Bigger than any sprite a portrait phone screen can show; an SVG asking for
+// more is not drawn (the caller falls back).
+constexpr size_t kMaxSvgBytes = 4u << 20;
+
+std::mutex& Mutex() {
+  static std::mutex m;
+  return m;
+}
+std::unordered_map<std::string, std::string>& EmojiFiles() {
+  static std::unordered_map<std::string, std::string> files;
+  return files;
+}
+// (file, step) -> sprite; null entries remember failures.
+std::map<std::pair<std::string, int>, std::shared_ptr<Sprite>>& Sprites() {
+  static std::map<std::pair<std::string, int>, std::shared_ptr<Sprite>> s;
+  return s;
+}
+
+// UTF-8 to code points; false on a broken sequence.
+bool Decode(const std::string& s, std::vector<uint32_t>& out) {
+  for (size_t i = 0; i < s.size();) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (!len || i + len > s.size()) return false;
+    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+      auto n = static_cast<unsigned char>(s[i + k]);
+      if ((n >> 6) != 2) return false;
+      cp = (cp << 6) | (n & 0x3F);
+    }
+    out.push_back(cp);
+    i += len;
+  }
+  return !out.empty();
+}
+
+}  // namespace
+
+std::string VectorArt::EmojiFileName(const std::string& emoji) {
+  std::vector<uint32_t> cps;
+  if (!Decode(emoji, cps)) return {};
+  const bool joined = std::find(cps.begin(), cps.end(), 0x200Du) != cps.end();
+  std::string name;
+  for (uint32_t cp : cps) {
+    if (cp == 0xFE0F && !joined) continue;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%x", static_cast<unsigned>(cp));
+    if (!name.empty()) name += '-';
+    name += buf;
+  }
+  return name.empty() ? std::string() : name + ".svg";
+}
+
+std::string VectorArt::EmojiFile(const std::string& emoji) {
+  {
+    std::lock_guard lock(Mutex());
+    auto it = EmojiFiles().find(emoji);
+    if (it != EmojiFiles().end()) return it->second;
+  }
+  std::string file = EmojiFileName(emoji);
+  if (!file.empty()) {
+    file = "art/emoji/" + file;
+    if (Resources::Resolve(file).empty()) file.clear();
+  }
+  std::lock_guard lock(Mutex());
+  return EmojiFiles().emplace(emoji, file).first->second;
+}
+
+int VectorArt::Step(float pixels) {
+  for (int s : kSteps)
+    if (pixels <= s) return s;
+  return kSteps[std::size(kSteps) - 1];
+}
+
+std::shared_ptr<Texture2D> VectorArt::Rasterize(const std::vector<uint8_t>& svg, int pixels,
+                                                std::string* error) {
+  if (svg.empty() || svg.size() > kMaxSvgBytes) {
+    if (error) *error = svg.empty() ? "no SVG data" : "the SVG file is too big";
+    return nullptr;
+  }
+  pixels = std::clamp(pixels, 1, kSteps[std::size(kSteps) - 1]);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, 0, pixels) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!loaded) {
+    if (error) *error = std::string("not an SVG picture (") + IMG_GetError() + ")";
+    return nullptr;
+  }
+  // A wide picture asked by its height could still be huge; keep it to the
+  // largest step on both sides.
+  const int maxSide = kSteps[std::size(kSteps) - 1] * 2;
+  if (loaded->w > maxSide || loaded->h > maxSide) {
+    SDL_FreeSurface(loaded);
+    if (error) *error = "the SVG picture is too wide";
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    if (error) *error = std::string("cannot convert the picture: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  auto& px = tex->pixelsMutable();
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  tex->Apply();
+  return tex;
+}
+
+std::shared_ptr<Sprite> VectorArt::Get(const std::string& contentPath, int pixels,
+                                       std::string* error) {
+  const int step = Step(static_cast<float>(pixels));
+  const auto key = std::make_pair(contentPath, step);
+  {
+    std::lock_guard lock(Mutex());
+    auto it = Sprites().find(key);
+    if (it != Sprites().end()) {
+      if (!it->second && error) *error = "cannot draw " + contentPath;
+      return it->second;
+    }
+  }
+  std::shared_ptr<Sprite> sprite;
+  std::string why;
+  if (auto bytes = Resources::LoadBytes(contentPath)) {
+    if (auto tex = Rasterize(*bytes, step, &why))
+      sprite = Sprite::Create(tex, static_cast<float>(tex->height()));
+  } else {
+    why = "no file " + contentPath;
+  }
+  if (!sprite && error) *error = contentPath + ": " + why;
+  std::lock_guard lock(Mutex());
+  return Sprites().emplace(key, sprite).first->second;
+}
+
+void VectorArt::Clear() {
+  std::lock_guard lock(Mutex());
+  Sprites().clear();
+  EmojiFiles().clear();
+}
+
+}  // namespace hs
