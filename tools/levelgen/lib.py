@@ -295,3 +295,43 @@ def line_dots(points, name="HintPath"):
 
 def sponge():
     return e("Sponge", "🧽", (0, 0), 0.8, 40, active=False)
+
+
+def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_children, hint_at=(0, -2.3)):
+    """An option level: three options, each tried on the hero by clip n of
+    the Stage skeleton; the first pick loses (a face pops over the hero),
+    the next one wins (win_show appears, win_hide goes).
+    hero = (name, emoji, pos, size); items = [(emoji, start, end), ...]."""
+    hname, hemoji, hpos, hsize = hero
+    stage_clips = {}
+    stage_kids = []
+    for i, (emo, a, b) in enumerate(items, 1):
+        stage_kids.append(e("Item%d" % i, emo, a, 1.0, 25, active=False))
+        stage_clips[str(i)] = clip(1.2, track("Item%d" % i, "active", [[0, True], [1.2, False]]),
+                                   move("Item%d" % i, a, b, 0.8),
+                                   track("Item%d" % i, "rotation", [[0, 0], [0.8, 360]]))
+    hero_clips = {str(i): clip(1.2, wiggle("", 0.75, 8)) for i in (1, 2, 3)}
+    if variant == 2:
+        stage_clips["idle"] = clip(1.2)
+    win = [{"anim": p + ":SkeletonAnimation", "animName": "idle", "isShow": False, "delay": 0} for p in win_hide]
+    win += [{"anim": p + ":SkeletonAnimation", "animName": "dance", "isShow": True, "delay": 0} for p in win_show]
+    comps = [{"type": "LevelCreativeOne", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+              "variant": variant, "optionCount": 3, "optionAnimMain": "Stage:SkeletonAnimation",
+              "optionAnimSub": hname + ":SkeletonAnimation",
+              "optionAnimLose": [{"anim": "Refuse:SkeletonAnimation", "animName": "pop", "isShow": True, "delay": 0}],
+              "optionAnimWin": win}]
+    children = bg_children + [
+        obj("Stage", None, [skel(stage_clips)], children=stage_kids),
+        e(hname, hemoji, hpos, hsize, 10, comps=[skel(hero_clips)]),
+        obj("Refuse", (hpos[0], hpos[1] + hsize * 0.5 + 0.6), [sr("shape:roundrect", [1.3, 1.1], 30, "#ffffff"),
+            skel({"pop": clip(0.9, track("", "scale", [[0, 0.2], [0.2, 1.15], [0.35, 1], [0.9, 1]]))})],
+            children=[e("Face", lose_face, (0, 0), 0.8, 31)], active=False),
+    ] + [option_box(i, emo, ((i - 2) * 1.8, -3.5)) for i, (emo, a, b) in enumerate(items, 1)] + [
+        e("HintHand", "👇", hint_at, 0.8, 25, active=False), tick((1.8, 2.3))]
+    return {"components": comps, "children": children,
+            "wrong": [{"tap": "Option1"}], "solution": [{"tap": "Option3"}]}
+
+
+def dance_clip(pos=None):
+    return {"dance": clip(0.8, track("", "rotation", [[0, -10], [0.4, 10], [0.8, -10]], "smooth")),
+            "idle": clip(1.0, breathe("", 1, 1.03))}
