@@ -237,7 +237,7 @@ def evidence(name, emoji, pos, shown=2.6, small=0.7, order=10, rot=0, fade="BgFa
     return o
 
 
-def tray(slots, emoji, pos=(0, 2.55), gap=1.1, size=0.75):
+def tray(slots, emoji=None, pos=(0, 2.55), gap=1.1, size=0.75):
     n = len(slots) if isinstance(slots, list) else slots
     emos = slots if isinstance(slots, list) else [emoji] * n
     w = gap * n + 0.3
@@ -318,13 +318,16 @@ def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_c
     comps = [{"type": "LevelCreativeOne", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
               "variant": variant, "optionCount": 3, "optionAnimMain": "Stage:SkeletonAnimation",
               "optionAnimSub": hname + ":SkeletonAnimation",
-              "optionAnimLose": [{"anim": "Refuse:SkeletonAnimation", "animName": "pop", "isShow": True, "delay": 0}],
+              # Variant 2 hides an entry with a delay after the loss, keeps the others.
+              "optionAnimLose": [{"anim": "Refuse:SkeletonAnimation", "animName": "pop", "isShow": True,
+                                  "delay": 0.05 if variant == 2 else 0}],
               "optionAnimWin": win}]
     children = bg_children + [
         obj("Stage", None, [skel(stage_clips)], children=stage_kids),
         e(hname, hemoji, hpos, hsize, 10, comps=[skel(hero_clips)]),
         obj("Refuse", (hpos[0], hpos[1] + hsize * 0.5 + 0.6), [sr("shape:roundrect", [1.3, 1.1], 30, "#ffffff"),
-            skel({"pop": clip(0.9, track("", "scale", [[0, 0.2], [0.2, 1.15], [0.35, 1], [0.9, 1]]))})],
+            skel({"pop": clip(0.9, track("", "scale", [[0, 0.2], [0.2, 1.15], [0.35, 1], [0.9, 1]])),
+                  "idle": clip(0.5)})],
             children=[e("Face", lose_face, (0, 0), 0.8, 31)], active=False),
     ] + [option_box(i, emo, ((i - 2) * 1.8, -3.5)) for i, (emo, a, b) in enumerate(items, 1)] + [
         e("HintHand", "👇", hint_at, 0.8, 25, active=False), tick((1.8, 2.3))]
