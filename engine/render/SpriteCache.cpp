@@ -150,8 +150,13 @@ std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
 }
 
 std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
-  if (std::string file = VectorFile(source); !file.empty())
-    return VectorArt::Get(file, kDefaultVectorPixels, error);
+  if (std::string file = VectorFile(source); !file.empty()) {
+    auto art = VectorArt::Get(file, kDefaultVectorPixels, error);
+    // A broken emoji picture still has the font to fall back on.
+    if (art || !StartsWith(source, "emoji:")) return art;
+    Log::Warning("Sprite \"" + source + "\": " + *error + "; drawn with the emoji font");
+    error->clear();
+  }
   if (StartsWith(source, "emoji:")) {
     std::string e = source.substr(6);
     if (e.empty()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -53,6 +54,36 @@ bool Decode(const std::string& s, std::vector<uint32_t>& out) {
   return !out.empty();
 }
 
+// Width over height from the root element's viewBox (else its width and
+// height); 1 when neither says. Read before rasterising, so a picture's
+// shape cannot make the rasteriser allocate more than a sprite needs.
+float AspectOf(const std::vector<uint8_t>& svg) {
+  std::string head(svg.begin(), svg.begin() + std::min<size_t>(svg.size(), 4096));
+  size_t open = head.find("<svg");
+  if (open == std::string::npos) return 1;
+  size_t close = head.find('>', open);
+  std::string tag =
+      head.substr(open, close == std::string::npos ? std::string::npos : close - open);
+  auto attr = [&tag](const char* name) -> std::string {
+    std::string key = std::string(" ") + name + "=";
+    size_t at = tag.find(key);
+    if (at == std::string::npos || at + key.size() >= tag.size()) return {};
+    char quote = tag[at + key.size()];
+    size_t end = tag.find(quote, at + key.size() + 1);
+    if (end == std::string::npos) return {};
+    return tag.substr(at + key.size() + 1, end - at - key.size() - 1);
+  };
+  float x, y, w = 0, h = 0;
+  std::string box = attr("viewBox");
+  if (box.empty() || std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &w, &h) != 4) {
+    w = std::strtof(attr("width").c_str(), nullptr);
+    h = std::strtof(attr("height").c_str(), nullptr);
+  }
+  return w > 0 && h > 0 ? w / h : 1;
+}
+
+constexpr float kMaxAspect = 4;
+
 }  // namespace
 
 std::string VectorArt::EmojiFileName(const std::string& emoji) {
@@ -98,19 +129,17 @@ std::shared_ptr<Texture2D> VectorArt::Rasterize(const std::vector<uint8_t>& svg,
     return nullptr;
   }
   pixels = std::clamp(pixels, 1, kSteps[std::size(kSteps) - 1]);
+  const float aspect = AspectOf(svg);
+  if (aspect > kMaxAspect || aspect < 1 / kMaxAspect) {
+    if (error) *error = "the SVG picture is too wide or too tall for a sprite";
+    return nullptr;
+  }
+  const int width = std::max(1, static_cast<int>(std::lround(pixels * aspect)));
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, 0, pixels) : nullptr;
+  SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, pixels) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!loaded) {
     if (error) *error = std::string("not an SVG picture (") + IMG_GetError() + ")";
-    return nullptr;
-  }
-  // A wide picture asked by its height could still be huge; keep it to the
-  // largest step on both sides.
-  const int maxSide = kSteps[std::size(kSteps) - 1] * 2;
-  if (loaded->w > maxSide || loaded->h > maxSide) {
-    SDL_FreeSurface(loaded);
-    if (error) *error = "the SVG picture is too wide";
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

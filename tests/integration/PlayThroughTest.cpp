@@ -20,11 +20,12 @@ namespace {
 class PlayThroughTest : public test::HeadlessWorld {
  protected:
   // Plays `count` stages from the first; returns the bot (owned by the scene).
-  AutoPlayer* Play(int count) {
+  AutoPlayer* Play(int count, int first = 0) {
     std::vector<std::string> errors;
     EXPECT_TRUE(test::GameContent::LoadGame(*this, &errors)) << ::testing::PrintToString(errors);
     auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->options.count = count;
+    bot->options.first = first;
     bot->report = [this](const std::string& line) { lines.push_back(line); };
     for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
     return bot;
@@ -91,6 +92,41 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   ASSERT_TRUE(next);
   EXPECT_EQ(next->gameObject()->name(), "Level_2");
   EXPECT_FALSE(victory->panel->activeInHierarchy());
+}
+
+TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors));
+  DataManager* data = DataManager::InstanceIfAny();
+  for (int f = 0; f < 600 && !(data && data->StagesAsset()); ++f) Frame();
+  ASSERT_TRUE(data && data->StagesAsset());
+  const int last = static_cast<int>(data->StagesAsset()->list.size()) - 1;
+  const std::string lastName = data->StagesAsset()->list[last]->name;
+  Restart();
+  AutoPlayer* bot = Play(1, last);
+  ASSERT_TRUE(bot->finished());
+  ASSERT_TRUE(bot->results().at(0).solved) << bot->results()[0].failure;
+  auto* victory = scene().FindObjectOfType<VictoryStandIn>();
+  ASSERT_TRUE(victory && victory->card && victory->endCard);
+  // The punchline plays first: the card waits below, then settles.
+  const float start = victory->card->localPosition().y;
+  Frames(60 * 2);
+  const float settled = victory->card->localPosition().y;
+  EXPECT_LT(start, settled - 5) << "it starts below the screen";
+  Frames(10);
+  EXPECT_FLOAT_EQ(victory->card->localPosition().y, settled) << "at rest after sliding in";
+
+  test::PointerInput pointer(*this);
+  pointer.Tap(victory->panel->transform()->Find("Card/Next")->position().xy());
+  Frames(30);
+  EXPECT_TRUE(victory->endCard->activeInHierarchy()) << "no level after the last: the end card";
+  EXPECT_FALSE(victory->panel->activeInHierarchy());
+  Level* shown = nullptr;
+  for (Level* l : scene().FindObjectsOfType<Level>())
+    if (!l->IsDestroyed()) shown = l;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->gameObject()->name(), lastName) << "the last level is not replayed";
+  EXPECT_FALSE(victory->endText->text().empty());
 }
 
 TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {

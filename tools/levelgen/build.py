@@ -50,6 +50,25 @@ def load_modules():
         spec.loader.exec_module(mod)
 
 
+def find_path(node, path):
+    for part in path.split("/"):
+        node = next((c for c in node.get("children", []) if c["name"] == part), None)
+        if node is None:
+            return None
+    return node
+
+
+def keep_main_drag_where_dropped(piece):
+    """A solved drag level keeps its main item where the answer put it: no
+    spring back (the level's poll judges an item that stays)."""
+    for comp in piece.get("components", []):
+        if comp.get("type") == "LevelDrag":
+            item = find_path(piece, comp["mainDrag"].split(":")[0])
+            for c in item.get("components", []):
+                if c.get("type") == "DragDrop":
+                    c["autoBack"] = False
+
+
 def hint_key(name, n):
     return "Hint_" + name if n == 0 else "Hint_%s_%d" % (name, n + 1)
 
@@ -66,6 +85,7 @@ def main():
         name = "Level_%d" % (i + 1)
         piece = dict(name=name)
         piece.update(lv["piece"])
+        keep_main_drag_where_dropped(piece)
         with open(os.path.join(level_dir, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(piece, f, ensure_ascii=False, indent=1)
             f.write("\n")
