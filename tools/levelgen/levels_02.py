@@ -99,7 +99,7 @@ level("FIND", "three mice hide in the teapot, the boot and on the sleeping cat's
 level("NORMAL", "the youngest is the chick still inside the egg", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Egg:SkeletonAnimation"], "showArt": ["Egg/Hatched:SpriteRenderer"],
+         "showAnim": ["Hatched:SkeletonAnimation"], "showArt": ["Hatched:SpriteRenderer"],
          "hideArt": ["Egg:SpriteRenderer"]},
         root_skel({"chick": clip(0.9, hop("Chick", (1.3, -1.9), 0.4), show("Chick/Me", 0, 0.9), wiggle("Egg", 0.3, 10)),
                    "hen": clip(0.9, hop("Hen", (-1.2, 0.7), 0.3), show("Hen/Huff", 0, 0.9))}),
@@ -111,10 +111,10 @@ level("NORMAL", "the youngest is the chick still inside the egg", {
         tap("Chick", "🐤", (1.3, -1.9), 1.4, [act("WrongOption"), react("chick")],
             children=[e("Me", "🙋", (0.8, 0.9), 0.7, 30, active=False)]),
         glow((-0.1, -2.35), 1.3),
-        tap("Egg", "🥚", (-0.1, -2.35), 1.0, [act("RightOption")], radius=0.55, order=11, comps=[skel({
-            "2": clip(0.7, wiggle("", 0, 18), grow("", 1, 1.5, 0.7)),
-            "3": clip(1.0, breathe("", 1.5, 1.06), rock("", 5))})],
-            children=[e("Hatched", "🐣", (0, 0.1), 1.0, 12, active=False)]),
+        tap("Egg", "🥚", (-0.1, -2.35), 1.0, [act("RightOption")], radius=0.55, order=11),
+        e("Hatched", "🐣", (-0.1, -2.25), 1.0, 12, active=False, comps=[skel({
+            "2": clip(0.7, wiggle("", 0, 18), grow("", 1, 1.6, 0.7)),
+            "3": clip(1.0, breathe("", 1.6, 1.06), rock("", 5))})]),
         tick((1.7, 2.2)),
     ],
     "wrong": [{"tap": "Chick"}, {"tap": "Hen"}],
@@ -164,7 +164,7 @@ level("FIND multipleChoice", "three clues point at Grandpa, not at the dog by th
     "wrong": [{"tap": "Dog"}, {"tap": "Grandpa"}],
     "solution": [{"open": "Milk"}, {"open": "Crumbs"}, {"open": "Lid"}, {"tap": "Grandpa"}],
 }, dict(
-    q=["Who ate the cookies? Find 3 clues, then tap them", "Ai ăn bánh quy? Tìm 3 manh mối rồi chạm vào thủ phạm",
+    q=["Who ate the cookies? Find 3 clues, then tap the thief", "Ai ăn bánh quy? Tìm 3 manh mối rồi chạm vào thủ phạm",
        "¿Quién se comió las galletas? Busca 3 pistas y tócalo", "Quem comeu os biscoitos? Ache 3 pistas e toque nele",
        "Qui a mangé les biscuits ? Trouve 3 indices, puis touche-le", "Wer hat die Kekse gegessen? Finde 3 Hinweise, dann tippe",
        "Siapa makan kuenya? Cari 3 petunjuk, lalu ketuk dia", "Кто съел печенье? Найди 3 улики и нажми на него",

@@ -176,7 +176,7 @@ level("MAGNIFIER tray", "three chameleons vanish on leaf, cactus and log; only t
          "magnifier": "Glass/Lens", "targetLayer": 256, "collectionGroup": "Tray",
          "listTarget": [{"transform": "Inside/Cham1", "index": 0}, {"transform": "Inside/Cham2", "index": 1},
                         {"transform": "Inside/Cham3", "index": 2}],
-         "showAnim": ["Tray:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+         "showAnim": ["Tray:SkeletonAnimation"]},  # the garden stays: the lens draws over it
         root_skel({"bug": clip(1.0, hop("Outside/Ladybug", (1.6, 2.0), 0.4), show("Outside/Ladybug/Hi", 0, 1.0))}),
     ],
     "children": bg("#e8f5e9", True, "#aed581", -3.6) + [
@@ -227,7 +227,8 @@ level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", 
     "children": bg("#fff8e1", True, "#c5e1a5", -3.7) + [
         e("Barn", "🛖", (1.6, 1.6), 1.6, -10),
         tap("Rooster", "🐓", (-1.1, 0.5), 2.8, [act("WrongOption"), react("rooster")],
-            children=[e("No", "🙅", (1.1, 1.3), 0.8, 30, active=False)]),
+            children=[e("No", "🙅", (1.1, 1.3), 0.8, 30, active=False),
+                      e("Crow", "🎶", (-0.9, 1.3), 0.7, 30)]),
         e("Egg", "🥚", (0.55, -0.6), 0.8, 12),
         tap("Duck", "🦆", (1.7, 0.2), 1.2, [act("WrongOption"), react("duck")],
             children=[e("Shrug", "🤷", (0.6, 0.8), 0.6, 30, active=False)]),

@@ -284,8 +284,8 @@ level("ERASE", "the mound is a hamster's burrow; the muddy-pawed dog sits on its
         root_skel({"mound": clip(1.0, show("Hamster", 0, 1.0), hop("Hamster", (1.5, 0.9), 0.4), show("Hamster/Hey", 0.2, 1.0))}),
     ],
     "children": bg("#f1f8e9", True, "#a1887f", -2.5, 5) + [
-        e("Bone", "🦴", (-0.6, -1.9), 1.1, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.5, 0.6)),
-                                                          "3": clip(1.0, rock("", 10), stay("", (-0.6, -1.7)))})]),
+        e("Bone", "🦴", (-0.4, -1.15), 0.8, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.8, 0.6)),
+                                                           "3": clip(1.0, rock("", 10), stay("", (-0.4, -1.15)))})]),
         scratch("Dog", (-0.6, -1.4), 2.8, "emoji:🐕", order=20, brush=0.45, kids=[marker((0, 1.7))]),
         obj("Mud1", (-1.5, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
         obj("Mud2", (0.3, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
