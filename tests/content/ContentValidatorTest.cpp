@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/VectorArt.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/QuestionLabel.h"
@@ -425,6 +426,38 @@ TEST_F(ContentValidatorTest, EveryEmojiTheGameDrawsHasVectorArt) {
   for (const std::string& e : emoji)
     EXPECT_FALSE(VectorArt::EmojiFile(e).empty())
         << "no content/art/emoji/" << VectorArt::EmojiFileName(e) << " for " << e;
+}
+
+// Lines `text` takes in a TextMesh of the game scene (its font size,
+// character size and wrap width).
+int LinesIn(const TextMesh& mesh, const std::string& text) {
+  TextStyle style;
+  style.size = mesh.fontSize();
+  float line = static_cast<float>(TextRasterizer::LineHeight(style.size));
+  style.wrapWidth = static_cast<int>(std::lround(mesh.wrapWidth() / mesh.characterSize() * line));
+  return TextRasterizer::Measure(text, style).lines;
+}
+
+TEST_F(ContentValidatorTest, QuestionsAndWinLinesFitTheirCardsInEveryLanguage) {
+  if (!TextRasterizer::FontsAvailable()) GTEST_SKIP() << "no fonts to measure with";
+  ASSERT_TRUE(Localization::Read("Localization"));
+  auto game = SceneLoader::LoadTemplate("scenes/Game.json");
+  ASSERT_TRUE(game);
+  Transform* q = game->root()->transform()->Find("QuestionPanel/Question");
+  Transform* w = game->root()->transform()->Find("Victory/Panel/Card/WinText");
+  ASSERT_TRUE(q && w);
+  const TextMesh* question = q->gameObject()->GetComponent<TextMesh>();
+  const TextMesh* win = w->gameObject()->GetComponent<TextMesh>();
+  ASSERT_TRUE(question && win);
+  for (const std::string& name : StageNames())
+    for (const std::string& lang : Localization::Languages()) {
+      if (auto t = Localization::Get("Text_" + name, lang)) {
+        EXPECT_LE(LinesIn(*question, *t), 2) << name << " " << lang << ": " << *t;
+      }
+      if (auto t = Localization::Get("Win_" + name, lang)) {
+        EXPECT_LE(LinesIn(*win, *t), 3) << name << " " << lang << ": " << *t;
+      }
+    }
 }
 
 TEST_F(ContentValidatorTest, TheEndCardHasItsLineInEveryLanguage) {

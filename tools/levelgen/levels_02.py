@@ -165,8 +165,8 @@ level("FIND multipleChoice", "three clues point at Grandpa, not at the dog by th
     "solution": [{"open": "Milk"}, {"open": "Crumbs"}, {"open": "Lid"}, {"tap": "Grandpa"}],
 }, dict(
     q=["Who ate the cookies? Find 3 clues, then tap the thief", "Ai ăn bánh quy? Tìm 3 manh mối rồi chạm vào thủ phạm",
-       "¿Quién se comió las galletas? Busca 3 pistas y tócalo", "Quem comeu os biscoitos? Ache 3 pistas e toque nele",
-       "Qui a mangé les biscuits ? Trouve 3 indices, puis touche-le", "Wer hat die Kekse gegessen? Finde 3 Hinweise, dann tippe",
+       "¿Quién comió las galletas? Busca 3 pistas y tócalo", "Quem comeu os biscoitos? Ache 3 pistas e toque nele",
+       "Qui a mangé les biscuits ? 3 indices, puis touche-le", "Wer aß die Kekse? Finde 3 Hinweise, dann tippe",
        "Siapa makan kuenya? Cari 3 petunjuk, lalu ketuk dia", "Кто съел печенье? Найди 3 улики и нажми на него",
        "クッキーを食べたのはだれ？手がかり3つを見つけてタップ", "누가 쿠키를 먹었을까요? 단서 3개를 찾고 범인을 누르세요"],
     win=["Milk, crumbs and a cookie hidden in his cap: Grandpa!", "Sữa, vụn bánh và cái bánh giấu trong mũ: ông nội!",

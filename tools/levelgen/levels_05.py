@@ -166,7 +166,7 @@ level("ERASE", "the nuts are not in the hollow or under the leaves but in the sq
 }, dict(
     q=L("Where did the squirrel hide its nuts?", "Sóc giấu hạt ở đâu?", "¿Dónde escondió la ardilla sus nueces?",
         "Onde o esquilo escondeu as nozes?", "Où l'écureuil a-t-il caché ses noisettes ?", "Wo hat das Eichhörnchen seine Nüsse versteckt?",
-        "Di mana tupai menyembunyikan kacangnya?", "Где белка спрятала орехи?", "リスはどこに木の実をかくした？", "다람쥐는 도토리를 어디에 숨겼을까요?"),
+        "Di mana tupai menyimpan kacangnya?", "Где белка спрятала орехи?", "リスはどこに木の実をかくした？", "다람쥐는 도토리를 어디에 숨겼을까요?"),
     win=L("In its puffy cheeks: the safest pocket in the forest!", "Trong hai má phúng phính: túi an toàn nhất khu rừng!",
           "En sus mofletes: ¡el bolsillo más seguro del bosque!", "Nas bochechas fofas: o bolso mais seguro da floresta!",
           "Dans ses joues gonflées : la poche la plus sûre de la forêt !", "In den Pausbacken: die sicherste Tasche im Wald!",
@@ -207,7 +207,7 @@ level("MAGNIFIER", "the sheep in sunglasses is a decoy; the calm sheep at the ba
 }, dict(
     q=L("A wolf is hiding among the sheep. Find it!", "Một con sói trốn giữa bầy cừu. Tìm nó!", "Un lobo se esconde entre las ovejas. ¡Encuéntralo!",
         "Um lobo se esconde entre as ovelhas. Ache ele!", "Un loup se cache parmi les moutons. Trouve-le !", "Ein Wolf versteckt sich unter den Schafen. Finde ihn!",
-        "Seekor serigala bersembunyi di antara domba. Temukan!", "Среди овец прячется волк. Найди его!", "ヒツジの中にオオカミがかくれてる。さがして！",
+        "Ada serigala di antara domba. Temukan!", "Среди овец прячется волк. Найди его!", "ヒツジの中にオオカミがかくれてる。さがして！",
         "양들 사이에 늑대가 숨어 있어요. 찾아요!"),
     win=L("Wool on the outside, wolf on the inside. The shades were just style!", "Ngoài là lông cừu, trong là sói. Kính râm chỉ để làm màu!",
           "Lana por fuera, lobo por dentro. ¡Las gafas eran solo estilo!", "Lã por fora, lobo por dentro. Os óculos eram só estilo!",
@@ -249,7 +249,7 @@ level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabb
     "solution": [{"open": "Hat"}, {"open": "Carrot"}, {"open": "Scarf"}],
 }, dict(
     q=L("The snowman lost 3 things. Find them!", "Người tuyết mất 3 món đồ. Tìm lại đi!", "El muñeco de nieve perdió 3 cosas. ¡Encuéntralas!",
-        "O boneco de neve perdeu 3 coisas. Ache todas!", "Le bonhomme de neige a perdu 3 choses. Retrouve-les !",
+        "O boneco de neve perdeu 3 coisas. Ache todas!", "Le bonhomme de neige a perdu 3 choses !",
         "Der Schneemann hat 3 Sachen verloren. Finde sie!", "Manusia salju kehilangan 3 barang. Temukan!", "Снеговик потерял 3 вещи. Найди их!",
         "雪だるまが3つなくした。さがして！", "눈사람이 물건 3개를 잃어버렸어요. 찾아 주세요!"),
     win=L("A hat from the bird, a nose from the rabbit, a scarf from the dog!", "Mũ từ con chim, mũi từ con thỏ, khăn từ con chó!",
@@ -292,7 +292,7 @@ level("NORMAL", "a kilo of feathers weighs the same as a kilo of bolts: tap the 
 }, dict(
     q=L("Which is heavier: 1 kg of feathers or 1 kg of bolts?", "Cái nào nặng hơn: 1 kg lông vũ hay 1 kg ốc vít?",
         "¿Qué pesa más: 1 kg de plumas o 1 kg de tornillos?", "O que pesa mais: 1 kg de penas ou 1 kg de parafusos?",
-        "Qu'est-ce qui est plus lourd : 1 kg de plumes ou 1 kg de boulons ?", "Was ist schwerer: 1 kg Federn oder 1 kg Schrauben?",
+        "Plus lourd : 1 kg de plumes ou 1 kg de boulons ?", "Schwerer: 1 kg Federn oder 1 kg Schrauben?",
         "Mana lebih berat: 1 kg bulu atau 1 kg baut?", "Что тяжелее: 1 кг перьев или 1 кг болтов?", "重いのはどっち？羽1kgとボルト1kg",
         "뭐가 더 무거울까요? 깃털 1kg, 볼트 1kg?"),
     win=L("A kilo is a kilo. The scale stays level!", "Một ký vẫn là một ký. Cân thăng bằng!", "Un kilo es un kilo. ¡La balanza no se mueve!",
@@ -327,8 +327,8 @@ level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks
     "solution": [{"draw": [[1.8, -3.3], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
 }, dict(
     q=L("Take the penguin to its family. Thin ice cracks!", "Đưa chim cánh cụt về với gia đình. Băng mỏng dễ vỡ!",
-        "Lleva al pingüino con su familia. ¡El hielo fino se rompe!", "Leve o pinguim até a família. Gelo fino quebra!",
-        "Emmène le pingouin à sa famille. La glace fine craque !", "Bring den Pinguin zur Familie. Dünnes Eis bricht!",
+        "Lleva al pingüino con su familia. ¡Hielo fino!", "Leve o pinguim até a família. Gelo fino quebra!",
+        "Ramène le pingouin chez lui. Glace fragile !", "Bring den Pinguin zur Familie. Dünnes Eis bricht!",
         "Antar penguin ke keluarganya. Es tipis retak!", "Отведи пингвина к семье. Тонкий лёд трескается!", "ペンギンを家族のもとへ。うすい氷はわれるよ！",
         "펭귄을 가족에게 데려가요. 얇은 얼음은 깨져요!"),
     win=L("The shiny shortcut was thin ice. The long way kept feet dry!", "Lối tắt bóng loáng là băng mỏng. Đường dài giữ chân khô ráo!",

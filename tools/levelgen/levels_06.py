@@ -93,8 +93,8 @@ level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fis
 }, dict(
     q=L("Who stole the fish? Find 3 clues, then tap the thief", "Ai trộm cá? Tìm 3 manh mối rồi chạm vào kẻ trộm",
         "¿Quién robó el pez? Busca 3 pistas y toca al ladrón", "Quem roubou o peixe? Ache 3 pistas e toque no ladrão",
-        "Qui a volé le poisson ? Trouve 3 indices, puis touche le voleur", "Wer hat den Fisch geklaut? Finde 3 Hinweise, dann tippe",
-        "Siapa mencuri ikan? Cari 3 petunjuk, lalu ketuk pencurinya", "Кто украл рыбу? Найди 3 улики и нажми на вора",
+        "Qui a volé le poisson ? 3 indices, puis le voleur", "Wer klaute den Fisch? Finde 3 Hinweise, dann tippe",
+        "Siapa pencuri ikan? Cari 3 petunjuk, lalu ketuk", "Кто украл рыбу? Найди 3 улики и нажми на вора",
         "魚をぬすんだのはだれ？手がかり3つを見つけてタップ", "누가 생선을 훔쳤을까요? 단서 3개를 찾고 도둑을 누르세요"),
     win=L("Ice, a feather and a fishy tail: the penguin did it!", "Đá lạnh, lông vũ và đuôi cá: thủ phạm là chim cánh cụt!",
           "Hielo, una pluma y una cola de pez: ¡fue el pingüino!", "Gelo, uma pena e um rabo de peixe: foi o pinguim!",
@@ -382,7 +382,7 @@ level("MAGNIFIER", "the bush with eyes hides only an owl; the spy is in the quie
 }, dict(
     q=L("A spy is hiding in a bush. Which one?", "Một điệp viên trốn trong bụi cây. Bụi nào?", "Un espía se esconde en un arbusto. ¿En cuál?",
         "Um espião se esconde numa moita. Qual?", "Un espion se cache dans un buisson. Lequel ?", "Ein Spion versteckt sich in einem Busch. In welchem?",
-        "Seorang mata-mata bersembunyi di semak. Yang mana?", "В кустах прячется шпион. В каких?", "スパイが茂みにかくれてる。どれ？",
+        "Ada mata-mata di semak. Semak yang mana?", "В кустах прячется шпион. В каких?", "スパイが茂みにかくれてる。どれ？",
         "스파이가 덤불에 숨어 있어요. 어느 덤불일까요?"),
     win=L("The eyes belonged to an owl. A real spy never peeks!", "Đôi mắt là của cú mèo. Điệp viên thật chẳng bao giờ ló mặt!",
           "Los ojos eran de un búho. ¡Un espía de verdad nunca asoma!", "Os olhos eram de uma coruja. Espião de verdade nunca espia!",

@@ -48,7 +48,7 @@ TEST(VectorArtNames, EmojiFileNamesFollowTheArtSet) {
     const char* file;
   } cases[] = {
       {"🍎", "1f34e.svg"},
-      {"☀️", "2600.svg"},               // the emoji selector is not part of the name
+      {"☀️", "2600.svg"},  // the emoji selector is not part of the name
       {"☀", "2600.svg"},
       {"🐻‍❄️", "1f43b-200d-2744-fe0f.svg"},  // a joined sequence keeps it
       {"🧑‍🚀", "1f9d1-200d-1f680.svg"},
@@ -87,7 +87,8 @@ TEST_F(VectorArtTest, BrokenOrHugeFilesAreRefused) {
   EXPECT_FALSE(VectorArt::Rasterize(Bytes(big), 64, &why)) << "a file far beyond any sprite";
   // A picture far wider than tall, asked by its height, would be enormous.
   EXPECT_FALSE(VectorArt::Rasterize(
-      Bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3600 10"><rect width="3600" height="10"/></svg>)"),
+      Bytes(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3600 10"><rect width="3600" height="10"/></svg>)"),
       1024, &why));
 }
 

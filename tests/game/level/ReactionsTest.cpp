@@ -91,8 +91,14 @@ TEST_F(ReactionsTest, AScratchedDecoyReactsOnTheReleasePastItsShare) {
   Frames(3);
   ASSERT_LT(surface->EraseProgress(), 0.3f);
   EXPECT_EQ(events.Count(EventID::IngameWarning), 0);
-  pointer.Stroke({{-0.9, 0.9}, {0.9, 0.9}, {0.9, 0.4}, {-0.9, 0.4}, {-0.9, -0.1}, {0.9, -0.1},
-                  {0.9, -0.6}, {-0.9, -0.6}});
+  pointer.Stroke({{-0.9, 0.9},
+                  {0.9, 0.9},
+                  {0.9, 0.4},
+                  {-0.9, 0.4},
+                  {-0.9, -0.1},
+                  {0.9, -0.1},
+                  {0.9, -0.6},
+                  {-0.9, -0.6}});
   Frames(3);
   ASSERT_GE(surface->EraseProgress(), 0.3f);
   EXPECT_EQ(events.Count(EventID::IngameWarning), 1);
