@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
@@ -30,10 +33,21 @@ std::unordered_map<std::string, std::string>& EmojiFiles() {
   static std::unordered_map<std::string, std::string> files;
   return files;
 }
-// (file, step) -> sprite; null entries remember failures.
-std::map<std::pair<std::string, int>, std::shared_ptr<Sprite>>& Sprites() {
-  static std::map<std::pair<std::string, int>, std::shared_ptr<Sprite>> s;
+// (file, step) -> sprite, held weakly: the renderers drawing a picture keep
+// it alive, and the most recently made ones stay for a level that comes back.
+using Key = std::pair<std::string, int>;
+std::map<Key, std::weak_ptr<Sprite>>& Sprites() {
+  static std::map<Key, std::weak_ptr<Sprite>> s;
   return s;
+}
+std::set<Key>& Failed() {
+  static std::set<Key> f;
+  return f;
+}
+constexpr size_t kKeptRecent = 96;
+std::deque<std::shared_ptr<Sprite>>& Recent() {
+  static std::deque<std::shared_ptr<Sprite>> r;
+  return r;
 }
 
 // UTF-8 to code points; false on a broken sequence.
@@ -164,31 +178,55 @@ std::shared_ptr<Texture2D> VectorArt::Rasterize(const std::vector<uint8_t>& svg,
 std::shared_ptr<Sprite> VectorArt::Get(const std::string& contentPath, int pixels,
                                        std::string* error) {
   const int step = Step(static_cast<float>(pixels));
-  const auto key = std::make_pair(contentPath, step);
+  const Key key{contentPath, step};
   {
     std::lock_guard lock(Mutex());
-    auto it = Sprites().find(key);
-    if (it != Sprites().end()) {
-      if (!it->second && error) *error = "cannot draw " + contentPath;
-      return it->second;
+    if (Failed().count(key)) {
+      if (error) *error = "cannot draw " + contentPath;
+      return nullptr;
     }
+    auto it = Sprites().find(key);
+    if (it != Sprites().end())
+      if (auto alive = it->second.lock()) return alive;
   }
   std::shared_ptr<Sprite> sprite;
   std::string why;
-  if (auto bytes = Resources::LoadBytes(contentPath)) {
+  // Sized before reading: a folder, a device or a giant file in the art's
+  // place is not read whole.
+  std::error_code ec;
+  const std::filesystem::path file = Resources::Resolve(contentPath);
+  const bool regular = !file.empty() && std::filesystem::is_regular_file(file, ec);
+  const auto bytesOnDisk = regular ? std::filesystem::file_size(file, ec) : 0;
+  if (!regular || ec) {
+    why = "no file " + contentPath;
+  } else if (bytesOnDisk > kMaxSvgBytes) {
+    why = "the SVG file is too big";
+  } else if (auto bytes = Resources::LoadBytes(contentPath)) {
     if (auto tex = Rasterize(*bytes, step, &why))
       sprite = Sprite::Create(tex, static_cast<float>(tex->height()));
   } else {
-    why = "no file " + contentPath;
+    why = "cannot read " + contentPath;
   }
   if (!sprite && error) *error = contentPath + ": " + why;
   std::lock_guard lock(Mutex());
-  return Sprites().emplace(key, sprite).first->second;
+  if (!sprite) {
+    Failed().insert(key);
+    return nullptr;
+  }
+  Sprites()[key] = sprite;
+  Recent().push_back(sprite);
+  if (Recent().size() > kKeptRecent) Recent().pop_front();
+  // Forget entries nobody holds any more.
+  for (auto it = Sprites().begin(); it != Sprites().end();)
+    it = it->second.expired() ? Sprites().erase(it) : std::next(it);
+  return sprite;
 }
 
 void VectorArt::Clear() {
   std::lock_guard lock(Mutex());
   Sprites().clear();
+  Failed().clear();
+  Recent().clear();
   EmojiFiles().clear();
 }
 

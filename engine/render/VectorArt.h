@@ -9,7 +9,8 @@ namespace hs {
 
 // Vector pictures (SVG) rasterised at the size they are drawn, so big props
 // stay sharp and small ones cost little. Sizes are rounded up to a few steps
-// (64, 128, 256, 512, 1024 px) and each step is made once per file.
+// (64, 128, 256, 512, 1024 px) and each step is made once per file while
+// anything draws it (the last 96 made are kept for a level that comes back).
 //
 // Emoji art: "emoji:🍎" is drawn from art/emoji/1f34e.svg under the content
 // folder when that file exists (file names are the code points in lower-case

@@ -36,7 +36,6 @@ class VectorArtTest : public test::HeadlessWorld {
     std::filesystem::path p = dir_.File(name);
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << text;
-    VectorArt::Clear();
   }
   test::TempDir dir_;
   std::string oldRoot_;
@@ -114,9 +113,35 @@ TEST_F(VectorArtTest, EmojiUseTheirSvgAtTheStepOfTheirDrawnSize) {
 
 TEST_F(VectorArtTest, ABrokenEmojiSvgFallsBackToTheFont) {
   Write("art/emoji/1f34e.svg", "<svg broken");
+  VectorArt::Clear();
   auto s = SpriteCache::GetSized("emoji:🍎", 100);
   ASSERT_TRUE(s) << "the emoji font still draws it";
   EXPECT_NE(s->texture->GetPixel(s->texture->width() / 2, s->texture->height() / 2).a, 0);
+}
+
+TEST_F(VectorArtTest, AFolderOrAGiantFileInTheArtsPlaceIsNotRead) {
+  std::filesystem::create_directories(dir_.File("art/emoji/1f34e.svg"));
+  VectorArt::Clear();
+  std::string why;
+  EXPECT_FALSE(VectorArt::Get("art/emoji/1f34e.svg", 64, &why));
+  EXPECT_FALSE(why.empty());
+  Write("art/big.svg", std::string(5u << 20, ' '));
+  EXPECT_FALSE(VectorArt::Get("art/big.svg", 64, &why));
+  EXPECT_NE(why.find("too big"), std::string::npos) << why;
+}
+
+TEST_F(VectorArtTest, PicturesNobodyDrawsAreFreedBeyondTheRecentOnes) {
+  Write("art/a.svg", kRedSquare);
+  std::weak_ptr<Sprite> first = VectorArt::Get("art/a.svg", 64);
+  ASSERT_FALSE(first.expired());
+  // Many other pictures made since: the first is no longer kept for later.
+  for (int i = 0; i < 120; ++i) {
+    Write("art/n" + std::to_string(i) + ".svg", kRedSquare);
+    VectorArt::Get("art/n" + std::to_string(i) + ".svg", 64);
+  }
+  EXPECT_TRUE(first.expired());
+  auto again = VectorArt::Get("art/a.svg", 64);
+  EXPECT_TRUE(again) << "made again when asked again";
 }
 
 }  // namespace
