@@ -69,12 +69,14 @@ bool Decode(const std::string& s, std::vector<uint32_t>& out) {
 }
 
 // Width over height from the root element's viewBox (else its width and
-// height); 1 when neither says. Read before rasterising, so a picture's
-// shape cannot make the rasteriser allocate more than a sprite needs.
+// height); 0 when there is no root element or neither says. Read before
+// rasterising, so a picture's shape cannot make the rasteriser allocate more
+// than a sprite needs, and text that is no sized picture never reaches it
+// (SDL_image 2.6 leaks the parse of a picture without a size).
 float AspectOf(const std::vector<uint8_t>& svg) {
   std::string head(svg.begin(), svg.begin() + std::min<size_t>(svg.size(), 4096));
   size_t open = head.find("<svg");
-  if (open == std::string::npos) return 1;
+  if (open == std::string::npos) return 0;
   size_t close = head.find('>', open);
   std::string tag =
       head.substr(open, close == std::string::npos ? std::string::npos : close - open);
@@ -93,7 +95,7 @@ float AspectOf(const std::vector<uint8_t>& svg) {
     w = std::strtof(attr("width").c_str(), nullptr);
     h = std::strtof(attr("height").c_str(), nullptr);
   }
-  return w > 0 && h > 0 ? w / h : 1;
+  return w > 0 && h > 0 ? w / h : 0;
 }
 
 constexpr float kMaxAspect = 4;
@@ -144,6 +146,11 @@ std::shared_ptr<Texture2D> VectorArt::Rasterize(const std::vector<uint8_t>& svg,
   }
   pixels = std::clamp(pixels, 1, kSteps[std::size(kSteps) - 1]);
   const float aspect = AspectOf(svg);
+  if (aspect <= 0) {
+    if (error)
+      *error = "not an SVG picture with a size (no <svg> with a viewBox or width and height)";
+    return nullptr;
+  }
   if (aspect > kMaxAspect || aspect < 1 / kMaxAspect) {
     if (error) *error = "the SVG picture is too wide or too tall for a sprite";
     return nullptr;

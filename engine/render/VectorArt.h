@@ -32,8 +32,8 @@ class VectorArt {
   static std::shared_ptr<Sprite> Get(const std::string& contentPath, int pixels,
                                      std::string* error = nullptr);
   // SVG bytes to an RGBA texture `pixels` high (width from the picture's
-  // viewBox); null and `error` when they are not a picture, or one more than
-  // four times wider than tall (or taller than wide).
+  // viewBox); null and `error` when they are not a picture with a size, or
+  // one more than four times wider than tall (or taller than wide).
   static std::shared_ptr<Texture2D> Rasterize(const std::vector<uint8_t>& svg, int pixels,
                                               std::string* error = nullptr);
   // The step a drawn height of `pixels` is rasterised at.
