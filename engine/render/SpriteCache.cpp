@@ -208,6 +208,25 @@ std::shared_ptr<Sprite> SpriteCache::Get(const std::string& source) {
 }
 
 std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float pixels) {
+  if (StartsWith(source, "text:") && source.size() > 5) {
+    // Text is laid out again at a font size whose line is the drawn height.
+    const int step = VectorArt::Step(pixels);
+    const std::string key = source + "\x1f" + std::to_string(step);
+    {
+      std::lock_guard lock(Mutex());
+      auto it = Cache().find(key);
+      if (it != Cache().end()) return it->second ? it->second : Get(source);
+    }
+    TextStyle style;
+    style.alignment = TextAlignment::Center;
+    style.size = std::max(8, step * 64 / std::max(1, TextRasterizer::LineHeight(64)));
+    auto tex = TextRasterizer::Render(source.substr(5), style);
+    auto s = tex ? Sprite::Create(tex, static_cast<float>(TextRasterizer::LineHeight(style.size)))
+                 : nullptr;
+    std::lock_guard lock(Mutex());
+    Cache().emplace(key, s);
+    if (s) return s;
+  }
   std::string file = VectorFile(source);
   if (file.empty()) return Get(source);
   std::string error;
@@ -215,7 +234,9 @@ std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float p
   return s ? s : Get(source);
 }
 
-bool SpriteCache::IsVector(const std::string& source) { return !VectorFile(source).empty(); }
+bool SpriteCache::IsVector(const std::string& source) {
+  return (StartsWith(source, "text:") && source.size() > 5) || !VectorFile(source).empty();
+}
 
 bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
   for (const char* p : {"emoji:", "image:", "shape:", "text:"})

@@ -19,8 +19,9 @@ namespace hs {
 class SpriteCache {
  public:
   static std::shared_ptr<Sprite> Get(const std::string& source);
-  // Vector sources (an emoji with SVG art, an .svg image) rasterised for a
-  // drawn height of `pixels`; any other source is Get(source).
+  // Vector sources (an emoji with SVG art, an .svg image, text) rasterised
+  // for a drawn height of `pixels`, in steps (VectorArt::Step); any other
+  // source is Get(source).
   static std::shared_ptr<Sprite> GetSized(const std::string& source, float pixels);
   // Whether GetSized depends on the size for this source.
   static bool IsVector(const std::string& source);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextRasterizer.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -117,6 +118,19 @@ TEST_F(VectorArtTest, ABrokenEmojiSvgFallsBackToTheFont) {
   auto s = SpriteCache::GetSized("emoji:🍎", 100);
   ASSERT_TRUE(s) << "the emoji font still draws it";
   EXPECT_NE(s->texture->GetPixel(s->texture->width() / 2, s->texture->height() / 2).a, 0);
+}
+
+TEST_F(VectorArtTest, TextIsLaidOutAgainForTheSizeItIsDrawn) {
+  if (!TextRasterizer::FontsAvailable()) GTEST_SKIP() << "no fonts";
+  auto plain = SpriteCache::Get("text:25");
+  auto big = SpriteCache::GetSized("text:25", 400);
+  ASSERT_TRUE(plain && big);
+  EXPECT_TRUE(SpriteCache::IsVector("text:25"));
+  EXPECT_GT(big->texture->height(), plain->texture->height() * 4) << "sharp when drawn big";
+  EXPECT_NEAR(big->height / big->pixelsPerUnit, plain->height / plain->pixelsPerUnit, 0.05f)
+      << "the same world size";
+  EXPECT_NEAR(big->aspect(), plain->aspect(), 0.05f);
+  EXPECT_EQ(SpriteCache::GetSized("text:25", 300), big) << "made once a step";
 }
 
 TEST_F(VectorArtTest, AFolderOrAGiantFileInTheArtsPlaceIsNotRead) {
