@@ -75,8 +75,10 @@ TEST_F(BrokenContentTest, DamagedContentNeverCostsProgress) {
   ASSERT_GE(before.stages.size(), 15u);
   const std::string baseSave = Read(baseData + "/GameData.gd");
 
-  // The level the player is on, whose piece loads at start.
-  const std::string piece = "Level/Level_15.json";
+  // The level the player is on (the last, after a whole play), whose piece
+  // loads at start.
+  const std::string last = "Level_" + std::to_string(before.stages.size());
+  const std::string piece = "Level/" + last + ".json";
   using Damage = std::function<void(const std::string& root)>;
   struct Case {
     std::string name;
@@ -114,12 +116,13 @@ TEST_F(BrokenContentTest, DamagedContentNeverCostsProgress) {
       {"scene: wrong types", replace("scenes/Game.json", R"({"name": "Game", "children": 5})"), 1,
        "scenes/Game.json"},
       {"scene: missing", remove("scenes/Game.json"), 1, "scenes/Game.json"},
-      {"piece: truncated", truncate(piece), 1, "Level/Level_15"},
-      {"piece: invalid", replace(piece, "Level 15"), 1, "Level/Level_15"},
-      {"piece: deep", replace(piece, deep), 1, "Level/Level_15"},
-      {"piece: wrong types", replace(piece, R"({"name": "Level_15", "components": {"type": 3}})"),
-       1, "Level/Level_15"},
-      {"piece: missing", remove(piece), 1, "Level/Level_15"},
+      {"piece: truncated", truncate(piece), 1, "Level/" + last},
+      {"piece: invalid", replace(piece, "Level 15"), 1, "Level/" + last},
+      {"piece: deep", replace(piece, deep), 1, "Level/" + last},
+      {"piece: wrong types",
+       replace(piece, R"({"name": ")" + last + R"(", "components": {"type": 3}})"), 1,
+       "Level/" + last},
+      {"piece: missing", remove(piece), 1, "Level/" + last},
       {"table: truncated in a text",
        [](const std::string& r) {
          std::string t = Read(r + "/Localization.csv");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -236,7 +237,12 @@ TEST_F(DataManagerTest, TheShippedCatalogIsLoadedFromContent) {
   ASSERT_NE(dm, nullptr);
   Frame();
   ASSERT_NE(dm->StagesAsset(), nullptr);
-  EXPECT_EQ(dm->StagesAsset()->list.size(), 15u);
+  // One stage for every level piece.
+  size_t pieces = 0;
+  for (const auto& f :
+       std::filesystem::directory_iterator(std::string(HS_SOURCE_DIR) + "/content/Level"))
+    pieces += f.path().extension() == ".json" ? 1 : 0;
+  EXPECT_EQ(dm->StagesAsset()->list.size(), pieces);
   EXPECT_EQ(dm->CurrentStage()->name, "Level_1");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/AtomicFile.h"
 #include "game/data/BattleAsset.h"
 #include "game/data/StagesAsset.h"
@@ -263,7 +265,11 @@ TEST_F(StagesAssetTest, ShippedCatalogLoads) {
   std::string error;
   auto a = StagesAsset::FromJson(*text, "stages.json", &error);
   ASSERT_NE(a, nullptr) << error;
-  ASSERT_EQ(a->list.size(), 15u);
+  size_t pieces = 0;
+  for (const auto& f :
+       std::filesystem::directory_iterator(std::string(HS_SOURCE_DIR) + "/content/Level"))
+    pieces += f.path().extension() == ".json" ? 1 : 0;
+  ASSERT_EQ(a->list.size(), pieces) << "one stage for every level piece";
   for (size_t i = 0; i < a->list.size(); ++i) {
     EXPECT_EQ(a->list[i]->name, "Level_" + std::to_string(i + 1));
     EXPECT_EQ(a->list[i]->level, static_cast<int>(i) + 1);
