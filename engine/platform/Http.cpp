@@ -68,9 +68,9 @@ void HttpRequest::Run() {
   auto write = +[](char* data, size_t size, size_t n, void* self) -> size_t {
     auto* r = static_cast<HttpRequest*>(self);
     if (r->abort_.load(std::memory_order_relaxed)) return 0;
-    if (r->options_.maxBytes && r->body_.size() + size * n > r->options_.maxBytes) {
+    if (r->body_.size() + size * n > r->options_.maxBytes) {
       r->tooLarge_ = true;
-      return 0;
+      return 0;  // curl ends the transfer with a write error
     }
     r->body_.insert(r->body_.end(), data, data + size * n);
     r->received_.store(r->body_.size(), std::memory_order_relaxed);
@@ -99,6 +99,7 @@ void HttpRequest::Run() {
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "headscratch");
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBytes));
 
   CURLcode done = CURLE_OK;
   bool finished = false;
@@ -131,9 +132,11 @@ void HttpRequest::Run() {
   if (abort_.load(std::memory_order_relaxed) && !finished) {
     error_ = "aborted";
     result = HttpResult::Aborted;
-  } else if (tooLarge_) {
-    error_ = "the answer from " + url_ + " is longer than " + std::to_string(options_.maxBytes) +
-             " bytes";
+  } else if (tooLarge_ || done == CURLE_FILESIZE_EXCEEDED) {
+    error_ = "the answer from " + url_ + " is over the limit of " +
+             std::to_string(options_.maxBytes) + " bytes";
+    body_.clear();
+    body_.shrink_to_fit();
     result = HttpResult::ConnectionError;
   } else if (done != CURLE_OK) {
     error_ = errbuf[0] ? errbuf : curl_easy_strerror(done);

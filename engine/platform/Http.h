@@ -31,8 +31,9 @@ class HttpRequest {
     // The whole transfer, connect included; 0: no limit. A server that stalls
     // mid-body is cut off by this, not by the connect timeout.
     long timeoutMs = 0;
-    // A body longer than this ends the transfer as an error; 0: no limit.
-    uint64_t maxBytes = 0;
+    // A body over this ends the transfer as an error (ConnectionError) rather
+    // than being held in memory.
+    uint64_t maxBytes = uint64_t{32} << 20;
     // Called once on the request's worker thread when it ends (any result),
     // after result() and body() are final. It must not drop the last
     // reference to the request.
@@ -71,11 +72,11 @@ class HttpRequest {
   std::atomic<uint64_t> received_{0};
   std::atomic<uint64_t> total_{0};  // 0 while unknown
   std::atomic<bool> abort_{false};
-  bool tooLarge_ = false;  // worker thread only
   void* multi_ = nullptr;  // lives as long as the request; Abort wakes it
   long code_ = 0;
   std::string error_;
   std::vector<uint8_t> body_;
+  bool tooLarge_ = false;  // worker thread only, read after result_
   std::thread thread_;
 };
 

@@ -71,6 +71,10 @@ void ScratchSurface::Build() {
   texture_ = std::make_shared<Texture2D>(w_, h_);
   alpha_.assign(static_cast<size_t>(w_) * h_, 255);
   std::vector<uint8_t>& px = texture_->pixelsMutable();
+  // Vector art is rasterised for the grid's size rather than stretched.
+  if (SpriteCache::IsVector(source_))
+    if (auto sized = SpriteCache::GetSized(source_, static_cast<float>(std::max(w_, h_))))
+      sprite_ = std::move(sized);
   const Texture2D* src = sprite_ ? sprite_->texture.get() : nullptr;
   // The cover's picture, resampled (nearest) to the coverage grid.
   for (int y = 0; y < h_; ++y) {

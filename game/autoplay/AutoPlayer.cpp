@@ -236,7 +236,11 @@ Routine AutoPlayer::Run() {
   const int total = static_cast<int>(names.size());
   const int first = std::clamp(options.first, 0, total);
   const int end = options.count < 0 ? total : std::min(total, first + options.count);
-  if (first >= end) Say("autoplay: no stages to play");
+  if (first >= end) {
+    // Nothing played is not a pass: an empty catalog must not look like success.
+    Say("autoplay: no stages to play");
+    results_.push_back({"(start)", "", false, 0, 0, 0, "no stages to play"});
+  }
 
   for (int i = first; i < end; ++i) {
     co_await PlayStage(i, names[i]);

@@ -1,6 +1,7 @@
 #include "game/content/ContentComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/content/WrongShake.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameConfig.h"
 #include "game/level/LevelCreativeOne.h"
@@ -35,6 +36,12 @@ void RegisterContentComponents(ComponentRegistry& r) {
         d.sheetIndex(i);
         return true;
       });
+  r.Add<WrongShake>()
+      .Field("target", &WrongShake::target)
+      .Field("mark", &WrongShake::mark)
+      .Field("shakeTime", &WrongShake::shakeTime)
+      .Field("strength", &WrongShake::strength)
+      .Field("markTime", &WrongShake::markTime);
   // Adds to the type the level module registers (Add keeps what is there).
   r.Add<LevelCreativeOne>().Field("variant", &LevelCreativeOne::type);
 }

@@ -23,6 +23,8 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/VectorArt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Image.h"
@@ -463,10 +465,17 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
     }
     kinds[kind]++;
     EXPECT_GT(data->wrong().size(), 0u) << "a trick level lists its tempting wrong answers";
+    // Kinds without hint targets show hint art with the hint text.
+    if (kind == "NORMAL" || kind == "OPTION" || kind == "LINE") {
+      EXPECT_TRUE(level->hint) << "a bought hint shows nothing: the level has no \"hint\" object";
+      if (level->hint) {
+        EXPECT_FALSE(level->hint->activeSelf()) << "the hint shows from the start";
+      }
+    }
   }
-  // The shipped set covers every kind, twice.
-  for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER"})
-    EXPECT_GE(kinds[k], 2) << k;
+  // The shipped set covers every kind, six times at least.
+  for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER", "LINE"})
+    EXPECT_GE(kinds[k], 6) << k;
   for (const char* k :
        {"LINE", "OPTION variant 1", "OPTION variant 2", "FIND tray", "MAGNIFIER tray"})
     EXPECT_GE(kinds[k], 1) << k;
@@ -476,6 +485,7 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
 TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
   ASSERT_TRUE(Localization::Read("Localization"));
   EXPECT_FALSE(log().Contains(LogLevel::Warning, "[Localization]")) << "the table has bad rows";
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "[Localization]")) << "the table has bad rows";
   const auto& languages = Localization::Languages();
   ASSERT_GE(languages.size(), 2u);
   EXPECT_EQ(languages[0], "English");
@@ -498,6 +508,39 @@ TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
     if (auto q = Localization::Get("Text_" + name, "English")) {
       EXPECT_LE(q->size(), kMaxQuestion) << "the question is long for two lines: " << *q;
     }
+  }
+}
+
+// Emoji sources of every sprite and scratch cover below `root`.
+void CollectEmoji(GameObject* root, std::set<std::string>& out) {
+  for (GameObject* g : Objects(root)) {
+    std::string source;
+    if (auto* r = g->GetComponent<SpriteRenderer>()) source = r->spriteSource();
+    if (source.rfind("emoji:", 0) == 0) out.insert(source.substr(6));
+    if (auto* s = g->GetComponent<ScratchSurface>())
+      if (s->spriteSource().rfind("emoji:", 0) == 0) out.insert(s->spriteSource().substr(6));
+  }
+}
+
+TEST_F(ContentValidatorTest, EveryEmojiTheGameDrawsHasVectorArt) {
+  std::set<std::string> emoji;
+  for (const std::string& name : StageNames())
+    if (auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name)))
+      CollectEmoji(t->root(), emoji);
+  if (auto t = SceneLoader::LoadTemplate("scenes/Game.json")) CollectEmoji(t->root(), emoji);
+  ASSERT_FALSE(emoji.empty());
+  // Without its SVG an emoji falls back to the font's small bitmap, blurry
+  // when drawn big.
+  for (const std::string& e : emoji)
+    EXPECT_FALSE(VectorArt::EmojiFile(e).empty())
+        << "no content/art/emoji/" << VectorArt::EmojiFileName(e) << " for " << e;
+}
+
+TEST_F(ContentValidatorTest, TheEndCardHasItsLineInEveryLanguage) {
+  ASSERT_TRUE(Localization::Read("Localization"));
+  for (const std::string& lang : Localization::Languages()) {
+    auto text = Localization::Get("EndCard", lang);
+    EXPECT_TRUE(text && !text->empty()) << "EndCard has no " << lang << " text";
   }
 }
 

@@ -28,11 +28,12 @@ namespace {
 class PlayThroughTest : public test::HeadlessWorld {
  protected:
   // Plays `count` stages from the first; returns the bot (owned by the scene).
-  AutoPlayer* Play(int count) {
+  AutoPlayer* Play(int count, int first = 0) {
     std::vector<std::string> errors;
     EXPECT_TRUE(test::GameContent::LoadGame(*this, &errors)) << ::testing::PrintToString(errors);
     auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->options.count = count;
+    bot->options.first = first;
     bot->report = [this](const std::string& line) { lines.push_back(line); };
     for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
     return bot;
@@ -84,7 +85,8 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   ASSERT_TRUE(victory && victory->txtVictory && victory->btnNext);
   Step(0.5f);
   EXPECT_TRUE(victory->IsUp());
-  EXPECT_EQ(victory->txtVictory->text(), "An elephant is still the biggest, even when drawn tiny!");
+  EXPECT_EQ(victory->txtVictory->text(), Localization::Localize("Win_Level_1"));
+  EXPECT_NE(victory->txtVictory->text().find("elephant"), std::string::npos);
 
   // The player presses continue (the popup is over the game core's mask): the
   // next level waits for the finger to lift, so the press cannot reach it.

@@ -48,10 +48,18 @@ TEST_F(PopupsTest, HintKeysOfAStageWithThreeHints) {
   EXPECT_EQ(UIPopupHint::HintKey("Cat", 1), "Hint_Cat_2");
   EXPECT_EQ(UIPopupHint::HintKey("Cat", 2), "Hint_Cat_3");
   Boot();
-  Select("Level_14");
+  std::string stage;
+  for (const auto& s : DataManager::InstanceIfAny()->StagesAsset()->list)
+    if (Localization::HasKey("Hint_" + s->name + "_3")) {
+      stage = s->name;
+      break;
+    }
+  ASSERT_FALSE(stage.empty()) << "no stage with three hints";
+  Select(stage);
   auto* hint = Panel<UIPopupHint>();
-  const char* expected[] = {"Ants love sweet watermelon.", "A ladybug is sitting on the apple.",
-                            "Bees can't resist a cupcake."};
+  const std::string expected[] = {Localization::Localize("Hint_" + stage),
+                                  Localization::Localize("Hint_" + stage + "_2"),
+                                  Localization::Localize("Hint_" + stage + "_3")};
   for (int n = 0; n < 3; ++n) {
     hint->Show(n);
     EXPECT_EQ(hint->txtVictory->text(), expected[n]) << "hint " << n;
@@ -63,7 +71,7 @@ TEST_F(PopupsTest, HintKeysOfAStageWithThreeHints) {
   }
   // Hidden, it still follows the language.
   Localization::Language("German");
-  EXPECT_EQ(hint->txtVictory->text(), "Bienen können einem Cupcake nicht widerstehen.");
+  EXPECT_EQ(hint->txtVictory->text(), Localization::Get("Hint_" + stage + "_3", "German").value());
 }
 
 TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
@@ -79,7 +87,7 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
   Step(0.5f);
   ASSERT_TRUE(victory->IsUp());
   EXPECT_EQ(victory->stringLanguage, "Win_Level_1");
-  EXPECT_EQ(victory->txtVictory->text(), "An elephant is still the biggest, even when drawn tiny!");
+  EXPECT_EQ(victory->txtVictory->text(), Localization::Localize("Win_Level_1"));
   EXPECT_TRUE(victory->btnAddBraindAds->gameObject()->activeSelf());
   ASSERT_TRUE(EffectManager::instance() && EffectManager::instance()->efxWin);
   EXPECT_TRUE(EffectManager::instance()->efxWin->activeSelf()) << "the win effect";
@@ -175,7 +183,7 @@ TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
     }
   }
   EXPECT_EQ(japanese->txt->text(), "日本語");
-  EXPECT_EQ(hud->txtQuestion->text(), "いちばん大きな動物をタップ");
+  EXPECT_EQ(hud->txtQuestion->text(), Localization::Get("Text_Level_1", "Japanese").value());
   EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1") << "the level label is not translated";
   int labels = 0;
   for (LocalizationText* l : scene().FindObjectsOfType<LocalizationText>(true)) {

@@ -150,7 +150,7 @@ TEST_F(RemoteConfigTest, AnEndlessAnswerOrAFolderIsNoConfig) {
   std::string huge = "{\"time_show_ad\": \"" + std::string(3 << 20, '4') + "\"}";
   Serve(huge);
   ASSERT_TRUE(StartAndSettle());
-  EXPECT_NE(Services::RemoteConfig().lastFailureReason().find("longer than"), std::string::npos)
+  EXPECT_NE(Services::RemoteConfig().lastFailureReason().find("over the limit"), std::string::npos)
       << Services::RemoteConfig().lastFailureReason();
   EXPECT_EQ(data->GameConfig().timePlayToShowAds, 20);
 
