@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +50,9 @@ double StoredLast() {
   std::string v = PlayerPrefs::GetString(TrustedClock::kPrefKey, "0");
   char* end = nullptr;
   double d = std::strtod(v.c_str(), &end);
-  if (end == v.c_str() || !std::isfinite(d)) return 0;
+  // Up to the last second of year 9999; anything else is not a time this
+  // clock wrote.
+  if (end == v.c_str() || !std::isfinite(d) || d < 0 || d > 253402300799.0) return 0;
   return d;
 }
 
@@ -85,7 +88,8 @@ DateTime TrustedClock::Now() {
 }
 
 std::string TrustedClock::DayStamp(DateTime t) {
-  LocalDateTime local = WallClock::ToLocal(static_cast<int64_t>(std::floor(t.seconds)));
+  double s = std::isfinite(t.seconds) ? std::clamp(t.seconds, -62135596800.0, 253402300799.0) : 0;
+  LocalDateTime local = WallClock::ToLocal(static_cast<int64_t>(std::floor(s)));
   char buf[40];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", local.month, local.day, local.year);
   return buf;

@@ -16,6 +16,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/ui/UIAnimation.h"
 
 namespace hs {
 namespace {
@@ -55,6 +56,10 @@ void UILevelMap::UpdateStatus() {
 }
 
 void UILevelMap::GoToLevel() {
+  // A second tap (or a second button) while the map is already leaving would
+  // post HideListLevel twice, and the game core counts the popups it closes.
+  UIListLevelMap* map = UIListLevelMap::instance();
+  if (map && map->anim && !map->IsUp()) return;
   SoundManager::Play("Button");
   StagesAsset* catalog = Catalog();
   auto stage = catalog ? catalog->StageStatus(index) : nullptr;
@@ -182,10 +187,11 @@ void UIListLevelMap::BackToCurrentLevel() {
   if (!sr || !cur || cur->index < 0 || cur->index >= static_cast<int>(uILevels.size())) return;
   UILevelMap* button = uILevels[cur->index].get();
   if (!button) return;
-  SnapTo(sr.get(), button->gameObject()->GetComponent<RectTransform>(),
-         {0, static_cast<float>(Screen::height() / 2)});
+  SnapTo(sr.get(), button->gameObject()->GetComponent<RectTransform>(), SnapOffset());
   CheckDirection({});
 }
+
+Vec2 UIListLevelMap::SnapOffset() { return {0, static_cast<float>(Screen::height() / 2)}; }
 
 void UIListLevelMap::SnapTo(ScrollRect* scroller, RectTransform* child, Vec2 offset) {
   if (!scroller || !child || !scroller->content) return;
@@ -206,6 +212,7 @@ void UIListLevelMap::SnapTo(ScrollRect* scroller, RectTransform* child, Vec2 off
 }
 
 void UIListLevelMap::Close() {
+  if (anim && !IsUp()) return;
   SoundManager::Play("Button");
   EventDispatcher::Instance()->PostEvent(EventID::HideListLevel);
 }

@@ -74,6 +74,9 @@ class UIListLevelMap : public UICore {
   void DataManager_OnLoaded();
   void BackToCurrentLevel();
   static void SnapTo(ScrollRect* scroller, RectTransform* child, Vec2 offset);
+  // Where BackToCurrentLevel puts the current button: half the screen height
+  // (whole pixels) above the scroller's pivot.
+  static Vec2 SnapOffset();
   void CheckDirection(Vec2 value);
   // Back to the level under the map (its close button and the back key).
   void Close();

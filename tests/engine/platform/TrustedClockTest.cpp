@@ -61,7 +61,7 @@ TEST_F(TrustedClockTest, AcrossARestartTheClockNeverGoesBehindTheLastTrustedMome
 }
 
 TEST_F(TrustedClockTest, AStoredFloorThatIsNotANumberIsIgnored) {
-  for (const char* bad : {"", "abc", "nan", "inf"}) {
+  for (const char* bad : {"", "abc", "nan", "inf", "1e300", "-5"}) {
     PlayerPrefs::SetString(TrustedClock::kPrefKey, bad);
     TrustedClock::Reset();
     EXPECT_DOUBLE_EQ(TrustedClock::Now().seconds, wall) << bad;
@@ -71,6 +71,7 @@ TEST_F(TrustedClockTest, AStoredFloorThatIsNotANumberIsIgnored) {
 TEST(TrustedClockDayStamp, IsMonthDayYearWithLeadingZeros) {
   DateTime t = DateTime::FromCalendar(2027, 3, 4).AddSeconds(3600 * 12);
   EXPECT_EQ(TrustedClock::DayStamp(t), "03/04/2027");
+  EXPECT_EQ(TrustedClock::DayStamp(DateTime{1e300}).size(), 10u) << "no overflow";
 }
 
 }  // namespace

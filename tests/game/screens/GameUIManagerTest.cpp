@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/ui/Slider.h"
 #include "engine/services/AppOpenAdNetwork.h"
 #include "engine/services/HouseAdConfig.h"
 #include "engine/services/HouseAdCore.h"
 #include "engine/services/HouseAdNetwork.h"
 #include "engine/services/HouseAdPanel.h"
+#include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AltNetworkHelper.h"
 #include "game/ads/AppOpenAdManager.h"
