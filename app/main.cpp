@@ -49,6 +49,7 @@ void Usage() {
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
       "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
       "  --shots DIR         with --autoplay: a PNG of each level when ready and when solved\n"
+      "  --rounds N          with --autoplay: play the stages N times (long runs)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -64,6 +65,7 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  int rounds = 1;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -143,6 +145,15 @@ int main(int argc, char** argv) {
       o.autoplay = true;
     } else if (a == "--shots") {
       o.shots = next();
+    } else if (a == "--rounds") {
+      const char* v = next();
+      char* end = nullptr;
+      long n = std::strtol(v, &end, 10);
+      if (!end || *end || n < 1 || n > 1000) {
+        std::fprintf(stderr, "headscratch: --rounds needs a whole number from 1 to 1000\n");
+        return 2;
+      }
+      o.rounds = static_cast<int>(n);
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -226,6 +237,7 @@ int main(int argc, char** argv) {
   hs::AutoPlayer* autoplayer = nullptr;
   if (o.autoplay) {
     autoplayer = scene.CreateGameObject("AutoPlayer")->AddComponent<hs::AutoPlayer>();
+    autoplayer->options.rounds = o.rounds;
     autoplayer->report = [](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);

@@ -232,19 +232,22 @@ Routine AutoPlayer::Run() {
   const int end = options.count < 0 ? total : std::min(total, first + options.count);
   if (first >= end) Say("autoplay: no stages to play");
 
-  for (int i = first; i < end; ++i) {
-    co_await PlayStage(i, names[i]);
-    const LevelResult& r = results_.back();
-    const bool last = i + 1 >= end;
-    if (r.solved && !last) {
-      // A victory popup's continue button would start the next level; without
-      // one the bot does, as that button would.
-      int inits = inits_;
-      double t0 = Now();
-      while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
-      if (inits_ == inits) EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+  const int rounds = std::max(1, options.rounds);
+  for (int round = 0; round < rounds; ++round)
+    for (int i = first; i < end; ++i) {
+      co_await PlayStage(i, names[i]);
+      const LevelResult& r = results_.back();
+      const bool last = i + 1 >= end;
+      // After a round's last stage the next round selects its first one itself.
+      if (r.solved && !last) {
+        // A victory popup's continue button would start the next level; without
+        // one the bot does, as that button would.
+        int inits = inits_;
+        double t0 = Now();
+        while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
+        if (inits_ == inits) EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+      }
     }
-  }
   if (pressed_) co_await ReleaseAt(pointer_);
 
   simulated_ = Now() - simStart_;

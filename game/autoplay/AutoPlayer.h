@@ -51,6 +51,7 @@ class AutoPlayer : public Component {
     float startBudget = 20;     // for the save data and the first level to appear
     int first = 0;              // catalog index to start at
     int count = -1;             // stages to play (-1: to the end)
+    int rounds = 1;             // times through those stages (long runs, memory checks)
   };
   struct LevelResult {
     std::string name;

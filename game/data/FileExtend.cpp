@@ -239,6 +239,8 @@ void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8
     Log::Info("[SaveData] Done: " + fileName + "\n" + path);
 }
 
+void FileExtend::FlushSaves() {}
+
 void FileExtend::Delete(const std::string& path) {
   std::error_code ec;
   fs::remove(path, ec);

@@ -93,6 +93,8 @@ class FileExtend : public Component {
   using RecordDecoder = std::function<bool(const std::vector<uint8_t>&, std::string* error)>;
   static bool LoadRecord(const std::string& fileName, const RecordDecoder& decode);
   static void SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes);
+  // Returns once every save handed over so far is on disk (or has failed).
+  static void FlushSaves();
   // Decodes one save file's bytes with `decode` (which reads the first CBOR
   // item and ignores later bytes). False with `error` set when they do not hold
   // the record.
