@@ -64,8 +64,7 @@ void DataManager::Load() {
   auto start = SteadyClock::now();
   auto data = std::make_shared<GameData>();
   if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {
-    for (const auto& stage : saved->stages)
-      if (stage && stage->isUnlocked) stagesAsset_->LoadLevelFromData(*stage);
+    stagesAsset_->LoadLevelsFromData(saved->stages);
     if (saved->user) data->user = saved->user;
     Log::Info("LoadData in " + Millis(start) + "ms");
   }

@@ -1,6 +1,7 @@
 #include "game/data/StagesAsset.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
@@ -98,7 +99,22 @@ void StagesAsset::LoadLevelFromData(const StageData& stage) {
       found = s;
       break;
     }
-  if (!found) return;
+  if (found) Adopt(found, stage);
+}
+
+void StagesAsset::LoadLevelsFromData(const List& saved) {
+  std::unordered_map<int32_t, Item> byLevel;
+  byLevel.reserve(list.size());
+  for (const auto& s : list)
+    if (s) byLevel.emplace(s->level, s);  // the first of a level, as the search finds
+  for (const auto& stage : saved) {
+    if (!stage || !stage->isUnlocked) continue;
+    auto it = byLevel.find(stage->level);
+    if (it != byLevel.end()) Adopt(it->second, *stage);
+  }
+}
+
+void StagesAsset::Adopt(const Item& found, const StageData& stage) {
   found->isUnlocked = true;
   found->isSelected = stage.isSelected;
   found->failCount = stage.failCount;

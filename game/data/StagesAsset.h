@@ -35,6 +35,10 @@ class StagesAsset : public BaseAsset<StageData> {
   Item StageStatus(int32_t index) const;
   const Item& MaxStageUnlock();
   void LoadLevelFromData(const StageData& stage);
+  // LoadLevelFromData for every unlocked saved stage, finding each by level
+  // through one index of the list (a save of thousands of stages loads in
+  // linear time).
+  void LoadLevelsFromData(const List& saved);
   List stageSaveList() const { return list; }
   void ResetData() override;
 
@@ -51,6 +55,9 @@ class StagesAsset : public BaseAsset<StageData> {
     io("associatedSheetId", s.associatedSheetId);
     io("associatedWorksheet", s.associatedWorksheet);
   }
+
+ private:
+  void Adopt(const Item& found, const StageData& stage);
 };
 
 }  // namespace hs
