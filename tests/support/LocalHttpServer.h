@@ -19,6 +19,9 @@ class LocalHttpServer {
     // Bound and listening here already: connections wait for the accept loop.
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() only ends a loop that has started: a test that finishes first
+    // would otherwise leave the accept loop running and hang in the join.
+    while (!server_.is_running()) std::this_thread::yield();
   }
   ~LocalHttpServer() {
     {
