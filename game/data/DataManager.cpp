@@ -56,7 +56,10 @@ std::shared_ptr<hs::StagesAsset> DataManager::LoadCatalog() {
 
 void DataManager::Start() { Load(); }
 
-void DataManager::OnApplicationQuit() { Save(); }
+void DataManager::OnApplicationQuit() {
+  Save();
+  FileExtend::FlushSaves();  // on disk before the process ends
+}
 
 void DataManager::Load() {
   if (!stagesAsset_) stagesAsset_ = LoadCatalog();
@@ -92,7 +95,8 @@ void DataManager::Save() {
   auto start = SteadyClock::now();
   gameData_->stages = stagesAsset_ ? stagesAsset_->stageSaveList() : hs::StagesAsset::List{};
   Log::Info("ConvertData in " + Millis(start) + "ms");
-  FileExtend::SaveData(kSaveName, *gameData_);
+  // Encoded here; the save writer thread puts it on disk, out of the frame.
+  FileExtend::SaveDataInBackground(kSaveName, *gameData_);
   Log::Info("SaveData in " + Millis(start) + "ms");
 }
 

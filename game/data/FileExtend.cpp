@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -196,6 +199,7 @@ bool FileExtend::DecodeBytes(const std::vector<uint8_t>& bytes, const RecordDeco
 }
 
 bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& decode) {
+  FlushSaves();  // a save handed over earlier is what this load must read
   std::string path = FileNameToPath(fileName + ".gd");
   std::string backup = BackupPath(fileName);
   RemoveStaleTemporaries(path);
@@ -221,11 +225,13 @@ bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& de
   return false;
 }
 
-void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-  std::string path = FileNameToPath(fileName + ".gd");
+namespace {
+// One save as it reaches the disk; the path is fixed when the save is asked for.
+void WriteRecordNow(const std::string& fileName, const std::string& path, const std::string& backup,
+                    const std::vector<uint8_t>& bytes) {
   bool existed = AtomicFile::Exists(path);
   std::string error;
-  if (existed && !IsBad(path) && !KeepBackup(path, BackupPath(fileName), &error))
+  if (existed && !IsBad(path) && !KeepBackup(path, backup, &error))
     Log::Warning("[SaveData] " + fileName +
                  ": the previous file was not kept as a backup: " + error);
   if (!AtomicFile::Write(path, bytes, &error)) {
@@ -239,9 +245,77 @@ void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8
     Log::Info("[SaveData] Done: " + fileName + "\n" + path);
 }
 
-void FileExtend::FlushSaves() {}
+// The thread that writes saves handed over during play, one at a time in the
+// order given. It starts with the first save and, at exit, finishes what is
+// queued before it stops.
+class SaveWriter {
+ public:
+  struct Job {
+    std::string fileName, path, backup;
+    std::vector<uint8_t> bytes;
+  };
+  ~SaveWriter() {
+    {
+      std::lock_guard l(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  void Push(Job job) {
+    std::lock_guard l(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+  }
+  void Flush() {
+    std::unique_lock l(mutex_);
+    idle_.wait(l, [this] { return jobs_.empty() && !busy_; });
+  }
+
+ private:
+  void Run() {
+    std::unique_lock l(mutex_);
+    while (true) {
+      wake_.wait(l, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, and nothing left to write
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+      l.unlock();
+      WriteRecordNow(job.fileName, job.path, job.backup, job.bytes);
+      l.lock();
+      busy_ = false;
+      if (jobs_.empty()) idle_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> jobs_;
+  bool busy_ = false, stopping_ = false;
+  std::thread thread_;
+};
+
+SaveWriter& Writer() {
+  static SaveWriter w;
+  return w;
+}
+}  // namespace
+
+void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+  FlushSaves();  // after the saves handed over earlier, not before them
+  WriteRecordNow(fileName, FileNameToPath(fileName + ".gd"), BackupPath(fileName), bytes);
+}
+
+void FileExtend::SaveRecordInBackground(const std::string& fileName, std::vector<uint8_t> bytes) {
+  Writer().Push(
+      {fileName, FileNameToPath(fileName + ".gd"), BackupPath(fileName), std::move(bytes)});
+}
+
+void FileExtend::FlushSaves() { Writer().Flush(); }
 
 void FileExtend::Delete(const std::string& path) {
+  FlushSaves();  // or a queued save would bring the file back
   std::error_code ec;
   fs::remove(path, ec);
   if (ec) Log::Error("[WWWWHeper] + Delete: " + ec.message());

@@ -2,6 +2,7 @@
 // input through the autoplay bot, and a restart that must keep the progress.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/TextMesh.h"
@@ -82,6 +83,7 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   pointer.Tap(victory->panel->transform()->Find("Card/Next")->position().xy());
   Level* next = nullptr;
   for (int f = 0; f < 300 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
+    Resources::WaitIdle();  // the piece is read on the asset worker, at its own pace
     Frame();
     next = nullptr;
     for (Level* l : scene().FindObjectsOfType<Level>())

@@ -12,6 +12,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
+#include "game/data/FileExtend.h"
 
 namespace hs::test {
 namespace {
@@ -45,6 +46,9 @@ World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
 
 World::~World() {
   scene_.reset();
+  // Saves handed to the writer thread land in this world's folder, not in
+  // the next test's log.
+  FileExtend::FlushSaves();
   Reachability::Force(std::nullopt);
   PlayerPrefs::Reload();
   std::error_code ec;

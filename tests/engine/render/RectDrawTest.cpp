@@ -55,7 +55,14 @@ TEST(RectDraw, FillsCopiesAndBlendsMatchTheirColours) {
     int r, g, b;
   };
   const Case cases[] = {
-      {"plain colour, half transparent, over blue", nullptr, {1, 0, 0, 0.5f}, 0, 1, 10, 128, 0,
+      {"plain colour, half transparent, over blue",
+       nullptr,
+       {1, 0, 0, 0.5f},
+       0,
+       1,
+       10,
+       128,
+       0,
        127},
       {"one-colour texture tinted green", white.get(), {0, 1, 0, 1}, 0, 1, 10, 0, 255, 0},
       {"translucent texture blends", half.get(), {1, 1, 1, 1}, 0, 1, 10, 128, 128, 255},
