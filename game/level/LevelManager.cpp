@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/MusicManager.h"
@@ -157,6 +158,9 @@ void LevelManager::AfterInitLevel() {
 }
 
 void LevelManager::PreloadLevel() {
+  // The previous level is gone by now: its pictures go before the next
+  // level's are made.
+  SpriteCache::ReleaseUnused();
   DataManager* data = DataManager::Instance();
   std::shared_ptr<StageData> stage = data->CurrentStage();
   if (!stage || !data->StagesAsset()) return;
