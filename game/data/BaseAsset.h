@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/data/SaveData.h"
 
 namespace hs {
@@ -272,7 +273,7 @@ class BaseAsset {
       if (l) l(item, unlocked);
   }
   static std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
+    static std::mt19937 rng{Random::Seed()};
     return rng;
   }
 
