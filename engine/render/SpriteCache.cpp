@@ -110,7 +110,13 @@ std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
   auto lead = static_cast<unsigned char>(text[0]);
   size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   if (text.size() == len) asked += "\xEF\xB8\x8F";  // U+FE0F
-  auto t = TextRasterizer::Render(asked, style);
+  // Straight from the emoji font when it has the picture; through the text
+  // layout (which falls back to letters) otherwise.
+  auto t = TextRasterizer::RenderEmoji(asked);
+  bool drawn = false;
+  if (t)
+    for (size_t i = 3; i < t->pixels().size() && !drawn; i += 4) drawn = t->pixels()[i] != 0;
+  if (!drawn) t = TextRasterizer::Render(asked, style);
   if (!t || (t->width() <= 1 && t->height() <= 1)) {
     *error = "no emoji font to draw it with";
     return nullptr;
