@@ -81,6 +81,11 @@ std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::strin
   if (total > 0) out.reserve(static_cast<size_t>(total) * channels);
   int section = 0;
   for (;;) {
+    if (AssetWorker::Stopping()) {  // the process is ending: nobody will play it
+      ov_clear(&vf);
+      *error = "decoding stopped at exit";
+      return nullptr;
+    }
     float** pcm = nullptr;
     long n = ov_read_float(&vf, &pcm, 4096, &section);
     if (n == 0) break;
