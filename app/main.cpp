@@ -273,7 +273,12 @@ int main(int argc, char** argv) {
   using Steady = std::chrono::steady_clock;
   auto nextFrame = Steady::now();
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
-    if (o.headless) scene.manualClock()->Advance(1.0 / 60.0);
+    if (o.headless) {
+      // On the manual clock a load lands in the frame after it was asked for,
+      // however busy the machine: the same input gives the same frames.
+      hs::Resources::WaitIdle();
+      scene.manualClock()->Advance(1.0 / 60.0);
+    }
     if (!scene.Frame()) break;
     for (const std::string& path : pendingShots) shoot(path);
     pendingShots.clear();

@@ -27,7 +27,10 @@ class PlayThroughTest : public test::HeadlessWorld {
     auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->options.count = count;
     bot->report = [this](const std::string& line) { lines.push_back(line); };
-    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
+    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) {
+      Resources::WaitIdle();  // loads land on the next frame, as in --headless
+      Frame();
+    }
     return bot;
   }
   std::vector<std::string> lines;
