@@ -15,7 +15,8 @@ class Resources {
   // --content DIR. Without it the root is the first that exists of $HS_CONTENT,
   // ./content and <exe dir>/../content (./content when none does).
   static void SetRoot(std::string dir);
-  static const std::string& Root();
+  // A copy: the asset worker reads it while the main thread may set it.
+  static std::string Root();
   // "Sounds/Button" -> <root>/Sounds/Button.<ext> for the first ext that exists
   // (exts may be given with or without the dot), or the exact name when it
   // exists; empty string when nothing matches.
