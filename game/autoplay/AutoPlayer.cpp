@@ -240,12 +240,15 @@ Routine AutoPlayer::Run() {
     results_.push_back({"(start)", "", false, 0, 0, 0, "no stages to play"});
   }
 
-  for (int i = first; i < end; ++i) {
-    co_await PlayStage(i, names[i]);
-    const LevelResult& r = results_.back();
-    const bool last = i + 1 >= end;
-    if (r.solved && !last) co_await Continue();
-  }
+  const int rounds = std::max(1, options.rounds);
+  for (int round = 0; round < rounds; ++round)
+    for (int i = first; i < end; ++i) {
+      co_await PlayStage(i, names[i]);
+      const LevelResult& r = results_.back();
+      const bool last = i + 1 >= end;
+      // After a round's last stage the next round selects its first one itself.
+      if (r.solved && !last) co_await Continue();
+    }
   if (pressed_) co_await ReleaseAt(pointer_);
 
   simulated_ = Now() - simStart_;

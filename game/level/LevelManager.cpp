@@ -4,7 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/MusicManager.h"
@@ -16,7 +18,7 @@
 namespace hs {
 namespace {
 std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
+  static std::mt19937 rng{Random::Seed()};
   return rng;
 }
 }  // namespace
@@ -111,6 +113,12 @@ Routine LevelManager::LoadLevelAsset() {
   if (!stage) co_return;
   AssetLoadHandle op = AssetStore::LoadAssetAsync(kAddressPrefix + stage->name);
   loading_ = op;
+  // The first level is waited for, so the first frame drawn shows it (and its
+  // question) rather than an empty screen; later ones load in the background.
+  if (!firstLoadDone_) {
+    firstLoadDone_ = true;
+    AssetStore::WaitForCompletion(op);
+  }
   // The awaiter is a named local: g++ 12 destroys a capturing temporary in a
   // co_await expression twice when the routine is stopped while it waits.
   WaitUntil landed([op] { return op->isDone(); });
@@ -170,6 +178,9 @@ void LevelManager::AfterInitLevel() {
 }
 
 void LevelManager::PreloadLevel() {
+  // The previous level is gone by now: its pictures go before the next
+  // level's are made.
+  SpriteCache::ReleaseUnused();
   DataManager* data = DataManager::Instance();
   std::shared_ptr<StageData> stage = data->CurrentStage();
   if (!stage || !data->StagesAsset()) return;

@@ -70,6 +70,7 @@ class LevelManager : public Component {
   // completion never puts a second level on screen or leaks its template.
   AssetLoadHandle loading_;
   RoutineHandle loadingRoutine_;
+  bool firstLoadDone_ = false;  // the first level is in the first drawn frame
   AssetLoadHandle preloading_;
   RoutineHandle preloadingRoutine_;
 

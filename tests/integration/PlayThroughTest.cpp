@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/TextMesh.h"
@@ -34,7 +35,10 @@ class PlayThroughTest : public test::HeadlessWorld {
     bot->options.count = count;
     bot->options.first = first;
     bot->report = [this](const std::string& line) { lines.push_back(line); };
-    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
+    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) {
+      Resources::WaitIdle();  // loads land on the next frame, as in --headless
+      Frame();
+    }
     return bot;
   }
   std::vector<std::string> lines;
@@ -99,6 +103,7 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   pointer.ReleasePixel(at);
   Level* next = nullptr;
   for (int f = 0; f < 20000 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
+    Resources::WaitIdle();  // the piece is read on the asset worker, at its own pace
     Frame();
     next = nullptr;
     for (Level* l : scene().FindObjectsOfType<Level>())

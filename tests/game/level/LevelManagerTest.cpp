@@ -74,9 +74,9 @@ TEST_F(LevelManagerTest, StartUpShowsTheCurrentPieceAndPreloadsTheNextASecondLat
   MakeData(3);  // loading the save fires OnDataLoaded
   EXPECT_EQ(events.Count(EventID::InitLevel), 1);
   EXPECT_TRUE(log().Contains("INIT Level_1"));
-  EXPECT_EQ(manager->levelInstance.get(), nullptr) << "the piece is still loading";
-  Land();
-  ASSERT_TRUE(manager->levelInstance);
+  // The first level is waited for: it is in the very frame that loaded the
+  // save, so the first frame drawn is complete.
+  ASSERT_TRUE(manager->levelInstance) << "the first piece is in the first frame";
   EXPECT_EQ(manager->levelInstance->gameObject()->name(), "Level_1");
   EXPECT_EQ(manager->levelInstance->transform()->parent(), root->transform());
   ASSERT_EQ(events.Count(EventID::InitLevelInfo), 1);
