@@ -282,8 +282,10 @@ Routine AutoPlayer::Continue() {
   }
   Ref<UIPopupVictory> popup(victory);
   auto ready = [popup] {
-    return popup && popup->state() == UIAnimStatus::IsShow && popup->btnNext &&
-           popup->btnNext->gameObject()->activeInHierarchy();
+    // The card slides in after the punchline: pressed while it moves, the
+    // finger would miss the button.
+    return popup && popup->state() == UIAnimStatus::IsShow && popup->cardSettled() &&
+           popup->btnNext && popup->btnNext->gameObject()->activeInHierarchy();
   };
   double t0 = Now();
   while (!ready() && inits_ == inits && Now() - t0 < options.popupWait) co_await NextFrame();

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/audio/MusicManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
@@ -71,13 +72,15 @@ void LevelManager::CustomExceptionHandler(const AssetLoadOperation& op, const As
 }
 
 void LevelManager::PickMaskSprite() {
-  if (!mask) return;
+  if (!mask && !maskImage) return;
   if (listMaskSpr.empty()) {
-    mask->sprite(nullptr);
+    if (mask) mask->sprite(nullptr);
+    if (maskImage) maskImage->sprite(nullptr);
     return;
   }
   size_t i = std::uniform_int_distribution<size_t>(0, listMaskSpr.size() - 1)(Rng());
-  mask->spriteSource(listMaskSpr[i]);
+  if (mask) mask->spriteSource(listMaskSpr[i]);
+  if (maskImage) maskImage->spriteSource(listMaskSpr[i]);
 }
 
 void LevelManager::InitLevelHandler(const EventPayload&) {
