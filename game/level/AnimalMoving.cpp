@@ -5,13 +5,14 @@
 #include <random>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/level/Level.h"
 
 namespace hs {
 
 float AnimalMoving::RandomIdle() {
-  static std::mt19937 rng{std::random_device{}()};
+  static std::mt19937 rng{Random::Seed()};
   // Both ends possible: the closed interval [3, 8].
   std::uniform_real_distribution<float> d(3.f, std::nextafter(8.f, 9.f));
   return std::min(d(rng), 8.f);

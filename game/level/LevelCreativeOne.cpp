@@ -6,6 +6,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/EventDispatcher.h"
@@ -13,7 +14,7 @@
 namespace hs {
 namespace {
 std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
+  static std::mt19937 rng{Random::Seed()};
   return rng;
 }
 void SetShown(const WinLoseAnim& e, bool active) {

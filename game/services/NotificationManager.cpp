@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/Services.h"
 #include "game/data/DataManager.h"
@@ -21,8 +22,10 @@ std::string Format(std::string text, const std::string& arg) {
   return text;
 }
 
-std::mt19937& Random() {
-  static std::mt19937 gen{std::random_device{}()};
+// Which reminder text: seeded like every random choice of the game, so a
+// headless run picks the same texts each time.
+std::mt19937& Texts() {
+  static std::mt19937 gen{Random::Seed()};
   return gen;
 }
 }  // namespace
@@ -71,7 +74,7 @@ void NotificationManager::SetupPushNotify(int id, int days, int hours, int minut
     size_t best = 0;
     double bestKey = 2.0;
     for (size_t i = 0; i < list.size(); ++i) {
-      double k = key(Random());
+      double k = key(Texts());
       if (k < bestKey) bestKey = k, best = i;
     }
     DataManager* data = DataManager::InstanceIfAny();
