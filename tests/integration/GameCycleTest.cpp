@@ -5,13 +5,16 @@
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
+#include "game/screens/LocalizationSetup.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
 #include "game/screens/UIListLevelMap.h"
@@ -106,6 +109,35 @@ TEST_F(GameCycleTest, LaunchSplashDailyRewardWinNextLevelMapAndReplay) {
   EXPECT_EQ(LiveName(), "Level_1");
   EXPECT_FALSE(map->IsUp());
   EXPECT_EQ(DataManager::InstanceIfAny()->CurrentStage()->index, 0);
+}
+
+// Two starts on one data folder: the second lands on the level and in the
+// language the first left.
+TEST_F(GameCycleTest, ProgressAndLanguageSurviveARestart) {
+  Localization::Reset();
+  ASSERT_TRUE(test::GameContent::LoadGame(*this));
+  auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  bot->options.count = 2;
+  WaitFor([&] { return bot->finished(); }, 240);
+  ASSERT_TRUE(bot->finished());
+  auto* setup = scene().FindObjectOfType<LocalizationSetup>(true);
+  ASSERT_TRUE(setup);
+  setup->Choose("French");
+  WaitFor([&] { return LiveName() == "Level_3"; }, 10);
+  ASSERT_EQ(DataManager::InstanceIfAny()->CurrentStage()->name, "Level_3");
+  scene().Quit();
+
+  Restart();
+  Localization::Reset();
+  ASSERT_TRUE(test::GameContent::LoadGame(*this));
+  WaitFor([&] { return !LiveName().empty(); }, 20);
+  EXPECT_EQ(LiveName(), "Level_3");
+  EXPECT_EQ(Localization::Language(), "French");
+  auto* hud = scene().FindObjectOfType<UIIngame>(true);
+  ASSERT_TRUE(hud);
+  Step(8);
+  EXPECT_EQ(hud->txtQuestion->text(), Localization::Localize("Text_Level_3"));
+  Localization::Reset();
 }
 
 }  // namespace
