@@ -96,8 +96,12 @@ TEST_F(UIListLevelMapTest, MarkerFacesBackButtonAndSnap) {
     float y = map->direction->position().y;
     bool out = y < map->bot->position().y || y > map->top->position().y;
     EXPECT_EQ(map->btnDirection->gameObject()->activeSelf(), out) << "offset " << dy;
-    if (dy == 0) EXPECT_FALSE(out) << "the snapped map shows the marker";
-    if (dy == -3000 || dy == 4000) EXPECT_TRUE(out) << "offset " << dy;
+    if (dy == 0) {
+      EXPECT_FALSE(out) << "the snapped map shows the marker";
+    }
+    if (dy == -3000 || dy == 4000) {
+      EXPECT_TRUE(out) << "offset " << dy;
+    }
   }
   // Back to the current level: its button ends half a screen above the scroller's pivot.
   map->BackToCurrentLevel();
