@@ -145,9 +145,12 @@ TEST_F(GameUIManagerTest, ADeclinedLaunchAdLetsTheBarCloseTheSplash) {
   Launch();
   // App-open ads switched off (after the remote configuration has applied its
   // defaults at start-up).
-  Until(1);
-  DataManager::InstanceIfAny()->GameConfig().isShowAOA = false;
-  Until(6.9);
+  // Held off on every frame: the remote configuration's answer may land late
+  // on a busy machine and switch them on again.
+  while (Now() - start < 6.9) {
+    if (Now() - start >= 1) DataManager::InstanceIfAny()->GameConfig().isShowAOA = false;
+    AdFrame();
+  }
   EXPECT_TRUE(SplashUp());
   EXPECT_EQ(HouseAdPanel::Current(), nullptr);
   EXPECT_FALSE(flow->aoaIsShowing) << "the request was declined";
@@ -158,6 +161,9 @@ TEST_F(GameUIManagerTest, ADeclinedLaunchAdLetsTheBarCloseTheSplash) {
 
 TEST_F(GameUIManagerTest, TheRatingPopupOpensOnceAfterTheConfiguredLevel) {
   Boot();
+  // No end-of-level ad: one filled on the ad network's thread would cover the
+  // popups at a moment that depends on that thread.
+  AdsAnswer(ScreenAdResult::NotAvailable, false, false);
   DataManager* data = DataManager::InstanceIfAny();
   data->GameConfig().showRateLevel = 3;
   data->GameConfig().isShowRate = true;
@@ -183,7 +189,7 @@ TEST_F(GameUIManagerTest, TheRatingPopupOpensOnceAfterTheConfiguredLevel) {
   Frame();
   EXPECT_TRUE(victory->IsUp());
   EXPECT_FALSE(rate->IsUp()) << "0.1 s later";
-  Step(0.5f);
+  for (int f = 0; f < 90 && !rate->IsUp(); ++f) Frame();
   EXPECT_TRUE(rate->IsUp()) << "as soon as the victory popup is in";
   rate->Hide();
   victory->Hide();

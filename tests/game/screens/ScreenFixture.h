@@ -4,6 +4,7 @@
 // answers in the test's hands.
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -43,6 +44,14 @@ class ScreenFixture : public HeadlessWorld {
       if (DataManager* d = DataManager::InstanceIfAny()) beforeData(*d);
     // Pieces load on a worker thread: enough frames for a busy machine.
     for (int f = 0; f < 20000 && !CurrentLevel(); ++f) Frame();
+    // The remote configuration is applied when its worker answers; let it land
+    // before a test sets tunables it would overwrite (on a busy machine it can
+    // come late).
+    DataManager* data = DataManager::InstanceIfAny();
+    for (int f = 0; f < 20000 && data && !data->IsSetupRemoteConfig(); ++f) {
+      std::this_thread::yield();
+      Frame();
+    }
     Step(7.5f);  // the splash bar
     CloseDailyReward();
   }
