@@ -1,0 +1,54 @@
+// Runs before the game's main(): the command line from the page's address
+// (?--autoplay&--frames=60), the saves folder from IndexedDB, and the
+// persistence hooks.
+(function() {
+  var args = [];
+  var q = (typeof location !== 'undefined' && location.search) ? location.search.substring(1) : '';
+  q.split('&').forEach(function(part) {
+    if (!part) return;
+    part = decodeURIComponent(part.replace(/\+/g, ' '));
+    var eq = part.indexOf('=');
+    if (part.indexOf('--') === 0 && eq > 0) {
+      args.push(part.substring(0, eq), part.substring(eq + 1));
+    } else {
+      args.push(part);
+    }
+  });
+  Module['arguments'] = args;
+
+  var syncing = false, again = false, scheduled = false;
+  function sync() {
+    scheduled = false;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function(err) {
+      syncing = false;
+      if (err) console.warn('headscratch: saving to IndexedDB failed: ' + err);
+      if (again) { again = false; sync(); }
+    });
+  }
+  Module.hsPersist = function() {
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(sync, 0);
+  };
+  function hidden() {
+    if (Module._hs_page_hidden && runtimeInitialized) Module._hs_page_hidden();
+    sync();
+  }
+
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function() {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    addRunDependency('hs-saves');
+    FS.syncfs(true, function(err) {
+      if (err) console.warn('headscratch: reading saves from IndexedDB failed: ' + err);
+      removeRunDependency('hs-saves');
+    });
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'hidden') hidden();
+    });
+    window.addEventListener('pagehide', hidden);
+  });
+})();

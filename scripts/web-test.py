@@ -1,0 +1,287 @@
+#!/usr/bin/python3
+"""Plays the web build in headless Chromium and checks what a player sees.
+
+usage: web-test.py WEB_BUILD NATIVE_BUILD [--keep DIR]
+
+Serves WEB_BUILD on 127.0.0.1 (compressed, as a static host would) and drives
+Chromium over its debugging pipe:
+  1. the page at 540x960 on the manual clock stops at a fixed frame; its
+     picture must match the desktop build's offscreen one of the same frame;
+  2. the autoplay plays every stage of content/stages.json; the page's log
+     must report each one solved and the run ending with 0;
+  3. a reload finds the progress the autoplay saved (IndexedDB);
+  4. at twice the pixel density the canvas has twice the pixels.
+The server and the browser stop at the end, whatever happened. --keep DIR
+leaves the pictures there.
+"""
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import importlib.util  # noqa: E402
+
+_spec = importlib.util.spec_from_file_location(
+    "web_serve", os.path.join(os.path.dirname(os.path.abspath(__file__)), "web-serve.py"))
+web_serve = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(web_serve)
+
+FIRST_FRAME = 600  # splash over, level 1 on screen
+WIDTH, HEIGHT = 540, 960
+# Per picture: the share of pixels allowed to differ by more than the channel
+# tolerance (text and edges are antialiased by different GL drivers).
+CHANNEL_TOLERANCE = 48
+DIFF_SHARE = 0.02
+
+
+def fail(msg):
+    print(f"web-test: FAILED: {msg}", flush=True)
+    sys.exit(1)
+
+
+class Browser:
+    """Chromium over --remote-debugging-pipe: JSON messages ending in NUL on
+    file descriptors 3 (to the browser) and 4 (from it)."""
+
+    def __init__(self, profile):
+        to_r, self.to_w = os.pipe()
+        self.from_r, from_w = os.pipe()
+        # The child wants its ends on 3 and 4.
+        env = dict(os.environ)
+        cmd = [
+            "chromium", "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
+            "--use-angle=swiftshader", "--remote-debugging-pipe", f"--user-data-dir={profile}",
+            "--autoplay-policy=no-user-gesture-required", "--no-first-run",
+            "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+            f"--window-size={WIDTH},{HEIGHT}", "about:blank",
+        ]
+
+        def child_fds():
+            os.dup2(to_r, 3)
+            os.dup2(from_w, 4)
+
+        # preexec_fn runs before the child's descriptors are closed: keep 3, 4.
+        self.proc = subprocess.Popen(cmd, pass_fds=(3, 4), preexec_fn=child_fds, env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(to_r)
+        os.close(from_w)
+        self.buf = b""
+        self.next_id = 0
+        self.events = []
+        self.session = None
+
+    def close(self):
+        try:
+            self.send("Browser.close", browser=True, wait=False)
+        except OSError:
+            pass
+        try:
+            self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        for fd in (self.to_w, self.from_r):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+    def _read_message(self, deadline):
+        while b"\0" not in self.buf:
+            if time.time() > deadline:
+                fail("the browser stopped answering")
+            chunk = os.read(self.from_r, 1 << 20)
+            if not chunk:
+                fail("the browser went away")
+            self.buf += chunk
+        raw, self.buf = self.buf.split(b"\0", 1)
+        return json.loads(raw)
+
+    def send(self, method, browser=False, wait=True, timeout=60, **params):
+        self.next_id += 1
+        msg = {"id": self.next_id, "method": method, "params": params}
+        if self.session and not browser:
+            msg["sessionId"] = self.session
+        os.write(self.to_w, json.dumps(msg).encode() + b"\0")
+        if not wait:
+            return None
+        deadline = time.time() + timeout
+        while True:
+            m = self._read_message(deadline)
+            if m.get("id") == self.next_id:
+                if "error" in m:
+                    fail(f"{method}: {m['error']}")
+                return m.get("result", {})
+            self.events.append(m)
+
+    def open_page(self):
+        target = self.send("Target.createTarget", browser=True, url="about:blank")["targetId"]
+        self.session = self.send("Target.attachToTarget", browser=True, targetId=target,
+                                 flatten=True)["sessionId"]
+        self.send("Page.enable")
+        self.send("Runtime.enable")
+
+    def metrics(self, scale):
+        self.send("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                  deviceScaleFactor=scale, mobile=False)
+
+    def eval(self, expr):
+        r = self.send("Runtime.evaluate", expression=expr, returnByValue=True)
+        return r.get("result", {}).get("value")
+
+    def goto(self, url):
+        self.send("Page.navigate", url=url)
+        # Until the new page is the one answering, the old one's exit mark
+        # would be read.
+        deadline = time.time() + 30
+        while self.eval("location.href") != url:
+            if time.time() > deadline:
+                fail(f"the page {url} did not open")
+            time.sleep(0.05)
+
+    def wait_exit(self, timeout):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            v = self.eval("document.body && document.body.getAttribute('data-exit')")
+            if v is not None:
+                return v
+            time.sleep(0.25)
+        fail(f"the page did not finish within {timeout} s; its log:\n{self.log()[-3000:]}")
+
+    def log(self):
+        return self.eval("document.getElementById('log') ? "
+                         "document.getElementById('log').textContent : ''") or ""
+
+    def screenshot(self, path):
+        import base64
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+
+def compare(a, b):
+    from PIL import Image, ImageChops
+    ia = Image.open(a).convert("RGB")
+    ib = Image.open(b).convert("RGB")
+    if ia.size != ib.size:
+        fail(f"picture sizes differ: {a} {ia.size}, {b} {ib.size}")
+    diff = ImageChops.difference(ia, ib).convert("L")
+    hist = diff.histogram()
+    off = sum(hist[CHANNEL_TOLERANCE:])
+    share = off / (ia.size[0] * ia.size[1])
+    # A blank or one-colour page is no match for a drawn level.
+    colours = len(ia.getcolors(1 << 16) or range(1 << 16))
+    return share, colours
+
+
+def main():
+    args = sys.argv[1:]
+    keep = None
+    if "--keep" in args:
+        i = args.index("--keep")
+        keep = args[i + 1]
+        del args[i:i + 2]
+    if len(args) != 2:
+        sys.exit(__doc__)
+    web, native = args
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with open(os.path.join(root, "content", "stages.json"), encoding="utf-8") as f:
+        stages = json.load(f)
+    stage_list = stages if isinstance(stages, list) else stages.get("stages", stages.get("list", []))
+    n_stages = len(stage_list)
+    if n_stages == 0:
+        fail("content/stages.json lists no stage")
+
+    tmp = tempfile.mkdtemp(prefix="hs-web-test-")
+    out = keep or tmp
+    os.makedirs(out, exist_ok=True)
+    handler = functools.partial(web_serve.Handler, directory=web)
+    httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    base = f"http://127.0.0.1:{httpd.server_address[1]}/index.html"
+    browser = Browser(os.path.join(tmp, "profile"))
+    t_all = time.time()
+    try:
+        browser.open_page()
+        browser.metrics(1)
+
+        # 1. The first level, against the desktop build's picture.
+        native_png = os.path.join(out, "native-level1.png")
+        r = subprocess.run([os.path.join(native, "headscratch"), "--headless", "--render",
+                            "--size", f"{WIDTH}x{HEIGHT}", "--frames", str(FIRST_FRAME),
+                            "--screenshot", native_png, "--data-dir", os.path.join(tmp, "native")],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+        if r.returncode != 0:
+            fail("the desktop build could not take its picture of level 1")
+        t0 = time.time()
+        browser.goto(f"{base}?--fixed-step&--frames={FIRST_FRAME}")
+        code = browser.wait_exit(120)
+        web_png = os.path.join(out, "web-level1.png")
+        browser.screenshot(web_png)
+        if code != "0":
+            fail(f"the page ended with {code}:\n{browser.log()[-3000:]}")
+        share, colours = compare(native_png, web_png)
+        print(f"web-test: level 1 after {FIRST_FRAME} frames in {time.time() - t0:.1f} s: "
+              f"{share * 100:.2f}% of pixels differ from the desktop picture, {colours} colours",
+              flush=True)
+        if colours < 16:
+            fail("the page's picture is (nearly) one colour")
+        if share > DIFF_SHARE:
+            fail(f"the page's level 1 differs from the desktop's ({share * 100:.1f}% of pixels); "
+                 f"see {out}" + ("" if keep else " (rerun with --keep DIR)"))
+        if "Level_1" not in browser.log():
+            fail("the log does not show level 1 starting")
+
+        # 2. Every level by autoplay.
+        t0 = time.time()
+        browser.goto(f"{base}?--autoplay&--fixed-step")
+        code = browser.wait_exit(900)
+        log = browser.log()
+        solved = re.findall(r"^autoplay\s+\d+\s+(\S+)\s+\S+\s+solved", log, re.M)
+        summary = re.search(r"^autoplay: (\d+)/(\d+) levels solved.*$", log, re.M)
+        browser.screenshot(os.path.join(out, "web-autoplay-end.png"))
+        if code != "0" or not summary or len(solved) != n_stages or \
+                summary.group(1) != str(n_stages):
+            fail(f"autoplay did not solve all {n_stages} levels (exit {code}):\n{log[-4000:]}")
+        print(f"web-test: {summary.group(0)} (page: {time.time() - t0:.1f} s)", flush=True)
+
+        # 3. A reload keeps the progress: the saved current stage, not level 1.
+        browser.goto(f"{base}?--fixed-step&--frames=30")
+        browser.wait_exit(120)
+        log = browser.log()
+        if "GameData NOT found" in log:
+            fail(f"the reload found no save:\n{log[-3000:]}")
+        started = re.findall(r"INIT (\S+)", log)
+        if not started or started[0] == "Level_1":
+            fail(f"the reload started at {started[:1] or 'nothing'}, not where the autoplay got to")
+        print(f"web-test: after a reload the game goes on at {started[0]}", flush=True)
+
+        # 4. Sharp on high-density screens.
+        browser.metrics(2)
+        browser.goto(f"{base}?--fixed-step&--frames=5")
+        browser.wait_exit(120)
+        w = browser.eval("document.getElementById('canvas').width")
+        cw = browser.eval("document.getElementById('canvas').clientWidth")
+        if not w or not cw or abs(w / cw - 2) > 0.01:
+            fail(f"at density 2 the canvas has {w} pixels for {cw} CSS pixels")
+        print(f"web-test: at density 2 the canvas draws {w} pixels across {cw} CSS pixels",
+              flush=True)
+    finally:
+        browser.close()
+        httpd.shutdown()
+        httpd.server_close()
+        shutil.rmtree(tmp, ignore_errors=True)
+    print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
+    print("web-test: 4 passed, 0 failed", flush=True)
+
+
+if __name__ == "__main__":
+    main()
