@@ -10,7 +10,9 @@ Chromium over its debugging pipe:
   2. the autoplay plays every stage of content/stages.json; the page's log
      must report each one solved and the run ending with 0;
   3. a reload finds the progress the autoplay saved (IndexedDB);
-  4. at twice the pixel density the canvas has twice the pixels.
+  4. at twice the pixel density the canvas has twice the pixels;
+  5. a player's page (no command line) waits for the first tap, then starts
+     the game with its sound running and the music fading in.
 The server and the browser stop at the end, whatever happened. --keep DIR
 leaves the pictures there.
 """
@@ -59,7 +61,7 @@ class Browser:
         cmd = [
             "chromium", "--headless=new", "--no-sandbox", "--enable-unsafe-swiftshader",
             "--use-angle=swiftshader", "--remote-debugging-pipe", f"--user-data-dir={profile}",
-            "--autoplay-policy=no-user-gesture-required", "--no-first-run",
+            "--no-first-run",
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
             f"--window-size={WIDTH},{HEIGHT}", "about:blank",
         ]
@@ -274,13 +276,42 @@ def main():
             fail(f"at density 2 the canvas has {w} pixels for {cw} CSS pixels")
         print(f"web-test: at density 2 the canvas draws {w} pixels across {cw} CSS pixels",
               flush=True)
+
+        # 5. The first tap starts the game and its sound.
+        browser.metrics(1)
+        browser.goto(base)
+        deadline = time.time() + 60
+        while browser.eval("document.getElementById('status-text').textContent") != "Tap to play":
+            if time.time() > deadline:
+                fail("the page never asked for the first tap")
+            time.sleep(0.1)
+        if "INIT " in browser.log():
+            fail("the game started before the first tap")
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.send("Input.dispatchMouseEvent", type=kind, x=WIDTH // 2, y=HEIGHT // 2,
+                         button="left", clickCount=1)
+        deadline = time.time() + 30
+        state = None
+        while time.time() < deadline:
+            state = browser.eval("Module.SDL2 && Module.SDL2.audioContext ? "
+                                 "Module.SDL2.audioContext.state : null")
+            if state == "running" and "INIT " in browser.log():
+                break
+            time.sleep(0.1)
+        else:
+            fail(f"after the tap: sound {state}, log:\n{browser.log()[-2000:]}")
+        # The music waits up to 5 s for the device to move, then fades in.
+        time.sleep(6)
+        if "wait latency failed" in browser.log() or "Play Music failed" in browser.log():
+            fail(f"the music did not start after the tap:\n{browser.log()[-2000:]}")
+        print("web-test: the first tap started the game with its sound running", flush=True)
     finally:
         browser.close()
         httpd.shutdown()
         httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 4 passed, 0 failed", flush=True)
+    print("web-test: 5 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 // Runs before the game's main(): the command line from the page's address
-// (?--autoplay&--frames=60), the saves folder from IndexedDB, and the
-// persistence hooks.
+// (?--autoplay&--frames=60), the saves folder from IndexedDB, the persistence
+// hooks, and the first tap.
 (function() {
   var args = [];
   var q = (typeof location !== 'undefined' && location.search) ? location.search.substring(1) : '';
@@ -37,8 +37,28 @@
     sync();
   }
 
+  // A player's page starts on the first tap or key: browsers hold sound back
+  // until a gesture, and the game's music fades in as it starts. A page given
+  // a command line (tests, tools) starts at once.
+  function waitForTap() {
+    addRunDependency('hs-tap');
+    Module.hsWaitingForTap = true;
+    var go = function() {
+      ['pointerdown', 'touchstart', 'keydown'].forEach(function(e) {
+        window.removeEventListener(e, go, true);
+      });
+      Module.hsWaitingForTap = false;
+      if (Module.onTap) Module.onTap();
+      removeRunDependency('hs-tap');
+    };
+    ['pointerdown', 'touchstart', 'keydown'].forEach(function(e) {
+      window.addEventListener(e, go, true);
+    });
+  }
+
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function() {
+    if (args.length === 0) waitForTap();
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('hs-saves');
