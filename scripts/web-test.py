@@ -12,7 +12,9 @@ Chromium over its debugging pipe:
   3. a reload finds the progress the autoplay saved (IndexedDB);
   4. at twice the pixel density the canvas has twice the pixels;
   5. a player's page (no command line) waits for the first tap, then starts
-     the game with its sound running and the music fading in.
+     the game with its sound running and the music fading in;
+  6. level 1 is won by a real mouse click, and again (saves cleared) by a
+     real touch, through the browser's events.
 The server and the browser stop at the end, whatever happened. --keep DIR
 leaves the pictures there.
 """
@@ -42,6 +44,8 @@ WIDTH, HEIGHT = 540, 960
 # tolerance (text and edges are antialiased by different GL drivers).
 CHANNEL_TOLERANCE = 48
 DIFF_SHARE = 0.02
+# Level 1's answer on the 540x960 page.
+ELEPHANT = (125, 700)
 
 
 def fail(msg):
@@ -131,8 +135,8 @@ class Browser:
         self.send("Page.enable")
         self.send("Runtime.enable")
 
-    def metrics(self, scale):
-        self.send("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+    def metrics(self, scale, width=WIDTH, height=HEIGHT):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=False)
 
     def eval(self, expr):
@@ -242,7 +246,9 @@ def main():
         if "Level_1" not in browser.log():
             fail("the log does not show level 1 starting")
 
-        # 2. Every level by autoplay.
+        # 2. Every level by autoplay, on a small page: the software GL driver's
+        # time goes with the pixels, and the layout refits to any size.
+        browser.metrics(1, WIDTH // 2, HEIGHT // 2)
         t0 = time.time()
         browser.goto(f"{base}?--autoplay&--fixed-step")
         code = browser.wait_exit(900)
@@ -256,6 +262,7 @@ def main():
         print(f"web-test: {summary.group(0)} (page: {time.time() - t0:.1f} s)", flush=True)
 
         # 3. A reload keeps the progress: the saved current stage, not level 1.
+        browser.metrics(1)
         browser.goto(f"{base}?--fixed-step&--frames=30")
         browser.wait_exit(120)
         log = browser.log()
@@ -305,13 +312,36 @@ def main():
         if "wait latency failed" in browser.log() or "Play Music failed" in browser.log():
             fail(f"the music did not start after the tap:\n{browser.log()[-2000:]}")
         print("web-test: the first tap started the game with its sound running", flush=True)
+
+        # 6. Mouse and touch, as the browser delivers them, win level 1.
+        origin = f"http://127.0.0.1:{httpd.server_address[1]}"
+        for how in ("mouse", "touch"):
+            browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
+            browser.goto(f"{base}?--size={WIDTH}x{HEIGHT}")
+            x, y = ELEPHANT
+            deadline = time.time() + 40
+            # Taps while the splash is up do not count; keep tapping until won.
+            while "level_pass Level=1" not in browser.log():
+                if time.time() > deadline:
+                    fail(f"a {how} tap on the elephant did not win level 1:\n"
+                         f"{browser.log()[-2000:]}")
+                if how == "mouse":
+                    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                        browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                                     button="left", clickCount=1)
+                else:
+                    browser.send("Input.dispatchTouchEvent", type="touchStart",
+                                 touchPoints=[{"x": x, "y": y}])
+                    browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+                time.sleep(0.4)
+            print(f"web-test: a {how} tap on the elephant won level 1", flush=True)
     finally:
         browser.close()
         httpd.shutdown()
         httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 5 passed, 0 failed", flush=True)
+    print("web-test: 6 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":
