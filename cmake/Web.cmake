@@ -79,3 +79,13 @@ target_link_options(index PRIVATE
 add_custom_command(TARGET index POST_BUILD
   COMMAND gzip -9 -k -f index.wasm index.data index.js
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# web-test's page for HttpRequest on the browser's fetch.
+if(HS_TESTS)
+  add_executable(fetch-test tests/web/HttpFetchPage.cpp)
+  set_target_properties(fetch-test PROPERTIES SUFFIX ".html"
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  target_link_libraries(fetch-test PRIVATE hs_engine)
+  target_link_options(fetch-test PRIVATE -sENVIRONMENT=web -sFETCH=1 -sMINIFY_HTML=0
+    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]" --shell-file ${HS_WEB_DIR}/shell.html)
+endif()

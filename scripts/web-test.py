@@ -14,7 +14,9 @@ Chromium over its debugging pipe:
   5. a player's page (no command line) waits for the first tap, then starts
      the game with its sound running and the music fading in;
   6. level 1 is won by a real mouse click, and again (saves cleared) by a
-     real touch, through the browser's events.
+     real touch, through the browser's events;
+  7. HttpRequest on the browser's fetch (fetch-test.html): a body, a 404, a
+     refused scheme, a refused connection, an abort.
 The server and the browser stop at the end, whatever happened. --keep DIR
 leaves the pictures there.
 """
@@ -335,13 +337,22 @@ def main():
                     browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
                 time.sleep(0.4)
             print(f"web-test: a {how} tap on the elephant won level 1", flush=True)
+
+        # 7. Downloads through the browser's fetch.
+        browser.goto(base.replace("index.html", "fetch-test.html"))
+        code = browser.wait_exit(60)
+        log = browser.log()
+        m = re.search(r"^fetch: (\d+) passed, (\d+) failed$", log, re.M)
+        if not m or m.group(2) != "0" or m.group(1) != "5":
+            fail(f"HttpRequest on fetch:\n{log[-2000:]}")
+        print(f"web-test: HttpRequest on fetch: {m.group(1)} cases passed", flush=True)
     finally:
         browser.close()
         httpd.shutdown()
         httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 6 passed, 0 failed", flush=True)
+    print("web-test: 7 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":

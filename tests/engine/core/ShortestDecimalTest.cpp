@@ -14,8 +14,15 @@ TEST(ShortestDecimal, PicksTheShortestDecimalThatReadsBack) {
     double out;
   };
   const Case cases[] = {
-      {0.95f, 0.95},       {0.1f, 0.1},   {1.f, 1.0},     {-2.5f, -2.5},  {0.f, 0.0},
-      {1.f / 3.f, 0.33333334}, {16777216.f, 16777216.0}, {1e-8f, 1e-8}, {3.4028235e38f, 3.4028235e38},
+      {0.95f, 0.95},
+      {0.1f, 0.1},
+      {1.f, 1.0},
+      {-2.5f, -2.5},
+      {0.f, 0.0},
+      {1.f / 3.f, 0.33333334},
+      {16777216.f, 16777216.0},
+      {1e-8f, 1e-8},
+      {3.4028235e38f, 3.4028235e38},
       {1e-45f, 1e-45},  // the smallest subnormal
   };
   for (const Case& c : cases) {
