@@ -46,6 +46,21 @@ WIDTH, HEIGHT = 540, 960
 # tolerance (text and edges are antialiased by different GL drivers).
 CHANNEL_TOLERANCE = 48
 DIFF_SHARE = 0.02
+# Bytes of the save file as IndexedDB holds it (0: not there).
+IDB_SAVE_SIZE = """new Promise(function(done) {
+  var open = indexedDB.open('/save');
+  open.onerror = function() { done(0); };
+  open.onsuccess = function() {
+    try {
+      var get = open.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
+          .get('/save/GameData.gd');
+      get.onsuccess = function() {
+        done(get.result && get.result.contents ? get.result.contents.length : 0);
+      };
+      get.onerror = function() { done(0); };
+    } catch (e) { done(0); }
+  };
+})"""
 # Level 1's answer on the 540x960 page.
 ELEPHANT = (125, 700)
 
@@ -141,8 +156,9 @@ class Browser:
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=scale, mobile=False)
 
-    def eval(self, expr):
-        r = self.send("Runtime.evaluate", expression=expr, returnByValue=True)
+    def eval(self, expr, promise=False):
+        r = self.send("Runtime.evaluate", expression=expr, returnByValue=True,
+                      awaitPromise=promise)
         return r.get("result", {}).get("value")
 
     def goto(self, url):
@@ -262,6 +278,16 @@ def main():
                 summary.group(1) != str(n_stages):
             fail(f"autoplay did not solve all {n_stages} levels (exit {code}):\n{log[-4000:]}")
         print(f"web-test: {summary.group(0)} (page: {time.time() - t0:.1f} s)", flush=True)
+        # Written through as it was saved, with the page still open (not by
+        # the flush when the page goes away).
+        stored = None
+        for _ in range(20):
+            stored = browser.eval(IDB_SAVE_SIZE, promise=True)
+            if stored:
+                break
+            time.sleep(0.25)
+        if not stored:
+            fail("the save is not in IndexedDB while the page is still open")
 
         # 3. A reload keeps the progress: the saved current stage, not level 1.
         browser.metrics(1)
