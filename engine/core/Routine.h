@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
-#include "engine/core/Coroutine.h"
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
 namespace hs {

@@ -37,8 +37,7 @@ void Poll(void*) {
     c.reported = true;
     std::string why = c.check(*c.request);
     (why.empty() ? gPassed : gFailed)++;
-    std::printf("fetch: %s %s%s\n", c.name.c_str(), why.empty() ? "ok" : "FAILED: ",
-                why.c_str());
+    std::printf("fetch: %s %s%s\n", c.name.c_str(), why.empty() ? "ok" : "FAILED: ", why.c_str());
   }
   if (pending) return;
   std::printf("fetch: %d passed, %d failed\n", gPassed, gFailed);
@@ -83,11 +82,10 @@ int main() {
                   "expected a connection error");
   });
   // Aborted at once: ends as Aborted, and nothing arrives afterwards.
-  gCases->push_back(Case{"abort", hs::HttpRequest::Get(base + "index.wasm"),
-                         [](const hs::HttpRequest& r) {
-                           return Expect(r.result() == hs::HttpResult::Aborted,
-                                         "expected Aborted");
-                         }});
+  gCases->push_back(
+      Case{"abort", hs::HttpRequest::Get(base + "index.wasm"), [](const hs::HttpRequest& r) {
+             return Expect(r.result() == hs::HttpResult::Aborted, "expected Aborted");
+           }});
   gCases->back().request->Abort();
   emscripten_set_main_loop_arg(&Poll, nullptr, 0, 1);
 }
