@@ -19,7 +19,8 @@ die() {
 PACKAGES=(emscripten chromium dpkg-dev xz-utils python3 python3-fonttools python3-pil)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep "install ok installed" >/dev/null ||
+    missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   say "installing missing packages: ${missing[*]}"
@@ -39,7 +40,9 @@ fi
 # emcc runs its JavaScript tools with the machine's node; Debian's emscripten
 # finds its node modules (acorn) only on Debian's module path.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-EMCC_VERSION=$(emcc --version | head -1 | sed 's/.* \([0-9][0-9.]*\) .*/\1/')
+# (Readers here take the whole output: with pipefail, a reader that stops
+# early fails the writer, and so the pipeline.)
+EMCC_VERSION=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
 JOBS=${JOBS:-$(nproc)}
 
 # --- 2. Sources through a private apt configuration ---------------------------
@@ -69,7 +72,7 @@ versions() {
   local p
   for p in "${SOURCES[@]}"; do
     apt-cache "${APT_OPTS[@]}" showsrc "$p" 2>/dev/null | awk -v p="$p" '
-      /^Package:/ { pk = $2 } /^Version:/ && pk == p { print p "=" $2; exit }'
+      /^Package:/ { pk = $2 } /^Version:/ && pk == p && !done { print p "=" $2; done = 1 }'
   done
 }
 
@@ -127,7 +130,7 @@ mkdir -p "$WORK/src" "$WORK/build" "$PREFIX"
   done
   touch .unpacked
 )
-srcdir() { find "$WORK/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+srcdir() { find "$WORK/src" -maxdepth 1 -type d -name "$1-[0-9]*" -print -quit; }
 
 T0=$(date +%s)
 cm() { # name, then extra CMake flags
