@@ -5,6 +5,8 @@ usage: web-test.py WEB_BUILD NATIVE_BUILD [--keep DIR]
 
 Serves WEB_BUILD on 127.0.0.1 (compressed, as a static host would) and drives
 Chromium over its debugging pipe:
+  0. the download to the first level (index.html and the compressed .js,
+     .wasm, .data) stays within DOWNLOAD_BUDGET;
   1. the page at 540x960 on the manual clock stops at a fixed frame; its
      picture must match the desktop build's offscreen one of the same frame;
   2. the autoplay plays every stage of content/stages.json; the page's log
@@ -46,6 +48,8 @@ WIDTH, HEIGHT = 540, 960
 # tolerance (text and edges are antialiased by different GL drivers).
 CHANNEL_TOLERANCE = 48
 DIFF_SHARE = 0.02
+# What a player downloads before the first level, compressed.
+DOWNLOAD_BUDGET = 4 * 1000 * 1000
 # Bytes of the save file as IndexedDB holds it (0: not there).
 IDB_SAVE_SIZE = """new Promise(function(done) {
   var open = indexedDB.open('/save');
@@ -224,6 +228,18 @@ def main():
     if n_stages == 0:
         fail("content/stages.json lists no stage")
 
+    sizes = {}
+    for name in ("index.html", "index.js.gz", "index.wasm.gz", "index.data.gz"):
+        path = os.path.join(web, name)
+        if not os.path.isfile(path):
+            fail(f"{path} is missing (make web)")
+        sizes[name] = os.path.getsize(path)
+    total = sum(sizes.values())
+    print("web-test: download " + ", ".join(f"{n} {v / 1e3:.0f} kB" for n, v in sizes.items()) +
+          f"; {total / 1e6:.2f} MB in all", flush=True)
+    if total > DOWNLOAD_BUDGET:
+        fail(f"the first level needs {total / 1e6:.2f} MB, over {DOWNLOAD_BUDGET / 1e6:.0f} MB")
+
     tmp = tempfile.mkdtemp(prefix="hs-web-test-")
     out = keep or tmp
     os.makedirs(out, exist_ok=True)
@@ -378,7 +394,7 @@ def main():
         httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 7 passed, 0 failed", flush=True)
+    print("web-test: 8 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":
