@@ -1,11 +1,14 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/MainLoop.h"
@@ -18,6 +21,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -28,8 +32,15 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/services/HouseAdConfig.h"
+#include "engine/services/HouseAdCore.h"
 #include "game/GameComponents.h"
+#include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
+// Services: remote config, analytics, reminders and the level funnel report.
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
+#include "game/services/ServicesCommands.h"
 
 namespace {
 
@@ -49,6 +60,17 @@ void Usage() {
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
       "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
       "  --shots DIR         with --autoplay: a PNG of each level when ready and when solved\n"
+      "  --dev               developer mode: ads succeed at once, F7 / F8 test ads, F9 ad timings\n"
+      "  --ads-fill R        share of ad loads that fill, 0..1 (default from settings.json)\n"
+      "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
+      "  --ads-fault F       make the ad networks fail: load, display or none\n"
+      "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
+      "  --remote-config URL fetch the remote configuration from URL (http(s):// or file:)\n"
+      "  --remote-config-fault  the services' dependency check fails (structured events are "
+      "dropped)\n"
+      "  --notifications     list the pending reminders of the data folder and exit\n"
+      "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
+      "  --read-only         save nothing (runs beside a copy that owns the data folder)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -61,28 +83,53 @@ struct Options {
   long frames = -1;
   int width = 540, height = 960;
   std::string scene = "Game";
-  bool sceneGiven = false;
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  // Services.
+  bool listNotifications = false;
+  std::string reportLog, reportHtml;
+  bool readOnly = false;
 };
 
-bool ParseSize(const char* s, int& w, int& h) {
-  return std::sscanf(s, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+// Past any run anyone means (about 16 years at 60 frames a second).
+constexpr long long kMaxFrames = 32'000'000'000LL;
+
+// Command-line values, strictly: the whole text must be the number, in range.
+// "", "12abc", a 24-digit count or "540x960x3" are errors, not 0 or a guess.
+bool ParseWhole(std::string_view s, long long lo, long long hi, long long* out) {
+  if (s.empty() || s.front() == '+' || s.front() == '-') return false;
+  long long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+  *out = v;
+  return true;
 }
 
-// Loads the scene file; a missing default scene leaves the scene empty (the
-// game's scene may not be written yet), a missing named one is an error.
+bool ParseSize(std::string_view s, int& w, int& h) {
+  size_t x = s.find('x');
+  long long a = 0, b = 0;
+  if (x == std::string_view::npos || !ParseWhole(s.substr(0, x), 1, 16384, &a) ||
+      !ParseWhole(s.substr(x + 1), 1, 16384, &b))
+    return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Loads the scene file; a missing one is an error (the game would be an
+// empty window).
 bool LoadScene(const Options& o, hs::Scene& scene) {
   std::string path = "scenes/" + o.scene + ".json";
   if (hs::Resources::Resolve(path).empty()) {
-    if (o.sceneGiven) {
-      std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
-                   hs::Resources::Root().c_str());
-      return false;
-    }
-    hs::Log::Warning("No " + path + " under " + hs::Resources::Root() + "; running an empty scene");
-    return true;
+    std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
+                 hs::Resources::Root().c_str());
+    return false;
   }
   hs::SceneLoader::Errors errors;
   if (!hs::SceneLoader::Load(o.scene, scene, nullptr, &errors)) {
@@ -115,38 +162,106 @@ int main(int argc, char** argv) {
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
     } else if (a == "--frames") {
-      char* end = nullptr;
       const char* v = next();
-      o.frames = std::strtol(v, &end, 10);
-      if (!end || *end || o.frames < 0) {
-        std::fprintf(stderr, "headscratch: --frames needs a whole number, not %s\n", v);
+      long long n = 0;
+      if (!ParseWhole(v, 0, kMaxFrames, &n)) {
+        std::fprintf(stderr,
+                     "headscratch: --frames needs a whole number from 0 to %lld, not \"%s\"\n",
+                     kMaxFrames, v);
         return 2;
       }
+      o.frames = static_cast<long>(n);
     } else if (a == "--size") {
       const char* v = next();
       if (!ParseSize(v, o.width, o.height)) {
-        std::fprintf(stderr, "headscratch: --size needs WIDTHxHEIGHT, not %s\n", v);
+        std::fprintf(stderr,
+                     "headscratch: --size needs WIDTHxHEIGHT (each 1 to 16384), not \"%s\"\n", v);
         return 2;
       }
     } else if (a == "--scene") {
       o.scene = next();
-      o.sceneGiven = true;
       if (o.scene.empty() || o.scene.find("..") != std::string::npos) {
         std::fprintf(stderr, "headscratch: --scene takes a scene name under scenes/\n");
         return 2;
       }
     } else if (a == "--content") {
-      hs::Resources::SetRoot(next());
+      std::string dir = next();
+      if (!IsFolder(dir)) {
+        std::fprintf(stderr, "headscratch: --content %s is not a folder\n", dir.c_str());
+        return 2;
+      }
+      hs::Resources::SetRoot(dir);
     } else if (a == "--screenshot") {
       o.screenshot = next();
     } else if (a == "--data-dir") {
-      hs::DataFolder::Set(next());
+      std::string why;
+      if (!hs::DataFolder::Set(next(), &why)) {
+        std::fprintf(stderr, "headscratch: --data-dir: %s\n", why.c_str());
+        return 2;
+      }
+    } else if (a == "--read-only") {
+      o.readOnly = true;
     } else if (a == "--offline") {
       hs::Reachability::Force(hs::NetworkReachability::NotReachable);
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--shots") {
       o.shots = next();
+      // --- ads and developer mode ---
+    } else if (a == "--dev") {
+      hs::Application::platform(hs::RuntimePlatform::Editor);
+    } else if (a == "--ads-fill") {
+      const char* v = next();
+      char* end = nullptr;
+      double rate = std::strtod(v, &end);
+      if (!end || *end || !(rate >= 0 && rate <= 1)) {
+        std::fprintf(stderr, "headscratch: --ads-fill needs a number from 0 to 1, not %s\n", v);
+        return 2;
+      }
+      hs::HouseAdConfig::OverrideFillRate(rate);
+    } else if (a == "--ads-load-ms") {
+      const char* v = next();
+      char* end = nullptr;
+      long ms = std::strtol(v, &end, 10);
+      if (!end || *end || ms < 0 || ms > 600000) {
+        std::fprintf(stderr, "headscratch: --ads-load-ms needs milliseconds (0..600000), not %s\n",
+                     v);
+        return 2;
+      }
+      hs::HouseAdConfig::OverrideLoadMs(static_cast<int>(ms));
+    } else if (a == "--ads-fault") {
+      const char* v = next();
+      hs::AdFault fault;
+      if (!hs::HouseAdConfig::ParseFault(v, &fault)) {
+        std::fprintf(stderr, "headscratch: --ads-fault takes load, display or none, not %s\n", v);
+        return 2;
+      }
+      hs::HouseAdConfig::OverrideFault(fault);
+    } else if (a == "--ads-network") {
+      std::string v = next();
+      if (v == "mediation")
+        hs::AdsManager::networkOverride = hs::AdNetworkKind::MEDIATION;
+      else if (v == "alt")
+        hs::AdsManager::networkOverride = hs::AdNetworkKind::ALT_NETWORK;
+      else if (v == "direct")
+        hs::AdsManager::networkOverride = hs::AdNetworkKind::DIRECT_NETWORK;
+      else {
+        std::fprintf(stderr, "headscratch: --ads-network takes mediation, alt or direct, not %s\n",
+                     v.c_str());
+        return 2;
+      }
+      // --- end of ads and developer mode ---
+      // --- services ---
+    } else if (a == "--remote-config") {
+      hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
+    } else if (a == "--remote-config-fault") {
+      hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
+    } else if (a == "--notifications") {
+      o.listNotifications = true;
+    } else if (a == "--report") {
+      o.reportLog = next();
+      o.reportHtml = next();
+      // --- end services ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -155,6 +270,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // --- services: these run instead of the game ---
+  if (o.listNotifications) return hs::PrintPendingNotifications();
+  if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
+  // --- end services ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
@@ -168,6 +287,25 @@ int main(int argc, char** argv) {
   if (!o.shots.empty() && (!o.autoplay || !draws)) {
     std::fprintf(stderr, "headscratch: --shots goes with --autoplay and a drawn frame\n");
     return 2;
+  }
+
+  // One owner per data folder: a second copy would interleave its saves with
+  // the first one's (and clear its temporary files).
+  std::string folderProblem;
+  if (!hs::DataFolder::Resolve(&folderProblem)) {
+    std::fprintf(stderr, "headscratch: %s\n", folderProblem.c_str());
+    return 2;
+  }
+  std::unique_ptr<hs::FolderLock> folderLock;
+  if (o.readOnly) {
+    hs::DataFolder::ReadOnly(true);
+  } else {
+    folderLock = hs::FolderLock::Acquire(hs::DataFolder::Path(), &folderProblem);
+    if (!folderLock) {
+      std::fprintf(stderr, "headscratch: %s; pass --read-only to run beside it without saving\n",
+                   folderProblem.c_str());
+      return 1;
+    }
   }
 
   std::string fontProblem;
@@ -224,6 +362,13 @@ int main(int argc, char** argv) {
     hs::Input::Install(scene);
   scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
 
+  // The content settings (layer names) are read now, so that a broken file
+  // stops the game before it plays rather than when a level first asks.
+  hs::LayerMask::NameToLayer("Default");
+  if (hs::Application::exitCode() != 0) {
+    std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+    return hs::Application::exitCode();
+  }
   if (!LoadScene(o, scene)) return 1;
 
   // --autoplay: the bot plays every stage and the run ends when it is done.
@@ -278,12 +423,23 @@ int main(int argc, char** argv) {
     return true;
   };
   auto finish = [&]() -> int {
+    if (hs::Application::exitCode() != 0) {
+      // The game stopped itself (content it cannot run without): its reason is
+      // in the log, and nothing is saved.
+      std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+      scene.Quit();
+      hs::AudioSystem::UseNull();
+      return hs::Application::exitCode();
+    }
     if (autoplayer && !autoplayer->finished()) {
       std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
       rc = 1;
     }
     scene.Quit();
+    // The ad networks' notification thread ends before the scene it posts to.
+    hs::HouseAdCore::Get().notifier().Stop();
     hs::PlayerPrefs::Save();
+    hs::Services::Reset();  // writes the last analytics events, stops the service workers
     hs::AudioSystem::UseNull();
     return rc;
   };

@@ -386,6 +386,7 @@ void Scene::Quit() {
   quit_ = true;
   if (quitHandled_) return;
   quitHandled_ = true;
+  if (Application::exitCode() != 0) return;  // a failed start saves nothing
   Each("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 

@@ -48,7 +48,11 @@ void ScratchSurface::resolution(float r) {
 
 void ScratchSurface::InputEnabled(bool on) {
   inputEnabled_ = on;
-  if (!on) stroking_ = false;
+  // A press still held when input comes back began while it was off.
+  if (!on) {
+    stroking_ = false;
+    strokeBlocked_ = true;
+  }
 }
 
 void ScratchSurface::Invalidate() {
@@ -67,6 +71,10 @@ void ScratchSurface::Build() {
   texture_ = std::make_shared<Texture2D>(w_, h_);
   alpha_.assign(static_cast<size_t>(w_) * h_, 255);
   std::vector<uint8_t>& px = texture_->pixelsMutable();
+  // Vector art is rasterised for the grid's size rather than stretched.
+  if (SpriteCache::IsVector(source_))
+    if (auto sized = SpriteCache::GetSized(source_, static_cast<float>(std::max(w_, h_))))
+      sprite_ = std::move(sized);
   const Texture2D* src = sprite_ ? sprite_->texture.get() : nullptr;
   // The cover's picture, resampled (nearest) to the coverage grid.
   for (int y = 0; y < h_; ++y) {
@@ -234,7 +242,10 @@ void ScratchSurface::Update() {
   lastWorld_ = world;
 }
 
-void ScratchSurface::OnDisable() { stroking_ = false; }
+void ScratchSurface::OnDisable() {
+  stroking_ = false;
+  strokeBlocked_ = true;
+}
 
 void ScratchSurface::Corners(Vec2 out[4]) const {
   Vec2 pivot = sprite_ ? sprite_->pivot : Vec2(0.5f, 0.5f);

@@ -104,7 +104,9 @@ class ScratchSurface : public Renderer {
   std::shared_ptr<Texture2D> texture_;
 
   bool stroking_ = false;
-  bool strokeBlocked_ = false;
+  // Only a press this surface saw begin scratches it (not one that began on
+  // the UI, or before the surface was there or took input).
+  bool strokeBlocked_ = true;
   Vec2 lastWorld_;
 };
 

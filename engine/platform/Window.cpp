@@ -207,6 +207,19 @@ std::unique_ptr<Window> Window::Open(const Options& options, std::string* error)
 
 RenderBackend& Window::backend() { return *impl_->backend; }
 
+std::string Window::ScreenshotPath(const std::string& dir, std::time_t now) {
+  char stamp[32];
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = dir + "/headscratch-" + stamp;
+  std::string path = base + ".png";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(path, ec) && n < 10000; ++n)
+    path = base + "-" + std::to_string(n) + ".png";
+  return path;
+}
+
 void Window::ToggleFullScreen() {
   Impl& m = *impl_;
   bool on = (SDL_GetWindowFlags(m.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -308,10 +321,7 @@ void Window::PumpEvents(Scene& scene) {
           std::string dir = m.shotDir.empty() ? DataFolder::File("screenshots") : m.shotDir;
           std::error_code ec;
           std::filesystem::create_directories(dir, ec);
-          char stamp[32];
-          std::time_t now = std::time(nullptr);
-          std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-          std::string path = dir + "/headscratch-" + stamp + ".png";
+          std::string path = ScreenshotPath(dir, std::time(nullptr));
           std::string why;
           if (Screenshot(path, &why))
             Log::Info("Screenshot: " + path);

@@ -1,4 +1,5 @@
 #pragma once
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ class Window {
   bool Screenshot(const std::string& path, std::string* error = nullptr);
   // Where F12 screenshots go (the data folder by default).
   void screenshotFolder(std::string dir);
+  // The file an F12 screenshot taken at `now` goes to in `dir`: named after
+  // the second, with "-2", "-3"... when that name is taken already.
+  static std::string ScreenshotPath(const std::string& dir, std::time_t now);
 
   struct Impl;
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -9,11 +10,12 @@ namespace hs {
 
 class Texture2D;
 
-// A UI text: DejaVu Sans with colour emoji fallback, shaped so that stacked
-// Vietnamese marks and Cyrillic come out right. Wraps at the rectangle's
-// width, sits in it by `alignment`, and with best fit takes the largest size
-// between the two limits that fits the rectangle. Sizes are canvas units; the
-// letters are drawn at the screen's pixel size so they stay sharp.
+// A UI text: DejaVu Sans (or the rounded display face) with CJK and colour
+// emoji fallback, shaped so that stacked Vietnamese marks and Cyrillic come
+// out right. Wraps at the rectangle's width, sits in it by `alignment`, and
+// with best fit takes the largest size between the two limits that fits the
+// rectangle, going below the lower limit rather than spilling out of it. Sizes are canvas units;
+// the letters are drawn at the screen's pixel size so they stay sharp.
 class Text : public Graphic {
   HS_COMPONENT(Text)
 
@@ -38,6 +40,8 @@ class Text : public Graphic {
   float lineSpacing = 1;
   // Shows the text in upper case (the stored text is unchanged).
   bool uppercase = false;
+  // Regular (running text) or Display (titles, buttons, questions).
+  FontFace font = FontFace::Regular;
 
   // What is drawn (after the upper-case option).
   std::string displayText() const;
@@ -68,6 +72,7 @@ class Text : public Graphic {
     int pixelSize = 0, wrap = 0, align = 0;
     float lineSpacing = 1;
     Color rgb;
+    FontFace font = FontFace::Regular;
     bool operator==(const Key&) const = default;
   };
   Key key_;
@@ -76,6 +81,7 @@ class Text : public Graphic {
     std::string text;
     int pixelSize = 0, wrap = 0;
     float lineSpacing = 1;
+    FontFace font = FontFace::Regular;
     float w = 0, h = 0;
     bool valid = false;
   };
@@ -84,6 +90,7 @@ class Text : public Graphic {
     std::string text;
     int w = 0, h = 0, lo = 0, hi = 0;
     float ls = 1;
+    FontFace font = FontFace::Regular;
     int px = 0;
   };
   Fit bestFit_;

@@ -34,6 +34,12 @@ void MusicManager::OnDestroy() {
 }
 
 void MusicManager::OnMusicToggle(bool isOn) {
+  if (isOn && refusedStart_ && !IsPlaying()) {
+    // The game asked for music while it was switched off: start it now.
+    RefusedStart r = *refusedStart_;
+    Play({}, r.time, r.loop, r.fadeTime, 0);
+    return;
+  }
   if (isOn)
     FadeIn({}, MaxVolume(), 0.125f);
   else
@@ -78,7 +84,8 @@ void MusicManager::Play(std::function<void(bool)> done, float time, bool loop, f
                         float delay) {
   AudioSource* src = AudioSourceReal();
   if (!src) return;
-  tween::Kill(src);
+  tween::Kill(src);  // fades, and a delayed start still waiting (it is tied to the source)
+  refusedStart_.reset();
   if (delay > 0) {
     // A delayed start plays whatever the switch says.
     Ref<AudioSource> ref(src);
@@ -95,10 +102,14 @@ void MusicManager::Play(std::function<void(bool)> done, float time, bool loop, f
           WaitAudioPlay(done, time, fadeTime);
         },
         true)
-        .SetId(kTweenId);
+        .SetId(kTweenId)
+        .SetTarget(src);
     return;
   }
-  if (!SwitchOn()) return;
+  if (!SwitchOn()) {
+    refusedStart_ = RefusedStart{time, loop, fadeTime};
+    return;
+  }
   src->loop(loop);
   src->volume(0);
   src->pitch(1);
@@ -157,6 +168,9 @@ void MusicManager::UnPause(float fadeTime) {
 void MusicManager::Stop(std::function<void()> done, bool pitch, float fadeTime) {
   AudioSource* s = AudioSourceReal();
   if (!s) return;
+  // A stop also cancels a start that has not happened yet.
+  refusedStart_.reset();
+  tween::Kill(s);
   if (fadeTime <= 0 || s->volume() == 0) {
     s->Stop();
     if (done) done();
@@ -317,6 +331,7 @@ void MusicManager::ResetForTests() {
   latency_ = 0;
   waitRoutine_ = {};
   clipChanged_.clear();
+  refusedStart_.reset();
 }
 
 }  // namespace hs

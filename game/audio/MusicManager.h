@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,13 @@ class MusicManager : public Component {
   static void WaitAudioPlay(std::function<void(bool)> done, float time, float fadeTime);
   static Routine DoWaitAudioPlay(std::function<void(bool)> done, float time, float fadeTime);
 
+  // A start the switch refused; switching music on makes it.
+  struct RefusedStart {
+    float time;
+    bool loop;
+    float fadeTime;
+  };
+  static inline std::optional<RefusedStart> refusedStart_;
   static inline Ref<MusicManager> instance_;
   static inline std::shared_ptr<hs::AudioClip> current_;
   static inline float latency_ = 0;

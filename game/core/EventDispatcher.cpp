@@ -1,5 +1,9 @@
 #include "game/core/EventDispatcher.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace hs {
 
 EventDispatcher::~EventDispatcher() = default;
@@ -20,6 +24,12 @@ void EventDispatcher::RegisterListener(EventID eventID, EventHandler callback,
                                        EventType eventType) {
   const int band = BandIndex(eventType);
   if (band < 0) return;
+  if (!callback) {
+    // Refused here: posting it later would call nothing at all.
+    Log::Error("[EventDispatcher] RegisterListener: a handler without a function for event " +
+               std::to_string(static_cast<int>(eventID)) + " is refused");
+    return;
+  }
   Get(eventID).bands[band].Mutable().push_back(std::move(callback));
 }
 

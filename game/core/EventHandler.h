@@ -31,6 +31,7 @@ class EventHandler {
     using C = typename MethodTraits<M>::Class;
     static_assert(std::is_base_of_v<C, O>, "the owner must be of the method's class");
     EventHandler h;
+    if (!owner) return h;  // empty: refused by RegisterListener
     h.SetMember<C>(owner, Method);
     h.invoke_ = &InvokeBound<C, Method>;
     return h;
@@ -39,6 +40,7 @@ class EventHandler {
   EventHandler(O* owner, M method) {
     using C = typename MethodTraits<M>::Class;
     static_assert(std::is_base_of_v<C, O>, "the owner must be of the method's class");
+    if (!owner || method == nullptr) return;  // empty: refused by RegisterListener
     SetMember<C>(owner, method);
     invoke_ = &InvokeMember<C, M>;
   }

@@ -22,14 +22,19 @@ std::deque<Routine>& MainThreadDispatcher::ExecutionQueue() {
   return q;
 }
 
-Ref<MainThreadDispatcher>& MainThreadDispatcher::RegisteredInstance() {
-  static Ref<MainThreadDispatcher> instance;
+MainThreadDispatcher*& MainThreadDispatcher::RegisteredInstance() {
+  static MainThreadDispatcher* instance = nullptr;
   return instance;
+}
+
+MainThreadDispatcher::~MainThreadDispatcher() {
+  std::lock_guard lock(QueueLock());
+  if (RegisteredInstance() == this) RegisteredInstance() = nullptr;
 }
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
   std::lock_guard lock(QueueLock());
-  MainThreadDispatcher* d = RegisteredInstance().get();
+  MainThreadDispatcher* d = RegisteredInstance();
   if (!d)
     throw std::runtime_error(
         "MainThreadDispatcher: the main-thread dispatcher object was not found; add a "
@@ -39,7 +44,7 @@ MainThreadDispatcher& MainThreadDispatcher::Instance() {
 
 bool MainThreadDispatcher::Exists() {
   std::lock_guard lock(QueueLock());
-  return static_cast<bool>(RegisteredInstance());
+  return RegisteredInstance() != nullptr;
 }
 
 size_t MainThreadDispatcher::PendingCount() {
@@ -66,7 +71,9 @@ void MainThreadDispatcher::Awake() {
 void MainThreadDispatcher::Update() {
   std::lock_guard lock(QueueLock());
   auto& q = ExecutionQueue();
-  while (!q.empty()) {
+  // Only what was queued when the drain began: an entry that queues more
+  // (itself, say) runs that next frame instead of holding this one forever.
+  for (size_t n = q.size(); n > 0 && !q.empty(); --n) {
     Routine r = std::move(q.front());
     q.pop_front();
     StartRoutine(std::move(r));
@@ -77,7 +84,7 @@ void MainThreadDispatcher::OnDestroy() {
   std::lock_guard lock(QueueLock());
   // Only the registered one unregisters: a stray second dispatcher going away
   // must not leave the working one unreachable.
-  if (RegisteredInstance().get() == this) RegisteredInstance() = nullptr;
+  if (RegisteredInstance() == this) RegisteredInstance() = nullptr;
 }
 
 }  // namespace hs

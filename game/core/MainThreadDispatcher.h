@@ -30,6 +30,12 @@ class MainThreadDispatcher : public Component {
   // Entries waiting (tests).
   static size_t PendingCount();
 
+  MainThreadDispatcher() = default;
+  MainThreadDispatcher(const MainThreadDispatcher& o)
+      : Component(o), dontDestroyOnLoad(o.dontDestroyOnLoad) {}
+  // Unregisters also when the scene is torn down without the destruction hooks.
+  ~MainThreadDispatcher() override;
+
  protected:
   void Awake() override;
   void Update() override;
@@ -40,7 +46,9 @@ class MainThreadDispatcher : public Component {
   // holds the lock; those run in the same drain.
   static std::recursive_mutex& QueueLock();
   static std::deque<Routine>& ExecutionQueue();
-  static Ref<MainThreadDispatcher>& RegisteredInstance();
+  // A plain pointer under the queue lock, not a Ref: other threads look it up,
+  // and a Ref's target is cleared by the main thread without that lock.
+  static MainThreadDispatcher*& RegisteredInstance();
 };
 
 }  // namespace hs

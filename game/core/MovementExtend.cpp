@@ -1,10 +1,22 @@
 #include "game/core/MovementExtend.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace hs {
 
 JumpData MovementExtend::CalculateJumpData(float h, float p, float t) {
+  // No jump fits a zero or negative apex, a landing above the apex or no time
+  // at all; the formulas would give NaN or infinity to whoever moves with them.
+  if (!(h > 0) || !(t > 0) || !(p <= h) || !std::isfinite(h) || !std::isfinite(p) ||
+      !std::isfinite(t)) {
+    Log::Warning("[MovementExtend] CalculateJumpData: no jump to a height of " + std::to_string(h) +
+                 " landing at " + std::to_string(p) + " in " + std::to_string(t) +
+                 " s; standing still");
+    return JumpData(0, 0);
+  }
   const float t1 = t / (1 + std::sqrt((h - p) / h));  // rise time
   const float g = -2 * h / (t1 * t1);
   const float u = std::sqrt(-2 * h * g);
@@ -27,6 +39,11 @@ void SideAxis(float delta, float o, float t, float& g, float& u) {
 
 JumpData3D MovementExtend::CalculateJumpData(Vec3 start, Vec3 end, Vec3 offset, float t) {
   Vec3 g, u;
+  if (!(t > 0) || !std::isfinite(t)) {
+    Log::Warning("[MovementExtend] CalculateJumpData: a jump needs some time (" +
+                 std::to_string(t) + " s); standing still");
+    return JumpData3D(g, u);
+  }
   g.y = -2 * (start.y + offset.y) / (t * t);
   u.y = (end.y - start.y - 0.5f * g.y * t * t) / t;
   SideAxis(end.x - start.x, offset.x, t, g.x, u.x);

@@ -131,8 +131,19 @@ void ObjectPool::DoRecycle(GameObject* obj) {
     return;
   }
   if (obj->IsDestroyed()) return;
+  if (IsParked(obj)) {
+    Log::Warning("ObjectPool.Recycle: \"" + obj->name() + "\" is already back in its pool");
+    return;
+  }
   obj->transform()->SetParent(transform(), true);
   Destroy(obj);
+}
+
+bool ObjectPool::IsParked(const GameObject* obj) const {
+  for (const auto& [id, pool] : pooledObjects_)
+    for (const auto& item : pool.items)
+      if (item.get() == obj) return true;
+  return false;
 }
 
 void ObjectPool::Recycle(GameObject* obj, GameObject* templateObject) {
@@ -149,6 +160,11 @@ void ObjectPool::DoRecycle(GameObject* obj, uint64_t templateId) {
   }
   // A copy destroyed while out cannot be parked.
   if (obj->IsDestroyed()) return;
+  // Parked twice, one copy would be handed out to two spawns.
+  if (IsParked(obj)) {
+    Log::Warning("ObjectPool.Recycle: \"" + obj->name() + "\" is already back in its pool");
+    return;
+  }
   auto pool = pooledObjects_.find(templateId);
   if (pool != pooledObjects_.end()) pool->second.items.emplace_back(obj);
   Park(obj);

@@ -177,6 +177,7 @@ class ObjectPool : public Component {
   };
 
   static GameObject* ObjectOf(const Component* c) { return c ? c->gameObject() : nullptr; }
+  bool IsParked(const GameObject* obj) const;
   template <class T>
   static T* ComponentOn(GameObject* g) {
     return g ? g->GetComponent<T>() : nullptr;

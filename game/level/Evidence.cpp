@@ -13,13 +13,16 @@ namespace hs {
 void Evidence::Start() {
   spr = GetComponent<SpriteRenderer>();
   if (spr) orderLayer = spr->sortingOrder();
-  saveScale = transform()->lossyScale();
+  // Kept and restored as the piece's own scale, whatever its parent's is.
+  saveScale = transform()->localScale();
   savePos = transform()->localPosition();
 }
 
 void Evidence::TouchEvidence() {
   if (!isPlaying || isAnimating) return;
   if (isShow) {
+    // Inside the guard the close is refused; the background stays armed.
+    if (tempDisable) return;
     if (bgFade) bgFade->action.RemoveAllListeners();
     Hide();
   } else {

@@ -52,12 +52,16 @@ void GameCoreManager::OnDisable() {
 
 void GameCoreManager::InitLevelHandler(const EventPayload&) {
   isWin = false;
+  passPending = false;
   HandleCanPlay();
 }
 
 void GameCoreManager::InitLevelInfoHandler(const EventPayload& payload) {
   currentLevel = payload.AsComponent<Level>();
   useHint = false;
+  passPending = false;
+  // A level shown under a popup (the splash) must not take answers there.
+  HandleCanPlay();
 }
 
 void GameCoreManager::ShowHintHandler(const EventPayload&) { useHint = true; }
@@ -77,10 +81,24 @@ void GameCoreManager::PopupHide() {
   if (popupShow > 0) popupShow -= 1;
   HandleCanPlay();
   Log::Info("popupShow-: " + std::to_string(popupShow));
+  if (popupShow == 0 && passPending) {
+    passPending = false;
+    RecordPass();
+  }
 }
 
 void GameCoreManager::OnCheckLevelPassHandler(const EventPayload&) {
-  if (isWin || popupShow != 0) return;  // dropped, not deferred
+  if (isWin) return;
+  if (popupShow != 0) {
+    // A popup opened during the win sequence: the pass waits for it to close.
+    passPending = true;
+    return;
+  }
+  RecordPass();
+}
+
+void GameCoreManager::RecordPass() {
+  if (isWin) return;
   WinHandle();
   EventDispatcher::Instance()->PostEvent(EventID::FinishLevel, currentLevel.get());
   isWin = true;
@@ -100,7 +118,9 @@ void GameCoreManager::WinHandle() {
   }
   data->needUpdateLevel.push_back(cur->index);
   std::shared_ptr<StageData> next = data->StagesAsset()->GetNext(cur->index);
-  if (next && !next->isUnlocked) {
+  // A first clear: the next level still locked, or the last level won for the
+  // first time (it has no next level, but its clear belongs in the funnel too).
+  if ((next && !next->isUnlocked) || (!next && cur->winCount == 0)) {
     Feature_LEVEL_STATUS record;
     record.Level = std::to_string(cur->level);
     record.FailCount = std::to_string(cur->failCount);

@@ -2,7 +2,8 @@
 // GameCoreManager: referees each level attempt (a component of the game scene).
 //
 // Scene fields: maskCollider (object: a full-screen collider in front of the level).
-// Run time: currentLevel, useHint, isWin, popupShow (starts at 1 for the splash).
+// Run time: currentLevel, useHint, isWin, popupShow (starts at 1 for the splash),
+// passPending.
 // Listens to InitLevel, InitLevelInfo, OnCheckLevelPass, ShowHint, the popup
 // show / hide events and SplashHide; posts FinishLevel once per won attempt.
 #include <cstdint>
@@ -25,6 +26,8 @@ class GameCoreManager : public Component {
   bool useHint = false;
   bool isWin = false;
   int32_t popupShow = 1;
+  // A pass reported while a popup was open, recorded once the count is 0 again.
+  bool passPending = false;
 
   void OnApplicationFocus(bool focus) override;
 
@@ -46,6 +49,8 @@ class GameCoreManager : public Component {
   void ShowHintHandler(const EventPayload&);
   void PopupShowHandler(const EventPayload&) { PopupShow(); }
   void PopupHideHandler(const EventPayload&) { PopupHide(); }
+  // Records the win and posts FinishLevel.
+  void RecordPass();
 };
 
 }  // namespace hs

@@ -187,7 +187,7 @@ Routine Level::WaitAnimWin() {
   SoundManager::Play("Victory");
   ShowTick();
   co_await WaitSeconds(duration3());
-  EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass);
+  EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass, passPayload);
 }
 
 void Level::ShowTick() {

@@ -56,6 +56,8 @@ class Level : public Component {
   bool checkPassCondition = false;
   LevelType levelType = LevelType::NORMAL;
   float duration2 = 0;
+  // What the pass report carries (a line level's CheckData; empty otherwise).
+  EventPayload passPayload;
 
   // Answer controls.
   void RightOption();

@@ -50,7 +50,9 @@ void LevelDrag::Update() {
 }
 
 void LevelDrag::CheckDrag() {
-  if (!mainDrag || !InteractionInfo.target) return;
+  // A level is judged once: the release and the poll of one frame both ask,
+  // and any auto-returning item released after the win asks again.
+  if (isJudged || !mainDrag || !InteractionInfo.target) return;
   Vec3 m = mainDrag->transform()->position();
   Vec3 t = InteractionInfo.target->position();
   bool side = true;
@@ -74,6 +76,7 @@ void LevelDrag::CheckDrag() {
   bool near = isNear ? d <= distance : d >= distance;
   if (!side || !near) return;
 
+  isJudged = true;
   ReachTarget(InteractionInfo.target.get());
   if (isChangePosition && targetChange) mainDrag->transform()->position(targetChange->position());
   CheckHintChosenAndFinish();

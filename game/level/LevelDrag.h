@@ -12,7 +12,7 @@
 //   mouseUpDrag        bool true    the poll waits while mainDrag is held
 //   isChangePosition   bool false   on success the item jumps to targetChange
 //   targetChange       transform
-// Run time: interval (1 s), currentInterval, isAnimPlaying.
+// Run time: interval (1 s), currentInterval, isAnimPlaying, isJudged.
 // Bindable methods: RightOption, WrongOption, CheckDrag.
 // Events: listens to CheckDrag while active.
 #include <vector>
@@ -41,6 +41,8 @@ class LevelDrag : public Level {
   float interval = 1;
   float currentInterval = 0;
   bool isAnimPlaying = false;
+  // The drop has been accepted; later checks do nothing.
+  bool isJudged = false;
 
   // Judges the main item's place now; on success freezes the items and wins.
   void CheckDrag();

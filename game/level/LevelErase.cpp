@@ -35,18 +35,34 @@ void LevelErase::Start() {
 
 void LevelErase::SetPopup(bool value) {
   isPopup = value;
+  ApplyInput();
+}
+
+void LevelErase::HoldItem(bool held) {
+  itemHeld_ = held;
+  if (held) pressSeen_ = false;  // that press belongs to the item
+  ApplyInput();
+}
+
+void LevelErase::ApplyInput() {
+  const bool on = !isPopup && !itemHeld_;
   for (const auto& s : mainEraseList)
-    if (s) s->InputEnabled(!value);
+    if (s) s->InputEnabled(on);
   for (const auto& s : subEraseList)
-    if (s) s->InputEnabled(!value);
+    if (s) s->InputEnabled(on);
 }
 
 void LevelErase::ShowHintHandler(const EventPayload&) { ShowTargetHint(); }
 
 void LevelErase::Update() {
-  if (!isPlaying || isPopup || checkPassCondition) return;
+  if (itemHeld_ && !Input::GetMouseButton(0)) HoldItem(false);
+  if (!isPlaying || isPopup || itemHeld_ || checkPassCondition) return;
 
   TrackPointer(platform, virtualKeyPosition);
+  // A press that began before the level took answers (the tap that opened it,
+  // a finger held through a popup) is not a scratch of this level.
+  if (Input::GetMouseButtonDown(0)) pressSeen_ = true;
+  if (!pressSeen_) return;
 
   if (Input::GetMouseButton(0)) {
     Vec3 w = PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
@@ -57,7 +73,10 @@ void LevelErase::Update() {
     }
     elapsedFrames = (elapsedFrames + 1) % (interpolationFramesCount + 1);
   }
-  if (Input::GetMouseButtonUp(0)) Judge();
+  if (Input::GetMouseButtonUp(0)) {
+    pressSeen_ = false;
+    Judge();
+  }
 }
 
 void LevelErase::Judge() {

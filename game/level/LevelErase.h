@@ -52,9 +52,16 @@ class LevelErase : public Level {
   void Update() override;
 
  private:
-  void IsDragHandler(const EventPayload&) { SetPopup(true); }
-  void CheckDragHandler(const EventPayload&) { SetPopup(false); }
+  // A draggable item held stops scratching until it is let go, whether or not
+  // it springs back (one that stays never asks for a check).
+  void IsDragHandler(const EventPayload&) { HoldItem(true); }
+  void CheckDragHandler(const EventPayload&) { HoldItem(false); }
+  void HoldItem(bool held);
+  void ApplyInput();
   void Judge();
+
+  bool itemHeld_ = false;
+  bool pressSeen_ = false;
 };
 
 }  // namespace hs

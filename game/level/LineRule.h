@@ -1,15 +1,24 @@
 #pragma once
 // LineRule: on the root of a line-drawing level piece, says what a good stroke is.
-// ShapeDetect judges each finished stroke by the current level's rule: a good
-// stroke is a pass, any other is a wrong answer. A level without a LineRule
-// takes no strokes as answers.
+// Only a level carrying one is drawn on at all. ShapeDetect judges each
+// finished stroke by the current level's rule: a good stroke is the right
+// answer, any other is a wrong answer.
 //
-// Piece fields:
+// Piece fields (all optional; an empty reference sets no condition):
 //   requireHint  bool true    the stroke must pass over a collider tagged "Hint"
 //   forbidWall   bool true    the stroke must not touch a collider tagged "Wall"
 //   minLength    number 0     shortest stroke (world units) that counts at all;
 //                             shorter ones (taps) are ignored, neither pass nor wrong
+//   start        object       the stroke must begin within nearRadius of it
+//   end          object       the stroke must end within nearRadius of it
+//   nearRadius   number 1.0   world units, for start and end
+//   runner       object       after a good stroke it runs along the drawn path in
+//                             runTime seconds; the win sequence follows
+//   runTime      number 1.2   seconds
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/level/CheckData.h"
 
 namespace hs {
@@ -21,10 +30,24 @@ class LineRule : public Component {
   bool requireHint = true;
   bool forbidWall = true;
   float minLength = 0;
+  Ref<Transform> start;
+  Ref<Transform> end;
+  float nearRadius = 1.0f;
+  Ref<Transform> runner;
+  float runTime = 1.2f;
 
   // Whether a finished stroke with these flags solves the level.
   bool Passes(bool touchHint, bool touchWall) const {
     return (!requireHint || touchHint) && (!forbidWall || !touchWall);
+  }
+  // The same with where the stroke began and ended (world points).
+  bool Passes(bool touchHint, bool touchWall, Vec2 first, Vec2 last) const {
+    return Passes(touchHint, touchWall) && Near(start.get(), first) && Near(end.get(), last);
+  }
+
+ private:
+  bool Near(const Transform* t, Vec2 p) const {
+    return !t || Vec2::Distance(t->position().xy(), p) <= nearRadius;
   }
 };
 

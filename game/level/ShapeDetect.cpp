@@ -1,14 +1,20 @@
 #include "game/level/ShapeDetect.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/EventDispatcher.h"
+#include "game/level/Button2D.h"
 #include "game/level/CheckData.h"
+#include "game/level/DragDrop.h"
 #include "game/level/Level.h"
 #include "game/level/LevelPointer.h"
 #include "game/level/LineRule.h"
@@ -30,6 +36,9 @@ void ShapeDetect::OnEnable() {
 }
 
 void ShapeDetect::OnDisable() {
+  // A runner cut short with the component must not leave drawing blocked.
+  running_ = false;
+  if (isDrawing || currentLine) CancelStroke();
   EventDispatcher* bus = EventDispatcher::InstanceIfAny();
   if (!bus) return;
   bus->RemoveListener(EventID::ShowListLevel, EventHandler(this, &ShapeDetect::OnShowListLevel));
@@ -43,11 +52,13 @@ void ShapeDetect::OnDisable() {
 
 void ShapeDetect::Start() {
   platform = Application::platform();
-  drawArea = Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  screenWidth_ = Screen::width();
+  screenHeight_ = Screen::height();
+  drawArea = Rect(0, 0, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
 }
 
 void ShapeDetect::OnShowListLevel(const EventPayload&) {
-  CreateLine();
+  if (isDrawing) CreateLine();
   canDraw = false;
 }
 
@@ -55,8 +66,44 @@ void ShapeDetect::OnInitLevelInfo(const EventPayload& payload) {
   currentLevel = payload.AsComponent<Level>();
 }
 
+LineRule* ShapeDetect::ActiveRule() const {
+  Level* level = currentLevel.get();
+  if (!level || !level->isActiveAndEnabled()) return nullptr;
+  return level->GetComponent<LineRule>();
+}
+
+bool ShapeDetect::PressTakenByItem() const {
+  GameObject* g = PointerRouter::Captured(PointerRouter::kMousePointer);
+  if (!g && Input::touchCount() > 0) g = PointerRouter::Captured(Input::GetTouch(0).fingerId);
+  if (!g) return false;
+  // An object without a collider took the press through the UI.
+  if (!g->GetComponent<Collider2D>()) return true;
+  return g->GetComponent<DragDrop>() || g->GetComponent<Button2D>();
+}
+
+bool ShapeDetect::ItemHeld() const {
+  Level* level = currentLevel.get();
+  if (!level) return false;
+  for (DragDrop* d : level->gameObject()->GetComponentsInChildren<DragDrop>())
+    if (d->isDragging) return true;
+  return false;
+}
+
 void ShapeDetect::Update() {
-  if (!canDraw || isFinishGame || !internetConnection) return;
+  // A resized window (F11, a dragged border) draws on its whole new area.
+  if (Screen::width() != screenWidth_ || Screen::height() != screenHeight_) {
+    screenWidth_ = Screen::width();
+    screenHeight_ = Screen::height();
+    drawArea = Rect(0, 0, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+  }
+  if (!canDraw || isFinishGame || !internetConnection || running_) return;
+  // Nothing is drawn where no line is taken: a level without a rule, one
+  // already answered, one under a popup.
+  Level* level = currentLevel.get();
+  if (!ActiveRule() || !level->isPlaying || level->isPopup) {
+    if (isDrawing) CancelStroke();
+    return;
+  }
 
   TrackPointer(platform, virtualKeyPosition);
   bool down = Input::GetMouseButtonDown(0);
@@ -67,9 +114,16 @@ void ShapeDetect::Update() {
   Vec3 w = PointerToWorld({virtualKeyPosition.x, virtualKeyPosition.y, DefaultZ});
 
   if (down) {
+    if (isDrawing) CancelStroke();
+    if (PressTakenByItem()) return;
     CreateLine();
     isDrawing = true;
     if (pencil) pencil->transform()->position(w + kPencilOffset);
+  }
+  if (!isDrawing) return;
+  if (ItemHeld()) {
+    CancelStroke();
+    return;
   }
   if (held) {
     UpdateLine();
@@ -82,10 +136,31 @@ void ShapeDetect::Update() {
     elapsedFrames = (elapsedFrames + 1) % (interpolationFramesCount + 1);
     CheckTouch();
   }
-  if (up && isDrawing) {
+  if (up) {
     DetectShape();
     isDrawing = false;
   }
+}
+
+void ShapeDetect::CancelStroke() {
+  isDrawing = false;
+  ClearLine();
+}
+
+void ShapeDetect::ClearLine() {
+  touchHint = touchWall = false;
+  if (currentLine) Destroy(currentLine.get());
+  currentLine = nullptr;
+  lineRenderer = nullptr;
+  fingerPositions.clear();
+  if (pencil) pencil->SetActive(false);
+}
+
+std::vector<Vec2> ShapeDetect::WorldPath() const {
+  std::vector<Vec2> path;
+  path.reserve(fingerPositions.size());
+  for (Vec2 p : fingerPositions) path.push_back(PointerToWorld({p.x, p.y, DefaultZ}).xy());
+  return path;
 }
 
 void ShapeDetect::CreateLine() {
@@ -141,32 +216,55 @@ void ShapeDetect::DetectShape() {
   // Only a level that says what a good line is takes lines as answers; a level
   // covered by a popup or already answered takes none.
   Level* level = currentLevel.get();
-  LineRule* rule = level ? level->GetComponent<LineRule>() : nullptr;
+  LineRule* rule = ActiveRule();
   if (rule && level->isPlaying && !level->isPopup) {
+    std::vector<Vec2> path = WorldPath();
     float length = 0;
-    if (lineRenderer)
-      for (int i = 1; i < lineRenderer->positionCount(); ++i)
-        length += Vec2::Distance(lineRenderer->GetPosition(i - 1).xy(),
-                                 lineRenderer->GetPosition(i).xy());
-    if (length >= rule->minLength) {
-      EventDispatcher* bus = EventDispatcher::Instance();
-      if (rule->Passes(touchHint, touchWall)) {
+    for (size_t i = 1; i < path.size(); ++i) length += Vec2::Distance(path[i - 1], path[i]);
+    if (length >= rule->minLength && !path.empty()) {
+      if (rule->Passes(touchHint, touchWall, path.front(), path.back())) {
         Log::Info(std::string("[ShapeDetect] Line passed (hint ") + (touchHint ? "yes" : "no") +
                   ", wall " + (touchWall ? "yes" : "no") + ")");
-        bus->PostEvent(EventID::IngameWarning, false);
-        bus->PostEvent(EventID::OnCheckLevelPass, EventPayload::Of(data));
-      } else {
-        bus->PostEvent(EventID::IngameWarning, true);
+        // The line stays while the runner follows it.
+        StartRoutine(
+            RunThenWin(Ref<Level>(level), rule->runner, rule->runTime, std::move(path), data));
+        return;
       }
+      EventDispatcher::Instance()->PostEvent(EventID::IngameWarning, true);
     }
   }
+  ClearLine();
+}
 
-  touchHint = touchWall = false;
-  Destroy(currentLine.get());
-  currentLine = nullptr;
-  lineRenderer = nullptr;
-  fingerPositions.clear();
+Routine ShapeDetect::RunThenWin(Ref<Level> level, Ref<Transform> runner, float runTime,
+                                std::vector<Vec2> path, CheckData data) {
+  running_ = true;
+  isDrawing = false;
   if (pencil) pencil->SetActive(false);
+  std::vector<float> at(path.size(), 0.f);  // distance along the path to each point
+  for (size_t i = 1; i < path.size(); ++i) at[i] = at[i - 1] + Vec2::Distance(path[i - 1], path[i]);
+  const float total = at.empty() ? 0.f : at.back();
+  if (runner && total > 0 && runTime > 0) {
+    for (float t = 0; level && runner;) {
+      t = std::min(runTime, t + Time::deltaTime());
+      float d = total * t / runTime;
+      size_t i = 1;
+      while (i + 1 < path.size() && at[i] < d) ++i;
+      float seg = at[i] - at[i - 1];
+      Vec2 p = seg > 0 ? Vec2::Lerp(path[i - 1], path[i], (d - at[i - 1]) / seg) : path[i];
+      Vec3 old = runner->position();
+      runner->position({p.x, p.y, old.z});
+      if (t >= runTime) break;
+      co_await NextFrame();
+    }
+  }
+  // A popup opened meanwhile: the answer waits for it to close.
+  while (level && level->isPopup) co_await NextFrame();
+  ClearLine();
+  running_ = false;
+  if (!level || !level->isPlaying) co_return;
+  level->passPayload = EventPayload::Of(data);
+  level->RightOption();
 }
 
 }  // namespace hs

@@ -66,7 +66,8 @@ void UIAnimation::Awake() { GetRectTransform(); }
 
 void UIAnimation::Start() {
   try {
-    gameObject()->SetActive(!hideAtStart);
+    // A panel shown before its first frame stays shown.
+    if (status == UIAnimStatus::IsHide) gameObject()->SetActive(!hideAtStart);
     if (animationAtStart) Show();
   } catch (const std::exception& e) {
     Log::Error("[UIAnimation] " + name() + ": " + e.what(), this);
@@ -213,9 +214,14 @@ void UIAnimation::SlideIn(RectTransform* rect, Vec2 fromPosition, float timeAnim
                           Ease ease) {
   Require(rect);
   if (!canvasGroup) canvasGroup = GetComponent<CanvasGroup>();
-  if (canvasGroup) canvasGroup->alpha(1);
-  gameObject()->SetActive(true);
+  // A hide still running ends first, so that its end cannot switch the panel
+  // off again after this show has switched it on.
   tween::Complete(rect);
+  if (canvasGroup) {
+    tween::Complete(canvasGroup.get());
+    canvasGroup->alpha(1);
+  }
+  gameObject()->SetActive(true);
   rect->anchoredPosition(fromPosition);
   Ref<UIAnimation> self(this);
   tween::AnchorPos(rect, UIManager::startAnchoredPosition2D, timeAnimation)
@@ -251,10 +257,11 @@ void UIAnimation::FaceIn(RectTransform* rect, float timeAnimation, float timeDel
                          Callback actionOnStart, Callback actionOnComplete, Ease ease) {
   Require(rect);
   CanvasGroup* group = TakeOrAddCanvasGroup();
-  group->alpha(0);
-  gameObject()->SetActive(true);
+  // A hide still running ends first (see SlideIn).
   tween::Complete(group);
   tween::Complete(rect);
+  group->alpha(0);
+  gameObject()->SetActive(true);
   Ref<UIAnimation> self(this);
   Ref<CanvasGroup> g(group);
   tween::AnchorPos(rect, UIManager::startAnchoredPosition2D, 0)

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -140,7 +141,10 @@ void UIManager::LoadSettings() {
   std::string error;
   Value root = Value::ParseJson(*text, &error);
   if (!error.empty()) {
-    Log::Error("[UIManager] settings.json: " + error, this);
+    Log::Error("[UIManager] " + Resources::Root() + "/settings.json: malformed JSON: " + error +
+                   "; the game stops",
+               this);
+    Application::Fail(1);
     return;
   }
   const Value& ui = root["ui"];
@@ -165,6 +169,9 @@ void UIManager::Start() {
     if (!canvasScaler) canvasScaler = GetComponent<CanvasScaler>();
     if (!canvasScaler) canvasScaler = gameObject()->GetComponentInChildren<CanvasScaler>(true);
     if (!canvasScaler) canvasScaler = gameObject()->GetComponentInParent<CanvasScaler>();
+    // A manager beside the UI root rather than on it still fits the scene's UI.
+    if (!canvasScaler) canvasScaler = scene()->FindObjectOfType<CanvasScaler>();
+    if (canvasScaler) tallMatch_ = canvasScaler->matchWidthOrHeight();
     Application::targetFrameRate(60);
     Application::sleepTimeout(-1);  // never dims
     shareUrl = AndroidStore();
@@ -200,16 +207,22 @@ Routine UIManager::ScreenSizeRoutine(Ref<UIManager> self) {
 }
 
 void UIManager::FitToScreen() {
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  fittedWidth_ = Screen::width();
+  fittedHeight_ = Screen::height();
+  float w = static_cast<float>(fittedWidth_), h = static_cast<float>(fittedHeight_);
   if (w <= 0 || h <= 0) return;
   float r = (h / w) / 1.7777778f;
   if (!canvasScaler) canvasScaler = GetComponent<CanvasScaler>();
+  if (canvasScaler && tallMatch_ < 0) tallMatch_ = canvasScaler->matchWidthOrHeight();
   Camera* cam = Camera::main();
   if (cam) cam->orthographicSize(5 * r);
   if (r < 1) {
     // Wider than 9:16: keep the whole height of the design on screen.
     if (cam) cam->orthographicSize(5 / r);
     if (canvasScaler) canvasScaler->matchWidthOrHeight(1);
+  } else if (canvasScaler) {
+    // Back from wide to tall: the scene's own setting again.
+    canvasScaler->matchWidthOrHeight(tallMatch_);
   }
 }
 
@@ -227,6 +240,10 @@ Routine UIManager::AfterFrameRoutine(Ref<UIManager> self) {
     co_await EndOfFrame();
     if (!self) co_return;
     if (!uiScreenRect()) continue;
+    // The world camera follows the screen even where no UI rectangle moves
+    // with it (a scene whose manager is not on a canvas).
+    if (Screen::width() != self->fittedWidth_ || Screen::height() != self->fittedHeight_)
+      self->FitToScreen();
     // The container's rectangle is read again each frame, so that a resized
     // window is noticed (a copy kept from the first frame would never change).
     RectTransform* c = UIContainer();
@@ -331,11 +348,13 @@ std::string UIManager::screenshotFileName() {
 }
 
 void UIManager::OpenUrl(const std::string& url) {
+  bool opened = false;
   try {
-    Application::OpenURL(url);
+    opened = Application::OpenURL(url);
   } catch (const std::exception& e) {
-    Log::Warning(std::string("Unable to open URL: ") + e.what());
+    Log::Warning(std::string("[UIManager] ") + e.what());
   }
+  if (!opened) Log::Warning("Unable to open URL: " + url);
 }
 
 std::string UIManager::escapeURL(const std::string& url) {
@@ -365,8 +384,26 @@ std::string UIManager::escapeURL(const std::string& url) {
   return result;
 }
 
+namespace {
+// An address as the mail link's path or cc value: anything that could end it
+// or start another header ("?", "&", "#", "%", blanks, commas) is escaped.
+std::string EscapeAddress(const std::string& address) {
+  std::string out;
+  for (unsigned char c : address) {
+    if (std::isalnum(c) || std::strchr("-._~@+", c)) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+}  // namespace
+
 std::string UIManager::FeedbackUrl(const std::string& data) const {
-  std::string query = emailCC.empty() ? "?subject=" : "?cc=" + emailCC + "&subject=";
+  std::string query = emailCC.empty() ? "?subject=" : "?cc=" + EscapeAddress(emailCC) + "&subject=";
   std::string subject = escapeURL("Feedback from " + Application::productName());
   std::string body = "Please enter your message here\n\n\n\n\n";
   body += data;
@@ -378,7 +415,7 @@ std::string UIManager::FeedbackUrl(const std::string& data) const {
   body += "\nGraphics Name: " + SystemInfo::graphicsDeviceName();
   body += "\nGraphics Vendor: " + SystemInfo::graphicsDeviceVendor();
   body += "\nGraphics Version: " + SystemInfo::graphicsDeviceVersion();
-  return "mailto:" + email + query + subject + "&body=" + escapeURL(body);
+  return "mailto:" + EscapeAddress(email) + query + subject + "&body=" + escapeURL(body);
 }
 
 void UIManager::Feedback(const std::string& data) { OpenUrl(FeedbackUrl(data)); }

@@ -127,6 +127,10 @@ class UIManager : public Component {
   static Routine AfterFrameRoutine(Ref<UIManager> self);
   void LoadSettings();
   RectTransform* OwnRect() const;
+
+  // The scaler's match weight as the scene set it, restored on a tall screen.
+  float tallMatch_ = -1;
+  int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace hs

@@ -187,7 +187,7 @@ void UIToast::Show(const std::string& mesIn, ToastType type, float timeAutoHide,
   StopToastRoutines();
   bool nonEmpty = !trimmed.empty();
   Ref<UIToast> self(this);
-  if (Status != UIAnimStatus::IsHide) {
+  if (Status == UIAnimStatus::IsAnimationShow || Status == UIAnimStatus::IsShow) {
     // Already up: swap the text with a cross-fade, the banner stays.
     if (contents) {
       tween::Kill(contents.get(), true);
@@ -208,13 +208,16 @@ void UIToast::Show(const std::string& mesIn, ToastType type, float timeAutoHide,
       message->text(trimmed);
     }
   } else if (contentTransform) {
+    // Hidden, or on its way out: a slide-out still running is dropped (its
+    // end would switch the banner off) and the banner comes back from where it is.
+    const bool leaving = Status == UIAnimStatus::IsAnimationHide;
     Status = UIAnimStatus::IsAnimationShow;
     RectTransform* banner = contentTransform.get();
+    tween::Kill(banner);
     banner->gameObject()->SetActive(true);
-    tween::Complete(banner);
     if (message) message->text(trimmed);
     ShowText(false, nonEmpty);
-    if (contentStartPos) banner->anchoredPosition(contentStartPos->anchoredPosition());
+    if (contentStartPos && !leaving) banner->anchoredPosition(contentStartPos->anchoredPosition());
     auto appear = [self, nonEmpty] {
       if (!self) return;
       if (self->contents) self->contents->alpha(nonEmpty ? 1.f : 0.f);
@@ -250,6 +253,11 @@ Routine UIToast::AutoHide(Ref<UIToast> self, bool active) {
   if (!banner) co_return;
   Vec2 to = self->contentStartPos ? self->contentStartPos->anchoredPosition() : Vec2{};
   Ref<RectTransform> b(banner);
+  // A slide-in still running (hidden right after it was shown) must not end
+  // later and call the banner shown while it is gone.
+  tween::Kill(banner);
+  if (self->optimize_.IsRunning()) self->StopRoutine(self->optimize_);
+  Status = UIAnimStatus::IsAnimationHide;
   tween::AnchorPos(banner, to, 0.125f).OnComplete([b] {
     Status = UIAnimStatus::IsHide;
     if (b) b->gameObject()->SetActive(false);

@@ -12,6 +12,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WallClock.h"
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
 
 namespace hs::test {
 namespace {
@@ -38,6 +41,12 @@ World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
   Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
   Screen::Reset();
   Input::Reset();
+  // Fresh local services on this world's data folder, on the system clock.
+  Services::Reset();
+  ServiceSettings::Reload();
+  ServiceSettings::OverrideRemoteConfigUrl(std::nullopt);
+  ServiceSettings::OverrideDependencyStatus(std::nullopt);
+  WallClock::UseSystem();
   scene_ = std::make_unique<Scene>();
   // Pointer input reaches the scene in phase 1, as in the game.
   Input::Install(*scene_);
@@ -45,6 +54,8 @@ World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
 
 World::~World() {
   scene_.reset();
+  Services::Reset();
+  WallClock::UseSystem();
   Reachability::Force(std::nullopt);
   PlayerPrefs::Reload();
   std::error_code ec;
@@ -69,6 +80,8 @@ void World::Step(float seconds) {
 
 void World::Restart() {
   scene_.reset();
+  // A new process: the services start again from what they kept on disk.
+  Services::Reset();
   Application::Reset();
   PlayerPrefs::Reload();
   Input::Reset();

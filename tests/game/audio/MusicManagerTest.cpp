@@ -86,7 +86,7 @@ TEST_F(MusicManagerTest, PlayStartsSilentAndFadesUpOncePlaybackHasBegun) {
   EXPECT_FLOAT_EQ(source->volume(), 0.75f);
 }
 
-TEST_F(MusicManagerTest, PlayWithMusicOffDoesNothing) {
+TEST_F(MusicManagerTest, PlayWithMusicOffWaitsForTheSwitch) {
   SetMusic(false);
   source->clip(Track("Main"));
   int calls = 0;
@@ -96,11 +96,30 @@ TEST_F(MusicManagerTest, PlayWithMusicOffDoesNothing) {
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(log().Contains("Play Music failed!"));
 
-  // Switching music on fades a source that is not playing: still nothing heard.
+  // Switched on later in the session, the music the game asked for starts.
   Switch(true);
-  Step(0.2f);
+  Step(1.f);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop());
   EXPECT_FLOAT_EQ(source->volume(), 0.75f);
-  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(MusicManagerTest, ADelayedStartDiesWithAStopOrALaterPlay) {
+  source->clip(Track("Main"));
+  int delayed = 0;
+  MusicManager::Play([&](bool) { ++delayed; }, 0.5f, true, 0.5f, 1.f);
+  MusicManager::Stop();
+  Step(1.5f);
+  EXPECT_FALSE(source->isPlaying()) << "stopped before it started";
+  EXPECT_EQ(delayed, 0);
+
+  MusicManager::Play([&](bool) { ++delayed; }, 0.5f, true, 0.5f, 1.f);
+  int now = 0;
+  MusicManager::Play([&](bool) { ++now; }, 0, true, 0.5f, 0);
+  Step(1.5f);
+  EXPECT_EQ(now, 1);
+  EXPECT_EQ(delayed, 0) << "the later play replaced it";
+  EXPECT_LT(source->time(), 1.6f) << "and nothing moved the position to 0.5 s later";
 }
 
 TEST_F(MusicManagerTest, DelayedPlayIgnoresTheSwitchAndStartsWhereAsked) {

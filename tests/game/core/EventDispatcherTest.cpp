@@ -133,6 +133,23 @@ TEST_F(EventDispatcherTest, AnUnknownBandRegistersNothing) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(EventDispatcherTest, AHandlerWithoutAFunctionIsRefusedAtRegistration) {
+  void (Listener::*none)(const EventPayload&) = nullptr;
+  Listener* nobody = nullptr;
+  const EventHandler empty[] = {
+      EventHandler(&a, none),
+      EventHandler(nobody, &Listener::On),
+      EventHandler(&a, "key", EventHandler::Function()),
+      EventHandler(static_cast<void (*)(const EventPayload&)>(nullptr)),
+      EventHandler(),
+  };
+  for (const EventHandler& h : empty) bus->RegisterListener(EventID::OpenDaily, h);
+  bus->RegisterListener(EventID::OpenDaily, a.Handler());
+  bus->PostEvent(EventID::OpenDaily);  // must not crash
+  EXPECT_EQ(calls, Calls{"a"});
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "without a function"));
+}
+
 TEST_F(EventDispatcherTest, EmptiedEntriesStayUntilAPostClearsThem) {
   bus->RegisterListener(EventID::SplashHide, a.Handler(), EventType::Early);
   bus->RegisterListener(EventID::SplashHide, a.Handler(), EventType::Late);

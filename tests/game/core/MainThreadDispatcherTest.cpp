@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -79,11 +80,14 @@ TEST_F(MainThreadDispatcherTest, QueuedActionsRunInOrderInTheNextUpdate) {
   d->Enqueue([&] { ran.push_back(1); });
   d->Enqueue([&] {
     ran.push_back(2);
-    // Queued from inside the drain: runs in the same drain, after the rest.
+    // Queued from inside the drain: runs in the next frame's drain.
     MainThreadDispatcher::Instance().Enqueue([&] { ran.push_back(4); });
   });
   d->Enqueue([&] { ran.push_back(3); });
   EXPECT_TRUE(ran.empty());
+  Frame();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(MainThreadDispatcher::PendingCount(), 1u);
   Frame();
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(MainThreadDispatcher::PendingCount(), 0u);
@@ -137,6 +141,23 @@ TEST_F(MainThreadDispatcherTest, ActionsFromTwoThreadsRunOnTheMainThreadInEnqueu
   ASSERT_EQ(ran.size(), static_cast<size_t>(2 * kPerThread));
   for (int i = 0; i < 2 * kPerThread; ++i) ASSERT_EQ(ran[static_cast<size_t>(i)], i);
   EXPECT_EQ(offMain.load(), 0);
+}
+
+TEST_F(MainThreadDispatcherTest, AnEntryThatQueuesItselfRunsOncePerFrame) {
+  Place();
+  Frame();
+  int runs = 0;
+  std::function<void()> again;
+  again = [&] {
+    if (++runs < 1000) MainThreadDispatcher::Instance().Enqueue(again);
+  };
+  MainThreadDispatcher::Instance().Enqueue(again);
+  Frame();
+  EXPECT_EQ(runs, 1);
+  Frame();
+  EXPECT_EQ(runs, 2) << "what an entry queues waits for the next frame";
+  runs = 1000;  // let it end
+  Frames(2);
 }
 
 TEST_F(MainThreadDispatcherTest, AFailingActionIsLoggedAndTheRestStillRun) {

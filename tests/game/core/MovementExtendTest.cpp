@@ -31,6 +31,26 @@ TEST(MovementExtendTest, OneAxisJump) {
   EXPECT_FLOAT_EQ(k.initialVelocity, std::sqrt(-8 * k.gravity));
 }
 
+TEST(MovementExtendTest, AnImpossibleJumpStandsStill) {
+  test::World world;  // captures the log
+  struct Case {
+    const char* what;
+    float h, p, t;
+  } cases[] = {
+      {"zero height", 0, 0, 1},    {"landing above the apex", 1, 2, 1},   {"no time", 2, 0, 0},
+      {"negative time", 2, 0, -1}, {"not a number", std::nanf(""), 0, 1},
+  };
+  for (const auto& c : cases) {
+    JumpData j = MovementExtend::CalculateJumpData(c.h, c.p, c.t);
+    EXPECT_EQ(j.gravity, 0) << c.what;
+    EXPECT_EQ(j.initialVelocity, 0) << c.what;
+  }
+  JumpData3D k = MovementExtend::CalculateJumpData(Vec3{0, 0, 0}, Vec3{1, 1, 1}, Vec3{1, 2, 1}, 0);
+  EXPECT_TRUE(std::isfinite(k.gravity.y) && std::isfinite(k.initialVelocity.x));
+  ExpectNear(k.gravity, {0, 0, 0});
+  EXPECT_TRUE(world.log().Contains(LogLevel::Warning, "standing still"));
+}
+
 TEST(MovementExtendTest, PositionAtTimeFollowsTheParabola) {
   JumpData3D j({0, -16, 0}, {0, 8, 0});
   ExpectNear(JumpDataExtend::GetPositionAtTime(j, 0.5f), {0, 2, 0});  // the apex

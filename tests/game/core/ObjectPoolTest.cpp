@@ -88,6 +88,28 @@ TEST_F(ObjectPoolTest, CountsFollowSpawnAndRecycle) {
   EXPECT_EQ(ObjectPool::CountAllPooled(), 3);
 }
 
+TEST_F(ObjectPoolTest, RecyclingACopyTwiceParksItOnce) {
+  for (bool withTemplate : {false, true}) {
+    SCOPED_TRACE(withTemplate ? "Recycle(obj, template)" : "Recycle(obj)");
+    ObjectPool::RecycleAll();
+    GameObject* t = Create(withTemplate ? "WithTemplate" : "Plain");
+    ObjectPool::CreatePool(t, 0);
+    GameObject* copy = ObjectPool::Spawn(t);
+    for (int i = 0; i < 2; ++i) {
+      if (withTemplate)
+        ObjectPool::Recycle(copy, t);
+      else
+        ObjectPool::Recycle(copy);
+    }
+    EXPECT_EQ(ObjectPool::CountPooled(t), 1);
+    EXPECT_FALSE(copy->IsDestroyed()) << "the parked copy survives the second call";
+    GameObject* first = ObjectPool::Spawn(t);
+    GameObject* second = ObjectPool::Spawn(t);
+    EXPECT_EQ(first, copy);
+    EXPECT_NE(second, first) << "one copy handed out twice";
+  }
+}
+
 TEST_F(ObjectPoolTest, ParkedCopiesAreInactiveChildrenOfThePoolAndRanNoHooks) {
   ObjectPool::CreatePool(tmpl, 2);
   EXPECT_TRUE(tmpl->activeSelf());  // restored

@@ -36,15 +36,39 @@ class GameCoreTest : public LevelWorld {
 TEST_F(GameCoreTest, SplashCountsAsOnePopupUntilItHides) {
   EXPECT_EQ(core->popupShow, 1);
   EXPECT_TRUE(mask->activeSelf());
-  Win();
-  EXPECT_EQ(events.Count(EventID::FinishLevel), 0) << "a pass under the splash is dropped";
-  EXPECT_EQ(Stage(1)->winCount, 0);
+  EXPECT_TRUE(level->isPopup) << "a level shown under the splash takes no answers there";
 
   Post(EventID::SplashHide);
   EXPECT_EQ(core->popupShow, 0);
   EXPECT_FALSE(mask->activeSelf());
   EXPECT_FALSE(level->isPopup);
   EXPECT_TRUE(log().Contains("popupShow-: 0"));
+}
+
+TEST_F(GameCoreTest, APassReportedUnderAPopupIsRecordedWhenItCloses) {
+  Post(EventID::SplashHide);
+  Post(EventID::ShowSetting);  // opened during the win sequence
+  Post(EventID::ShowListLevel);
+  Win();
+  EXPECT_EQ(events.Count(EventID::FinishLevel), 0);
+  EXPECT_EQ(Stage(1)->winCount, 0);
+  Post(EventID::HideListLevel);
+  EXPECT_EQ(events.Count(EventID::FinishLevel), 0) << "one popup is still open";
+  Post(EventID::HideSetting);
+  EXPECT_EQ(events.Count(EventID::FinishLevel), 1);
+  EXPECT_EQ(Stage(1)->winCount, 1);
+  EXPECT_TRUE(core->isWin);
+  Post(EventID::ShowSetting);
+  Post(EventID::HideSetting);
+  EXPECT_EQ(events.Count(EventID::FinishLevel), 1) << "recorded once";
+
+  // A pass kept for one attempt is not carried into the next.
+  Post(EventID::InitLevel);
+  Post(EventID::ShowSetting);
+  Win();
+  Post(EventID::InitLevel);
+  Post(EventID::HideSetting);
+  EXPECT_EQ(events.Count(EventID::FinishLevel), 1);
 }
 
 TEST_F(GameCoreTest, PopupCountFollowsShowsAndHidesAndNeverGoesBelowZero) {
@@ -140,8 +164,13 @@ TEST_F(GameCoreTest, WinningTheLastLevelStaysOnIt) {
   Win();
   EXPECT_EQ(Stage(20)->winCount, 1);
   EXPECT_EQ(data->CurrentStage(), Stage(20));
-  EXPECT_EQ(analytics.Count("level_pass"), 0);
+  EXPECT_EQ(analytics.Count("level_pass"), 1) << "the first clear of the last level counts";
   EXPECT_EQ(events.Count(EventID::FinishLevel), 1);
+
+  Post(EventID::InitLevel);
+  Win();
+  EXPECT_EQ(Stage(20)->winCount, 2);
+  EXPECT_EQ(analytics.Count("level_pass"), 1) << "a replay is no first clear";
 }
 
 TEST_F(GameCoreTest, FocusChangesReportTheSession) {

@@ -181,5 +181,34 @@ TEST_F(DragTest, MultipleChoiceOnlyMakesTheRightControlValid) {
   EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
 }
 
+TEST_F(DragTest, ALevelIsJudgedOnce) {
+  struct Case {
+    const char* what;
+    float holdBeforeDrop;    // seconds the key is held at the lock
+    bool dragDecoyAfterWin;  // an auto-returning item released during the win
+  };
+  const Case cases[] = {
+      {"a quick drop", 0, false},
+      {"a drop after holding the item over a second", 1.3f, false},
+      {"a decoy released after the win", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.Clear();
+    LevelDrag* l = Make();
+    pointer.Press(kKeyStart);
+    pointer.MoveTo({0, 0});
+    pointer.MoveTo(kLock);
+    Step(c.holdBeforeDrop);
+    pointer.Release();
+    if (c.dragDecoyAfterWin) pointer.Drag({3, -3}, {2, -2});
+    Step(4);
+    EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
+    EXPECT_FLOAT_EQ(l->duration2, 1.7f) << "the success groups played once";
+    Destroy(l->gameObject());
+    Frame();
+  }
+}
+
 }  // namespace
 }  // namespace hs::test

@@ -105,19 +105,35 @@ TEST_F(EraseTest, WithoutDisplayEraseAnyScratchPasses) {
 TEST_F(EraseTest, HoldingADraggableItemStopsScratching) {
   LevelErase* l = Make();
   pointer.Press({-2, -4});  // the coin
-  EXPECT_TRUE(l->isPopup);
   EXPECT_FALSE(Cover(l, "Left")->InputEnabled());
   EXPECT_FALSE(Cover(l, "Extra")->InputEnabled());
   pointer.MoveTo({-2, 0});  // over a cover while holding the coin
   EXPECT_FLOAT_EQ(Cover(l, "Left")->EraseProgress(), 0.f);
   pointer.Release();
-  EXPECT_FALSE(l->isPopup) << "an item that springs back turns scratching on again";
-  EXPECT_TRUE(Cover(l, "Left")->InputEnabled());
+  EXPECT_TRUE(Cover(l, "Left")->InputEnabled()) << "an item that springs back";
+  EXPECT_FALSE(l->checkPassCondition);
 
   pointer.Press({2, -4});  // the pin
-  pointer.Release();
-  EXPECT_TRUE(l->isPopup) << "an item that stays leaves scratching off";
+  pointer.MoveTo({2, -3});
   EXPECT_FALSE(Cover(l, "Right")->InputEnabled());
+  pointer.Release();
+  EXPECT_TRUE(Cover(l, "Right")->InputEnabled()) << "an item that stays lets go as well";
+  EXPECT_FALSE(l->isPopup) << "only a popup covers the level";
+  Rub({2, 0}, 0.6f);
+  EXPECT_GE(Cover(l, "Right")->EraseProgress(), 0.5f);
+}
+
+TEST_F(EraseTest, APressThatBeganBeforeTheLevelDoesNotScratchIt) {
+  pointer.Press({-2, 0});  // the tap that opened this level is still held
+  LevelErase* l = Make(R"(, "displayErase": false)");
+  pointer.MoveTo({-1.5f, 0.2f});
+  pointer.MoveTo({-2.5f, -0.2f});
+  pointer.MoveTo({2, 0});
+  pointer.Release();
+  EXPECT_FLOAT_EQ(Cover(l, "Left")->EraseProgress(), 0.f);
+  EXPECT_FLOAT_EQ(Cover(l, "Right")->EraseProgress(), 0.f);
+  EXPECT_FALSE(l->listTarget[0].isFinish) << "that release judges nothing";
+  EXPECT_EQ(events.Count(EventID::HintRemain), 0);
 }
 
 TEST_F(EraseTest, EraserEasingCyclesEvery46HeldFrames) {

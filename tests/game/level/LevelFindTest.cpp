@@ -132,6 +132,39 @@ TEST_F(FindTest, TheBackgroundClosesOnlyAfterTheGuard) {
   EXPECT_FALSE(e1->spr->enabled());
 }
 
+TEST_F(FindTest, AnEarlyTapOnTheOpenPieceLeavesTheBackgroundArmed) {
+  LevelFind* l = Make();
+  Evidence* e1 = Piece(l, "E1");
+  pointer.Tap(kSpots[1]);
+  Step(0.35f);
+  ASSERT_TRUE(e1->isShow);
+  pointer.Tap({0, 0});  // the enlarged piece itself, inside the guard
+  EXPECT_TRUE(e1->isShow);
+  Step(0.2f);
+  pointer.Tap(kBackground);
+  EXPECT_EQ(events.Count(EventID::CollectEvidence), 1) << "the background still closes it";
+}
+
+TEST_F(FindTest, APieceGoesBackToItsOwnScale) {
+  std::string piece = EvidenceJson("E0", {1, 1});
+  piece.replace(piece.find("\"target\": \"E0\""), 14, "\"target\": \"Holder/E0\"");
+  GameObject* g = Spawn(R"({"name": "Level_1", "components": [{"type": "LevelFind",
+      "listMainEvidence": ["Holder/E0"]}], "children": [
+      {"name": "Fade", "active": false,
+       "components": [{"type": "BoxCollider2D", "size": [20, 20]}, {"type": "Button2D"}]},
+      {"name": "Holder", "scale": 2, "children": [)" +
+                        piece + R"(]}]})");
+  Transform* e0 = g->transform()->Find("Holder/E0");
+  e0->localScale({0.5f, 0.5f, 0.5f});
+  Frame();
+  pointer.Tap({2, 2});
+  Step(0.6f);
+  pointer.Tap({0, 0});
+  Step(0.5f);
+  EXPECT_NEAR(e0->localScale().x, 0.5f, 1e-3f);
+  EXPECT_NEAR(e0->lossyScale().x, 1.f, 1e-3f);
+}
+
 TEST_F(FindTest, ASecondOpeningPostsNothing) {
   LevelFind* l = Make(R"(, "collectionGroup": null)");
   Evidence* e0 = Piece(l, "E0");

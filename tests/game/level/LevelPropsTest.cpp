@@ -1,4 +1,5 @@
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/level/AnimalMoving.h"
 #include "game/level/Button2D.h"
 #include "game/level/EffectManager.h"
@@ -18,21 +19,31 @@ class PropsTest : public LevelWorld {
   PointerInput pointer{*this};
 };
 
-TEST_F(PropsTest, Button2DInvokesItsListOnPressOnly) {
+TEST_F(PropsTest, Button2DActsOnATapThatEndsOnIt) {
   GameObject* g = Spawn(R"({"name": "L", "components": [{"type": "Level"}], "children": [
     {"name": "Empty", "position": [-1, 0],
      "components": [{"type": "BoxCollider2D"}, {"type": "Button2D"}]},
     {"name": "Two", "position": [1, 0],
-     "components": [{"type": "BoxCollider2D"},
+     "components": [{"type": "SpriteRenderer", "sprite": "shape:rect", "color": [1, 1, 1, 1]},
+                    {"type": "BoxCollider2D"},
                     {"type": "Button2D", "action": [{"target": "/", "method": "WrongOption"},
                                                     {"target": "/", "method": "WrongOption"}]}]}]})");
   Frame();
+  auto* two = g->transform()->Find("Two")->gameObject();
+  auto* sprite = two->GetComponent<SpriteRenderer>();
   pointer.Tap({-1, 0});
   EXPECT_EQ(events.Count(EventID::IngameWarning), 0);
   pointer.Press({1, 0});
-  EXPECT_EQ(events.Count(EventID::IngameWarning), 2) << "every entry, in order";
+  EXPECT_EQ(events.Count(EventID::IngameWarning), 0) << "a press alone does nothing yet";
+  EXPECT_TRUE(two->GetComponent<Button2D>()->isPressed());
+  EXPECT_LT(sprite->color().r, 0.9f) << "shown pressed while held";
   pointer.Release();
-  EXPECT_EQ(events.Count(EventID::IngameWarning), 2) << "releasing does nothing";
+  EXPECT_EQ(events.Count(EventID::IngameWarning), 2) << "every entry, in order, on the release";
+  EXPECT_FLOAT_EQ(sprite->color().r, 1.f);
+  pointer.Press({1, 0});
+  pointer.MoveTo({1, 3});
+  pointer.Release();
+  EXPECT_EQ(events.Count(EventID::IngameWarning), 2) << "a press that slid off is no tap";
   EXPECT_TRUE(g->GetComponent<Level>()->isPlaying);
 }
 

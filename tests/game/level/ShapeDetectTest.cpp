@@ -1,3 +1,6 @@
+#include <iterator>
+
+#include "engine/platform/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/CheckData.h"
@@ -21,7 +24,12 @@ std::string LinePiece(const std::string& rule) {
   return R"({"name": "Level_1", "components": [{"type": "Level"})" + rule + R"(],
     "children": [
       {"name": "Wall", "tag": "Wall", "position": [0, 0], "components": [{"type": "BoxCollider2D"}]},
-      {"name": "Hint", "tag": "Hint", "position": [1.5, 0], "components": [{"type": "BoxCollider2D"}]}
+      {"name": "Hint", "tag": "Hint", "position": [1.5, 0], "components": [{"type": "BoxCollider2D"}]},
+      {"name": "From", "position": [-2, 3]},
+      {"name": "To", "position": [2, 3]},
+      {"name": "Runner", "position": [-2, 3, 1]},
+      {"name": "Item", "position": [0, -3],
+       "components": [{"type": "CircleCollider2D", "radius": 0.5}, {"type": "DragDrop"}]}
     ]})";
 }
 
@@ -64,6 +72,7 @@ TEST_F(ShapeDetectTest, AStrokeAcrossAWallAndAHintReportsBoth) {
   EXPECT_TRUE(drawer->touchHint);
   EXPECT_NEAR(line->GetPosition(line->positionCount() - 1).x, 2, 0.01f);
   pointer.Release();
+  Step(0.2f);  // the level's win sequence ends in the pass report
   ASSERT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
   const CheckData* d = LastPass();
   ASSERT_NE(d, nullptr);
@@ -96,6 +105,7 @@ TEST_F(ShapeDetectTest, EachLinePieceSaysWhatAGoodStrokeIs) {
     events.Clear();
     Level* l = UseLevel(c.rule);
     pointer.Stroke(*c.stroke);
+    Step(0.2f);
     EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), c.passes);
     int warnings = 0;
     for (const auto& p : events.Payloads(EventID::IngameWarning)) warnings += p.AsBool();
@@ -135,6 +145,7 @@ TEST_F(ShapeDetectTest, TheLevelListReplacesTheLineAndSuspendsDrawing) {
   pointer.MoveTo({1, 3});
   EXPECT_EQ(drawer->lineRenderer->positionCount(), 3);
   pointer.Release();
+  Step(0.2f);
   EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
 }
 
@@ -150,6 +161,7 @@ TEST_F(ShapeDetectTest, NoStrokesFromAFinishedLevelOrWithoutAConnection) {
   EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 0);
   EventDispatcher::Instance()->PostEvent(EventID::InternetConnection, true);
   pointer.Stroke(kOverNothing);
+  Step(0.2f);
   EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
 }
 
@@ -159,6 +171,104 @@ TEST_F(ShapeDetectTest, AReleaseOffTheScreenIsNotSeen) {
   EXPECT_TRUE(drawer->isDrawing);
   EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 0);
   pointer.Tap({0, 3});  // a later release inside ends it
+  Step(0.2f);
+  EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
+}
+
+struct WhereCase {
+  const char* what;
+  std::string rule;
+  Vec2 press;
+  bool draws;
+  bool answered = false;
+};
+
+TEST_F(ShapeDetectTest, OnlyALineLevelIsDrawnOnAndNeverFromAnItem) {
+  const std::string rule = R"(, {"type": "LineRule", "requireHint": false})";
+  const WhereCase cases[] = {
+      {"a line level", rule, {-2, 3}, true},
+      {"a level without a rule", "", {-2, 3}, false},
+      {"a press that picks up an item", rule, {0, -3}, false},
+      {"a line level already answered", rule, {-2, 3}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Level* l = UseLevel(c.rule);
+    if (c.answered) l->isPlaying = false;
+    pointer.Press(c.press);
+    pointer.MoveTo(c.press + Vec2(0.5f, 0.5f));
+    pointer.MoveTo(c.press + Vec2(1, 1));
+    EXPECT_EQ(static_cast<bool>(drawer->currentLine), c.draws);
+    EXPECT_EQ(drawer->pencil->activeSelf(), c.draws);
+    pointer.Release();
+    Destroy(l->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(ShapeDetectTest, AStrokeMustRunFromTheStartToTheEnd) {
+  const std::string rule =
+      R"(, {"type": "LineRule", "requireHint": false, "start": "From", "end": "To"})";
+  const StrokeCase cases[] = {
+      {"from the start to the end", rule, nullptr, 1, 0},
+      {"starting far from the start", rule, nullptr, 0, 1},
+      {"ending short of the end", rule, nullptr, 0, 1},
+  };
+  const std::vector<Vec2> strokes[] = {
+      {{-2.3f, 3.2f}, {0, 3.5f}, {2.4f, 3.3f}},
+      {{0.5f, 3}, {1.5f, 3}, {2, 3}},
+      {{-2, 3}, {-0.5f, 3}, {0.5f, 3}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.what);
+    events.Clear();
+    Level* l = UseLevel(c.rule);
+    pointer.Stroke(strokes[i]);
+    Step(0.2f);
+    EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), c.passes);
+    int warnings = 0;
+    for (const auto& p : events.Payloads(EventID::IngameWarning)) warnings += p.AsBool();
+    EXPECT_EQ(warnings, c.warnings);
+    Destroy(l->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(ShapeDetectTest, TheRunnerFollowsTheLineBeforeTheWin) {
+  Level* l = UseLevel(
+      R"(, {"type": "LineRule", "requireHint": false, "start": "From", "runner": "Runner",
+            "runTime": 1})");
+  Transform* runner = l->transform()->Find("Runner");
+  pointer.Stroke({{-2, 3}, {0, 3}, {0, 1}});  // 2 units right, then 2 down
+  ASSERT_TRUE(drawer->currentLine) << "the line stays while the runner runs";
+  EXPECT_TRUE(drawer->isRunning());
+  Step(0.5f);
+  EXPECT_NEAR(runner->position().x, 0, 0.15f) << "halfway: at the corner";
+  EXPECT_NEAR(runner->position().y, 3, 0.15f);
+  EXPECT_FLOAT_EQ(runner->position().z, 1) << "it keeps its depth";
+  EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 0);
+  pointer.Stroke({{-2, 3}, {-1, 3}});
+  EXPECT_EQ(events.Count(EventID::IngameWarning), 0) << "no second stroke while it runs";
+  Step(0.7f);
+  EXPECT_NEAR(runner->position().x, 0, 0.01f);
+  EXPECT_NEAR(runner->position().y, 1, 0.01f);
+  EXPECT_FALSE(drawer->currentLine);
+  EXPECT_FALSE(l->isPlaying) << "the level took the line as its answer";
+  EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
+}
+
+TEST_F(ShapeDetectTest, AGrownWindowIsDrawnOnWhole) {
+  UseLevel(R"(, {"type": "LineRule", "requireHint": false})");
+  Screen::SetSize(1080, 2600);
+  Frame();
+  // Near the top of the taller screen, above the old 1920-pixel area.
+  pointer.PressPixel({300, 2400});
+  pointer.MovePixel({500, 2450});
+  pointer.MovePixel({700, 2500});
+  pointer.ReleasePixel({700, 2500});
+  Step(0.2f);
+  Screen::Reset();
   EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
 }
 

@@ -172,6 +172,41 @@ TEST_F(UIAnimationTest, AShowCompletesWhenTheLastAnimatedChildDoes) {
   EXPECT_NEAR(doneAt - start, 0.2f, 0.05f);
 }
 
+TEST_F(UIAnimationTest, APanelShownBeforeItsFirstFrameStaysShown) {
+  for (Type in : {Type::FadeIn, Type::SlideIn}) {
+    UIAnimation* a = Panel("Early");
+    a->animationIn = in;
+    a->Show();  // in the frame it was made
+    Step(0.5f);
+    EXPECT_EQ(a->status, Status::IsShow);
+    EXPECT_TRUE(a->gameObject()->activeSelf()) << "type " << static_cast<int>(in);
+  }
+}
+
+TEST_F(UIAnimationTest, AChildStillLeavingComesBackWithItsParent) {
+  for (Type out : {Type::FadeOut, Type::SlideOut}) {
+    UIAnimation* a = Panel("Panel");
+    a->timeAnimationOut = 0.1f;
+    UIAnimation* kid = Panel("Child", a->transform(), {100, 100});
+    kid->animationOut = out;
+    kid->animationIn = out == Type::FadeOut ? Type::FadeIn : Type::SlideIn;
+    kid->endPos = Pos::BottomScreenEdge;
+    kid->timeAnimationOut = 0.8f;
+    Frame();
+    a->Show();
+    Step(0.6f);
+    ASSERT_EQ(a->status, Status::IsShow);
+    a->Hide();
+    Step(0.2f);  // the panel is gone, its child still on its way out
+    ASSERT_EQ(a->status, Status::IsHide);
+    a->Show();
+    Step(1.2f);
+    EXPECT_EQ(a->status, Status::IsShow);
+    EXPECT_TRUE(kid->gameObject()->activeSelf()) << "type " << static_cast<int>(out);
+    EXPECT_EQ(kid->status, Status::IsShow);
+  }
+}
+
 TEST_F(UIAnimationTest, AFadeAddsAnOpacityGroupAndASlideDoesNot) {
   UIAnimation* fade = Panel("Fade");
   UIAnimation* slide = Panel("Slide");

@@ -84,6 +84,19 @@ TEST_F(UIManagerTest, ASizeChangeIsNoticedAfterTheFrame) {
   EXPECT_NEAR(camera->orthographicSize(), 5 / ((1440.f / 2560) / 1.7777778f), 1e-3f);
 }
 
+TEST_F(UIManagerTest, BackFromWideToTallTheScalerTakesItsTallSettingAgain) {
+  auto* scaler = root->GetComponent<CanvasScaler>();
+  const float scene = scaler->matchWidthOrHeight();
+  Frames(3);
+  Screen::SetSize(2560, 1440);
+  Frames(3);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), 1.f);
+  Screen::SetSize(1080, 2340);
+  Frames(3);
+  EXPECT_EQ(scaler->matchWidthOrHeight(), scene);
+  EXPECT_NEAR(camera->orthographicSize(), 6.09375f, 1e-3f);
+}
+
 TEST_F(UIManagerTest, TheAspectRatioTable) {
   struct Case {
     float ratio, factor;
@@ -120,6 +133,40 @@ TEST_F(UIManagerTest, FeedbackOpensAMailWithTheDeviceFacts) {
   EXPECT_EQ(Application::lastOpenedUrl().rfind("mailto:help@example.com?subject=", 0), 0u);
 }
 
+// The addresses are settings (and could come from remote config): whatever
+// they hold stays inside its own part of the mail link.
+TEST_F(UIManagerTest, FeedbackAddressesCannotAddHeadersToTheMail) {
+  Frame();
+  manager->email = "help@example.com?bcc=spy@evil.example&body=x";
+  manager->emailCC = "copy@example.com&to=spy@evil.example";
+  manager->Feedback("");
+  const std::string& url = Application::lastOpenedUrl();
+  EXPECT_EQ(url.rfind("mailto:help@example.com%3Fbcc%3Dspy@evil.example%26body%3Dx?cc=copy@"
+                      "example.com%26to%3Dspy@evil.example&subject=",
+                      0),
+            0u)
+      << url;
+  EXPECT_EQ(url.find("&bcc="), std::string::npos);
+  EXPECT_EQ(url.find("&to="), std::string::npos);
+}
+
+TEST_F(UIManagerTest, OnlyWebAndMailLinksAreOpened) {
+  for (const char* url : {"https://example.com/a?b=c", "http://example.com", "mailto:a@b.example",
+                          "HTTPS://EXAMPLE.COM"}) {
+    Application::Reset();
+    UIManager::OpenUrl(url);
+    EXPECT_EQ(Application::lastOpenedUrl(), url);
+  }
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "steam://run/1",
+                          "/usr/bin/xterm", "http:/no-host", "", "sms:123"}) {
+    Application::Reset();
+    log().Clear();
+    UIManager::OpenUrl(url);
+    EXPECT_EQ(Application::lastOpenedUrl(), "") << url;
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "OpenURL: refused")) << url;
+  }
+}
+
 TEST_F(UIManagerTest, StoreLinksComeFromTheSettings) {
   Resources::SetRoot(std::string(HS_SOURCE_DIR) + "/content");
   // The settings are read when the manager is created.
@@ -144,6 +191,17 @@ TEST_F(UIManagerTest, StoreLinksComeFromTheSettings) {
   EXPECT_EQ(Application::lastOpenedUrl(), m->urlIOS());
   Application::productName("Head Scratch");
   EXPECT_EQ(UIManager::screenshotFileName(), "head_scratch.png");
+}
+
+TEST_F(UIManagerTest, ALinkThePlatformCannotOpenIsLogged) {
+  Application::SetUrlOpener([](const std::string&) { return false; });
+  UIManager::OpenUrl("mailto:nobody@headscratch.example");
+  Application::SetUrlOpener(nullptr);
+  EXPECT_TRUE(
+      log().Contains(LogLevel::Warning, "Unable to open URL: mailto:nobody@headscratch.example"));
+  log().Clear();
+  UIManager::OpenUrl("https://headscratch.example");
+  EXPECT_FALSE(log().Contains("Unable to open URL"));
 }
 
 TEST_F(UIManagerTest, TheDiagonalOfTheScreenInInches) {

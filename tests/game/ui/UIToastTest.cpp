@@ -145,6 +145,33 @@ TEST_F(UIToastTest, ANewMessageWhileUpCrossFadesWithoutSliding) {
   EXPECT_EQ(UIToast::Status, UIAnimStatus::IsShow);
 }
 
+TEST_F(UIToastTest, AMessageWhileTheBannerLeavesBringsItBack) {
+  UIToast::ShowNotice("First");
+  Step(3.05f);  // the banner is sliding out
+  ASSERT_TRUE(up());
+  ASSERT_NE(UIToast::Status, UIAnimStatus::IsShow);
+  UIToast::ShowNotice("Second");
+  Step(0.5f);
+  EXPECT_TRUE(up());
+  EXPECT_EQ(UIToast::Status, UIAnimStatus::IsShow);
+  EXPECT_EQ(toast->message->text(), "Second");
+  EXPECT_EQ(banner()->anchoredPosition(), (Vec2{0, 0}));
+}
+
+TEST_F(UIToastTest, AToastHiddenWhileSlidingInLeavesTheNextOneVisible) {
+  UIToast::ShowNotice("First");
+  Frame();  // still sliding in
+  UIToast::Hide(true);
+  Step(0.5f);
+  EXPECT_FALSE(up());
+  EXPECT_EQ(UIToast::Status, UIAnimStatus::IsHide);
+  UIToast::ShowNotice("Next");
+  Step(0.4f);
+  EXPECT_TRUE(up());
+  EXPECT_EQ(UIToast::Status, UIAnimStatus::IsShow);
+  EXPECT_EQ(toast->message->text(), "Next");
+}
+
 TEST_F(UIToastTest, ALoadingToastShowsTheBlockerAndOnlyTheCloseButtonHidesIt) {
   UIToast::ShowLoading("Loading", 60);
   Step(0.5f);

@@ -1,0 +1,277 @@
+// Definitions of AdsBase<T>; included by each adapter's .cpp, which
+// instantiates it for its own type.
+#pragma once
+#include <utility>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Value.h"
+#include "game/ads/AdsBase.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/core/MainThreadDispatcher.h"
+
+namespace hs {
+
+namespace adsdetail {
+inline void Deliver(std::function<void(AdEvent)>& stored, AdEvent e) {
+  // Dropped before the call: the requester may start another ad from it.
+  auto cb = std::move(stored);
+  stored = nullptr;
+  if (cb) cb(e);
+}
+}  // namespace adsdetail
+
+template <class T>
+void AdsBase<T>::Awake() {
+  ReadSettings();
+  AppKeyId = appIdANDROID;
+  InterUnitId = interIdANDROID;
+  RewardUnitId = rewardIdANDROID;
+  BannerUnitId = bannerIdANDROID;
+  instance_ = this;
+}
+
+template <class T>
+void AdsBase<T>::OnDestroy() {
+  if (instance_.get() == this) instance_ = nullptr;
+}
+
+template <class T>
+void AdsBase<T>::ReadSettings() {
+  std::optional<std::string> text = Resources::LoadText("settings");
+  if (!text) return;
+  std::string error;
+  Value root = Value::ParseJson(*text, &error);
+  if (!error.empty()) {
+    Log::Error(TAG + "settings.json: " + error, this);
+    return;
+  }
+  const Value& block = root["ads"][T::kSettingsBlock];
+  auto str = [&block](const char* key, std::string& out) {
+    if (!out.empty()) return;  // the scene's value wins
+    if (const Value* v = block.Find(key); v && v->IsString()) out = v->AsString();
+  };
+  str("sdkKey", sdkKey);
+  str("appIdAndroid", appIdANDROID);
+  str("interIdAndroid", interIdANDROID);
+  str("rewardIdAndroid", rewardIdANDROID);
+  str("bannerIdAndroid", bannerIdANDROID);
+  str("appIdIos", appIdIPHONE);
+  str("interIdIos", interIdIPHONE);
+  str("rewardIdIos", rewardIdIPHONE);
+  str("bannerIdIos", bannerIdIPHONE);
+}
+
+template <class T>
+void AdsBase<T>::ToMainThread(std::function<void()> fn,
+                              const std::shared_ptr<ScenePostBox>& fallback) {
+  if (MainThreadDispatcher::Exists()) {
+    try {
+      MainThreadDispatcher::Instance().Enqueue(std::move(fn));
+      return;
+    } catch (const std::exception&) {
+      // gone meanwhile: fall through to the post box
+    }
+  }
+  if (fallback)
+    fallback->Post([fn = std::move(fn)] {
+      Log::Error(TAG + "no MainThreadDispatcher in the scene; an ad notification came the slow way");
+      fn();
+    });
+}
+
+template <class T>
+void AdsBase<T>::PauseApp(bool pause) {
+  Time::timeScale(pause ? 0.f : 1.f);
+  if (AudioSource* music = MusicManager::AudioSourceReal()) {
+    if (pause)
+      music->Pause();
+    else
+      music->UnPause();
+  }
+}
+
+template <class T>
+void AdsBase<T>::InterShow(AdCallback callback, const std::string& placement,
+                           const std::string& item) {
+  onInterShowSuccess = std::move(callback);
+  interPlacemenetName = placement;
+  interItemId = item;
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Show, interPlacemenetName, interItemId);
+  onScreen_ = AdType::Interstitial;
+  PauseApp(true);
+}
+
+template <class T>
+void AdsBase<T>::RewardShow(AdCallback callback, const std::string& placement,
+                            const std::string& item) {
+  rewardEvent = AdEvent::Show;
+  InterCountTry = 0;
+  rewardPlacementName = placement;
+  rewardItemId = item;
+  onRewardShowSuccess = std::move(callback);
+  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Show, rewardPlacementName, rewardItemId);
+  onScreen_ = AdType::VideoReward;
+  PauseApp(true);
+}
+
+template <class T>
+void AdsBase<T>::InterOnShowSuscess() {
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Success, interPlacemenetName, interItemId);
+  adsdetail::Deliver(onInterShowSuccess, AdEvent::Success);
+}
+
+template <class T>
+void AdsBase<T>::RewardOnShowSuscess(const HouseAdInfo& info) {
+  Log::Info("ADS RewardOnShowSuscess: " + info.ToString(), this);
+  rewardEvent = AdEvent::Success;
+  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Success, rewardPlacementName, rewardItemId);
+  // The reward is paid on the main thread in a later step of the frame loop,
+  // to whoever is waiting for it by then.
+  Ref<AdsBase> self(this);
+  auto pay = [self] {
+    if (self) adsdetail::Deliver(self->onRewardShowSuccess, AdEvent::Success);
+  };
+  if (MainThreadDispatcher::Exists())
+    MainThreadDispatcher::Instance().Enqueue(pay);
+  else
+    pay();
+}
+
+template <class T>
+void AdsBase<T>::InterOnClick() {
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Click, interPlacemenetName, interItemId);
+}
+
+template <class T>
+void AdsBase<T>::RewardOnClick(const HouseAdInfo&) {
+  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Click, rewardPlacementName, rewardItemId);
+}
+
+template <class T>
+void AdsBase<T>::InterOnClose() {
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Close, interPlacemenetName, interItemId);
+  InterLoad();
+  if (onScreen_ == AdType::Interstitial) onScreen_.reset();
+  PauseApp(false);
+}
+
+template <class T>
+void AdsBase<T>::RewardOnClose() {
+  if (onScreen_ == AdType::VideoReward) onScreen_.reset();
+  PauseApp(false);
+  rewardEvent = AdEvent::Load;
+  RewardLoad();
+}
+
+template <class T>
+void AdsBase<T>::InterOnLoadFailed(const std::string& error) {
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Fail, interPlacemenetName, interItemId);
+  InterIsReady = false;
+  // A display failure of the ad on screen ends it; a failed background load
+  // leaves the other format's ad (if any) frozen over the game.
+  if (!onScreen_ || onScreen_ == AdType::Interstitial) {
+    onScreen_.reset();
+    PauseApp(false);
+  }
+  adsdetail::Deliver(onInterShowSuccess, AdEvent::Fail);
+  if (InterCountTry >= interCountMax) return;
+  if (!error.empty())
+    Log::Error(TAG + "InterOnLoadFailed " + error + " re-trying in 3 seconds " +
+                   std::to_string(InterCountTry) + "/" + std::to_string(interCountMax),
+               this);
+  ++InterCountTry;
+  StartRoutine(RetryLoad(false));
+}
+
+template <class T>
+void AdsBase<T>::RewardOnLoadFailed(const std::string& errorText, const HouseAdError* error) {
+  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Fail, rewardPlacementName, rewardItemId);
+  RewardIsReady = false;
+  if (!onScreen_ || onScreen_ == AdType::VideoReward) {
+    onScreen_.reset();
+    PauseApp(false);
+  }
+  adsdetail::Deliver(onRewardShowSuccess, AdEvent::Fail);
+  if (RewardCountTry >= rewardCountMax) return;
+  if (error)
+    Log::Error(TAG + "RewardOnLoadFailed " + errorText + " rewardIsReady: " +
+                   (RewardIsReady ? "True" : "False") + " " + error->ToString() +
+                   " re-trying in 3 seconds count " + std::to_string(RewardCountTry) + "/" +
+                   std::to_string(rewardCountMax),
+               this);
+  ++RewardCountTry;
+  StartRoutine(RetryLoad(true));
+}
+
+template <class T>
+void AdsBase<T>::InterOnShowFailed(const std::string&) {
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Fail, interPlacemenetName, interItemId);
+  InterIsReady = false;
+  if (onScreen_ == AdType::Interstitial) onScreen_.reset();
+  PauseApp(false);
+  adsdetail::Deliver(onInterShowSuccess, AdEvent::Fail);
+  InterLoad();
+}
+
+template <class T>
+void AdsBase<T>::RewardOnShowFailed(const std::string&, const HouseAdError*) {
+  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Fail, rewardPlacementName, rewardItemId);
+  RewardIsReady = false;
+  if (onScreen_ == AdType::VideoReward) onScreen_.reset();
+  PauseApp(false);
+  adsdetail::Deliver(onRewardShowSuccess, AdEvent::Fail);
+}
+
+template <class T>
+Routine AdsBase<T>::RetryLoad(bool rewarded) {
+  co_await WaitSeconds(3.f);
+  if (rewarded)
+    RewardLoad();
+  else
+    InterLoad();
+}
+
+template <class T>
+Routine AdsBase<T>::WaitToShowInterstitial(AdCallback callback, std::string placement,
+                                           std::string item, float seconds) {
+  float remaining = seconds;
+  for (;;) {
+    if (InterIsReady || !(remaining > 0)) {
+      T::ShowInterstitialDoNotWait(std::move(callback), placement, item);
+      co_return;
+    }
+    remaining -= 0.25f;
+    co_await WaitSeconds(0.25f);
+  }
+}
+
+template <class T>
+Routine AdsBase<T>::WaitToShowRewarded(AdCallback callback, std::string placement,
+                                       std::string item, float seconds) {
+  float remaining = seconds;
+  for (;;) {
+    if (RewardIsReady || !(remaining > 0)) {
+      T::ShowRewardedDoNotWait(std::move(callback), placement, item);
+      co_return;
+    }
+    remaining -= 0.25f;
+    co_await WaitSeconds(0.25f);
+  }
+}
+
+template <class T>
+void AdsBase<T>::ResetStatics() {
+  instance_ = nullptr;
+  TAG = "[ADS] ";
+  AppKeyId = InterUnitId = RewardUnitId = BannerUnitId = "UnSupport";
+  InterIsReady = RewardIsReady = false;
+  InterCountTry = RewardCountTry = BannerCountTry = 0;
+  onScreen_.reset();
+}
+
+}  // namespace hs

@@ -1,0 +1,281 @@
+#include "game/ads/MediationHelper.h"
+
+#include "engine/platform/SystemInfo.h"
+#include "engine/services/HouseAdNetwork.h"
+#include "game/ads/AdsBase.inl"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/STATUS_ADS_INTER_LOAD.h"
+#include "game/services/STATUS_ADS_REWARD_LOAD.h"
+
+namespace hs {
+
+template class AdsBase<MediationHelper>;
+
+namespace {
+HouseAdNetwork& Network() { return HouseAdNetwork::Instance(); }
+}  // namespace
+
+void MediationHelper::Init(bool debug) {
+  TAG = "[Mediation] ";
+  MediationHelper* self = instance();
+  if (!self) {
+    Log::Error(TAG + "instance NULL");
+    return;
+  }
+  try {
+    debug_ = debug;
+    // A desktop has no advertising identifier; the device model stands in.
+    Log::Info(TAG + "advertising id: none on " + SystemInfo::deviceModel(), self);
+    auto box = self->scene()->postBox();
+    Network().SetInitializedListener([box](const HouseSdkConfiguration&) {
+      ToMainThread(
+          [] {
+            if (MediationHelper* h = instance()) h->OnSdkInitialized();
+          },
+          box);
+    });
+    Network().SetSdkKey(self->sdkKey);
+    Network().InitializeSdk();
+    Log::Info(TAG + "initialisation started", self);
+  } catch (const std::exception& e) {
+    Log::Error(TAG + e.what(), self);
+  }
+}
+
+void MediationHelper::OnSdkInitialized() {
+  isInit = true;
+  Log::Info(TAG + "the network has started", this);
+  StartRoutine(After(5, &MediationHelper::RewardInit));
+  StartRoutine(After(4, &MediationHelper::InterInit));
+  StartRoutine(After(3, &MediationHelper::InitBanner));
+  if (debug_) {
+    Network().ShowMediationDebugger();
+    Network().SetVerboseLogging(true);
+  }
+}
+
+Routine MediationHelper::After(float seconds, void (MediationHelper::*step)()) {
+  co_await WaitSeconds(seconds);
+  (this->*step)();
+}
+
+// --- interstitial ----------------------------------------------------------------
+
+void MediationHelper::InterInit() {
+  auto box = scene()->postBox();
+  auto on = [box](std::function<void(MediationHelper&)> handle) {
+    ToMainThread(
+        [handle = std::move(handle)] {
+          if (MediationHelper* h = instance()) handle(*h);
+        },
+        box);
+  };
+  HouseAdNetwork::InterstitialEvents ev;
+  ev.loaded = [on](const std::string&, const HouseAdInfo&) {
+    on([](MediationHelper& h) {
+      h.InterOnReady();
+      AnalyticsManager::LogEvent(
+          STATUS_ADS_INTER_LOAD{.AdsStatus = STATUS_ADS_INTER_LOAD::STATUS_RESULT::_success});
+    });
+  };
+  ev.loadFailed = [on](const std::string& unit, const HouseAdError&) {
+    on([unit](MediationHelper& h) {
+      h.InterOnLoadFailed(unit);
+      AnalyticsManager::LogEvent(
+          STATUS_ADS_INTER_LOAD{.AdsStatus = STATUS_ADS_INTER_LOAD::STATUS_RESULT::_fail});
+    });
+  };
+  ev.displayed = [on](const std::string&, const HouseAdInfo&) {
+    on([](MediationHelper& h) { h.InterOnShowSuscess(); });
+  };
+  ev.displayFailed = [on](const std::string& unit, const HouseAdError&, const HouseAdInfo&) {
+    on([unit](MediationHelper& h) { h.InterOnLoadFailed(unit); });
+  };
+  ev.clicked = [on](const std::string&, const HouseAdInfo&) {
+    on([](MediationHelper& h) { h.InterOnClick(); });
+  };
+  ev.hidden = [on](const std::string&, const HouseAdInfo&) {
+    on([](MediationHelper& h) { h.InterOnClose(); });
+  };
+  Network().SetInterstitialEvents(std::move(ev));
+  Log::Info(TAG + "InterInit", this);
+  InterLoad();
+}
+
+void MediationHelper::InterLoad() {
+  if (!AdsManager::IsConnected()) {
+    AdsManager::SetStatus(AdType::Interstitial, AdEvent::NotInternet, "", "");
+    return;
+  }
+  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Load, "", "");
+  if (!Network().IsInterstitialReady(InterUnitId)) {
+    Log::Info(TAG + "InterLoad " + InterUnitId, this);
+    Network().LoadInterstitial(InterUnitId);
+  }
+}
+
+void MediationHelper::InterOnReady() {
+  InterIsReady = Network().IsInterstitialReady(InterUnitId);
+  InterCountTry = 0;
+  Log::Info(TAG + "InterOnReady " + (InterIsReady ? "True" : "False"), this);
+}
+
+// --- rewarded --------------------------------------------------------------------
+
+void MediationHelper::RewardInit() {
+  auto box = scene()->postBox();
+  auto on = [box](std::function<void(MediationHelper&)> handle) {
+    ToMainThread(
+        [handle = std::move(handle)] {
+          if (MediationHelper* h = instance()) handle(*h);
+        },
+        box);
+  };
+  HouseAdNetwork::RewardedEvents ev;
+  ev.loaded = [on](const std::string& unit, const HouseAdInfo&) {
+    on([unit](MediationHelper& h) {
+      Log::Info(TAG + "AdLoadedEvent: " + unit, &h);
+      h.RewardOnReady();
+      AnalyticsManager::LogEvent(
+          STATUS_ADS_REWARD_LOAD{.AdsStatus = STATUS_ADS_REWARD_LOAD::STATUS_RESULT::_success});
+    });
+  };
+  ev.loadFailed = [on](const std::string& unit, const HouseAdError& error) {
+    on([unit, error](MediationHelper& h) {
+      Log::Info(TAG + "AdLoadFailedEvent: " + unit, &h);
+      h.RewardOnLoadFailed(unit, &error);
+      AnalyticsManager::LogEvent(
+          STATUS_ADS_REWARD_LOAD{.AdsStatus = STATUS_ADS_REWARD_LOAD::STATUS_RESULT::_fail});
+    });
+  };
+  // A display failure is retried like a failed load.
+  ev.displayFailed = [on](const std::string& unit, const HouseAdError& error, const HouseAdInfo&) {
+    on([unit, error](MediationHelper& h) {
+      Log::Info(TAG + "AdFailedToDisplayEvent: " + unit, &h);
+      h.RewardOnLoadFailed(unit, &error);
+    });
+  };
+  ev.receivedReward = [on](const std::string& unit, const HouseAdReward&, const HouseAdInfo& info) {
+    on([unit, info](MediationHelper& h) {
+      Log::Info(TAG + "AdReceivedRewardEvent: " + unit, &h);
+      h.RewardOnShowSuscess(info);
+    });
+  };
+  ev.hidden = [on](const std::string& unit, const HouseAdInfo&) {
+    on([unit](MediationHelper& h) {
+      Log::Info(TAG + "AdHiddenEvent: " + unit, &h);
+      h.RewardOnClose();
+    });
+  };
+  ev.clicked = [on](const std::string&, const HouseAdInfo& info) {
+    on([info](MediationHelper& h) { h.RewardOnClick(info); });
+  };
+  Network().SetRewardedEvents(std::move(ev));
+  Log::Info(TAG + "RewardInit", this);
+  RewardLoad();
+}
+
+void MediationHelper::RewardLoad() {
+  if (!AdsManager::IsConnected()) {
+    AdsManager::SetStatus(AdType::VideoReward, AdEvent::NotInternet, "", "");
+    return;
+  }
+  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Load, "", "");
+  if (!Network().IsRewardedAdReady(RewardUnitId)) Network().LoadRewardedAd(RewardUnitId);
+}
+
+void MediationHelper::RewardOnReady() {
+  RewardIsReady = Network().IsRewardedAdReady(RewardUnitId);
+  RewardCountTry = 0;
+  Log::Info(TAG + "RewardOnReady " + (RewardIsReady ? "True" : "False"), this);
+}
+
+// --- showing ---------------------------------------------------------------------
+
+void MediationHelper::ShowInterstitial(AdCallback callback, const std::string& placement,
+                                       const std::string& item, float wait) {
+  MediationHelper* self = instance();
+  if (!self) {
+    Log::Error(TAG + "instance NULL");
+    return;
+  }
+  self->StartRoutine(self->WaitToShowInterstitial(std::move(callback), placement, item, wait));
+}
+
+void MediationHelper::ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
+                                                const std::string& item) {
+  MediationHelper* self = instance();
+  if (!self) {
+    if (callback) callback(AdEvent::Fail);
+    Log::Error(TAG + "instance NULL");
+    return;
+  }
+  if (Network().IsInterstitialReady(InterUnitId)) {
+    Log::Info(TAG + "ShowInterstitial -> Ready", self);
+    self->InterShow(std::move(callback), placement, item);
+    Network().ShowInterstitial(InterUnitId, placement);
+  } else {
+    Log::Error(TAG + "ShowInterstitial -> Not Ready", self);
+    AdsManager::SetStatus(AdType::Interstitial, AdEvent::NotAvailable, placement, item);
+    if (callback) callback(AdEvent::NotAvailable);
+    InterCountTry = 0;
+    if ((self = instance())) self->InterLoad();
+  }
+}
+
+void MediationHelper::ShowRewarded(AdCallback callback, const std::string& placement,
+                                   const std::string& item, float wait) {
+  MediationHelper* self = instance();
+  if (!self) {
+    Log::Error(TAG + "instance NULL");
+    return;
+  }
+  self->StartRoutine(self->WaitToShowRewarded(std::move(callback), placement, item, wait));
+}
+
+void MediationHelper::ShowRewardedDoNotWait(AdCallback callback, const std::string& placement,
+                                            const std::string& item) {
+  MediationHelper* self = instance();
+  if (!self) {
+    Log::Error(TAG + "instance NULL");
+    return;
+  }
+  if (Network().IsRewardedAdReady(RewardUnitId)) {
+    Log::Info(TAG + "ShowRewarded -> Ready", self);
+    self->RewardShow(std::move(callback), placement, item);
+    Network().ShowRewardedAd(RewardUnitId, placement);
+  } else {
+    Log::Error(TAG + "ShowRewarded -> Not Ready", self);
+    AdsManager::SetStatus(AdType::VideoReward, AdEvent::NotAvailable, placement, item);
+    if (callback) callback(AdEvent::NotAvailable);
+    RewardCountTry = 0;
+    if ((self = instance())) self->RewardLoad();
+  }
+}
+
+// --- banner ----------------------------------------------------------------------
+
+void MediationHelper::InitBanner() {
+  Log::Info(TAG + "BannerInit", this);
+  LoadBanner();
+}
+
+void MediationHelper::LoadBanner() {
+  if (!AdsManager::IsConnected()) {
+    AdsManager::SetStatus(AdType::Banner, AdEvent::NotInternet, "", "");
+    return;
+  }
+  AdsManager::SetStatus(AdType::Banner, AdEvent::Load, "", "");
+  Log::Info(TAG + "CreateBanner", this);
+  Network().CreateBanner(BannerUnitId, HouseBannerPosition::BottomCenter);
+  Network().SetBannerBackgroundColor(BannerUnitId, Color{0, 0, 0, 1});
+  Network().ShowBanner(BannerUnitId);
+  AnalyticsManager::LogEvent("show_ads_banner");
+}
+
+void MediationHelper::ResetStatics() {
+  AdsBase<MediationHelper>::ResetStatics();
+  debug_ = false;
+}
+
+}  // namespace hs
