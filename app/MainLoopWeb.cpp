@@ -13,6 +13,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/web/MainThreadWork.h"
+#include "engine/services/Services.h"
 
 // engine/platform/web/library.js
 extern "C" void hs_web_keep_audio_helpers();
@@ -35,6 +37,8 @@ void Tick(void* arg) {
     // Unpaced runs go frame after frame without the timers' 4 ms floor.
     if (!loop->paced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   }
+  // What the services and ad networks handed over since the last frame.
+  web::RunDeferred();
   if (loop->frame()) return;
   emscripten_cancel_main_loop();
   int rc = loop->finish();
@@ -65,6 +69,10 @@ int RunMainLoop(const LoopOptions& options, std::function<bool()> frame,
 
 }  // namespace hs::app
 
-// Called by the page when it is hidden or closed: the settings are written
-// (saves already are, as they happen) and the folder is flushed to IndexedDB.
-extern "C" EMSCRIPTEN_KEEPALIVE void hs_page_hidden() { hs::PlayerPrefs::Save(); }
+// Called by the page when it is hidden or closed: the settings and the
+// buffered analytics are written (saves already are, as they happen) and the
+// folder is flushed to IndexedDB.
+extern "C" EMSCRIPTEN_KEEPALIVE void hs_page_hidden() {
+  hs::PlayerPrefs::Save();
+  hs::Services::Flush();
+}

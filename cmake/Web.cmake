@@ -1,7 +1,8 @@
 # The browser build: emcmake cmake -DHS_WEB_PREFIX=<scripts/web-setup.sh's
 # output>. Everything the desktop build has, with the web's own platform
 # files in place of the thread and libcurl ones, linked into index.html,
-# index.js, index.wasm and index.data (the content, packed).
+# index.js, index.wasm and index.data (the content, packed). The page has no
+# threads: every file that starts one has a stand-in in engine/platform/web.
 set(HS_WEB_PREFIX "" CACHE PATH "Install folder of the web libraries (scripts/web-setup.sh)")
 if(NOT EXISTS "${HS_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "HS_WEB_PREFIX must name the folder scripts/web-setup.sh printed")
@@ -28,7 +29,7 @@ set(HS_WEB_LIBS
 
 file(GLOB_RECURSE HS_ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER HS_ENGINE_SOURCES EXCLUDE REGEX
-  "/engine/(platform/Http|assets/AssetWorker)\\.cpp$")
+  "/engine/(platform/Http|platform/FolderLock|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
 add_library(hs_engine STATIC ${HS_ENGINE_SOURCES})
 target_include_directories(hs_engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(hs_engine SYSTEM PUBLIC ${HS_WEB_PREFIX}/include
