@@ -39,7 +39,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Opti
   std::shared_ptr<HttpRequest> r(new HttpRequest(url, options));
   if (!SchemeAllowed(url, options.protocols)) {
     r->error_ = "the address's scheme is not one of " + options.protocols;
-    r->result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    r->Finish(HttpResult::ConnectionError);
     return r;
   }
   r->Run();
@@ -69,8 +69,32 @@ void HttpRequest::Abort() {
   emscripten_fetch_close(f);
   if (!isDone()) {
     error_ = "aborted";
-    result_.store(HttpResult::Aborted, std::memory_order_release);
+    Finish(HttpResult::Aborted);
   }
+}
+
+// Sets the result and tells the owner, once.
+void HttpRequest::Finish(HttpResult result) {
+  if (isDone()) return;
+  result_.store(result, std::memory_order_release);
+  if (options_.onDone) options_.onDone(*this);
+}
+
+// A body over the limit ends the transfer (the browser stops reading it).
+void HttpRequest::TooLarge() {
+  tooLarge_ = true;
+  error_ = "the answer from " + url_ + " is over the limit of " +
+           std::to_string(options_.maxBytes) + " bytes";
+  body_.clear();
+  body_.shrink_to_fit();
+  code_ = 0;
+  if (multi_) {
+    emscripten_fetch_t* f = FetchOf(multi_);
+    multi_ = nullptr;
+    abort_.store(true);  // the close's onerror is ours, not the server's
+    emscripten_fetch_close(f);
+  }
+  Finish(HttpResult::ConnectionError);
 }
 
 // Starts the fetch; the callbacks below finish the request.
@@ -80,24 +104,37 @@ void HttpRequest::Run() {
   std::strcpy(attr.requestMethod, "GET");
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
   attr.userData = this;
+  // The whole transfer, as the desktop's timeout; the browser reports it
+  // through onerror.
+  if (options_.timeoutMs > 0) attr.timeoutMSecs = static_cast<unsigned long>(options_.timeoutMs);
   attr.onprogress = [](emscripten_fetch_t* f) {
     auto* r = static_cast<HttpRequest*>(f->userData);
+    if (r->isDone()) return;
     if (f->totalBytes > 0) r->total_.store(f->totalBytes, std::memory_order_relaxed);
-    r->received_.store(f->dataOffset + f->numBytes, std::memory_order_relaxed);
+    uint64_t got = f->dataOffset + f->numBytes;
+    r->received_.store(got, std::memory_order_relaxed);
+    if (got > r->options_.maxBytes || f->totalBytes > r->options_.maxBytes) r->TooLarge();
   };
   attr.onsuccess = [](emscripten_fetch_t* f) {
     auto* r = static_cast<HttpRequest*>(f->userData);
+    if (r->isDone()) return;
+    if (f->numBytes > r->options_.maxBytes) {
+      r->multi_ = nullptr;
+      emscripten_fetch_close(f);
+      return r->TooLarge();
+    }
     r->code_ = f->status;
     r->body_.assign(reinterpret_cast<const uint8_t*>(f->data),
                     reinterpret_cast<const uint8_t*>(f->data) + f->numBytes);
     r->received_.store(r->body_.size(), std::memory_order_relaxed);
     r->multi_ = nullptr;
     emscripten_fetch_close(f);
-    r->result_.store(HttpResult::Success, std::memory_order_release);
+    r->Finish(HttpResult::Success);
   };
   attr.onerror = [](emscripten_fetch_t* f) {
     auto* r = static_cast<HttpRequest*>(f->userData);
     if (r->multi_ == nullptr && r->abort_.load()) return;  // from Abort's close
+    if (r->isDone()) return;
     r->code_ = f->status;
     HttpResult result = HttpResult::ConnectionError;
     if (f->status >= 400 && f->status < 1000) {
@@ -109,12 +146,12 @@ void HttpRequest::Run() {
     }
     r->multi_ = nullptr;
     emscripten_fetch_close(f);
-    r->result_.store(result, std::memory_order_release);
+    r->Finish(result);
   };
   multi_ = emscripten_fetch(&attr, url_.c_str());
   if (!multi_ && !isDone()) {
     error_ = "cannot start an HTTP transfer";
-    result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    Finish(HttpResult::ConnectionError);
   }
 }
 
