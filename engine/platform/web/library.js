@@ -18,6 +18,11 @@ mergeInto(LibraryManager.library, {
   hs_web_keep_audio_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   hs_web_keep_audio_helpers: function() {},
 
+  // Whether this tab holds the saves' lock (pre.js asked for it before start).
+  hs_web_owns_saves: function() {
+    return Module.hsOwnsSaves === false ? 0 : 1;
+  },
+
   // The game's run ended (autoplay done, --frames reached): the page shows it.
   hs_web_game_exited: function(code) {
     if (Module.onGameExit) Module.onGameExit(code);

@@ -66,6 +66,24 @@
       if (err) console.warn('headscratch: reading saves from IndexedDB failed: ' + err);
       removeRunDependency('hs-saves');
     });
+    // One tab owns the saves (see PageFolderLock.cpp). A reload asks while
+    // the page it replaces may still hold the lock, so a refusal is asked
+    // again for two seconds before it counts.
+    Module.hsOwnsSaves = true;
+    if (typeof navigator !== 'undefined' && navigator.locks) {
+      addRunDependency('hs-lock');
+      var tries = 0;
+      var ask = function() {
+        navigator.locks.request('headscratch-saves', {ifAvailable: true}, function(lock) {
+          if (!lock && ++tries < 10) { setTimeout(ask, 200); return; }
+          Module.hsOwnsSaves = !!lock;
+          if (!lock && Module.onSavesBusy) Module.onSavesBusy();
+          removeRunDependency('hs-lock');
+          if (lock) return new Promise(function() {});  // held while the page lives
+        });
+      };
+      ask();
+    }
     document.addEventListener('visibilitychange', function() {
       if (document.visibilityState === 'hidden') hidden();
     });
