@@ -40,26 +40,35 @@ file(GLOB_RECURSE HS_GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
 add_library(hs_game STATIC ${HS_GAME_SOURCES})
 target_link_libraries(hs_game PUBLIC hs_engine)
 
-# What the page loads: the content, the text font, and the colour-emoji font
-# cut down to the emoji the content uses (the whole font is 11 MB).
+# What the page loads: the content, the letter fonts cut down to the scripts
+# the languages write (the display face, Comfortaa, with DejaVu behind it),
+# and the colour-emoji font cut down to the emoji the texts use (the whole
+# font is 11 MB; the pictures themselves are the SVGs under content/art).
 set(HS_WEB_PACK "${CMAKE_BINARY_DIR}/pack")
 file(GLOB_RECURSE HS_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 find_file(HS_TEXT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH)
+find_file(HS_BOLD_FONT DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH)
+find_file(HS_DISPLAY_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa NO_CMAKE_FIND_ROOT_PATH)
 find_file(HS_EMOJI_FONT NotoColorEmoji.ttf PATHS /usr/share/fonts/truetype/noto NO_CMAKE_FIND_ROOT_PATH)
-if(NOT HS_TEXT_FONT OR NOT HS_EMOJI_FONT)
-  message(FATAL_ERROR "the fonts are missing: apt-get install fonts-dejavu-core fonts-noto-color-emoji")
+if(NOT HS_TEXT_FONT OR NOT HS_BOLD_FONT OR NOT HS_DISPLAY_FONT OR NOT HS_EMOJI_FONT)
+  message(FATAL_ERROR "the fonts are missing: apt-get install fonts-dejavu-core fonts-comfortaa fonts-noto-color-emoji")
 endif()
+set(HS_WEB_FONTS ${HS_WEB_PACK}/content/fonts)
+set(HS_FONT_CUT /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/web-text-font.py)
 add_custom_command(
   OUTPUT ${HS_WEB_PACK}/.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${HS_WEB_PACK}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${HS_WEB_PACK}/content/fonts
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${HS_WEB_PACK}/content
-  COMMAND ${CMAKE_COMMAND} -E copy ${HS_TEXT_FONT} ${HS_WEB_PACK}/content/fonts/
+  COMMAND ${HS_FONT_CUT} ${HS_TEXT_FONT} ${HS_WEB_FONTS}/DejaVuSans.ttf ${CMAKE_SOURCE_DIR}/content
+  COMMAND ${HS_FONT_CUT} ${HS_BOLD_FONT} ${HS_WEB_FONTS}/DejaVuSans-Bold.ttf ${CMAKE_SOURCE_DIR}/content
+  COMMAND ${HS_FONT_CUT} ${HS_DISPLAY_FONT} ${HS_WEB_FONTS}/Comfortaa-Bold.ttf ${CMAKE_SOURCE_DIR}/content
   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/web-emoji-font.py ${HS_EMOJI_FONT}
           ${HS_WEB_PACK}/content/fonts/NotoColorEmoji.ttf ${CMAKE_SOURCE_DIR}/content
           ${CMAKE_SOURCE_DIR}/game
   COMMAND ${CMAKE_COMMAND} -E touch ${HS_WEB_PACK}/.stamp
   DEPENDS ${HS_CONTENT_FILES} ${HS_GAME_SOURCES} ${CMAKE_SOURCE_DIR}/scripts/web-emoji-font.py
+          ${CMAKE_SOURCE_DIR}/scripts/web-text-font.py
   COMMENT "Packing the content for the page")
 add_custom_target(hs_web_pack DEPENDS ${HS_WEB_PACK}/.stamp)
 
