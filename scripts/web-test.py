@@ -11,7 +11,9 @@ Chromium over its debugging pipe:
      picture must match the desktop build's offscreen one of the same frame;
   2. the autoplay plays every stage of content/stages.json; the page's log
      must report each one solved and the run ending with 0;
-  3. a reload finds the progress the autoplay saved (IndexedDB);
+  3. a reload finds the progress the autoplay saved (IndexedDB), and the
+     page holds the lock that keeps a second tab off the saves (a second
+     copy in a frame is refused);
   4. at twice the pixel density the canvas has twice the pixels;
   5. a player's page (no command line) waits for the first tap, then starts
      the game with its sound running and the music fading in;
@@ -316,6 +318,27 @@ def main():
         if not started or started[0] == "Level_1":
             fail(f"the reload started at {started[:1] or 'nothing'}, not where the autoplay got to")
         print(f"web-test: after a reload the game goes on at {started[0]}", flush=True)
+        # The tab owns the saves: it holds the browser's lock on them.
+        held = browser.eval("navigator.locks.query().then(s => s.held.map(l => l.name).join(','))",
+                            promise=True)
+        if "headscratch-saves" not in (held or ""):
+            fail(f"the page does not hold the saves' lock (held: {held!r})")
+        # A second copy in the same browser (a frame here, a tab for a player)
+        # is refused and says why.
+        browser.eval("var f = document.createElement('iframe'); f.id = 'second';"
+                     "f.src = 'index.html?--fixed-step&--frames=30'; document.body.appendChild(f);")
+        deadline = time.time() + 30
+        second = None
+        while time.time() < deadline:
+            second = browser.eval("(function(){ var d = document.getElementById('second')"
+                                  ".contentDocument; return d && d.body ? "
+                                  "d.body.getAttribute('data-exit') : null; })()")
+            if second:
+                break
+            time.sleep(0.2)
+        if second != "busy":
+            fail(f"a second copy beside the first one ended as {second!r}, not refused")
+        print("web-test: a second copy in the same browser is kept off the saves", flush=True)
 
         # 4. Sharp on high-density screens.
         browser.metrics(2)
@@ -364,8 +387,9 @@ def main():
             browser.goto(f"{base}?--size={WIDTH}x{HEIGHT}")
             x, y = ELEPHANT
             deadline = time.time() + 40
-            # Taps while the splash is up do not count; keep tapping until won.
-            while "level_pass Level=1" not in browser.log():
+            # Taps while the splash is up do not count; keep tapping until won
+            # (level 2 starts only once level 1 is won).
+            while "INIT Level_2" not in browser.log():
                 if time.time() > deadline:
                     fail(f"a {how} tap on the elephant did not win level 1:\n"
                          f"{browser.log()[-2000:]}")
