@@ -52,14 +52,14 @@ CHANNEL_TOLERANCE = 48
 DIFF_SHARE = 0.02
 # What a player downloads before the first level, compressed.
 DOWNLOAD_BUDGET = 4 * 1000 * 1000
-# Bytes of the save file as IndexedDB holds it (0: not there).
-IDB_SAVE_SIZE = """new Promise(function(done) {
+# Bytes of a saved file as IndexedDB holds it (0: not there).
+IDB_FILE_SIZE = """new Promise(function(done) {
   var open = indexedDB.open('/save');
   open.onerror = function() { done(0); };
   open.onsuccess = function() {
     try {
       var get = open.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
-          .get('/save/GameData.gd');
+          .get('/save/' + NAME);
       get.onsuccess = function() {
         done(get.result && get.result.contents ? get.result.contents.length : 0);
       };
@@ -67,6 +67,13 @@ IDB_SAVE_SIZE = """new Promise(function(done) {
     } catch (e) { done(0); }
   };
 })"""
+
+
+def idb_file_size(name):
+    """The expression for the size of a saved file in the page's IndexedDB (0: none)."""
+    return IDB_FILE_SIZE.replace("NAME", json.dumps(name))
+
+
 # Level 1's answer on the 540x960 page.
 ELEPHANT = (125, 700)
 
@@ -298,14 +305,18 @@ def main():
         print(f"web-test: {summary.group(0)} (page: {time.time() - t0:.1f} s)", flush=True)
         # Written through as it was saved, with the page still open (not by
         # the flush when the page goes away).
-        stored = None
-        for _ in range(20):
-            stored = browser.eval(IDB_SAVE_SIZE, promise=True)
-            if stored:
-                break
-            time.sleep(0.25)
-        if not stored:
-            fail("the save is not in IndexedDB while the page is still open")
+        # The services' files too: the analytics (a timer writes them, there
+        # is no writer thread) and the remote config the game activated (its
+        # jobs run between frames).
+        for name in ("GameData.gd", "analytics.jsonl", "remote_config.json"):
+            stored = None
+            for _ in range(20):
+                stored = browser.eval(idb_file_size(name), promise=True)
+                if stored:
+                    break
+                time.sleep(0.25)
+            if not stored:
+                fail(f"{name} is not in IndexedDB while the page is still open")
 
         # 3. A reload keeps the progress: the saved current stage, not level 1.
         browser.metrics(1)
