@@ -13,7 +13,8 @@ void Reachability::Force(std::optional<NetworkReachability> forced) { gForced = 
 
 NetworkReachability Reachability::Current() {
   if (gForced) return *gForced;
-  int online = EM_ASM_INT({ return (typeof navigator === 'undefined' || navigator.onLine) ? 1 : 0; });
+  int online =
+      EM_ASM_INT({ return (typeof navigator == = 'undefined' || navigator.onLine) ? 1 : 0; });
   return online ? NetworkReachability::ReachableViaLocalAreaNetwork
                 : NetworkReachability::NotReachable;
 }

@@ -15,8 +15,8 @@ std::map<const JsonlAnalytics*, long>& Timers() {
 }  // namespace
 
 void JsonlAnalytics::StartWriter() {
-  long id = emscripten_set_interval(
-      [](void* self) { static_cast<JsonlAnalytics*>(self)->Run(); }, 1000.0, this);
+  long id = emscripten_set_interval([](void* self) { static_cast<JsonlAnalytics*>(self)->Run(); },
+                                    1000.0, this);
   Timers()[this] = id;
 }
 
