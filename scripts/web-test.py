@@ -20,7 +20,7 @@ Chromium over its debugging pipe:
   6. level 1 is won by a real mouse click, and again (saves cleared) by a
      real touch, through the browser's events;
   7. HttpRequest on the browser's fetch (fetch-test.html): a body, a 404, a
-     refused scheme, a refused connection, an abort.
+     refused scheme, a refused connection, a body over the limit, an abort.
 The server and the browser stop at the end, whatever happened. --keep DIR
 leaves the pictures there.
 """
@@ -420,7 +420,7 @@ def main():
         code = browser.wait_exit(60)
         log = browser.log()
         m = re.search(r"^fetch: (\d+) passed, (\d+) failed$", log, re.M)
-        if not m or m.group(2) != "0" or m.group(1) != "5":
+        if not m or m.group(2) != "0" or m.group(1) != "6":
             fail(f"HttpRequest on fetch:\n{log[-2000:]}")
         print(f"web-test: HttpRequest on fetch: {m.group(1)} cases passed", flush=True)
     finally:

@@ -23,6 +23,7 @@ struct Case {
 
 std::vector<Case>* gCases = nullptr;
 int gPassed = 0, gFailed = 0;
+int gLimitDone = 0, gAbortDone = 0;  // onDone calls
 
 std::string Expect(bool ok, const std::string& what) { return ok ? "" : what; }
 
@@ -81,10 +82,28 @@ int main() {
     return Expect(r.result() == hs::HttpResult::ConnectionError && r.responseCode() == 0,
                   "expected a connection error");
   });
-  // Aborted at once: ends as Aborted, and nothing arrives afterwards.
+  // Over the body limit: the transfer stops as a connection error, holding
+  // nothing, and the owner hears of it once.
+  hs::HttpRequest::Options limited;
+  limited.maxBytes = 1000;
+  limited.onDone = [](const hs::HttpRequest&) { ++gLimitDone; };
+  gCases->push_back(Case{
+      "limit", hs::HttpRequest::Get(base + "index.wasm", limited), [](const hs::HttpRequest& r) {
+        return Expect(
+            r.result() == hs::HttpResult::ConnectionError && r.body().empty() && gLimitDone == 1,
+            "expected a connection error over 1000 bytes, told "
+            "once (told " +
+                std::to_string(gLimitDone) + ")");
+      }});
+  // Aborted at once: ends as Aborted, told once, and nothing arrives afterwards.
+  hs::HttpRequest::Options told;
+  told.onDone = [](const hs::HttpRequest& r) {
+    if (r.result() == hs::HttpResult::Aborted) ++gAbortDone;
+  };
   gCases->push_back(
-      Case{"abort", hs::HttpRequest::Get(base + "index.wasm"), [](const hs::HttpRequest& r) {
-             return Expect(r.result() == hs::HttpResult::Aborted, "expected Aborted");
+      Case{"abort", hs::HttpRequest::Get(base + "index.wasm", told), [](const hs::HttpRequest& r) {
+             return Expect(r.result() == hs::HttpResult::Aborted && gAbortDone == 1,
+                           "expected Aborted, told once");
            }});
   gCases->back().request->Abort();
   emscripten_set_main_loop_arg(&Poll, nullptr, 0, 1);
