@@ -1,8 +1,8 @@
 // Reachability on the page: the browser's own answer (navigator.onLine),
 // which follows the device's network as the desktop's route check does.
-#include <emscripten.h>
-
 #include "engine/platform/Reachability.h"
+
+extern "C" int hs_web_online();  // engine/platform/web/library.js
 
 namespace hs {
 namespace {
@@ -13,10 +13,8 @@ void Reachability::Force(std::optional<NetworkReachability> forced) { gForced = 
 
 NetworkReachability Reachability::Current() {
   if (gForced) return *gForced;
-  int online =
-      EM_ASM_INT({ return (typeof navigator == = 'undefined' || navigator.onLine) ? 1 : 0; });
-  return online ? NetworkReachability::ReachableViaLocalAreaNetwork
-                : NetworkReachability::NotReachable;
+  return hs_web_online() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                         : NetworkReachability::NotReachable;
 }
 
 }  // namespace hs

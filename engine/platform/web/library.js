@@ -23,6 +23,11 @@ mergeInto(LibraryManager.library, {
     return Module.hsOwnsSaves === false ? 0 : 1;
   },
 
+  // Whether the browser has a network (a page without navigator says yes).
+  hs_web_online: function() {
+    return (typeof navigator === 'undefined' || navigator.onLine) ? 1 : 0;
+  },
+
   // The game's run ended (autoplay done, --frames reached): the page shows it.
   hs_web_game_exited: function(code) {
     if (Module.onGameExit) Module.onGameExit(code);

@@ -77,7 +77,9 @@
         navigator.locks.request('headscratch-saves', {ifAvailable: true}, function(lock) {
           if (!lock && ++tries < 10) { setTimeout(ask, 200); return; }
           Module.hsOwnsSaves = !!lock;
-          if (!lock && Module.onSavesBusy) Module.onSavesBusy();
+          // A read-only copy runs beside the owner, saving nothing.
+          var readOnly = args.indexOf('--read-only') !== -1;
+          if (!lock && !readOnly && Module.onSavesBusy) Module.onSavesBusy();
           removeRunDependency('hs-lock');
           if (lock) return new Promise(function() {});  // held while the page lives
         });
