@@ -15,8 +15,10 @@ if(NOT EXISTS "${HS_WEB_HOSTINC}/nlohmann")
   file(CREATE_LINK "${HS_JSON_INCLUDE}/nlohmann" "${HS_WEB_HOSTINC}/nlohmann" SYMBOLIC)
 endif()
 
-# Catch blocks work only with exceptions compiled in.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# Catch blocks work only with exceptions compiled in. Clang's -Wall also
+# warns where a screen's own Show(...) hides the popup base's Show(onDone),
+# which the screens do on purpose (g++, the desktop's compiler, does not).
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -Wno-overloaded-virtual)
 add_link_options(-fexceptions)
 
 set(HS_WEB_LIB "${HS_WEB_PREFIX}/lib")

@@ -1,31 +1,45 @@
 #!/usr/bin/python3
 """Cuts the colour-emoji font down to the characters the game can draw with it.
 
-usage: web-emoji-font.py FONT OUT DIR...
+usage: web-emoji-font.py FONT OUT CONTENT_DIR DIR...
 
 Every character above U+00FF found in the text files under the folders (the
-content, and game code that names emoji) is kept, with the font's sequences
+content, and game code that names emoji) is kept, except in sprite sources
+("emoji:X") whose picture is an SVG under CONTENT_DIR/art/emoji, with the font's sequences
 (skin tones, flags, joined emoji) that those characters form. The web build
 ships this cut instead of the whole 11 MB font.
 """
 import os
+import re
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 TEXT = (".json", ".csv", ".txt", ".cpp", ".h")
+# A sprite source naming an emoji picture: "emoji:🐘".
+SPRITE = re.compile(r'emoji:([^"\\\s,\]]+)')
 
 
-def used(dirs):
+def art_file(emoji):
+    """The picture's file under content/art/emoji, named as engine/render/VectorArt.cpp names it."""
+    cps = [ord(c) for c in emoji]
+    joined = 0x200D in cps
+    return "-".join(f"{cp:x}" for cp in cps if joined or cp != 0xFE0F) + ".svg"
+
+
+def used(dirs, art):
+    """Characters the font may have to draw: all but sprites that have their SVG picture."""
     chars = set()
+    drawn = lambda m: "" if os.path.isfile(os.path.join(art, art_file(m.group(1)))) else m.group(0)
     for root in dirs:
         for folder, _, files in os.walk(root):
             for name in files:
                 if not name.endswith(TEXT):
                     continue
                 with open(os.path.join(folder, name), encoding="utf-8", errors="ignore") as f:
-                    chars.update(ord(c) for c in f.read() if ord(c) > 0xFF)
+                    text = SPRITE.sub(drawn, f.read())
+                    chars.update(ord(c) for c in text if ord(c) > 0xFF)
     return chars
 
 
@@ -33,7 +47,8 @@ def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     font, out, dirs = sys.argv[1], sys.argv[2], sys.argv[3:]
-    chars = used(dirs)
+    art = os.path.join(dirs[0], "art", "emoji")
+    chars = used(dirs, art)
     cmap = TTFont(font, lazy=True).getBestCmap()
     keep = sorted(c for c in chars if c in cmap)
     # Sequence parts: joiner, variation selector, skin tones, keycap, tags.
