@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DHS_WERROR=ON
 endif
 
-.PHONY: all setup configure build run test check tsan bench fuzz format clean
+.PHONY: all setup configure build run test check tsan bench fuzz format clean web web-test
 
 all: build
 
@@ -25,8 +25,32 @@ build: configure
 run: build
 	./$(BUILD)/headscratch $(ARGS)
 
+# The browser build joins the tests where its compiler and browser are
+# installed (.ci/run installs them).
+HAVE_WEB := $(shell command -v emcc >/dev/null && command -v chromium >/dev/null && echo yes)
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+ifeq ($(HAVE_WEB),yes)
+	$(MAKE) --no-print-directory web-test
+endif
+
+# WebAssembly build in build-web/ (index.html, .js, .wasm, .data), from the
+# libraries scripts/web-setup.sh builds once per machine from Debian's sources.
+WEB_BUILD ?= build-web
+web: setup
+	@prefix=$$(bash scripts/web-setup.sh | tail -1) && test -f "$$prefix/.complete" && \
+	if ! grep -qx "HS_WEB_PREFIX:PATH=$$prefix" $(WEB_BUILD)/CMakeCache.txt 2>/dev/null; then \
+	  mkdir -p $(WEB_BUILD) && NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	    -DHS_WEB_PREFIX="$$prefix" $(CMAKE_FLAGS) >$(WEB_BUILD)/configure.log 2>&1 || \
+	    { cat $(WEB_BUILD)/configure.log; exit 1; }; \
+	fi
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves build-web on 127.0.0.1 and plays it in headless Chromium: the first
+# level's picture against the desktop build's, then every level by autoplay.
+web-test: web build
+	/usr/bin/python3 scripts/web-test.py $(WEB_BUILD) $(BUILD)
 
 # AddressSanitizer + UBSan build of the tests.
 check: setup
@@ -59,4 +83,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan build-tsan build-release build-fuzz
+	rm -rf build build-asan build-tsan build-release build-fuzz build-web

@@ -1,7 +1,6 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +9,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <vector>
 
+#include "app/MainLoop.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -59,6 +58,7 @@ void Usage() {
       "  --size WxH          window or offscreen size in pixels (default 540x960)\n"
       "  --software          draw the window with the software renderer\n"
       "  --frames N          stop after N frames\n"
+      "  --fixed-step        a window on the manual clock: 1/60 s a frame, as fast as it can\n"
       "  --screenshot FILE   write frame N (of --frames N, default 60) as a PNG and stop\n"
       "  --autoplay          play every level by pointer input, then exit (1: a level failed)\n"
       "  --shots DIR         with --autoplay: a PNG of each level when ready and when solved\n"
@@ -83,6 +83,7 @@ struct Options {
   bool headless = false;
   bool render = false;
   bool software = false;
+  bool fixedStep = false;
   long frames = -1;
   int width = 540, height = 960;
   std::string scene = "Game";
@@ -147,6 +148,7 @@ bool LoadScene(const Options& o, hs::Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  hs::app::PreparePlatform();
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -163,6 +165,8 @@ int main(int argc, char** argv) {
       o.render = true;
     } else if (a == "--software") {
       o.software = true;
+    } else if (a == "--fixed-step") {
+      o.fixedStep = true;
     } else if (a == "--frames") {
       const char* v = next();
       long long n = 0;
@@ -379,7 +383,7 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<hs::Clock> clock;
-  if (!o.headless) clock = std::make_unique<hs::RealClock>();
+  if (!o.headless && !o.fixedStep) clock = std::make_unique<hs::RealClock>();
   hs::Scene scene(std::move(clock));
   if (window)
     hs::Input::Install(scene, [&] { window->PumpEvents(scene); });
@@ -433,52 +437,48 @@ int main(int argc, char** argv) {
     return true;
   };
 
-  using Steady = std::chrono::steady_clock;
-  auto nextFrame = Steady::now();
-  for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
-    if (o.headless) {
+  long f = 0;
+  auto frame = [&]() -> bool {
+    if (o.frames >= 0 && f >= o.frames) return false;
+    if (hs::ManualClock* manual = scene.manualClock()) {
       // On the manual clock a load lands in the frame after it was asked for,
       // however busy the machine: the same input gives the same frames.
       hs::Resources::WaitIdle();
-      scene.manualClock()->Advance(1.0 / 60.0);
+      manual->Advance(1.0 / 60.0);
     }
-    if (!scene.Frame()) break;
+    if (!scene.Frame()) return false;
     for (const std::string& path : pendingShots) shoot(path);
     pendingShots.clear();
     if (autoplayer && autoplayer->finished()) {
       if (!autoplayer->failures().empty()) rc = 1;
-      break;
+      return false;
     }
     if (!o.screenshot.empty() && f + 1 == o.frames && !shoot(o.screenshot)) rc = 1;
-    if (!o.headless) {
-      // The real loop keeps to the target frame rate; minimised it idles.
-      int fps = hs::Application::targetFrameRate();
-      if (!hs::Application::isFocused() && fps <= 0) fps = 30;
-      if (fps > 0) {
-        nextFrame += std::chrono::microseconds(1000000 / fps);
-        auto now = Steady::now();
-        if (nextFrame < now - std::chrono::milliseconds(100)) nextFrame = now;
-        std::this_thread::sleep_until(nextFrame);
-      }
+    ++f;
+    return true;
+  };
+  auto finish = [&]() -> int {
+    if (hs::Application::exitCode() != 0) {
+      // The game stopped itself (content it cannot run without): its reason is
+      // in the log, and nothing is saved.
+      std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+      scene.Quit();
+      hs::AudioSystem::UseNull();
+      return hs::Application::exitCode();
     }
-  }
-  if (hs::Application::exitCode() != 0) {
-    // The game stopped itself (content it cannot run without): its reason is
-    // in the log, and nothing is saved.
-    std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+    if (autoplayer && !autoplayer->finished()) {
+      std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
+      rc = 1;
+    }
     scene.Quit();
+    // The ad networks' notification thread ends before the scene it posts to.
+    hs::HouseAdCore::Get().notifier().Stop();
+    hs::PlayerPrefs::Save();
+    hs::Services::Reset();  // writes the last analytics events, stops the service workers
     hs::AudioSystem::UseNull();
-    return hs::Application::exitCode();
-  }
-  if (autoplayer && !autoplayer->finished()) {
-    std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
-    rc = 1;
-  }
-  scene.Quit();
-  // The ad networks' notification thread ends before the scene it posts to.
-  hs::HouseAdCore::Get().notifier().Stop();
-  hs::PlayerPrefs::Save();
-  hs::Services::Reset();  // writes the last analytics events, stops the service workers
-  hs::AudioSystem::UseNull();
-  return rc;
+    return rc;
+  };
+  hs::app::LoopOptions loop;
+  loop.paced = !o.headless && !o.fixedStep;
+  return hs::app::RunMainLoop(loop, frame, finish);
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,27 +216,5 @@ bool DataFolder::Set(const std::string& path, std::string* why) {
 
 bool DataFolder::ReadOnly() { return gReadOnly; }
 void DataFolder::ReadOnly(bool on) { gReadOnly = on; }
-
-std::unique_ptr<FolderLock> FolderLock::Acquire(const std::string& folder, std::string* why) {
-  std::string path = (std::filesystem::path(folder) / kFileName).string();
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (why) *why = "cannot open " + path + ": " + std::strerror(errno);
-    return nullptr;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int err = errno;
-    ::close(fd);
-    if (why)
-      *why = err == EWOULDBLOCK ? "another copy of the game is using the data folder " + folder
-                                : "cannot lock " + path + ": " + std::strerror(err);
-    return nullptr;
-  }
-  return std::unique_ptr<FolderLock>(new FolderLock(fd));
-}
-
-FolderLock::~FolderLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
-}
 
 }  // namespace hs

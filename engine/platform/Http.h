@@ -65,6 +65,10 @@ class HttpRequest {
  private:
   HttpRequest(std::string url, Options options);
   void Run();
+  // The browser's fetch (engine/platform/web) ends a request from its
+  // callbacks through these.
+  void Finish(HttpResult result);
+  void TooLarge();
 
   std::string url_;
   Options options_;

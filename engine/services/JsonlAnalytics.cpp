@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <random>
 #include <set>
@@ -61,16 +60,11 @@ JsonlAnalytics::JsonlAnalytics() : session_(RandomId()) {
     player_ = RandomId();
     PlayerPrefs::SetString(kPlayerKey, player_);
   }
-  worker_ = std::thread([this] { Run(); });
+  StartWriter();
 }
 
 JsonlAnalytics::~JsonlAnalytics() {
-  {
-    std::lock_guard l(m_);
-    stop_ = true;
-  }
-  cv_.notify_all();
-  worker_.join();
+  StopWriter();
   WriteOut();
 }
 
@@ -108,17 +102,6 @@ void JsonlAnalytics::SetUserProperty(const std::string& name, const std::string&
 }
 
 void JsonlAnalytics::Flush() { WriteOut(); }
-
-void JsonlAnalytics::Run() {
-  std::unique_lock l(m_);
-  while (!stop_) {
-    cv_.wait_for(l, std::chrono::seconds(1));
-    if (stop_) break;
-    l.unlock();
-    WriteOut();
-    l.lock();
-  }
-}
 
 void JsonlAnalytics::WriteOut() {
   std::lock_guard w(writeM_);

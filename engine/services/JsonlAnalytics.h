@@ -38,6 +38,10 @@ class JsonlAnalytics final : public AnalyticsService {
   const std::string& playerId() const { return player_; }
 
  private:
+  // The timed writer: a thread here (JsonlAnalyticsWriter.cpp), a timer on
+  // the page (engine/platform/web).
+  void StartWriter();
+  void StopWriter();
   void Run();
   void WriteOut();  // holds writeM_
 

@@ -48,25 +48,17 @@ LocalRemoteConfig::LocalRemoteConfig() : filePath_(DataFolder::File(kFileName)) 
 
 LocalRemoteConfig::~LocalRemoteConfig() {
   std::shared_ptr<HttpRequest> request;
-  std::vector<std::thread> workers;
   {
     std::lock_guard l(m_);
     request = std::move(request_);
-    workers = std::move(workers_);
   }
   request.reset();  // aborts and joins; its end still reaches Finish
-  for (auto& t : workers)
-    if (t.joinable()) t.join();
+  JoinWorkers();
 }
 
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, int64_t>& defaults) {
   std::lock_guard l(m_);
   for (const auto& [k, v] : defaults) defaults_[k] = std::to_string(v);
-}
-
-void LocalRemoteConfig::Spawn(std::function<void()> work) {
-  std::lock_guard l(m_);
-  workers_.emplace_back(std::move(work));
 }
 
 void LocalRemoteConfig::CheckDependencies(std::function<void(const std::string&)> done) {

@@ -37,7 +37,11 @@ class LocalRemoteConfig final : public RemoteConfigService {
 
  private:
   void Finish(bool ok, std::map<std::string, std::string> values, const std::string& reason);
+  // The service's background work: a thread each here
+  // (LocalRemoteConfigWorkers.cpp), the main thread between frames on the page
+  // (engine/platform/web). JoinWorkers waits for all of it.
   void Spawn(std::function<void()> work);
+  void JoinWorkers();
 
   mutable std::mutex m_;
   std::map<std::string, std::string> defaults_, active_, fetched_;

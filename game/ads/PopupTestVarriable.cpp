@@ -1,7 +1,7 @@
 #include "game/ads/PopupTestVarriable.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -64,18 +64,35 @@ bool PopupTestVarriable::ParseDecimal(const std::string& text, float* out) {
   if (b == std::string::npos) return false;
   std::string s = text.substr(b, e - b + 1);
   if (!s.empty() && s[0] == '+') s.erase(0, 1);
-  float v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
+  // Plain decimals only ([-]digits[.digits]), checked here and read by strtof:
+  // not every C++ library the game is built with has floating-point from_chars.
+  size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  size_t digits = 0, dots = 0;
+  for (size_t k = i; k < s.size(); ++k) {
+    if (s[k] >= '0' && s[k] <= '9')
+      ++digits;
+    else if (s[k] == '.' && ++dots == 1)
+      continue;
+    else
+      return false;
+  }
+  if (digits == 0) return false;
+  char* end = nullptr;
+  float v = std::strtof(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || !std::isfinite(v)) return false;
   *out = v;
   return true;
 }
 
 std::string PopupTestVarriable::FormatDecimal(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, end);
+  if (!std::isfinite(v)) return "0";
+  // The fewest digits that read back as `v` (nine always do).
+  char buf[48];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+  return buf;
 }
 
 // --- the popup's look --------------------------------------------------------------

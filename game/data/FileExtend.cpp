@@ -48,7 +48,11 @@ const char* FileStatusName(FileStatus s) {
 
 namespace {
 using Listeners = std::vector<std::pair<int, FileExtend::ProcessChangedDelegate>>;
-std::atomic<std::shared_ptr<const Listeners>> gListeners{std::make_shared<const Listeners>()};
+// Copy on write: a notification walks a snapshot, so a listener may add or
+// remove listeners while it runs. (A mutex rather than an atomic shared_ptr,
+// which not every C++ library the game builds with has.)
+std::mutex gListenersMutex;
+std::shared_ptr<const Listeners> gListeners = std::make_shared<const Listeners>();
 std::atomic<int> gNextToken{1};
 
 // Main files found damaged by a load in this run: the next save must not keep
@@ -145,29 +149,27 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
 
 int FileExtend::AddProcessChanged(ProcessChangedDelegate listener) {
   int token = gNextToken++;
-  auto old = gListeners.load();
-  std::shared_ptr<const Listeners> next;
-  do {
-    auto copy = std::make_shared<Listeners>(*old);
-    copy->emplace_back(token, listener);
-    next = std::move(copy);
-  } while (!gListeners.compare_exchange_weak(old, next));
+  std::lock_guard lock(gListenersMutex);
+  auto copy = std::make_shared<Listeners>(*gListeners);
+  copy->emplace_back(token, std::move(listener));
+  gListeners = std::move(copy);
   return token;
 }
 
 void FileExtend::RemoveProcessChanged(int token) {
-  auto old = gListeners.load();
-  std::shared_ptr<const Listeners> next;
-  do {
-    auto copy = std::make_shared<Listeners>();
-    for (const auto& e : *old)
-      if (e.first != token) copy->push_back(e);
-    next = std::move(copy);
-  } while (!gListeners.compare_exchange_weak(old, next));
+  std::lock_guard lock(gListenersMutex);
+  auto copy = std::make_shared<Listeners>();
+  for (const auto& e : *gListeners)
+    if (e.first != token) copy->push_back(e);
+  gListeners = std::move(copy);
 }
 
 void FileExtend::NotifyProcessChanged(float progress) {
-  auto list = gListeners.load();
+  std::shared_ptr<const Listeners> list;
+  {
+    std::lock_guard lock(gListenersMutex);
+    list = gListeners;
+  }
   for (const auto& [token, fn] : *list)
     if (fn) fn(progress);
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ShortestDecimal.h"
 #include "engine/core/Value.h"
 
 namespace hs {
@@ -54,11 +54,7 @@ class RecordWriter {
     } else if constexpr (std::is_same_v<F, float>) {
       // The shortest decimal that reads back as the same float, so 0.95f is
       // written as 0.95 and not 0.949999988079071.
-      char buf[32];
-      auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
-      double d = 0;
-      std::from_chars(buf, end, d);
-      return Value(d);
+      return Value(ShortestDecimal(f));
     } else if constexpr (std::is_same_v<F, bool> || std::is_same_v<F, std::string> ||
                          std::is_floating_point_v<F>) {
       return Value(f);

@@ -1,0 +1,22 @@
+// The web build's asset worker. A page without cross-origin isolation has no
+// threads, so a job runs at once on the main thread; its completion still
+// reaches the caller through the scene's post box on a later frame, as on
+// every other platform.
+#include <cstdio>
+#include <exception>
+
+#include "engine/assets/AssetWorker.h"
+
+namespace hs {
+
+void AssetWorker::Run(std::function<void()> job) {
+  try {
+    job();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "[AssetWorker] job failed: %s\n", e.what());
+  }
+}
+
+void AssetWorker::WaitIdle() {}
+
+}  // namespace hs
