@@ -31,7 +31,7 @@ set(HS_WEB_LIBS
 
 file(GLOB_RECURSE HS_ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
 list(FILTER HS_ENGINE_SOURCES EXCLUDE REGEX
-  "/engine/(platform/Http|platform/FolderLock|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
+  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
 add_library(hs_engine STATIC ${HS_ENGINE_SOURCES})
 target_include_directories(hs_engine PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(hs_engine SYSTEM PUBLIC ${HS_WEB_PREFIX}/include

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <vector>
 
+#include "engine/audio/MixerLib.h"
 #include "engine/core/Log.h"
 
 namespace hs {
@@ -53,31 +53,6 @@ int AudioSystem::deviceFrequency() { return Device().frequency; }
 int AudioSystem::deviceChannels() { return Device().channels; }
 const std::string& AudioSystem::deviceDriver() { return Device().driver; }
 
-namespace {
-// SDL2_mixer only opens the sound device (the mixing is ours), so it is
-// opened with the first window's sound rather than linked: linked, it loads
-// its dozens of decoder libraries on every start, headless ones included.
-struct MixerLib {
-  int (*open)(int, Uint16, int, int) = nullptr;
-  int (*query)(int*, Uint16*, int*) = nullptr;
-  void (*close)() = nullptr;
-  void (*hook)(void (*)(void*, Uint8*, int), void*) = nullptr;
-};
-const MixerLib* Mixer() {
-  static const MixerLib lib = [] {
-    MixerLib m;
-    void* h = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!h) return m;
-    m.open = reinterpret_cast<decltype(m.open)>(dlsym(h, "Mix_OpenAudio"));
-    m.query = reinterpret_cast<decltype(m.query)>(dlsym(h, "Mix_QuerySpec"));
-    m.close = reinterpret_cast<decltype(m.close)>(dlsym(h, "Mix_CloseAudio"));
-    m.hook = reinterpret_cast<decltype(m.hook)>(dlsym(h, "Mix_HookMusic"));
-    return m;
-  }();
-  return lib.open && lib.query && lib.close && lib.hook ? &lib : nullptr;
-}
-}  // namespace
-
 bool AudioSystem::UseSdlMixer(std::string* error) {
   DeviceState& d = Device();
   if (d.backend == AudioBackend::SdlMixer) return true;
@@ -87,7 +62,7 @@ bool AudioSystem::UseSdlMixer(std::string* error) {
     if (error) *error = msg;
     return false;
   };
-  const MixerLib* mix = Mixer();
+  const MixerLib* mix = MixerLib::Get();
   if (!mix) {
     SDL_SetError("libSDL2_mixer-2.0.so.0 cannot be opened (install libsdl2-mixer-2.0-0)");
     return fail("no SDL2_mixer");
@@ -119,7 +94,7 @@ bool AudioSystem::UseSdlMixer(std::string* error) {
 void AudioSystem::UseNull() {
   DeviceState& d = Device();
   if (d.backend != AudioBackend::SdlMixer) return;
-  const MixerLib* mix = Mixer();  // open, since the device is
+  const MixerLib* mix = MixerLib::Get();  // open, since the device is
   mix->hook(nullptr, nullptr);
   mix->close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

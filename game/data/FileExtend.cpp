@@ -274,8 +274,20 @@ class SaveWriter {
     if (thread_.joinable()) thread_.join();
   }
   void Push(Job job) {
-    std::lock_guard l(mutex_);
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    std::unique_lock l(mutex_);
+    if (!thread_.joinable() && !inline_) {
+      // A platform without threads (a browser page) writes each save at once.
+      try {
+        thread_ = std::thread([this] { Run(); });
+      } catch (const std::system_error&) {
+        inline_ = true;
+      }
+    }
+    if (inline_) {
+      l.unlock();
+      Emit(WriteRecordNow(job.fileName, job.path, job.backup, job.bytes));
+      return;
+    }
     jobs_.push_back(std::move(job));
     wake_.notify_one();
   }
@@ -320,7 +332,7 @@ class SaveWriter {
   std::condition_variable wake_, idle_;
   std::deque<Job> jobs_;
   LogLines unsaid_;
-  bool busy_ = false, stopping_ = false;
+  bool busy_ = false, stopping_ = false, inline_ = false;
   std::thread thread_;
 };
 

@@ -19,4 +19,7 @@ void AssetWorker::Run(std::function<void()> job) {
 
 void AssetWorker::WaitIdle() {}
 
+// A page ends with its tab: no job is ever cut short.
+bool AssetWorker::Stopping() { return false; }
+
 }  // namespace hs
