@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/AssetWorker.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -17,13 +18,17 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SessionRecording.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -57,6 +62,10 @@ void Usage() {
       "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
       "  --ads-fault F       make the ad networks fail: load, display or none\n"
       "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
+      "  --record FILE       write the session (seed, start state, every input) to FILE\n"
+      "  --replay FILE       with --headless: play a recorded session back, then print its state\n"
+      "  --seed N            seed the game's randomness (default: fixed headless, fresh in a "
+      "window)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -72,6 +81,12 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  // --- record and replay ---
+  std::string record, replay;
+  bool seedGiven = false;
+  uint32_t seed = 0;
+  bool dataDirGiven = false;
+  bool sizeGiven = false;
 };
 
 bool ParseSize(const char* s, int& w, int& h) {
@@ -128,6 +143,7 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--size") {
       const char* v = next();
+      o.sizeGiven = true;
       if (!ParseSize(v, o.width, o.height)) {
         std::fprintf(stderr, "headscratch: --size needs WIDTHxHEIGHT, not %s\n", v);
         return 2;
@@ -145,6 +161,7 @@ int main(int argc, char** argv) {
       o.screenshot = next();
     } else if (a == "--data-dir") {
       hs::DataFolder::Set(next());
+      o.dataDirGiven = true;
     } else if (a == "--offline") {
       hs::Reachability::Force(hs::NetworkReachability::NotReachable);
     } else if (a == "--autoplay") {
@@ -195,6 +212,22 @@ int main(int argc, char** argv) {
         return 2;
       }
       // --- end of ads and developer mode ---
+      // --- record and replay ---
+    } else if (a == "--record") {
+      o.record = next();
+    } else if (a == "--replay") {
+      o.replay = next();
+    } else if (a == "--seed") {
+      const char* v = next();
+      char* end = nullptr;
+      unsigned long long s = std::strtoull(v, &end, 10);
+      if (!end || *end || !*v || *v == '-' || s > 4294967295ull) {
+        std::fprintf(stderr, "headscratch: --seed needs a whole number 0..4294967295, not %s\n", v);
+        return 2;
+      }
+      o.seed = static_cast<uint32_t>(s);
+      o.seedGiven = true;
+      // --- end of record and replay ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -203,6 +236,70 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // --- record and replay ---
+  // A recorded run and its replay both run offline (network answers are not
+  // part of a recording) and let worker results land at frame starts, so the
+  // replay meets every asynchronous result in the frame the recording did.
+  std::unique_ptr<hs::SessionReplay> replay;
+  std::unique_ptr<hs::SessionRecorder> recorder;
+  std::string replayTempDir;
+  if (!o.replay.empty()) {
+    if (!o.headless || o.autoplay || !o.record.empty()) {
+      std::fprintf(stderr,
+                   "headscratch: --replay goes with --headless, without --autoplay or --record\n");
+      return 2;
+    }
+    hs::SessionRecording rec;
+    std::string why;
+    if (!hs::SessionRecording::Load(o.replay, &rec, &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 2;
+    }
+    if (o.sizeGiven && (o.width != rec.width || o.height != rec.height))
+      hs::Log::Warning("The recording's size " + std::to_string(rec.width) + "x" +
+                       std::to_string(rec.height) + " replaces --size");
+    o.width = rec.width;
+    o.height = rec.height;
+    if (!o.sceneGiven) o.scene = rec.scene;
+    o.seed = rec.seed;
+    o.seedGiven = true;
+    if (rec.wallClock > 0) hs::DateTime::SetManualOrigin(rec.wallClock);
+    if (!o.dataDirGiven) {
+      char tmpl[] = "/tmp/headscratch-replay-XXXXXX";
+      if (!mkdtemp(tmpl)) {
+        std::fprintf(stderr, "headscratch: cannot make a data folder for the replay\n");
+        return 1;
+      }
+      replayTempDir = tmpl;
+      hs::DataFolder::Set(replayTempDir);
+    }
+    replay = std::make_unique<hs::SessionReplay>(std::move(rec));
+    if (!replay->WriteFiles(hs::DataFolder::Path(), &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 2;
+    }
+    if (o.frames < 0 || o.frames > replay->endFrame()) o.frames = replay->endFrame();
+    hs::Reachability::Force(hs::NetworkReachability::NotReachable);
+  }
+  if (!o.seedGiven) o.seed = o.headless ? hs::Random::seed() : hs::Random::FreshSeed();
+  hs::Random::Seed(o.seed);
+  if (!o.record.empty()) {
+    hs::SessionRecording header;
+    header.seed = o.seed;
+    header.width = o.width;
+    header.height = o.height;
+    header.scene = o.scene;
+    header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
+    std::string why;
+    if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
+    recorder = std::make_unique<hs::SessionRecorder>();
+    if (!recorder->Open(o.record, header, &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 1;
+    }
+    hs::Reachability::Force(hs::NetworkReachability::NotReachable);
+  }
+  // --- end of record and replay ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
@@ -266,10 +363,26 @@ int main(int argc, char** argv) {
   std::unique_ptr<hs::Clock> clock;
   if (!o.headless) clock = std::make_unique<hs::RealClock>();
   hs::Scene scene(std::move(clock));
-  if (window)
-    hs::Input::Install(scene, [&] { window->PumpEvents(scene); });
-  else
-    hs::Input::Install(scene);
+  hs::Input::Install(scene, [&] {
+    if (window) window->PumpEvents(scene);
+    if (replay || recorder) {
+      hs::AssetWorker::WaitIdle();
+      hs::HouseAdCore::Get().notifier().WaitIdle();
+    }
+    if (replay) replay->Feed(scene, hs::Time::frameCount());
+    if (recorder) recorder->NoteFrameStart();
+  });
+  if (replay) hs::AutoPlayer::InstallCommands();
+  if (recorder) {
+    recorder->Attach(scene);
+    if (window)
+      window->onLifecycle = [&](hs::Window::Lifecycle kind, bool on) {
+        if (kind == hs::Window::Lifecycle::Focus)
+          recorder->NoteFocus(on);
+        else
+          recorder->NotePause(on);
+      };
+  }
   scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
 
   if (!LoadScene(o, scene)) return 1;
@@ -313,7 +426,7 @@ int main(int argc, char** argv) {
   using Steady = std::chrono::steady_clock;
   auto nextFrame = Steady::now();
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
-    if (o.headless) scene.manualClock()->Advance(1.0 / 60.0);
+    if (o.headless) scene.manualClock()->Advance(replay ? replay->ClockFor(f + 1) : 1.0 / 60.0);
     if (!scene.Frame()) break;
     for (const std::string& path : pendingShots) shoot(path);
     pendingShots.clear();
@@ -338,10 +451,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
     rc = 1;
   }
+  if (replay || recorder) {
+    std::printf("%s: frame %d, state %016llx\n", replay ? "replay" : "record",
+                hs::Time::frameCount(),
+                static_cast<unsigned long long>(
+                    hs::SceneDigest(scene, autoplayer ? autoplayer->gameObject() : nullptr)));
+    std::fflush(stdout);
+  }
+  if (recorder) recorder->Close();
   scene.Quit();
   // The ad networks' notification thread ends before the scene it posts to.
   hs::HouseAdCore::Get().notifier().Stop();
   hs::PlayerPrefs::Save();
   hs::AudioSystem::UseNull();
+  if (!replayTempDir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(replayTempDir, ec);
+  }
   return rc;
 }

@@ -11,13 +11,7 @@
 namespace hs {
 namespace {
 
-struct Event {
-  enum class Kind { MouseMove, MouseButton, Wheel, Touch, Key, CancelAll } kind;
-  int code = 0;  // button, finger or key
-  bool down = false;
-  Vec2 pos;
-  TouchPhase phase = TouchPhase::Began;
-};
+using Event = InputEvent;
 
 constexpr int kButtons = 3;
 
@@ -31,6 +25,8 @@ struct State {
   Vec2 wheel;
   bool touchSupported = false;
   int mouseFinger = -1;  // the finger that drives mouse button 0
+  std::function<void(const InputEvent&)> observer;
+  std::function<void(const std::string&)> commands;
 };
 State& S() {
   static State s;
@@ -141,6 +137,22 @@ void Input::FeedKey(KeyCode key, bool down) {
   Push({Event::Kind::Key, static_cast<int>(key), down, {}, TouchPhase::Began});
 }
 void Input::FeedCancelAll() { Push({Event::Kind::CancelAll, 0, false, {}, TouchPhase::Canceled}); }
+void Input::Feed(const InputEvent& e) {
+  if (e.kind == Event::Kind::MouseButton && !ValidButton(e.code)) return;
+  Push(e);
+}
+void Input::FeedCommand(std::string command) {
+  Event e;
+  e.kind = Event::Kind::Command;
+  e.command = std::move(command);
+  Push(std::move(e));
+}
+void Input::SetCommandHandler(std::function<void(const std::string&)> handler) {
+  S().commands = std::move(handler);
+}
+void Input::SetObserver(std::function<void(const InputEvent&)> observer) {
+  S().observer = std::move(observer);
+}
 
 void Input::Update() {
   State& s = S();
@@ -164,6 +176,7 @@ void Input::Update() {
     events.swap(s.queue);
   }
   for (const Event& e : events) {
+    if (s.observer) s.observer(e);
     switch (e.kind) {
       case Event::Kind::MouseMove:
         s.mouse = e.pos;
@@ -188,6 +201,9 @@ void Input::Update() {
           s.keysHeld.erase(e.code);
           s.keysUp.insert(e.code);
         }
+        break;
+      case Event::Kind::Command:
+        if (s.commands) s.commands(e.command);
         break;
       case Event::Kind::CancelAll: {
         for (int b = 0; b < kButtons; ++b) MouseButton(s, b, false, s.mouse, true);
@@ -226,6 +242,8 @@ void Input::Reset() {
   s.keysUp.clear();
   s.wheel = {};
   s.mouseFinger = -1;
+  s.observer = nullptr;
+  s.commands = nullptr;
   PointerRouter::ReleaseAll();
 }
 

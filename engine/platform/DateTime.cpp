@@ -9,9 +9,17 @@
 
 namespace hs {
 
+namespace {
+double gManualOrigin = DateTime::kManualOrigin;
+}
+
+void DateTime::SetManualOrigin(double seconds) { gManualOrigin = seconds; }
+double DateTime::manualOrigin() { return gManualOrigin; }
+void DateTime::Reset() { gManualOrigin = kManualOrigin; }
+
 DateTime DateTime::Now() {
   if (Scene* s = Scene::Active(); s && s->manualClock())
-    return DateTime{kManualOrigin + s->manualClock()->Now()};
+    return DateTime{gManualOrigin + s->manualClock()->Now()};
   using namespace std::chrono;
   return DateTime{duration<double>(system_clock::now().time_since_epoch()).count()};
 }

@@ -25,8 +25,12 @@ struct DateTime {
   // "YYYY-MM-DD hh:mm:ss" in local time.
   std::string ToString() const;
 
-  // Where the manual clock's zero lies on the wall clock.
+  // Where the manual clock's zero lies on the wall clock by default.
   static constexpr double kManualOrigin = 1767225600.0;  // 2026-01-01 00:00:00 UTC
+  // Moves it (a replay starts on the day its recording did); Reset restores it.
+  static void SetManualOrigin(double seconds);
+  static double manualOrigin();
+  static void Reset();
 };
 
 }  // namespace hs

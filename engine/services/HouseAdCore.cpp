@@ -1,4 +1,5 @@
 #include "engine/services/HouseAdCore.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ bool HouseAdCore::RollFill() {
   if (c.fillRate <= 0) return false;
   if (!seeded_) {
     seeded_ = true;
-    rng_.seed(c.seed ? c.seed : std::random_device{}());
+    rng_.seed(c.seed ? c.seed : Random::NextSeed());
   }
   return std::uniform_real_distribution<double>(0, 1)(rng_) < c.fillRate;
 }

@@ -1,4 +1,5 @@
 #include "engine/tween/TweenManager.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,10 +114,7 @@ Tween TweenManager::CreateShake(int dims, Getter get, Setter set, float duration
 }
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng(12345);
-  return rng;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 
 void BuildShake(TweenManager::Getter&, float duration, int dims, const float* strength, int vibrato,
                 float randomness, bool fadeOut, std::vector<float>& out) {

@@ -10,6 +10,7 @@ struct State {
   std::string pending;
   bool active = false;
   std::function<void(bool)> platform;
+  std::function<void(const std::string&)> observer;
 };
 State& S() {
   static State s;
@@ -18,8 +19,19 @@ State& S() {
 }  // namespace
 
 void TextInput::Feed(const std::string& utf8) {
+  std::function<void(const std::string&)> observer;
+  {
+    std::lock_guard l(S().m);
+    if (!S().active) return;
+    S().pending += utf8;
+    observer = S().observer;
+  }
+  if (observer) observer(utf8);
+}
+
+void TextInput::SetObserver(std::function<void(const std::string&)> observer) {
   std::lock_guard l(S().m);
-  if (S().active) S().pending += utf8;
+  S().observer = std::move(observer);
 }
 
 void TextInput::SetPlatform(std::function<void(bool)> startStop) {
@@ -67,6 +79,7 @@ void TextInput::Reset() {
   std::lock_guard l(S().m);
   S().active = false;
   S().pending.clear();
+  S().observer = nullptr;
 }
 
 }  // namespace hs

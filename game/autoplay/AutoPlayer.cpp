@@ -158,7 +158,29 @@ void AutoPlayer::OnInitLevelInfo(const EventPayload& payload) {
   level_ = payload.AsComponent<Level>();
 }
 
-void AutoPlayer::Start() { StartRoutine(Run()); }
+void AutoPlayer::Start() {
+  InstallCommands();
+  StartRoutine(Run());
+}
+
+void AutoPlayer::InstallCommands() {
+  // What the bot does in place of screens; through input so that a recording
+  // of a bot's run replays without the bot.
+  Input::SetCommandHandler([](const std::string& command) {
+    DataManager* data = DataManager::InstanceIfAny();
+    if (command.rfind("level ", 0) == 0) {
+      char* end = nullptr;
+      long index = std::strtol(command.c_str() + 6, &end, 10);
+      if (!end || *end || index < 0) return;
+      if (data && data->StagesAsset()) data->StagesAsset()->StageSelect(static_cast<int>(index));
+      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else if (command == "continue") {
+      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else {
+      Log::Warning("Unknown command " + command);
+    }
+  });
+}
 
 void AutoPlayer::Say(const std::string& line) {
   if (report)
@@ -242,7 +264,10 @@ Routine AutoPlayer::Run() {
       int inits = inits_;
       double t0 = Now();
       while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
-      if (inits_ == inits) EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+      if (inits_ == inits) {
+        Input::FeedCommand("continue");
+        co_await NextFrame();
+      }
     }
   }
   if (pressed_) co_await ReleaseAt(pointer_);
@@ -289,8 +314,8 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
       while (!live() && Now() - w0 < 3) co_await NextFrame();
     }
     if (!live()) {
-      if (data && data->StagesAsset()) data->StagesAsset()->StageSelect(index);
-      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+      Input::FeedCommand("level " + std::to_string(index));
+      co_await NextFrame();
     }
   }
   while (!live() && elapsed() < options.levelBudget) co_await NextFrame();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/data/SaveData.h"
 
 namespace hs {
@@ -161,7 +162,6 @@ class BaseAsset {
       return nullptr;
     }
   }
-  static void SeedRandom(uint32_t seed) { Rng().seed(seed); }
 
   void UpdateIdByName() {
     for (const auto& i : list) {
@@ -260,10 +260,7 @@ class BaseAsset {
     for (const auto& l : listeners)
       if (l) l(item, unlocked);
   }
-  static std::mt19937& Rng() {
-    static std::mt19937 rng{std::random_device{}()};
-    return rng;
-  }
+  static std::mt19937& Rng() { return Random::Engine(); }
 
   Item current_;
   Item lastCheck_;
