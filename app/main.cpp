@@ -1,12 +1,16 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,6 +26,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Haptics.h"
@@ -29,6 +34,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SessionRecording.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -39,6 +45,10 @@
 #include "game/GameComponents.h"
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
+// Services: remote config, analytics, reminders and the level funnel report.
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
+#include "game/services/ServicesCommands.h"
 
 namespace {
 
@@ -62,6 +72,12 @@ void Usage() {
       "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
       "  --ads-fault F       make the ad networks fail: load, display or none\n"
       "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
+      "  --remote-config URL fetch the remote configuration from URL (http(s):// or file:)\n"
+      "  --remote-config-fault  the services' dependency check fails (structured events are "
+      "dropped)\n"
+      "  --notifications     list the pending reminders of the data folder and exit\n"
+      "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
+      "  --read-only         save nothing (runs beside a copy that owns the data folder)\n"
       "  --record FILE       write the session (seed, start state, every input) to FILE\n"
       "  --replay FILE       with --headless: play a recorded session back, then print its state\n"
       "  --seed N            seed the game's randomness (default: fixed headless, fresh in a "
@@ -81,6 +97,10 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  // Services.
+  bool listNotifications = false;
+  std::string reportLog, reportHtml;
+  bool readOnly = false;
   // --- record and replay ---
   std::string record, replay;
   bool seedGiven = false;
@@ -89,22 +109,44 @@ struct Options {
   bool sizeGiven = false;
 };
 
-bool ParseSize(const char* s, int& w, int& h) {
-  return std::sscanf(s, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+// Past any run anyone means (about 16 years at 60 frames a second).
+constexpr long long kMaxFrames = 32'000'000'000LL;
+
+// Command-line values, strictly: the whole text must be the number, in range.
+// "", "12abc", a 24-digit count or "540x960x3" are errors, not 0 or a guess.
+bool ParseWhole(std::string_view s, long long lo, long long hi, long long* out) {
+  if (s.empty() || s.front() == '+' || s.front() == '-') return false;
+  long long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+  *out = v;
+  return true;
 }
 
-// Loads the scene file; a missing default scene leaves the scene empty (the
-// game's scene may not be written yet), a missing named one is an error.
+bool ParseSize(std::string_view s, int& w, int& h) {
+  size_t x = s.find('x');
+  long long a = 0, b = 0;
+  if (x == std::string_view::npos || !ParseWhole(s.substr(0, x), 1, 16384, &a) ||
+      !ParseWhole(s.substr(x + 1), 1, 16384, &b))
+    return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
+
+// Loads the scene file; a missing one is an error (the game would be an
+// empty window).
 bool LoadScene(const Options& o, hs::Scene& scene) {
   std::string path = "scenes/" + o.scene + ".json";
   if (hs::Resources::Resolve(path).empty()) {
-    if (o.sceneGiven) {
-      std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
-                   hs::Resources::Root().c_str());
-      return false;
-    }
-    hs::Log::Warning("No " + path + " under " + hs::Resources::Root() + "; running an empty scene");
-    return true;
+    std::fprintf(stderr, "headscratch: no scene %s under %s\n", path.c_str(),
+                 hs::Resources::Root().c_str());
+    return false;
   }
   hs::SceneLoader::Errors errors;
   if (!hs::SceneLoader::Load(o.scene, scene, nullptr, &errors)) {
@@ -134,18 +176,21 @@ int main(int argc, char** argv) {
     } else if (a == "--software") {
       o.software = true;
     } else if (a == "--frames") {
-      char* end = nullptr;
       const char* v = next();
-      o.frames = std::strtol(v, &end, 10);
-      if (!end || *end || o.frames < 0) {
-        std::fprintf(stderr, "headscratch: --frames needs a whole number, not %s\n", v);
+      long long n = 0;
+      if (!ParseWhole(v, 0, kMaxFrames, &n)) {
+        std::fprintf(stderr,
+                     "headscratch: --frames needs a whole number from 0 to %lld, not \"%s\"\n",
+                     kMaxFrames, v);
         return 2;
       }
+      o.frames = static_cast<long>(n);
     } else if (a == "--size") {
       const char* v = next();
       o.sizeGiven = true;
       if (!ParseSize(v, o.width, o.height)) {
-        std::fprintf(stderr, "headscratch: --size needs WIDTHxHEIGHT, not %s\n", v);
+        std::fprintf(stderr,
+                     "headscratch: --size needs WIDTHxHEIGHT (each 1 to 16384), not \"%s\"\n", v);
         return 2;
       }
     } else if (a == "--scene") {
@@ -156,12 +201,23 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (a == "--content") {
-      hs::Resources::SetRoot(next());
+      std::string dir = next();
+      if (!IsFolder(dir)) {
+        std::fprintf(stderr, "headscratch: --content %s is not a folder\n", dir.c_str());
+        return 2;
+      }
+      hs::Resources::SetRoot(dir);
     } else if (a == "--screenshot") {
       o.screenshot = next();
     } else if (a == "--data-dir") {
-      hs::DataFolder::Set(next());
+      std::string why;
+      if (!hs::DataFolder::Set(next(), &why)) {
+        std::fprintf(stderr, "headscratch: --data-dir: %s\n", why.c_str());
+        return 2;
+      }
       o.dataDirGiven = true;
+    } else if (a == "--read-only") {
+      o.readOnly = true;
     } else if (a == "--offline") {
       hs::Reachability::Force(hs::NetworkReachability::NotReachable);
     } else if (a == "--autoplay") {
@@ -212,6 +268,17 @@ int main(int argc, char** argv) {
         return 2;
       }
       // --- end of ads and developer mode ---
+      // --- services ---
+    } else if (a == "--remote-config") {
+      hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
+    } else if (a == "--remote-config-fault") {
+      hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
+    } else if (a == "--notifications") {
+      o.listNotifications = true;
+    } else if (a == "--report") {
+      o.reportLog = next();
+      o.reportHtml = next();
+      // --- end services ---
       // --- record and replay ---
     } else if (a == "--record") {
       o.record = next();
@@ -236,13 +303,28 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Headless runs keep one calendar on the frame clock (DateTime and the
+  // services' wall clock): the same run meets the same dates on any day.
+  if (o.headless)
+    hs::WallClock::SetFixedMillis(std::llround(hs::DateTime::manualOrigin() * 1000.0));
+  // --- services: these run instead of the game ---
+  if (o.listNotifications) return hs::PrintPendingNotifications();
+  if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
+  // --- end services ---
   // --- record and replay ---
   // A recorded run and its replay both run offline (network answers are not
   // part of a recording) and let worker results land at frame starts, so the
   // replay meets every asynchronous result in the frame the recording did.
   std::unique_ptr<hs::SessionReplay> replay;
   std::unique_ptr<hs::SessionRecorder> recorder;
-  std::string replayTempDir;
+  // A replay's own data folder, gone when the run ends.
+  struct TempFolder {
+    std::string path;
+    ~TempFolder() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+  } replayTemp;
   if (!o.replay.empty()) {
     if (!o.headless || o.autoplay || !o.record.empty()) {
       std::fprintf(stderr,
@@ -263,15 +345,21 @@ int main(int argc, char** argv) {
     if (!o.sceneGiven) o.scene = rec.scene;
     o.seed = rec.seed;
     o.seedGiven = true;
-    if (rec.wallClock > 0) hs::DateTime::SetManualOrigin(rec.wallClock);
+    if (rec.wallClock > 0) {
+      hs::DateTime::SetManualOrigin(rec.wallClock);
+      hs::WallClock::SetFixedMillis(std::llround(rec.wallClock * 1000.0));
+    }
     if (!o.dataDirGiven) {
       char tmpl[] = "/tmp/headscratch-replay-XXXXXX";
       if (!mkdtemp(tmpl)) {
         std::fprintf(stderr, "headscratch: cannot make a data folder for the replay\n");
         return 1;
       }
-      replayTempDir = tmpl;
-      hs::DataFolder::Set(replayTempDir);
+      replayTemp.path = tmpl;
+      if (!hs::DataFolder::Set(replayTemp.path, &why)) {
+        std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+        return 1;
+      }
     }
     replay = std::make_unique<hs::SessionReplay>(std::move(rec));
     if (!replay->WriteFiles(hs::DataFolder::Path(), &why)) {
@@ -313,6 +401,25 @@ int main(int argc, char** argv) {
   if (!o.shots.empty() && (!o.autoplay || !draws)) {
     std::fprintf(stderr, "headscratch: --shots goes with --autoplay and a drawn frame\n");
     return 2;
+  }
+
+  // One owner per data folder: a second copy would interleave its saves with
+  // the first one's (and clear its temporary files).
+  std::string folderProblem;
+  if (!hs::DataFolder::Resolve(&folderProblem)) {
+    std::fprintf(stderr, "headscratch: %s\n", folderProblem.c_str());
+    return 2;
+  }
+  std::unique_ptr<hs::FolderLock> folderLock;
+  if (o.readOnly) {
+    hs::DataFolder::ReadOnly(true);
+  } else {
+    folderLock = hs::FolderLock::Acquire(hs::DataFolder::Path(), &folderProblem);
+    if (!folderLock) {
+      std::fprintf(stderr, "headscratch: %s; pass --read-only to run beside it without saving\n",
+                   folderProblem.c_str());
+      return 1;
+    }
   }
 
   std::string fontProblem;
@@ -369,6 +476,11 @@ int main(int argc, char** argv) {
       hs::AssetWorker::WaitIdle();
       hs::HouseAdCore::Get().notifier().WaitIdle();
     }
+    // Headless, the calendar follows the frame clock (the services' wall
+    // clock included), so a run and its replay meet the same dates.
+    if (o.headless)
+      hs::WallClock::SetFixedMillis(
+          std::llround((hs::DateTime::manualOrigin() + scene.manualClock()->Now()) * 1000.0));
     if (replay) replay->Feed(scene, hs::Time::frameCount());
     if (recorder) recorder->NoteFrameStart();
   });
@@ -385,6 +497,13 @@ int main(int argc, char** argv) {
   }
   scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
 
+  // The content settings (layer names) are read now, so that a broken file
+  // stops the game before it plays rather than when a level first asks.
+  hs::LayerMask::NameToLayer("Default");
+  if (hs::Application::exitCode() != 0) {
+    std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+    return hs::Application::exitCode();
+  }
   if (!LoadScene(o, scene)) return 1;
 
   // --autoplay: the bot plays every stage and the run ends when it is done.
@@ -447,6 +566,14 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (hs::Application::exitCode() != 0) {
+    // The game stopped itself (content it cannot run without): its reason is
+    // in the log, and nothing is saved.
+    std::fprintf(stderr, "headscratch: stopped, nothing saved (see the errors above)\n");
+    scene.Quit();
+    hs::AudioSystem::UseNull();
+    return hs::Application::exitCode();
+  }
   if (autoplayer && !autoplayer->finished()) {
     std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
     rc = 1;
@@ -463,10 +590,7 @@ int main(int argc, char** argv) {
   // The ad networks' notification thread ends before the scene it posts to.
   hs::HouseAdCore::Get().notifier().Stop();
   hs::PlayerPrefs::Save();
+  hs::Services::Reset();  // writes the last analytics events, stops the service workers
   hs::AudioSystem::UseNull();
-  if (!replayTempDir.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(replayTempDir, ec);
-  }
   return rc;
 }

@@ -6,6 +6,8 @@
 #include "game/content/ContentComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
+#include "game/screens/ScreenComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
 namespace hs {
@@ -15,8 +17,10 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterGameAudioComponents);
   r.Use(&RegisterGameUiComponents);
   r.Use(&RegisterLevelComponents);
+  r.Use(&RegisterScreenComponents);
   r.Use(&RegisterContentComponents);
   r.Use(&RegisterAdsComponents);
+  r.Use(&RegisterServiceComponents);
 }
 
 }  // namespace hs

@@ -109,7 +109,12 @@ void RegisterAnimComponents(ComponentRegistry& r) {
       .Custom("animation", &ReadStarting)
       .Field("loop", &SkeletonAnimation::startingLoop)
       .Field("timeScale", &SkeletonAnimation::timeScale)
-      .Custom("maskInteraction", &ReadMask);
+      .Custom("maskInteraction", &ReadMask)
+      // A one-off clip bound to a control or a reaction ("arg": the clip's
+      // name); track 1, so the level's own clips on track 0 keep playing.
+      .MethodFn("Play", [](SkeletonAnimation& s, const Value& v) {
+        s.SetAnimation(1, v.AsString(), false);
+      });
   r.Add<SkeletonGraphic>().Base<SkeletonAnimation>();
   r.Add<BoneFollower>()
       .Field("skeleton", &BoneFollower::skeleton)

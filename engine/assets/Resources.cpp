@@ -5,18 +5,30 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 
 #include "engine/assets/AssetWorker.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
 namespace hs {
 namespace {
+
+// A name as a log line can show it (a NUL would end the line early).
+std::string Printable(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\0')
+      out += "\\0";
+    else
+      out += c;
+  }
+  return out;
+}
 
 std::mutex gRootMutex;
 std::string gRoot;
@@ -43,24 +55,31 @@ std::string DefaultRoot() {
   return "content";
 }
 
+// Empty when the name would leave the content folder (refused and logged).
 std::string Join(const std::string& root, const std::string& path) {
   if (path.empty()) return root;
-  if (path.front() == '/') return root + path;
+  if (!Resources::IsSafeName(path)) {
+    Log::Error("[Resources] refused the content name \"" + Printable(path) +
+               "\": names stay inside the content folder (no \"..\", no leading \"/\", no NUL)");
+    return {};
+  }
   return root + "/" + path;
 }
 
-template <class Container>
-std::optional<Container> ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  Container data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return data;
+std::optional<std::string> ReadFile(const std::string& file) {
+  std::string why;
+  auto bytes = AtomicFile::Read(file, &why, Resources::kMaxFileBytes);
+  if (!bytes) {
+    Log::Error("[Resources] cannot read " + why);
+    return std::nullopt;
+  }
+  return std::string(bytes->begin(), bytes->end());
 }
 
 // The exact file, or the first file in its folder (by name) with that stem.
 std::string ResolveAnyExtension(const std::string& path) {
   std::string exact = Join(Resources::Root(), path);
+  if (exact.empty()) return {};
   if (IsFile(exact)) return exact;
   fs::path p(exact);
   std::error_code ec;
@@ -77,6 +96,19 @@ std::shared_ptr<ScenePostBox> CurrentPostBox() {
 }
 
 }  // namespace
+
+bool Resources::IsSafeName(std::string_view name) {
+  if (name.empty()) return true;
+  if (name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t slash = name.find('/', start);
+    if (slash == std::string_view::npos) slash = name.size();
+    if (name.substr(start, slash - start) == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
 
 void Resources::SetRoot(std::string dir) {
   std::lock_guard lock(gRootMutex);
@@ -96,6 +128,7 @@ const std::string& Resources::Root() {
 
 std::string Resources::Resolve(const std::string& path, const std::vector<std::string>& exts) {
   std::string base = Join(Root(), path);
+  if (base.empty()) return {};
   for (const std::string& e : exts) {
     if (e.empty()) continue;
     std::string file = base + (e.front() == '.' ? e : "." + e);
@@ -107,21 +140,24 @@ std::string Resources::Resolve(const std::string& path, const std::vector<std::s
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::string file = Resolve(path, {".json", ".csv", ".txt"});
   if (file.empty()) return std::nullopt;
-  return ReadFile<std::string>(file);
+  return ReadFile(file);
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
   std::string file = ResolveAnyExtension(path);
   if (file.empty()) return std::nullopt;
-  auto data = ReadFile<std::vector<char>>(file);
-  if (!data) return std::nullopt;
-  return std::vector<uint8_t>(data->begin(), data->end());
+  std::string why;
+  auto data = AtomicFile::Read(file, &why, kMaxFileBytes);
+  if (!data) Log::Error("[Resources] cannot read " + why);
+  return data;
 }
 
 std::vector<std::string> Resources::List(const std::string& folder) {
   std::set<std::string> names;
   std::error_code ec;
-  for (fs::directory_iterator it(Join(Root(), folder), ec), end; !ec && it != end; it.increment(ec))
+  std::string dir = Join(Root(), folder);
+  if (dir.empty()) return {};
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file(ec)) names.insert(it->path().stem().string());
   return {names.begin(), names.end()};
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hs {
@@ -15,6 +17,11 @@ class Resources {
   // --content DIR. Without it the root is the first that exists of $HS_CONTENT,
   // ./content and <exe dir>/../content (./content when none does).
   static void SetRoot(std::string dir);
+  // A content name stays inside the content folder: no ".." part, no leading
+  // "/", no NUL. Every lookup below refuses (and logs) any other name.
+  static bool IsSafeName(std::string_view name);
+  // Content files bigger than this are refused rather than read into memory.
+  static constexpr size_t kMaxFileBytes = size_t{64} << 20;
   static const std::string& Root();
   // "Sounds/Button" -> <root>/Sounds/Button.<ext> for the first ext that exists
   // (exts may be given with or without the dot), or the exact name when it

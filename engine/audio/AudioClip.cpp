@@ -4,7 +4,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "engine/assets/Resources.h"
@@ -99,13 +101,38 @@ std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::strin
   return Pack(std::move(out), channels, frequency);
 }
 
+// SDL's WAV reader allocates what a chunk header declares before it reads:
+// a 60-byte file declaring a 3.7 GB data chunk would take that much memory.
+// Every chunk must fit in the file.
+bool WavChunksFit(const std::vector<uint8_t>& bytes, std::string* error) {
+  size_t p = 12;  // after "RIFF" size "WAVE"
+  while (p + 8 <= bytes.size()) {
+    uint32_t size = uint32_t{bytes[p + 4]} | (uint32_t{bytes[p + 5]} << 8) |
+                    (uint32_t{bytes[p + 6]} << 16) | (uint32_t{bytes[p + 7]} << 24);
+    if (size > bytes.size() - p - 8) {
+      *error = "not a readable WAV file (the \"" +
+               std::string(reinterpret_cast<const char*>(bytes.data() + p), 4) + "\" chunk of " +
+               std::to_string(size) + " bytes runs past the end of the file)";
+      return false;
+    }
+    p += 8 + size + (size & 1);  // chunks are padded to even sizes
+  }
+  return true;
+}
+
 std::shared_ptr<PcmData> DecodeWav(const std::vector<uint8_t>& bytes, std::string* error) {
+  if (!WavChunksFit(bytes, error)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
   if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
     *error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  if (!buf || len == 0) {
+    SDL_FreeWAV(buf);
+    *error = "WAV file holds no sound";
     return nullptr;
   }
   SDL_AudioCVT cvt;

@@ -1,10 +1,27 @@
 #include "engine/core/Application.h"
 
+#include <cctype>
+
 #include "engine/core/Log.h"
 
 namespace hs {
 
+bool Application::IsOpenableUrl(const std::string& url) {
+  size_t colon = url.find(':');
+  if (colon == std::string::npos) return false;
+  std::string scheme = url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme == "mailto") return true;
+  return (scheme == "http" || scheme == "https") && url.compare(colon, 3, "://") == 0;
+}
+
 bool Application::OpenURL(const std::string& url) {
+  // Links come from scene settings and remote config: only web pages and mail
+  // links, never a file, a program or another app's scheme.
+  if (!IsOpenableUrl(url)) {
+    Log::Warning("OpenURL: refused " + url + " (only http, https and mailto links are opened)");
+    return false;
+  }
   s().lastOpenedUrl = url;
   if (s().urlOpener) {
     if (s().urlOpener(url)) return true;

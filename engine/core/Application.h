@@ -32,10 +32,20 @@ class Application {
   // Ends the game loop after the current frame (OnApplicationQuit runs first).
   static void Quit() { s().quitRequested = true; }
   static bool quitRequested() { return s().quitRequested; }
+  // Ends the game loop after the current frame with a non-zero exit code and
+  // without the quit handlers, so that nothing is saved: for content the game
+  // cannot run without.
+  static void Fail(int exitCode) {
+    s().exitCode = exitCode == 0 ? 1 : exitCode;
+    s().quitRequested = true;
+  }
+  static int exitCode() { return s().exitCode; }
 
   // Opens an address with the platform's opener (the window layer installs
-  // one); false when the platform could not open it.
+  // one). Opens http, https and mailto links; any other scheme is refused and
+  // logged. False when refused or the platform could not open it.
   static bool OpenURL(const std::string& url);
+  static bool IsOpenableUrl(const std::string& url);
   static void SetUrlOpener(std::function<bool(const std::string&)> opener) {
     s().urlOpener = std::move(opener);
   }
@@ -54,6 +64,7 @@ class Application {
     int sleepTimeout = -2;
     bool focused = true;
     bool quitRequested = false;
+    int exitCode = 0;
     std::function<bool(const std::string&)> urlOpener;
     std::string lastOpenedUrl;
   };

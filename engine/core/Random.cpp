@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/GlobalServices.h"
+
 namespace hs {
 namespace {
 
@@ -34,5 +36,7 @@ float Random::Value() { return std::uniform_real_distribution<float>(0.f, 1.f)(S
 uint32_t Random::NextSeed() { return static_cast<uint32_t>(S().engine()); }
 
 void Random::Reset() { Seed(kStartSeed); }
+
+HS_REGISTER_RESET(Random, GlobalServices::kCore, [] { Random::Reset(); })
 
 }  // namespace hs

@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -386,6 +388,7 @@ void Scene::Quit() {
   quit_ = true;
   if (quitHandled_) return;
   quitHandled_ = true;
+  if (Application::exitCode() != 0) return;  // a failed start saves nothing
   Each("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
@@ -449,5 +452,10 @@ void DestroyImmediate(Object* object) {
   if (!s) s = Scene::Active();
   if (s) s->DestroyImmediate(object);
 }
+
+// Header-only state of the frame: registered here, where every program with a
+// scene links it.
+HS_REGISTER_RESET(Application, GlobalServices::kCore, [] { Application::Reset(); })
+HS_REGISTER_RESET(Time, GlobalServices::kCore, [] { Time::Reset(); })
 
 }  // namespace hs

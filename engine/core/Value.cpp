@@ -1,6 +1,7 @@
 #include "engine/core/Value.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace hs {
 namespace {
@@ -37,36 +38,99 @@ json ToNl(const Value& v) {
   return nullptr;
 }
 
-Value FromNl(const json& j) {
-  switch (j.type()) {
-    case json::value_t::null:
-      return Value();
-    case json::value_t::boolean:
-      return Value(j.get<bool>());
-    case json::value_t::number_integer:
-      return Value(j.get<int64_t>());
-    case json::value_t::number_unsigned:
-      return Value(static_cast<int64_t>(j.get<uint64_t>()));
-    case json::value_t::number_float:
-      return Value(j.get<double>());
-    case json::value_t::string:
-      return Value(j.get<std::string>());
-    case json::value_t::array: {
-      Value::Array a;
-      a.reserve(j.size());
-      for (const auto& e : j) a.push_back(FromNl(e));
-      return Value(std::move(a));
-    }
-    case json::value_t::object: {
-      Value o = Value::MakeObject();
-      for (auto it = j.begin(); it != j.end(); ++it) o.Set(it.key(), FromNl(it.value()));
-      return o;
-    }
-    default:
-      return Value();
-  }
-}
 }  // namespace
+
+// Builds the tree straight from the parser's events, refusing nesting deeper
+// than Value::kMaxDepth: the CBOR reader recurses per level, and a tree that
+// deep would overflow the stack of whoever walks it next.
+class ValueBuilder {
+ public:
+  using string_t = json::string_t;
+  using binary_t = json::binary_t;
+  std::string error;
+
+  Value Take() { return std::move(root_); }
+
+  bool null() { return Add(Value()); }
+  bool boolean(bool v) { return Add(Value(v)); }
+  bool number_integer(json::number_integer_t v) { return Add(Value(static_cast<int64_t>(v))); }
+  bool number_unsigned(json::number_unsigned_t v) { return Add(Value(static_cast<int64_t>(v))); }
+  bool number_float(json::number_float_t v, const string_t&) { return Add(Value(v)); }
+  bool string(string_t& v) { return Add(Value(std::move(v))); }
+  bool binary(binary_t&) { return Add(Value()); }  // byte strings have no place in a tree
+  bool start_object(std::size_t) { return Open(Value::MakeObject()); }
+  bool key(string_t& k) {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    Value* obj = stack_.back();
+    stack_.pop_back();
+    Dedupe(std::get<Value::Members>(obj->v_));
+    return true;
+  }
+  bool start_array(std::size_t) { return Open(Value::MakeArray()); }
+  bool end_array() {
+    stack_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    error = e.what();
+    return false;
+  }
+
+ private:
+  Value* Add(Value v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Value* top = stack_.back();
+    if (top->IsArray()) {
+      auto& a = std::get<Value::Array>(top->v_);
+      a.push_back(std::move(v));
+      return &a.back();
+    }
+    auto& m = std::get<Value::Members>(top->v_);
+    m.emplace_back(std::move(key_), std::move(v));
+    return &m.back().second;
+  }
+  bool Open(Value v) {
+    if (stack_.size() >= static_cast<size_t>(Value::kMaxDepth)) {
+      error = "nested deeper than " + std::to_string(Value::kMaxDepth) + " levels";
+      return false;
+    }
+    // A parent does not grow while its child is open, so the pointer holds.
+    stack_.push_back(Add(std::move(v)));
+    return true;
+  }
+  // A repeated key keeps its first place and its last value, as before.
+  static void Dedupe(Value::Members& m) {
+    if (m.size() < 2) return;
+    std::unordered_map<std::string_view, size_t> first;
+    first.reserve(m.size());
+    bool repeated = false;
+    for (size_t i = 0; i < m.size(); ++i)
+      if (!first.emplace(m[i].first, i).second) repeated = true;
+    if (!repeated) return;
+    Value::Members out;
+    std::unordered_map<std::string, size_t> at;
+    for (auto& [k, v] : m) {
+      auto it = at.find(k);
+      if (it != at.end()) {
+        out[it->second].second = std::move(v);
+      } else {
+        at.emplace(k, out.size());
+        out.emplace_back(std::move(k), std::move(v));
+      }
+    }
+    m = std::move(out);
+  }
+
+  Value root_;
+  std::vector<Value*> stack_;
+  std::string key_;
+};
 
 const char* Value::TypeName(Type t) {
   switch (t) {
@@ -151,26 +215,31 @@ size_t Value::size() const {
 }
 
 Value Value::ParseJson(std::string_view text, std::string* error) {
-  try {
-    return FromNl(json::parse(text.begin(), text.end()));
-  } catch (const json::exception& e) {
-    if (error) *error = e.what();
+  ValueBuilder b;
+  if (!json::sax_parse(text.begin(), text.end(), &b, json::input_format_t::json)) {
+    if (error) *error = b.error;
     return Value();
   }
+  return b.Take();
 }
 
-std::string Value::ToJson(int indent) const { return ToNl(*this).dump(indent); }
+std::string Value::ToJson(int indent) const {
+  // Text that is not UTF-8 (from a CBOR file, say) is written with U+FFFD
+  // rather than thrown about.
+  return ToNl(*this).dump(indent, ' ', false, json::error_handler_t::replace);
+}
 
 std::vector<uint8_t> Value::ToCbor() const { return json::to_cbor(ToNl(*this)); }
 
 Value Value::FromCbor(const std::vector<uint8_t>& bytes, std::string* error) {
-  try {
-    // Not strict: read the first item, ignore what follows it.
-    return FromNl(json::from_cbor(bytes, /*strict=*/false));
-  } catch (const json::exception& e) {
-    if (error) *error = e.what();
+  ValueBuilder b;
+  // Not strict: read the first item, ignore what follows it.
+  if (!json::sax_parse(bytes.begin(), bytes.end(), &b, json::input_format_t::cbor,
+                       /*strict=*/false)) {
+    if (error) *error = b.error;
     return Value();
   }
+  return b.Take();
 }
 
 }  // namespace hs

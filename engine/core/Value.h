@@ -16,6 +16,8 @@ namespace hs {
 // codec header stays out of everything else.
 class Value {
  public:
+  // Deepest nesting of arrays and objects the parsers accept.
+  static constexpr int kMaxDepth = 512;
   enum class Type { Null, Bool, Int, Float, String, Array, Object };
   using Array = std::vector<Value>;
   using Member = std::pair<std::string, Value>;
@@ -74,7 +76,8 @@ class Value {
 
   bool operator==(const Value& o) const { return v_ == o.v_; }
 
-  // JSON text. On failure returns null and sets `error` (with the byte offset).
+  // JSON text. On failure returns null and sets `error` (with the byte offset);
+  // nesting deeper than kMaxDepth is a failure.
   static Value ParseJson(std::string_view text, std::string* error = nullptr);
   std::string ToJson(int indent = -1) const;
   // CBOR (RFC 8949). The reader takes the first item and ignores any bytes after it.
@@ -82,6 +85,7 @@ class Value {
   static Value FromCbor(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
  private:
+  friend class ValueBuilder;
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> v_;
 };
 

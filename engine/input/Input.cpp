@@ -1,10 +1,13 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <algorithm>
 #include <mutex>
 #include <set>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerRouter.h"
 
@@ -122,21 +125,24 @@ bool Input::anyKeyDown() {
 Vec2 Input::mouseScrollDelta() { return S().wheel; }
 
 void Input::FeedMouseMove(Vec2 pixel) {
-  Push({Event::Kind::MouseMove, 0, false, pixel, TouchPhase::Began});
+  Push({Event::Kind::MouseMove, 0, false, pixel, TouchPhase::Began, {}});
 }
 void Input::FeedMouseButton(int button, bool down, Vec2 pixel) {
-  if (ValidButton(button)) Push({Event::Kind::MouseButton, button, down, pixel, TouchPhase::Began});
+  if (ValidButton(button))
+    Push({Event::Kind::MouseButton, button, down, pixel, TouchPhase::Began, {}});
 }
 void Input::FeedMouseWheel(Vec2 delta) {
-  Push({Event::Kind::Wheel, 0, false, delta, TouchPhase::Began});
+  Push({Event::Kind::Wheel, 0, false, delta, TouchPhase::Began, {}});
 }
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 pixel) {
-  Push({Event::Kind::Touch, fingerId, false, pixel, phase});
+  Push({Event::Kind::Touch, fingerId, false, pixel, phase, {}});
 }
 void Input::FeedKey(KeyCode key, bool down) {
-  Push({Event::Kind::Key, static_cast<int>(key), down, {}, TouchPhase::Began});
+  Push({Event::Kind::Key, static_cast<int>(key), down, {}, TouchPhase::Began, {}});
 }
-void Input::FeedCancelAll() { Push({Event::Kind::CancelAll, 0, false, {}, TouchPhase::Canceled}); }
+void Input::FeedCancelAll() {
+  Push({Event::Kind::CancelAll, 0, false, {}, TouchPhase::Canceled, {}});
+}
 void Input::Feed(const InputEvent& e) {
   if (e.kind == Event::Kind::MouseButton && !ValidButton(e.code)) return;
   Push(e);
@@ -156,6 +162,13 @@ void Input::SetObserver(std::function<void(const InputEvent&)> observer) {
 
 void Input::Update() {
   State& s = S();
+  // A pointer handler that ran the frame's input again would apply events twice.
+  static bool updating = false;
+  HS_ASSERT(!updating, "Input::Update re-entered from a pointer handler");
+  updating = true;
+  struct Done {
+    ~Done() { updating = false; }
+  } done;
   for (int b = 0; b < kButtons; ++b) s.down[b] = s.up[b] = false;
   s.keysDown.clear();
   s.keysUp.clear();
@@ -246,5 +259,7 @@ void Input::Reset() {
   s.commands = nullptr;
   PointerRouter::ReleaseAll();
 }
+
+HS_REGISTER_RESET(Input, GlobalServices::kInput, [] { Input::Reset(); })
 
 }  // namespace hs

@@ -1,9 +1,12 @@
 #include "engine/physics/LayerMask.h"
 
+#include "engine/core/Value.h"
+
 #include <array>
 #include <cstdlib>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace hs {
@@ -30,6 +33,16 @@ void LoadDefaults(LayerNames& t) {
     std::string err;
     Value settings = Value::ParseJson(*text, &err);
     const Value& layers = settings["layers"];
+    if (!err.empty() || !settings.IsObject() || !(layers.IsNull() || layers.IsObject())) {
+      // Pieces find their colliders by layer name: without the names the
+      // levels cannot be played.
+      Log::Error(Resources::Root() + "/settings.json: " +
+                 (!err.empty()           ? "malformed JSON: " + err
+                  : !settings.IsObject() ? std::string("/: expected object")
+                                         : std::string("/layers: expected object")) +
+                 "; the game stops");
+      Application::Fail(1);
+    }
     for (const auto& [key, name] : layers.AsMembers()) {
       char* end = nullptr;
       long index = std::strtol(key.c_str(), &end, 10);

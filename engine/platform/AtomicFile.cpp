@@ -2,14 +2,15 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <random>
 
@@ -70,17 +71,50 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
   return Write(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
-std::optional<std::vector<uint8_t>> AtomicFile::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+std::optional<std::vector<uint8_t>> AtomicFile::Read(const std::string& path, std::string* error,
+                                                     size_t maxBytes) {
+  auto fail = [&](const std::string& why) -> std::optional<std::vector<uint8_t>> {
+    if (error) *error = "'" + path + "': " + why;
+    return std::nullopt;
+  };
+  // O_NONBLOCK so that a FIFO in the file's place cannot hang the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file");
+  }
+  if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+  }
+  std::vector<uint8_t> bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  uint8_t buf[65536];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      std::string why = std::strerror(errno);
+      ::close(fd);
+      return fail(why);
+    }
+    if (n == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+  }
+  ::close(fd);
   return bytes;
 }
 
-std::optional<std::string> AtomicFile::ReadText(const std::string& path) {
-  auto b = Read(path);
+std::optional<std::string> AtomicFile::ReadText(const std::string& path, std::string* error,
+                                                size_t maxBytes) {
+  auto b = Read(path, error, maxBytes);
   if (!b) return std::nullopt;
   return std::string(b->begin(), b->end());
 }
@@ -93,9 +127,10 @@ bool AtomicFile::Exists(const std::string& path) {
 bool AtomicFile::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool AtomicFile::Copy(const std::string& from, const std::string& to, std::string* error) {
-  auto b = Read(from);
+  std::string why;
+  auto b = Read(from, &why);
   if (!b) {
-    if (error) *error = "cannot read '" + from + "'";
+    if (error) *error = "cannot read " + why;
     return false;
   }
   return Write(to, *b, error);
@@ -104,34 +139,105 @@ bool AtomicFile::Copy(const std::string& from, const std::string& to, std::strin
 namespace {
 std::mutex gFolderMutex;
 std::string gFolder;
+std::atomic<bool> gReadOnly{false};
+
+// The platform's per-user folder, from $XDG_DATA_HOME or $HOME. Both must be
+// absolute: a relative one would follow the working directory, and without
+// either there is no folder that belongs to this user alone.
+bool DefaultFolder(std::string* out, std::string* why) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg && xdg[0] != '/') {
+    *why = std::string("XDG_DATA_HOME is a relative path (") + xdg +
+           "); set it to an absolute one or pass --data-dir DIR";
+    return false;
+  }
+  if (!(xdg && *xdg) && !(home && home[0] == '/')) {
+    *why = home && *home ? std::string("HOME is a relative path (") + home +
+                               "); set it to an absolute one or pass --data-dir DIR"
+                         : "HOME is not set, so there is no user data folder; pass --data-dir DIR";
+    return false;
+  }
+  char* p = SDL_GetPrefPath("Headscratch", "headscratch");
+  if (!p) {
+    *why = std::string("no user data folder (") + SDL_GetError() + "); pass --data-dir DIR";
+    return false;
+  }
+  *out = p;
+  SDL_free(p);
+  return true;
+}
 }  // namespace
 
-const std::string& DataFolder::Path() {
+bool DataFolder::Resolve(std::string* why) {
   std::lock_guard lock(gFolderMutex);
-  if (gFolder.empty()) {
-    char* p = SDL_GetPrefPath("Headscratch", "headscratch");
-    if (p) {
-      gFolder = p;
-      SDL_free(p);
-    } else {
-      gFolder = (std::filesystem::temp_directory_path() / "headscratch/").string();
-      std::error_code ec;
-      std::filesystem::create_directories(gFolder, ec);
-      Log::Warning("No user data folder from the platform; using " + gFolder);
-    }
-    if (gFolder.back() != '/') gFolder += '/';
+  if (!gFolder.empty()) return true;
+  std::string folder, problem;
+  if (!DefaultFolder(&folder, &problem)) {
+    if (why) *why = problem;
+    return false;
   }
+  if (folder.back() != '/') folder += '/';
+  gFolder = folder;
+  return true;
+}
+
+const std::string& DataFolder::Path() {
+  std::string why;
+  if (!Resolve(&why)) {
+    // Nowhere safe to write: keep what we have in memory only.
+    static std::once_flag once;
+    std::call_once(once, [&] { Log::Error("No data folder: " + why + "; nothing will be saved"); });
+    gReadOnly = true;
+  }
+  std::lock_guard lock(gFolderMutex);
   return gFolder;
 }
 
-void DataFolder::Set(const std::string& path) {
+bool DataFolder::Set(const std::string& path, std::string* why) {
   std::lock_guard lock(gFolderMutex);
   gFolder = path;
-  if (gFolder.empty()) return;
+  if (gFolder.empty()) return true;
   if (gFolder.back() != '/') gFolder += '/';
   std::error_code ec;
-  std::filesystem::create_directories(gFolder, ec);
-  if (ec) Log::Error("Cannot create the data folder " + gFolder + ": " + ec.message());
+  auto type = std::filesystem::status(path, ec).type();
+  std::string problem;
+  if (type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::directory)
+    problem = path + " is not a folder";
+  else if (std::filesystem::create_directories(gFolder, ec); ec)
+    problem = "cannot use " + gFolder + " as the data folder: " + ec.message();
+  if (!problem.empty()) {
+    Log::Error(problem);
+    if (why) *why = problem;
+    return false;
+  }
+  return true;
+}
+
+bool DataFolder::ReadOnly() { return gReadOnly; }
+void DataFolder::ReadOnly(bool on) { gReadOnly = on; }
+
+std::unique_ptr<FolderLock> FolderLock::Acquire(const std::string& folder, std::string* why) {
+  std::string path = (std::filesystem::path(folder) / kFileName).string();
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (why) *why = "cannot open " + path + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(fd);
+    if (why)
+      *why = err == EWOULDBLOCK ? "another copy of the game is using the data folder " + folder
+                                : "cannot lock " + path + ": " + std::strerror(err);
+    return nullptr;
+  }
+  return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
 }
 
 }  // namespace hs

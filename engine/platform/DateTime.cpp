@@ -1,11 +1,14 @@
 #include "engine/platform/DateTime.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/WallClock.h"
 
 namespace hs {
 
@@ -18,6 +21,10 @@ double DateTime::manualOrigin() { return gManualOrigin; }
 void DateTime::Reset() { gManualOrigin = kManualOrigin; }
 
 DateTime DateTime::Now() {
+  // One calendar clock: a fixed wall clock (a test, a headless run) is the
+  // time for the ads too.
+  if (WallClock::isFixed())
+    return DateTime{static_cast<double>(WallClock::NowUnixMillis()) / 1000.0};
   if (Scene* s = Scene::Active(); s && s->manualClock())
     return DateTime{gManualOrigin + s->manualClock()->Now()};
   using namespace std::chrono;
@@ -42,5 +49,7 @@ std::string DateTime::ToString() const {
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
   return buf;
 }
+
+HS_REGISTER_RESET(DateTime, GlobalServices::kPlatform, [] { DateTime::Reset(); })
 
 }  // namespace hs

@@ -8,7 +8,9 @@ namespace hs {
 // app went to the background).
 //
 // On a manual clock (tests, --headless) "now" follows the active scene's clock
-// from a fixed origin, so stepping time moves the wall clock with it.
+// from a fixed origin, so stepping time moves the wall clock with it. A fixed
+// WallClock (tests of dates; headless runs keep it on the frame clock) is
+// "now" for both.
 struct DateTime {
   double seconds = 0;
 

@@ -26,6 +26,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Opti
   if (!r->multi_) {
     r->error_ = "cannot start an HTTP transfer";
     r->result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    if (r->options_.onDone) r->options_.onDone(*r);  // on the caller's thread here
     return r;
   }
   r->thread_ = std::thread([raw = r.get()] { raw->Run(); });
@@ -60,12 +61,17 @@ void HttpRequest::Run() {
   if (!easy) {
     error_ = "cannot start an HTTP transfer";
     result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    if (options_.onDone) options_.onDone(*this);
     return;
   }
   char errbuf[CURL_ERROR_SIZE] = {0};
   auto write = +[](char* data, size_t size, size_t n, void* self) -> size_t {
     auto* r = static_cast<HttpRequest*>(self);
     if (r->abort_.load(std::memory_order_relaxed)) return 0;
+    if (r->body_.size() + size * n > r->options_.maxBytes) {
+      r->tooLarge_ = true;
+      return 0;  // curl ends the transfer with a write error
+    }
     r->body_.insert(r->body_.end(), data, data + size * n);
     r->received_.store(r->body_.size(), std::memory_order_relaxed);
     return size * n;
@@ -77,9 +83,13 @@ void HttpRequest::Run() {
   };
   curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // Each request has its own handles, so a kept-alive connection would only
+  // hold the server's worker until the request object goes.
+  curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options_.maxRedirects);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, options_.connectTimeoutSeconds);
+  if (options_.timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options_.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options_.protocols.c_str());
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, options_.protocols.c_str());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errbuf);
@@ -89,6 +99,7 @@ void HttpRequest::Run() {
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "headscratch");
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBytes));
 
   CURLcode done = CURLE_OK;
   bool finished = false;
@@ -121,6 +132,12 @@ void HttpRequest::Run() {
   if (abort_.load(std::memory_order_relaxed) && !finished) {
     error_ = "aborted";
     result = HttpResult::Aborted;
+  } else if (tooLarge_ || done == CURLE_FILESIZE_EXCEEDED) {
+    error_ = "the answer from " + url_ + " is over the limit of " +
+             std::to_string(options_.maxBytes) + " bytes";
+    body_.clear();
+    body_.shrink_to_fit();
+    result = HttpResult::ConnectionError;
   } else if (done != CURLE_OK) {
     error_ = errbuf[0] ? errbuf : curl_easy_strerror(done);
     result = HttpResult::ConnectionError;
@@ -131,6 +148,7 @@ void HttpRequest::Run() {
     result = HttpResult::Success;
   }
   result_.store(result, std::memory_order_release);
+  if (options_.onDone) options_.onDone(*this);
 }
 
 }  // namespace hs

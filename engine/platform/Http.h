@@ -1,12 +1,15 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace hs {
+
+class HttpRequest;
 
 enum class HttpResult {
   InProgress,
@@ -25,6 +28,16 @@ class HttpRequest {
     long maxRedirects = 5;
     // Only these schemes are fetched, so an outside URL cannot read local files.
     std::string protocols = "http,https";
+    // The whole transfer, connect included; 0: no limit. A server that stalls
+    // mid-body is cut off by this, not by the connect timeout.
+    long timeoutMs = 0;
+    // A body over this ends the transfer as an error (ConnectionError) rather
+    // than being held in memory.
+    uint64_t maxBytes = uint64_t{32} << 20;
+    // Called once on the request's worker thread when it ends (any result),
+    // after result() and body() are final. It must not drop the last
+    // reference to the request.
+    std::function<void(const HttpRequest&)> onDone;
   };
 
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
@@ -63,6 +76,7 @@ class HttpRequest {
   long code_ = 0;
   std::string error_;
   std::vector<uint8_t> body_;
+  bool tooLarge_ = false;  // worker thread only, read after result_
   std::thread thread_;
 };
 

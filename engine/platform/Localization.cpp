@@ -156,15 +156,22 @@ std::string Localization::WriteCsvRow(const std::vector<std::string>& cells) {
 
 bool Localization::LoadCsv(const std::string& text, const std::string& source,
                            std::vector<std::string>* errors) {
-  auto report = [&](const std::string& problem) {
-    Log::Warning("[Localization] " + source + ": " + problem);
+  auto report = [&](const std::string& problem, bool error = false) {
+    if (error)
+      Log::Error("[Localization] " + source + ": " + problem);
+    else
+      Log::Warning("[Localization] " + source + ": " + problem);
     if (errors) errors->push_back(problem);
   };
   State& s = S();
   std::vector<CsvRow> rows;
   int badLine = 0;
-  if (!Parse(text, rows, badLine))
-    report("line " + std::to_string(badLine) + ": a quoted field is never closed");
+  if (!Parse(text, rows, badLine)) {
+    // Everything after the quote would be one long text: refuse the table
+    // rather than load the part before it as if that were all.
+    report("line " + std::to_string(badLine) + ": a quoted field is never closed", true);
+    return false;
+  }
   if (rows.empty() || rows[0].cells.empty() || rows[0].cells[0] != kKeyColumn) {
     report("line 1: the header must start with \"" + std::string(kKeyColumn) + "\"");
     return false;
@@ -202,6 +209,10 @@ bool Localization::LoadCsv(const std::string& text, const std::string& source,
       continue;
     }
     const std::string& key = row.cells[0];
+    if (row.cells.size() < width && !key.empty())
+      report(where + "row has " + std::to_string(row.cells.size()) + " cells, the header " +
+                 std::to_string(width) + " (the missing texts show the first language)",
+             true);
     if (key.empty()) {
       report(where + "row has no key");
       continue;

@@ -14,9 +14,11 @@
 //   trailing spaces is quoted; a double quote inside a quoted field is doubled
 //   (""). Quoted fields may span lines. Rows end with LF (CRLF is read too);
 //   a UTF-8 byte-order mark at the start is skipped.
-// - Blank lines are ignored. A row with fewer cells than the header has empty
-//   texts for the rest; a row with more cells is an error (usually a comma that
-//   should have been quoted) and is skipped. A repeated key keeps its first row.
+// - Blank lines are ignored. A row with fewer cells than the header is an
+//   error (logged with its line) and has empty texts for the rest; a row with
+//   more cells is an error (usually a comma that should have been quoted) and
+//   is skipped. A repeated key keeps its first row. A quoted field that is
+//   never closed refuses the whole table (the old one stays).
 // - An empty cell means "not translated yet": Localize falls back to the first
 //   language column and warns once for that key and language.
 //
@@ -41,7 +43,8 @@ class Localization {
   // header is unusable; row errors are logged and those rows skipped.
   static bool Read(const std::string& path = "Localization");
   // Replaces the table with CSV text. Problems go to `errors` (one line each,
-  // "line N: ...") and to the log; false when the header is unusable.
+  // "line N: ...") and to the log; false (table unchanged) when the header is
+  // unusable or a quote is never closed.
   static bool LoadCsv(const std::string& text, const std::string& source = "Localization.csv",
                       std::vector<std::string>* errors = nullptr);
   // The table as CSV text in the format above (header first, rows in table order).

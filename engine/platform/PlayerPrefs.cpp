@@ -1,5 +1,8 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include "engine/core/GlobalServices.h"
+
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -14,14 +17,23 @@ using Entry = std::variant<int, float, std::string>;
 std::mutex gMutex;
 std::map<std::string, Entry> gPrefs;
 bool gLoaded = false;
+// Preferences are a handful of small values; anything bigger is not ours.
+constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
 void LoadLocked() {
   if (gLoaded) return;
   gLoaded = true;
   gPrefs.clear();
   std::string path = PlayerPrefs::FilePath();
-  auto text = AtomicFile::ReadText(path);
-  if (!text) return;
+  std::string why;
+  auto text = AtomicFile::ReadText(path, &why, kMaxFileBytes);
+  if (!text) {
+    // No file is a first run; anything else in its place is worth a line.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found)
+      Log::Error("PlayerPrefs: cannot read " + why + "; starting with empty preferences");
+    return;
+  }
   std::string err;
   Value v = Value::ParseJson(*text, &err);
   if (!v.IsObject()) {
@@ -100,6 +112,7 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
   std::lock_guard l(gMutex);
   LoadLocked();
+  if (DataFolder::ReadOnly()) return;
   Value root = Value::MakeObject();
   for (const auto& [k, e] : gPrefs) {
     Value v = Value::MakeObject();
@@ -120,5 +133,7 @@ void PlayerPrefs::Reload() {
   gLoaded = false;
   gPrefs.clear();
 }
+
+HS_REGISTER_RESET(PlayerPrefs, GlobalServices::kPlatform, [] { PlayerPrefs::Reload(); })
 
 }  // namespace hs

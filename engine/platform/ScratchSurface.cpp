@@ -20,16 +20,6 @@ namespace {
 constexpr int kMaxSide = 2048;
 }  // namespace
 
-ScratchSurface::ScratchSurface(const ScratchSurface& o)
-    : Renderer(o),
-      source_(o.source_),
-      sprite_(o.sprite_),
-      color_(o.color_),
-      size_(o.size_),
-      brushRadius_(o.brushRadius_),
-      resolution_(o.resolution_),
-      inputEnabled_(o.inputEnabled_) {}
-
 void ScratchSurface::spriteSource(std::string source) {
   source_ = std::move(source);
   sprite_ = source_.empty() ? nullptr : SpriteCache::Get(source_);
@@ -71,6 +61,10 @@ void ScratchSurface::Build() {
   texture_ = std::make_shared<Texture2D>(w_, h_);
   alpha_.assign(static_cast<size_t>(w_) * h_, 255);
   std::vector<uint8_t>& px = texture_->pixelsMutable();
+  // Vector art is rasterised for the grid's size rather than stretched.
+  if (SpriteCache::IsVector(source_))
+    if (auto sized = SpriteCache::GetSized(source_, static_cast<float>(std::max(w_, h_))))
+      sprite_ = std::move(sized);
   const Texture2D* src = sprite_ ? sprite_->texture.get() : nullptr;
   // The cover's picture, resampled (nearest) to the coverage grid.
   for (int y = 0; y < h_; ++y) {

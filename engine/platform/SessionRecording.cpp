@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/TextInput.h"
 
@@ -125,7 +127,8 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
     return false;
   };
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return fail(0, "not a recording (missing, or not a plain file)");
+  if (!fs::is_regular_file(path, ec))
+    return fail(0, "not a recording (missing, or not a plain file)");
   auto size = fs::file_size(path, ec);
   if (ec || size > kMaxFileBytes) return fail(0, "too large for a recording");
   std::ifstream in(path, std::ios::binary);
@@ -249,8 +252,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
 
 SessionRecorder::~SessionRecorder() { Close(); }
 
-bool SessionRecorder::Open(const std::string& path, const SessionRecording& h,
-                           std::string* error) {
+bool SessionRecorder::Open(const std::string& path, const SessionRecording& h, std::string* error) {
   file_ = std::fopen(path.c_str(), "wb");
   if (!file_) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
@@ -355,15 +357,17 @@ void SessionRecorder::Close() {
 
 double SessionReplay::ClockFor(long frame) const {
   // The clock record of `frame`, if any (records are in frame order).
-  auto it = std::lower_bound(
-      r_.records.begin(), r_.records.end(), frame,
-      [](const SessionRecording::Record& rec, long f) { return rec.frame < f; });
+  auto it =
+      std::lower_bound(r_.records.begin(), r_.records.end(), frame,
+                       [](const SessionRecording::Record& rec, long f) { return rec.frame < f; });
   for (; it != r_.records.end() && it->frame == frame; ++it)
     if (it->kind == SessionRecording::Record::Kind::Clock) return it->clock;
   return SessionRecording::kStep;
 }
 
 void SessionReplay::Feed(Scene& scene, long frame) {
+  HS_ASSERT(frame >= lastFed_, "a replay is fed its frames in order");
+  lastFed_ = frame;
   while (next_ < r_.records.size() && r_.records[next_].frame < frame) ++next_;
   for (; next_ < r_.records.size() && r_.records[next_].frame == frame; ++next_) {
     const auto& rec = r_.records[next_];
@@ -447,7 +451,7 @@ bool ReadDataFiles(const std::string& dir, std::map<std::string, std::string>* o
   std::vector<std::string> skipped;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (!it->is_regular_file(ec) || !PlainName(name)) continue;
+    if (!it->is_regular_file(ec) || !PlainName(name) || name == FolderLock::kFileName) continue;
     auto size = it->file_size(ec);
     if (ec || size > SessionRecording::kMaxDataFileBytes || out->size() >= 256) {
       skipped.push_back(name);

@@ -38,9 +38,9 @@ struct SessionRecording {
     long frame = 0;
     InputEvent input;
     std::string text;
-    int w = 0, h = 0;   // Size
-    bool on = false;    // Focus, Pause
-    double clock = 0;   // Clock: seconds since frame 1
+    int w = 0, h = 0;  // Size
+    bool on = false;   // Focus, Pause
+    double clock = 0;  // Clock: seconds since frame 1
   };
   std::vector<Record> records;
   long endFrame = 0;  // the last frame of the run
@@ -104,9 +104,7 @@ class SessionReplay {
  private:
   SessionRecording r_;
   size_t next_ = 0;
-  long clockFrame_ = 1;
-  double clockAt_ = 0;
-  size_t clockNext_ = 0;
+  long lastFed_ = 0;
 };
 
 // A digest of the scene's state: every object's name, activity and position,

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/render/VectorArt.h"
 
 namespace hs {
 namespace {
@@ -22,6 +23,18 @@ std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The SVG behind a vector source, "" for other sources.
+std::string VectorFile(const std::string& source) {
+  if (StartsWith(source, "emoji:")) return VectorArt::EmojiFile(source.substr(6));
+  if (StartsWith(source, "image:") && source.size() > 10 &&
+      source.compare(source.size() - 4, 4, ".svg") == 0)
+    return source.substr(6);
+  return {};
+}
+
+// Unsized requests of vector art get a middle step.
+constexpr int kDefaultVectorPixels = 256;
 
 // White shapes with antialiased edges; coverage from the distance to the edge.
 std::shared_ptr<Texture2D> Disc(int size) {
@@ -137,6 +150,13 @@ std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
 }
 
 std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
+  if (std::string file = VectorFile(source); !file.empty()) {
+    auto art = VectorArt::Get(file, kDefaultVectorPixels, error);
+    // A broken emoji picture still has the font to fall back on.
+    if (art || !StartsWith(source, "emoji:")) return art;
+    Log::Warning("Sprite \"" + source + "\": " + *error + "; drawn with the emoji font");
+    error->clear();
+  }
   if (StartsWith(source, "emoji:")) {
     std::string e = source.substr(6);
     if (e.empty()) {
@@ -187,6 +207,37 @@ std::shared_ptr<Sprite> SpriteCache::Get(const std::string& source) {
   return Cache().emplace(source, s).first->second;
 }
 
+std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float pixels) {
+  if (StartsWith(source, "text:") && source.size() > 5) {
+    // Text is laid out again at a font size whose line is the drawn height.
+    const int step = VectorArt::Step(pixels);
+    const std::string key = source + "\x1f" + std::to_string(step);
+    {
+      std::lock_guard lock(Mutex());
+      auto it = Cache().find(key);
+      if (it != Cache().end()) return it->second ? it->second : Get(source);
+    }
+    TextStyle style;
+    style.alignment = TextAlignment::Center;
+    style.size = std::max(8, step * 64 / std::max(1, TextRasterizer::LineHeight(64)));
+    auto tex = TextRasterizer::Render(source.substr(5), style);
+    auto s = tex ? Sprite::Create(tex, static_cast<float>(TextRasterizer::LineHeight(style.size)))
+                 : nullptr;
+    std::lock_guard lock(Mutex());
+    Cache().emplace(key, s);
+    if (s) return s;
+  }
+  std::string file = VectorFile(source);
+  if (file.empty()) return Get(source);
+  std::string error;
+  auto s = VectorArt::Get(file, static_cast<int>(std::ceil(pixels)), &error);
+  return s ? s : Get(source);
+}
+
+bool SpriteCache::IsVector(const std::string& source) {
+  return (StartsWith(source, "text:") && source.size() > 5) || !VectorFile(source).empty();
+}
+
 bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
   for (const char* p : {"emoji:", "image:", "shape:", "text:"})
     if (StartsWith(source, p) && source.size() > std::char_traits<char>::length(p)) return true;
@@ -196,6 +247,7 @@ bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
 }
 
 void SpriteCache::Clear() {
+  VectorArt::Clear();
   std::lock_guard lock(Mutex());
   Cache().clear();
 }

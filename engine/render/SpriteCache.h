@@ -7,8 +7,9 @@
 namespace hs {
 
 // Turns sprite sources into sprites, once each:
-//   "emoji:🍎"            the emoji (Noto Color Emoji), a square picture
-//   "image:art/foo.png"   a PNG/JPEG under the content folder
+//   "emoji:🍎"            the emoji: its SVG art (VectorArt) when the content has
+//                        it, else the emoji font (Noto Color Emoji); square
+//   "image:art/foo.png"   a PNG/JPEG under the content folder (.svg: vector art)
 //   "shape:circle"        white shapes, tinted by the renderer's colour:
 //   "shape:rect"          circle, rect, roundrect (roundrect carries a 9-slice
 //   "shape:roundrect"     border so the UI can stretch it)
@@ -18,6 +19,12 @@ namespace hs {
 class SpriteCache {
  public:
   static std::shared_ptr<Sprite> Get(const std::string& source);
+  // Vector sources (an emoji with SVG art, an .svg image, text) rasterised
+  // for a drawn height of `pixels`, in steps (VectorArt::Step); any other
+  // source is Get(source).
+  static std::shared_ptr<Sprite> GetSized(const std::string& source, float pixels);
+  // Whether GetSized depends on the size for this source.
+  static bool IsVector(const std::string& source);
   // Whether `source` has a known prefix (for load-time checks).
   static bool IsValidSource(const std::string& source, std::string* error = nullptr);
   // Frees every cached sprite (tests; content reloads).

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/VectorArt.h"
 
 namespace hs {
 
@@ -13,11 +14,14 @@ void SpriteRenderer::spriteSource(std::string source) {
   if (source == source_ && (sprite_ || source.empty())) return;
   source_ = std::move(source);
   sprite_ = SpriteCache::Get(source_);
+  vector_ = SpriteCache::IsVector(source_);
+  vectorStep_ = 0;
 }
 
 void SpriteRenderer::sprite(std::shared_ptr<Sprite> s) {
   sprite_ = std::move(s);
   source_.clear();
+  vector_ = false;
 }
 
 Vec2 SpriteRenderer::size() const {
@@ -78,6 +82,15 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     corners[i] = ctx.view.WorldToPixel(corners[i]);
   }
   if (mx.x < lo.x || mn.x > hi.x || mx.y < lo.y || mn.y > hi.y) return;
+  if (vector_) {
+    // Drawn at the size it shows: the longer on-screen edge, in pixels.
+    float px = std::max((corners[1] - corners[0]).Length(), (corners[3] - corners[0]).Length());
+    int step = VectorArt::Step(px);
+    if (step != vectorStep_) {
+      if (auto s = SpriteCache::GetSized(source_, px)) sprite_ = std::move(s);
+      vectorStep_ = step;
+    }
+  }
   float u0 = sprite_->u0(), v0 = sprite_->v0(), u1 = sprite_->u1(), v1 = sprite_->v1();
   const Sprite& sp = *sprite_;
   bool sliced = drawMode_ == SpriteDrawMode::Sliced &&

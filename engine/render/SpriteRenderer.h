@@ -64,6 +64,9 @@ class SpriteRenderer : public Renderer {
  private:
   std::string source_;
   std::shared_ptr<Sprite> sprite_;
+  // Vector art is re-rasterised when its drawn height crosses a step.
+  bool vector_ = false;
+  int vectorStep_ = 0;
   Color color_ = Color::White();
   bool flipX_ = false, flipY_ = false;
   SpriteDrawMode drawMode_ = SpriteDrawMode::Sliced;

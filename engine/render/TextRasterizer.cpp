@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -23,16 +24,35 @@ constexpr const char* kEmojiFontFile = "NotoColorEmoji.ttf";
 // glyphs are scaled to the text's line height.
 constexpr int kEmojiStrike = 109;
 
+// The letter fonts of a text, tried in this order for each character; emoji
+// come last, from their own font.
+enum Slot { kPrimary = 0, kLatin = 1, kCjk = 2, kEmojiSlot = 3, kSlots = 4 };
+constexpr int kFaces = 2;
+
+// Files per face and slot, first found wins (a collection's first face, the
+// Japanese one of Noto Sans CJK, also draws Korean).
+const std::vector<const char*>& Candidates(int face, int slot) {
+  static const std::vector<const char*> none;
+  static const std::vector<const char*> regular[] = {
+      {kTextFontFile}, {}, {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"}};
+  static const std::vector<const char*> display[] = {
+      {"Comfortaa-Bold.ttf", "DejaVuSans-Bold.ttf", kTextFontFile},
+      {"DejaVuSans-Bold.ttf", kTextFontFile},
+      {"NotoSansCJK-Bold.ttc", "NotoSansCJK-Regular.ttc"}};
+  if (slot < 0 || slot >= kEmojiSlot) return none;
+  return face == 1 ? display[slot] : regular[slot];
+}
+
 struct Fonts {
   bool searched = false;
   bool ttfReady = false;
   bool reported = false;
   std::string textPath, emojiPath;
-  std::map<int, TTF_Font*> text;
+  std::string paths[kFaces][kEmojiSlot];
+  std::map<std::tuple<int, int, int>, TTF_Font*> text;  // face, slot, size
   TTF_Font* emoji = nullptr;
   std::vector<std::string> extraDirs;
 };
-
 std::recursive_mutex& Mutex() {
   static std::recursive_mutex m;
   return m;
@@ -91,6 +111,14 @@ bool Ready() {
     f.searched = true;
     f.textPath = FindFont(kTextFontFile);
     f.emojiPath = FindFont(kEmojiFontFile);
+    for (int face = 0; face < kFaces; ++face)
+      for (int slot = 0; slot < kEmojiSlot; ++slot) {
+        f.paths[face][slot].clear();
+        for (const char* file : Candidates(face, slot)) {
+          f.paths[face][slot] = FindFont(file);
+          if (!f.paths[face][slot].empty()) break;
+        }
+      }
   }
   return !f.textPath.empty();
 }
@@ -115,25 +143,34 @@ void ReportMissingOnce() {
   Log::Error("Text: " + MissingMessage());
 }
 
-TTF_Font* TextFont(int size) {
+// A letter font of a face; null when that slot has no font (or, for the
+// primary slot, when DejaVu Sans itself is missing).
+TTF_Font* FaceFont(int face, int slot, int size) {
   if (!Ready()) {
     ReportMissingOnce();
     return nullptr;
   }
   size = std::clamp(size, 1, 1000);
+  face = std::clamp(face, 0, kFaces - 1);
   Fonts& f = F();
-  auto it = f.text.find(size);
+  auto key = std::make_tuple(face, slot, size);
+  auto it = f.text.find(key);
   if (it != f.text.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(f.textPath.c_str(), size);
+  std::string& path =
+      slot == kPrimary && f.paths[face][slot].empty() ? f.textPath : f.paths[face][slot];
+  if (path.empty()) return nullptr;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
   if (!font) {
-    Log::Error("Text: cannot open " + f.textPath + ": " + TTF_GetError());
-    f.textPath.clear();
+    Log::Error("Text: cannot open " + path + ": " + TTF_GetError());
+    path.clear();
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  f.text[size] = font;
+  f.text[key] = font;
   return font;
 }
+
+TTF_Font* TextFont(int size) { return FaceFont(0, kPrimary, size); }
 
 TTF_Font* EmojiFont() {
   Fonts& f = F();
@@ -204,15 +241,19 @@ bool IsRegional(uint32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
 // One user-perceived character: a base with its marks, modifiers and
 // zero-width-joined partners; drawn with one font.
 struct Cluster {
-  size_t start, end;  // bytes
-  bool emoji = false;
+  size_t start, end;    // bytes
+  int font = kPrimary;  // Slot
   bool space = false;
   bool newline = false;
 };
 
-std::vector<Cluster> Clusters(const std::string& s, TTF_Font* text, TTF_Font* emoji) {
+std::vector<Cluster> Clusters(const std::string& s, TTF_Font* const fonts[kSlots]) {
   std::vector<CodePoint> cps = Decode(s);
   std::vector<Cluster> out;
+  TTF_Font* emoji = fonts[kEmojiSlot];
+  auto has = [&](int slot, uint32_t cp) {
+    return fonts[slot] && TTF_GlyphIsProvided32(fonts[slot], cp) != 0;
+  };
   size_t i = 0;
   while (i < cps.size()) {
     size_t j = i + 1;
@@ -234,10 +275,21 @@ std::vector<Cluster> Clusters(const std::string& s, TTF_Font* text, TTF_Font* em
     Cluster cl{cps[i].start, cps[j - 1].start + cps[j - 1].length};
     cl.newline = base == '\n';
     cl.space = base == ' ' || base == '\t';
-    if (!cl.newline && !cl.space && emoji && (base >= 0x80 || askEmoji)) {
-      bool textHas = text && TTF_GlyphIsProvided32(text, base);
-      bool emojiHas = TTF_GlyphIsProvided32(emoji, base) != 0;
-      if (emojiHas && (askEmoji || !textHas || IsRegional(base))) cl.emoji = true;
+    if (!cl.newline && !cl.space && base >= 0x80) {
+      // Emoji are decided against the Latin fonts only: the CJK fonts hold
+      // plain forms of many symbols that should stay colour emoji.
+      bool textHas = has(kPrimary, base) || has(kLatin, base);
+      if (emoji && (askEmoji || !textHas || IsRegional(base)) && has(kEmojiSlot, base)) {
+        cl.font = kEmojiSlot;
+      } else if (!has(kPrimary, base)) {
+        for (int slot : {kLatin, kCjk})
+          if (has(slot, base)) {
+            cl.font = slot;
+            break;
+          }
+      }
+    } else if (!cl.newline && !cl.space && askEmoji && emoji && has(kEmojiSlot, base)) {
+      cl.font = kEmojiSlot;
     }
     out.push_back(cl);
     i = j;
@@ -245,11 +297,24 @@ std::vector<Cluster> Clusters(const std::string& s, TTF_Font* text, TTF_Font* em
   return out;
 }
 
+// Vietnamese stacks two marks on a letter; the display font draws them past
+// its own ascent, where they are cut off. Such texts take the display face's
+// Latin fallback (DejaVu Sans Bold) as a whole, so one string keeps one look.
+bool StacksMarks(const std::string& s) {
+  for (const CodePoint& c : Decode(s)) {
+    uint32_t cp = c.cp;
+    if ((cp >= 0x1EA0 && cp <= 0x1EF9) || cp == 0x0102 || cp == 0x0103 || cp == 0x01A0 ||
+        cp == 0x01A1 || cp == 0x01AF || cp == 0x01B0 || (cp >= 0x0300 && cp <= 0x036F))
+      return true;
+  }
+  return false;
+}
+
 // ---- layout -----------------------------------------------------------------
 
 struct Layout {
-  TTF_Font* font = nullptr;
-  TTF_Font* emoji = nullptr;
+  TTF_Font* fonts[kSlots] = {nullptr, nullptr, nullptr, nullptr};
+  int ascent[kSlots] = {0, 0, 0, 0};
   float emojiScale = 1;
   int fontHeight = 0, lineSkip = 0;
   std::string text;
@@ -262,16 +327,13 @@ struct Layout {
   int width = 0, height = 0;
 };
 
-int RunWidth(const Layout& L, size_t a, size_t b, bool emoji) {
+int RunWidth(const Layout& L, size_t a, size_t b, int font) {
   if (a >= b) return 0;
   std::string part =
       L.text.substr(L.clusters[a].start, L.clusters[b - 1].end - L.clusters[a].start);
   int w = 0, h = 0;
-  if (emoji) {
-    TTF_SizeUTF8(L.emoji, part.c_str(), &w, &h);
-    return static_cast<int>(std::lround(w * L.emojiScale));
-  }
-  TTF_SizeUTF8(L.font, part.c_str(), &w, &h);
+  TTF_SizeUTF8(L.fonts[font], part.c_str(), &w, &h);
+  if (font == kEmojiSlot) return static_cast<int>(std::lround(w * L.emojiScale));
   return w;
 }
 
@@ -281,23 +343,32 @@ int Measure(const Layout& L, size_t a, size_t b) {
   size_t i = a;
   while (i < b) {
     size_t j = i + 1;
-    while (j < b && L.clusters[j].emoji == L.clusters[i].emoji) ++j;
-    w += RunWidth(L, i, j, L.clusters[i].emoji);
+    while (j < b && L.clusters[j].font == L.clusters[i].font) ++j;
+    w += RunWidth(L, i, j, L.clusters[i].font);
     i = j;
   }
   return w;
 }
 
 bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
-  L.font = TextFont(style.size);
-  if (!L.font) return false;
-  L.emoji = EmojiFont();
+  const int face = static_cast<int>(style.face);
+  L.fonts[kPrimary] = FaceFont(face, kPrimary, style.size);
+  if (!L.fonts[kPrimary]) return false;
+  L.fonts[kLatin] = FaceFont(face, kLatin, style.size);
+  L.fonts[kCjk] = FaceFont(face, kCjk, style.size);
+  L.fonts[kEmojiSlot] = EmojiFont();
+  if (style.face == FontFace::Display && L.fonts[kLatin] && StacksMarks(utf8))
+    std::swap(L.fonts[kPrimary], L.fonts[kLatin]);
+  TTF_Font* primary = L.fonts[kPrimary];
   L.text = utf8;
-  L.fontHeight = TTF_FontHeight(L.font);
-  L.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(L.font) *
+  L.fontHeight = TTF_FontHeight(primary);
+  L.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) *
                                                         std::max(0.1f, style.lineSpacing))));
-  if (L.emoji) L.emojiScale = static_cast<float>(L.fontHeight) / TTF_FontHeight(L.emoji);
-  L.clusters = Clusters(utf8, L.font, L.emoji);
+  for (int slot = 0; slot < kEmojiSlot; ++slot)
+    if (L.fonts[slot]) L.ascent[slot] = TTF_FontAscent(L.fonts[slot]);
+  if (L.fonts[kEmojiSlot])
+    L.emojiScale = static_cast<float>(L.fontHeight) / TTF_FontHeight(L.fonts[kEmojiSlot]);
+  L.clusters = Clusters(utf8, L.fonts);
   const int wrap = style.wrapWidth;
 
   size_t n = L.clusters.size();
@@ -434,13 +505,16 @@ std::shared_ptr<Texture2D> TextRasterizer::Render(const std::string& utf8, const
     if (style.alignment == TextAlignment::Right) x = L.width - line.width;
     size_t i = line.begin;
     while (i < line.end) {
-      bool emoji = L.clusters[i].emoji;
+      const int font = L.clusters[i].font;
+      const bool emoji = font == kEmojiSlot;
       size_t j = i + 1;
-      while (j < line.end && L.clusters[j].emoji == emoji) ++j;
+      while (j < line.end && L.clusters[j].font == font) ++j;
       std::string part =
           L.text.substr(L.clusters[i].start, L.clusters[j - 1].end - L.clusters[i].start);
-      int runWidth = RunWidth(L, i, j, emoji);
-      SDL_Surface* s = RenderRun(emoji ? L.emoji : L.font, part, emoji ? white : fg);
+      int runWidth = RunWidth(L, i, j, font);
+      SDL_Surface* s = RenderRun(L.fonts[font], part, emoji ? white : fg);
+      // Fallback fonts sit on the primary font's baseline.
+      const int dy = emoji ? 0 : L.ascent[kPrimary] - L.ascent[font];
       if (s) {
         SDL_LockSurface(s);
         const auto* px = static_cast<const uint8_t*>(s->pixels);
@@ -450,7 +524,7 @@ std::shared_ptr<Texture2D> TextRasterizer::Render(const std::string& utf8, const
           std::vector<uint8_t> scaled = Resample(px, s->w, s->h, s->pitch, dw, dh);
           BlitOver(*tex, scaled.data(), dw, dh, dw * 4, x, y, style.color.a);
         } else {
-          BlitOver(*tex, px, s->w, s->h, s->pitch, x, y, style.color.a);
+          BlitOver(*tex, px, s->w, s->h, s->pitch, x, y + dy, style.color.a);
         }
         SDL_UnlockSurface(s);
         SDL_FreeSurface(s);
@@ -524,7 +598,7 @@ void TextRasterizer::AddFontFolder(const std::string& dir) {
 void TextRasterizer::Shutdown() {
   std::lock_guard lock(Mutex());
   Fonts& f = F();
-  for (auto& [size, font] : f.text) TTF_CloseFont(font);
+  for (auto& [key, font] : f.text) TTF_CloseFont(font);
   f.text.clear();
   if (f.emoji) TTF_CloseFont(f.emoji);
   f.emoji = nullptr;

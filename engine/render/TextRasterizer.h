@@ -9,6 +9,10 @@ namespace hs {
 
 enum class TextAlignment { Left, Center, Right };
 
+// Regular: DejaVu Sans, for running text. Display: a rounded bold face
+// (Comfortaa Bold) for titles, questions, buttons and win lines.
+enum class FontFace { Regular = 0, Display = 1 };
+
 // How a text is drawn into a texture.
 struct TextStyle {
   int size = 32;                 // font size in pixels
@@ -16,6 +20,7 @@ struct TextStyle {
   int wrapWidth = 0;             // pixels; 0 = one line per '\n'
   TextAlignment alignment = TextAlignment::Left;
   float lineSpacing = 1;  // multiple of the font's line height
+  FontFace face = FontFace::Regular;
 };
 
 // Width and height in pixels of a laid out text.
@@ -24,11 +29,14 @@ struct TextSize {
   int lines = 0;
 };
 
-// Text to pixels: DejaVu Sans for letters (shaped with HarfBuzz, so stacked
-// Vietnamese marks and Cyrillic come out right) and Noto Color Emoji for every
-// character DejaVu lacks or that asks for emoji presentation, mixed within one
-// text. Fonts are looked for under <content>/fonts/, then on the system font
-// path; FontsAvailable() says what is missing.
+// Text to pixels, one font per character, mixed within one text: the face's
+// own font first (DejaVu Sans, or Comfortaa Bold for the display face; shaped
+// with HarfBuzz, so stacked Vietnamese marks and Cyrillic come out right),
+// then DejaVu Sans for what the display font lacks, Noto Sans CJK for Japanese
+// and Korean, and Noto Color Emoji for emoji. Runs of different fonts share
+// one baseline. Fonts are looked for under <content>/fonts/, then on the
+// system font path; FontsAvailable() says what is missing (the display and CJK
+// fonts are optional: without them the text falls back to DejaVu Sans).
 class TextRasterizer {
  public:
   // Null for an empty text; a 1x1 transparent texture when fonts are missing.

@@ -4,7 +4,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 
@@ -17,23 +21,190 @@ Texture2D::Texture2D(int width, int height)
 
 Texture2D::~Texture2D() = default;
 
-std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes,
-                                             std::string* error) {
-  if (bytes.empty()) {
-    if (error) *error = "no image data";
-    return nullptr;
+namespace {
+uint32_t Be32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
+
+bool WithinBudget(int64_t w, int64_t h) {
+  return w > 0 && h > 0 && w <= Texture2D::kMaxSide && h <= Texture2D::kMaxSide &&
+         w * h <= Texture2D::kMaxPixels;
+}
+// The size an SVG declares on its root element: width and height (in px or
+// plain numbers), else the viewBox's. False when it declares none.
+bool SvgIntrinsicSize(const std::vector<uint8_t>& b, int* width, int* height) {
+  std::string_view text(reinterpret_cast<const char*>(b.data()), std::min(b.size(), size_t{8192}));
+  size_t open = text.find("<svg");
+  if (open == std::string_view::npos) return false;
+  size_t close = text.find('>', open);
+  if (close == std::string_view::npos) return false;
+  std::string_view tag = text.substr(open, close - open);
+  auto attribute = [&](std::string_view name) -> std::string_view {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      size_t eq = at + name.size();
+      while (eq < tag.size() && std::isspace(static_cast<unsigned char>(tag[eq]))) ++eq;
+      if (eq >= tag.size() || tag[eq] != '=') continue;
+      size_t q = eq + 1;
+      while (q < tag.size() && std::isspace(static_cast<unsigned char>(tag[q]))) ++q;
+      if (q >= tag.size() || (tag[q] != '"' && tag[q] != '\'')) continue;
+      size_t end = tag.find(tag[q], q + 1);
+      if (end == std::string_view::npos) return {};
+      return tag.substr(q + 1, end - q - 1);
+    }
+    return {};
+  };
+  auto number = [](std::string_view v, size_t* used) -> double {
+    std::string s(v.substr(0, std::min(v.size(), size_t{32})));
+    char* end = nullptr;
+    double d = std::strtod(s.c_str(), &end);
+    if (used) *used = static_cast<size_t>(end - s.c_str());
+    return end == s.c_str() ? -1 : d;
+  };
+  auto length = [&](std::string_view v) -> double {
+    size_t used = 0;
+    double d = number(v, &used);
+    std::string_view unit = v.substr(std::min(used, v.size()));
+    return (unit.empty() || unit == "px") ? d : -1;  // no percentages or physical units
+  };
+  double w = length(attribute("width")), h = length(attribute("height"));
+  if (!(w > 0 && h > 0)) {
+    std::string box(attribute("viewBox"));
+    for (char& c : box)
+      if (c == ',') c = ' ';
+    double v[4] = {0, 0, 0, 0};
+    const char* p = box.c_str();
+    for (double& x : v) {
+      char* end = nullptr;
+      x = std::strtod(p, &end);
+      if (end == p) return false;
+      p = end;
+    }
+    w = v[2];
+    h = v[3];
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    if (error) *error = std::string("not a PNG or JPEG image (") + IMG_GetError() + ")";
+  if (!(w > 0 && h > 0 && w <= Texture2D::kMaxSide && h <= Texture2D::kMaxSide)) return false;
+  *width = std::max(1, static_cast<int>(w + 0.5));
+  *height = std::max(1, static_cast<int>(h + 0.5));
+  return true;
+}
+}  // namespace
+
+Texture2D::Format Texture2D::Sniff(const std::vector<uint8_t>& b) {
+  static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() >= 8 && std::memcmp(b.data(), kPng, 8) == 0) return Format::Png;
+  if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Format::Jpeg;
+  // SVG is text: an optional byte-order mark and blanks, then "<?xml" or "<svg"
+  // (or a comment), and an <svg element early on.
+  size_t i = b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF ? 3 : 0;
+  while (i < b.size() && std::isspace(b[i])) ++i;
+  if (i < b.size() && b[i] == '<') {
+    size_t window = std::min(b.size(), size_t{4096});
+    std::string_view head(reinterpret_cast<const char*>(b.data()), window);
+    if (head.find("<svg") != std::string_view::npos) return Format::Svg;
+  }
+  return Format::Unknown;
+}
+
+bool Texture2D::DeclaredSize(const std::vector<uint8_t>& b, int* width, int* height) {
+  int64_t w = 0, h = 0;
+  switch (Sniff(b)) {
+    case Format::Png:
+      // The first chunk is IHDR: width and height right after its type.
+      if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return false;
+      w = Be32(b.data() + 16);
+      h = Be32(b.data() + 20);
+      break;
+    case Format::Jpeg: {
+      // Walk the marker segments up to the first frame header (SOFn).
+      size_t p = 2;
+      bool found = false;
+      while (!found && p + 4 <= b.size()) {
+        if (b[p] != 0xFF) return false;
+        uint8_t m = b[p + 1];
+        if (m == 0xFF) {  // fill byte
+          ++p;
+          continue;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD8)) {  // segments without a length
+          p += 2;
+          continue;
+        }
+        size_t len = Be16(b.data() + p + 2);
+        if (len < 2) return false;
+        bool sof = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+        if (sof) {
+          if (p + 9 > b.size()) return false;
+          h = Be16(b.data() + p + 5);
+          w = Be16(b.data() + p + 7);
+          found = true;
+        }
+        p += 2 + len;
+      }
+      if (!found) return false;
+      break;
+    }
+    default:
+      return false;
+  }
+  *width = static_cast<int>(std::min<int64_t>(w, INT32_MAX));
+  *height = static_cast<int>(std::min<int64_t>(h, INT32_MAX));
+  return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, std::string* error,
+                                             int rasterWidth, int rasterHeight) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<Texture2D> {
+    if (error) *error = why;
     return nullptr;
+  };
+  if (bytes.empty()) return fail("no image data");
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return fail("image data too large");
+  const Format format = Sniff(bytes);
+  auto budget = [](int64_t w, int64_t h) {
+    return std::to_string(w) + " x " + std::to_string(h) + " is over the budget of " +
+           std::to_string(kMaxPixels) + " pixels (at most " + std::to_string(kMaxSide) + " a side)";
+  };
+  if (format == Format::Unknown) return fail("not a PNG, JPEG or SVG image");
+  if (format == Format::Svg) {
+    if (bytes.size() > kMaxSvgBytes)
+      return fail("an SVG of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
+                  std::to_string(kMaxSvgBytes));
+    // Without a size asked for, the one the file declares.
+    if ((rasterWidth <= 0 || rasterHeight <= 0) &&
+        !SvgIntrinsicSize(bytes, &rasterWidth, &rasterHeight))
+      return fail("an SVG needs a size to be drawn at (it declares none)");
+    if (!WithinBudget(rasterWidth, rasterHeight)) return fail(budget(rasterWidth, rasterHeight));
+  } else {
+    int w = 0, h = 0;
+    if (!DeclaredSize(bytes, &w, &h)) return fail("no readable image header");
+    if (!WithinBudget(w, h)) return fail(budget(w, h));
+  }
+
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return fail(std::string("cannot read the image: ") + SDL_GetError());
+  // Each format by its own loader: nothing else SDL_image knows gets a say.
+  SDL_Surface* loaded = nullptr;
+  if (format == Format::Png)
+    loaded = IMG_LoadPNG_RW(rw);
+  else if (format == Format::Jpeg)
+    loaded = IMG_LoadJPG_RW(rw);
+  else
+    loaded = IMG_LoadSizedSVG_RW(rw, rasterWidth, rasterHeight);
+  SDL_RWclose(rw);
+  if (!loaded) return fail(std::string("cannot decode the image (") + IMG_GetError() + ")");
+  if (!WithinBudget(loaded->w, loaded->h)) {
+    std::string why = budget(loaded->w, loaded->h);
+    SDL_FreeSurface(loaded);
+    return fail(why);
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) {
-    if (error) *error = std::string("cannot convert the image: ") + SDL_GetError();
-    return nullptr;
+  if (!rgba) return fail(std::string("cannot convert the image: ") + SDL_GetError());
+  if (rgba->w <= 0 || rgba->h <= 0 || !rgba->pixels) {
+    SDL_FreeSurface(rgba);
+    return fail("the image has no pixels");
   }
   auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
   SDL_LockSurface(rgba);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,9 +26,24 @@ class Texture2D {
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
 
-  // PNG or JPEG bytes; null (and `error` set) when they cannot be decoded.
-  static std::shared_ptr<Texture2D> Decode(const std::vector<uint8_t>& pngOrJpeg,
-                                           std::string* error = nullptr);
+  // The most pixels a decoded image may have, and its longest side: checked
+  // against the size a file declares before any pixel is decoded.
+  static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+  static constexpr int kMaxSide = 16384;
+  static constexpr size_t kMaxSvgBytes = size_t{2} << 20;
+  enum class Format { Unknown, Png, Jpeg, Svg };
+  // By the file's first bytes; only the formats the game ships are known.
+  static Format Sniff(const std::vector<uint8_t>& bytes);
+  // The width and height a PNG or JPEG header declares; false when there is
+  // no readable header.
+  static bool DeclaredSize(const std::vector<uint8_t>& bytes, int* width, int* height);
+
+  // PNG, JPEG or SVG bytes; null (and `error` set) when they are another
+  // format, broken, or over the pixel budget. An SVG is drawn at
+  // rasterWidth x rasterHeight, which it needs.
+  static std::shared_ptr<Texture2D> Decode(const std::vector<uint8_t>& bytes,
+                                           std::string* error = nullptr, int rasterWidth = 0,
+                                           int rasterHeight = 0);
   // A file under the content folder ("art/foo.png"); null and `error` when
   // missing or broken.
   static std::shared_ptr<Texture2D> Load(const std::string& contentPath,

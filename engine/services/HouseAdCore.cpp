@@ -1,4 +1,6 @@
 #include "engine/services/HouseAdCore.h"
+
+#include "engine/core/GlobalServices.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -80,5 +82,7 @@ void HouseAdCore::Reset() {
 }
 
 void HouseAdDriver::Update() { HouseAdCore::Get().Tick(Time::unscaledDeltaTime()); }
+
+HS_REGISTER_RESET(HouseAdCore, GlobalServices::kServices, [] { HouseAdCore::Get().Reset(); })
 
 }  // namespace hs

@@ -11,20 +11,6 @@
 
 namespace hs {
 
-Text::Text(const Text& o)
-    : Graphic(o),
-      alignment(o.alignment),
-      horizontalOverflow(o.horizontalOverflow),
-      verticalOverflow(o.verticalOverflow),
-      resizeTextForBestFit(o.resizeTextForBestFit),
-      resizeTextMinSize(o.resizeTextMinSize),
-      resizeTextMaxSize(o.resizeTextMaxSize),
-      lineSpacing(o.lineSpacing),
-      uppercase(o.uppercase),
-      text_(o.text_),
-      fontSize_(o.fontSize_),
-      usedSize_(o.usedSize_) {}
-
 std::string Text::displayText() const { return uppercase ? ToUpperUtf8(text_) : text_; }
 
 namespace {
@@ -54,12 +40,14 @@ float Text::preferredWidth() {
   float scale = PixelScale();
   int px = Pixels(static_cast<float>(fontSize_), scale);
   Measure& m = unwrapped_;
-  if (!m.valid || m.text != shown || m.pixelSize != px || m.lineSpacing != lineSpacing) {
+  if (!m.valid || m.text != shown || m.pixelSize != px || m.lineSpacing != lineSpacing ||
+      m.font != font) {
     TextStyle st;
     st.size = px;
     st.lineSpacing = lineSpacing;
+    st.face = font;
     TextSize s = TextRasterizer::Measure(shown, st);
-    m = {shown, px, 0, lineSpacing, s.width / scale, s.height / scale, true};
+    m = {shown, px, 0, lineSpacing, font, s.width / scale, s.height / scale, true};
   }
   return m.w;
 }
@@ -75,13 +63,14 @@ float Text::preferredHeight() {
                  : 0;
   Measure& m = wrapped_;
   if (!m.valid || m.text != shown || m.pixelSize != px || m.wrap != wrap ||
-      m.lineSpacing != lineSpacing) {
+      m.lineSpacing != lineSpacing || m.font != font) {
     TextStyle st;
     st.size = px;
     st.wrapWidth = wrap;
     st.lineSpacing = lineSpacing;
+    st.face = font;
     TextSize s = TextRasterizer::Measure(shown, st);
-    m = {shown, px, wrap, lineSpacing, s.width / scale, s.height / scale, true};
+    m = {shown, px, wrap, lineSpacing, font, s.width / scale, s.height / scale, true};
   }
   return m.h;
 }
@@ -97,14 +86,21 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
   int lo = Pixels(static_cast<float>(resizeTextMinSize), scale);
   int hi = std::max(lo, Pixels(static_cast<float>(resizeTextMaxSize), scale));
   if (bestFit_.px > 0 && bestFit_.text == shown && bestFit_.w == w && bestFit_.h == h &&
-      bestFit_.lo == lo && bestFit_.hi == hi && bestFit_.ls == lineSpacing)
+      bestFit_.lo == lo && bestFit_.hi == hi && bestFit_.ls == lineSpacing && bestFit_.font == font)
     return bestFit_.px;
   TextStyle st;
   st.lineSpacing = lineSpacing;
   st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
   st.alignment = Horizontal(alignment);
+  st.face = font;
   int px = TextRasterizer::BestFitSize(shown, st, w, h, lo, hi);
-  bestFit_ = {shown, w, h, lo, hi, lineSpacing, px};
+  if (px == lo && lo > 1) {
+    // Not even the lower limit fits: smaller still, never out of the box.
+    st.size = lo;
+    TextSize t = TextRasterizer::Measure(shown, st);
+    if (t.width > w || t.height > h) px = TextRasterizer::BestFitSize(shown, st, w, h, 1, lo);
+  }
+  bestFit_ = Fit{shown, w, h, lo, hi, lineSpacing, font, px};
   return px;
 }
 
@@ -125,9 +121,11 @@ void Text::Populate(UIQuadList& out, const UIDrawState& state) {
                  ? std::max(1, static_cast<int>(std::floor(r.width * scale)))
                  : 0;
   Key key{
-      shown, px, wrap, static_cast<int>(Horizontal(alignment)), lineSpacing, {fc.r, fc.g, fc.b, 1}};
+      shown, px, wrap, static_cast<int>(Horizontal(alignment)), lineSpacing, {fc.r, fc.g, fc.b, 1},
+      font};
   if (!texture_ || !(key == key_)) {
     TextStyle st;
+    st.face = font;
     st.size = px;
     st.color = key.rgb;
     st.wrapWidth = wrap;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Transient.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -9,11 +11,12 @@ namespace hs {
 
 class Texture2D;
 
-// A UI text: DejaVu Sans with colour emoji fallback, shaped so that stacked
-// Vietnamese marks and Cyrillic come out right. Wraps at the rectangle's
-// width, sits in it by `alignment`, and with best fit takes the largest size
-// between the two limits that fits the rectangle. Sizes are canvas units; the
-// letters are drawn at the screen's pixel size so they stay sharp.
+// A UI text: DejaVu Sans (or the rounded display face) with CJK and colour
+// emoji fallback, shaped so that stacked Vietnamese marks and Cyrillic come
+// out right. Wraps at the rectangle's width, sits in it by `alignment`, and
+// with best fit takes the largest size between the two limits that fits the
+// rectangle, going below the lower limit rather than spilling out of it. Sizes are canvas units;
+// the letters are drawn at the screen's pixel size so they stay sharp.
 class Text : public Graphic {
   HS_COMPONENT(Text)
 
@@ -22,7 +25,6 @@ class Text : public Graphic {
   enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
   Text() { color_ = {50 / 255.f, 50 / 255.f, 50 / 255.f, 1}; }
-  Text(const Text& o);
 
   const std::string& text() const { return text_; }
   void text(std::string t) { text_ = std::move(t); }
@@ -38,6 +40,8 @@ class Text : public Graphic {
   float lineSpacing = 1;
   // Shows the text in upper case (the stored text is unchanged).
   bool uppercase = false;
+  // Regular (running text) or Display (titles, buttons, questions).
+  FontFace font = FontFace::Regular;
 
   // What is drawn (after the upper-case option).
   std::string displayText() const;
@@ -62,31 +66,34 @@ class Text : public Graphic {
   int usedSize_ = 40;
 
   // The texture and what it was made from.
-  std::shared_ptr<Texture2D> texture_;
+  Transient<std::shared_ptr<Texture2D>> texture_;
   struct Key {
     std::string text;
     int pixelSize = 0, wrap = 0, align = 0;
     float lineSpacing = 1;
     Color rgb;
+    FontFace font = FontFace::Regular;
     bool operator==(const Key&) const = default;
   };
-  Key key_;
+  Transient<Key> key_;
   // Measurements and what they were for.
   struct Measure {
     std::string text;
     int pixelSize = 0, wrap = 0;
     float lineSpacing = 1;
+    FontFace font = FontFace::Regular;
     float w = 0, h = 0;
     bool valid = false;
   };
-  Measure unwrapped_, wrapped_;
+  Transient<Measure> unwrapped_, wrapped_;
   struct Fit {
     std::string text;
     int w = 0, h = 0, lo = 0, hi = 0;
     float ls = 1;
+    FontFace font = FontFace::Regular;
     int px = 0;
   };
-  Fit bestFit_;
+  Transient<Fit> bestFit_;
 };
 
 }  // namespace hs

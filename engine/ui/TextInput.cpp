@@ -1,5 +1,7 @@
 #include "engine/ui/TextInput.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <mutex>
 
 namespace hs {
@@ -81,5 +83,7 @@ void TextInput::Reset() {
   S().pending.clear();
   S().observer = nullptr;
 }
+
+HS_REGISTER_RESET(TextInput, GlobalServices::kInput, [] { TextInput::Reset(); })
 
 }  // namespace hs

@@ -45,6 +45,7 @@ HS_ENUM_NAMES(TextAnchor, {"UpperLeft", TextAnchor::UpperLeft},
               {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter},
               {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},
               {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight})
+HS_ENUM_NAMES(FontFace, {"Regular", FontFace::Regular}, {"Display", FontFace::Display})
 HS_ENUM_NAMES(Image::Type, {"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced},
               {"Filled", Image::Type::Filled})
 HS_ENUM_NAMES(Image::FillMethod, {"Horizontal", Image::FillMethod::Horizontal},
@@ -191,6 +192,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
       .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
       .Field("lineSpacing", &Text::lineSpacing)
       .Field("uppercase", &Text::uppercase)
+      .Field("font", &Text::font)
       .MethodFn("SetText",
                 [](Text& t, const Value& v) { t.text(v.IsString() ? v.AsString() : v.ToJson()); });
 

@@ -15,6 +15,8 @@
 #include "engine/platform/ScratchSurface.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/Button2D.h"
@@ -25,6 +27,8 @@
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelMagnifier.h"
 #include "game/level/LineRule.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/ui/UICore.h"
 
 namespace hs {
 namespace {
@@ -176,6 +180,9 @@ void AutoPlayer::InstallCommands() {
       EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
     } else if (command == "continue") {
       EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else if (command == "back") {
+      Scene* sc = Scene::Active();
+      if (UICore* top = sc ? UICore::Top(*sc) : nullptr) top->OnBack();
     } else {
       Log::Warning("Unknown command " + command);
     }
@@ -252,23 +259,17 @@ Routine AutoPlayer::Run() {
   const int total = static_cast<int>(names.size());
   const int first = std::clamp(options.first, 0, total);
   const int end = options.count < 0 ? total : std::min(total, first + options.count);
-  if (first >= end) Say("autoplay: no stages to play");
+  if (first >= end) {
+    // Nothing played is not a pass: an empty catalog must not look like success.
+    Say("autoplay: no stages to play");
+    results_.push_back({"(start)", "", false, 0, 0, 0, "no stages to play"});
+  }
 
   for (int i = first; i < end; ++i) {
     co_await PlayStage(i, names[i]);
     const LevelResult& r = results_.back();
     const bool last = i + 1 >= end;
-    if (r.solved && !last) {
-      // A victory popup's continue button would start the next level; without
-      // one the bot does, as that button would.
-      int inits = inits_;
-      double t0 = Now();
-      while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
-      if (inits_ == inits) {
-        Input::FeedCommand("continue");
-        co_await NextFrame();
-      }
-    }
+    if (r.solved && !last) co_await Continue();
   }
   if (pressed_) co_await ReleaseAt(pointer_);
 
@@ -287,6 +288,61 @@ Routine AutoPlayer::Run() {
     Say("autoplay: could not solve " + names);
   }
   finished_ = true;
+}
+
+Routine AutoPlayer::Continue() {
+  int inits = inits_;
+  UIPopupVictory* victory = nullptr;
+  if (Scene* sc = scene()) victory = sc->FindObjectOfType<UIPopupVictory>(true);
+  if (!victory) {
+    // No victory popup in this scene: the bot starts the next level, as its
+    // continue button would.
+    double t0 = Now();
+    while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
+    if (inits_ == inits) {
+      Input::FeedCommand("continue");
+      co_await NextFrame();
+    }
+    co_return;
+  }
+  Ref<UIPopupVictory> popup(victory);
+  auto ready = [popup] {
+    return popup && popup->state() == UIAnimStatus::IsShow && popup->btnNext &&
+           popup->btnNext->gameObject()->activeInHierarchy();
+  };
+  double t0 = Now();
+  while (!ready() && inits_ == inits && Now() - t0 < options.popupWait) co_await NextFrame();
+  if (inits_ != inits) co_return;
+  if (!ready()) {
+    results_.back().solved = false;
+    results_.back().failure = "the victory popup never came up";
+    Say("autoplay: " + results_.back().name + ": the victory popup never came up");
+    Input::FeedCommand("continue");
+    co_await NextFrame();
+    co_return;
+  }
+  // A popup opened over it (the rating question) is dismissed first.
+  for (int guard = 0; guard < 4; ++guard) {
+    Scene* sc = scene();
+    UICore* top = sc ? UICore::Top(*sc) : nullptr;
+    if (!top || top == popup.get()) break;
+    Input::FeedCommand("back");
+    co_await Hold(0.5f);
+  }
+  Vec2 pixel = popup->btnNext->GetComponent<RectTransform>()->worldRect().center();
+  Input::FeedMouseButton(0, true, pixel);
+  co_await NextFrame();
+  Input::FeedMouseButton(0, false, pixel);
+  co_await NextFrame();
+  t0 = Now();
+  while (inits_ == inits && Now() - t0 < 1) co_await NextFrame();
+  if (inits_ == inits) {
+    results_.back().solved = false;
+    results_.back().failure = "the victory popup's continue button did not start the next level";
+    Say("autoplay: " + results_.back().name + ": " + results_.back().failure);
+    Input::FeedCommand("continue");
+    co_await NextFrame();
+  }
 }
 
 Routine AutoPlayer::PlayStage(int index, std::string name) {

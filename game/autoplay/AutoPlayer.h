@@ -8,8 +8,8 @@
 // level takes answers (no popup counted open), performs each "wrong" step of
 // the piece and checks that it was refused (no OnCheckLevelPass while it ran
 // and settled), then performs the "solution" steps and waits for FinishLevel.
-// Then it moves on: it waits a moment for someone else (a victory popup) to
-// post InitLevel, and posts it itself otherwise.
+// Then it moves on through the victory popup's continue button, tapped like a
+// player would (a scene without that popup: it posts InitLevel itself).
 //
 // Steps (the piece's "solution" / "wrong" arrays; names are paths inside the piece):
 //   { "tap": "Apple" }                     press and release on the object (or [x, y])
@@ -51,7 +51,8 @@ class AutoPlayer : public Component {
   struct Options {
     float levelBudget = 60;     // simulated seconds per level, from its instance to FinishLevel
     float settleSeconds = 1.6;  // watched after each wrong step (longer than the kinds' polls)
-    float continueWait = 0.5;   // how long to leave InitLevel to someone else
+    float continueWait = 0.5;   // without a victory popup: how long to leave InitLevel to others
+    float popupWait = 5;        // for the victory popup to come up
     float startBudget = 20;     // for the save data and the first level to appear
     int first = 0;              // catalog index to start at
     int count = -1;             // stages to play (-1: to the end)
@@ -98,6 +99,8 @@ class AutoPlayer : public Component {
  private:
   Routine Run();
   Routine PlayStage(int index, std::string name);
+  // Taps the victory popup's continue button once it is up.
+  Routine Continue();
   Routine RunStep(Value step, std::string label);
   Routine PressAt(Vec2 world);
   Routine MoveTo(Vec2 world);

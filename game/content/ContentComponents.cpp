@@ -1,23 +1,31 @@
 #include "game/content/ContentComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/TextMesh.h"
-#include "game/content/QuestionLabel.h"
-#include "game/content/SplashStandIn.h"
-#include "game/content/VictoryStandIn.h"
+#include "game/content/ScreenFlowStandIn.h"
+#include "game/content/WrongShake.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameConfig.h"
 #include "game/level/LevelCreativeOne.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupInternet.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
 
 namespace hs {
 
 void RegisterContentComponents(ComponentRegistry& r) {
-  r.Add<QuestionLabel>().Field("textMesh", &QuestionLabel::textMesh);
-  r.Add<SplashStandIn>().Field("delay", &SplashStandIn::delay);
-  r.Add<VictoryStandIn>()
-      .Field("panel", &VictoryStandIn::panel)
-      .Field("winText", &VictoryStandIn::winText)
-      .Method("Continue", &VictoryStandIn::Continue);
+  r.Add<ScreenFlowStandIn>()
+      .Field("splash", &ScreenFlowStandIn::splash)
+      .Field("victory", &ScreenFlowStandIn::victory)
+      .Field("hint", &ScreenFlowStandIn::hint)
+      .Field("setting", &ScreenFlowStandIn::setting)
+      .Field("language", &ScreenFlowStandIn::language)
+      .Field("rate", &ScreenFlowStandIn::rate)
+      .Field("internet", &ScreenFlowStandIn::internet)
+      .Field("totalLoadTime", &ScreenFlowStandIn::totalLoadTime);
   // The tunables and the sheet number are scene data of the game scene's
   // data manager (the remote configuration overwrites some tunables later).
   r.Record<GameConfig>("GameConfig")
@@ -45,6 +53,12 @@ void RegisterContentComponents(ComponentRegistry& r) {
         d.sheetIndex(i);
         return true;
       });
+  r.Add<WrongShake>()
+      .Field("target", &WrongShake::target)
+      .Field("mark", &WrongShake::mark)
+      .Field("shakeTime", &WrongShake::shakeTime)
+      .Field("strength", &WrongShake::strength)
+      .Field("markTime", &WrongShake::markTime);
   // Adds to the type the level module registers (Add keeps what is there).
   r.Add<LevelCreativeOne>().Field("variant", &LevelCreativeOne::type);
 }

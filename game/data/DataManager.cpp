@@ -37,20 +37,20 @@ void DataManager::CurrentStage(const std::shared_ptr<StageData>& stage) {
   if (stagesAsset_) stagesAsset_->Current(stage);
 }
 
-std::shared_ptr<hs::StagesAsset> DataManager::LoadCatalog() {
-  std::string file = std::string(kCatalogPath) + ".json";
+std::shared_ptr<hs::StagesAsset> DataManager::LoadCatalog(std::string* error) {
+  std::string file = Resources::Root() + "/" + kCatalogPath + ".json";
+  auto fail = [&](const std::string& why) -> std::shared_ptr<hs::StagesAsset> {
+    Log::Error("[DataManager] " + why);
+    if (error) *error = why;
+    return nullptr;
+  };
   auto text = Resources::LoadText(kCatalogPath);
-  if (!text) {
-    Log::Error("[DataManager] The stage catalog " + file + " was not found under " +
-               Resources::Root());
-    return std::make_shared<hs::StagesAsset>();
-  }
-  std::string error;
-  auto asset = hs::StagesAsset::FromJson(*text, file, &error);
-  if (!asset) {
-    Log::Error("[DataManager] The stage catalog is malformed: " + error);
-    return std::make_shared<hs::StagesAsset>();
-  }
+  if (!text) return fail("The stage catalog " + file + " is missing or cannot be read");
+  std::string why;
+  auto asset = hs::StagesAsset::FromJson(*text, file, &why);
+  if (!asset) return fail("The stage catalog is malformed: " + why);
+  if (asset->list.empty())
+    return fail("The stage catalog is malformed: " + file + ": /stages: is empty");
   return asset;
 }
 
@@ -60,12 +60,28 @@ void DataManager::OnApplicationQuit() { Save(); }
 
 void DataManager::Load() {
   if (!stagesAsset_) stagesAsset_ = LoadCatalog();
+  if (!stagesAsset_) {
+    // Without its levels the game cannot run, and saving now would write an
+    // empty stage list over the player's progress: stop before anything is.
+    Log::Error("[DataManager] The game stops: its content cannot be read");
+    Application::Fail(1);
+    return;
+  }
   if (!thumbnailAsset_) thumbnailAsset_ = ThumbnailManager::LoadFolder(kThumbnailFolder);
   auto start = SteadyClock::now();
   auto data = std::make_shared<GameData>();
   if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {
-    for (const auto& stage : saved->stages)
-      if (stage && stage->isUnlocked) stagesAsset_->LoadLevelFromData(*stage);
+    unknownStages_.clear();
+    for (const auto& stage : saved->stages) {
+      if (!stage) continue;
+      if (!stagesAsset_->FindByLevel(stage->level)) {
+        // A level this catalog lacks (an older or newer build): carried over
+        // untouched so that a save never shrinks the player's progress.
+        unknownStages_.push_back(stage);
+        continue;
+      }
+      if (stage->isUnlocked) stagesAsset_->LoadLevelFromData(*stage);
+    }
     if (saved->user) data->user = saved->user;
     Log::Info("LoadData in " + Millis(start) + "ms");
   }
@@ -92,6 +108,7 @@ void DataManager::Save() {
   if (!gameData_) return;
   auto start = SteadyClock::now();
   gameData_->stages = stagesAsset_ ? stagesAsset_->stageSaveList() : hs::StagesAsset::List{};
+  gameData_->stages.insert(gameData_->stages.end(), unknownStages_.begin(), unknownStages_.end());
   Log::Info("ConvertData in " + Millis(start) + "ms");
   FileExtend::SaveData(kSaveName, *gameData_);
   Log::Info("SaveData in " + Millis(start) + "ms");

@@ -65,9 +65,12 @@ class DataManager : public LazySingleton<DataManager> {
   // Deletes the save file (and its backup) and every stored preference.
   static void Reset();
 
-  // Reads content/stages.json through Resources; an error names the file and
-  // the entry and leaves an empty catalog.
-  static std::shared_ptr<hs::StagesAsset> LoadCatalog();
+  // Reads content/stages.json through Resources. Null when it is missing,
+  // malformed or empty; the error (logged, and in `error`) names the file and
+  // the place. Load then stops the game (Application::Fail) before any save.
+  static std::shared_ptr<hs::StagesAsset> LoadCatalog(std::string* error = nullptr);
+  // Saved stages whose level the catalog does not have; written back as read.
+  const std::vector<std::shared_ptr<StageData>>& unknownStages() const { return unknownStages_; }
 
  protected:
   void Start() override;
@@ -90,6 +93,7 @@ class DataManager : public LazySingleton<DataManager> {
   int32_t typeMap_ = -1;
   bool isSetupRemoteConfig_ = false;
   std::shared_ptr<GameData> gameData_;
+  std::vector<std::shared_ptr<StageData>> unknownStages_;
 };
 
 }  // namespace hs

@@ -78,7 +78,7 @@ std::string LocalDateTime() {
 }
 
 // Temporary files of writes that a crash interrupted ("<file>.tmp...",
-// "<file>.bak.new"). Only this process writes these names.
+// "<file>.bak.new"). Only the folder's owner (FolderLock) writes these names.
 void RemoveStaleTemporaries(const std::string& path) {
   fs::path p(path);
   std::string base = p.filename().string();
@@ -95,28 +95,18 @@ void RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
-// The whole file in one read (the save is read before the first frame).
+// The whole file in one read (the save is read before the first frame). A
+// save is a few kilobytes; a file far bigger than any save could be is refused
+// rather than held in memory.
+constexpr size_t kMaxSaveBytes = size_t{16} << 20;
 bool ReadWhole(const std::string& path, std::vector<uint8_t>* out, std::string* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *error = std::string("cannot open the file: ") + std::strerror(errno);
+  std::string why;
+  auto bytes = AtomicFile::Read(path, &why, kMaxSaveBytes);
+  if (!bytes) {
+    *error = "cannot read " + why;
     return false;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out->reserve(static_cast<size_t>(st.st_size));
-  uint8_t buf[65536];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      *error = std::string("cannot read the file: ") + std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    out->insert(out->end(), buf, buf + n);
-  }
-  ::close(fd);
+  *out = std::move(*bytes);
   return true;
 }
 
@@ -198,7 +188,9 @@ bool FileExtend::DecodeBytes(const std::vector<uint8_t>& bytes, const RecordDeco
 bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& decode) {
   std::string path = FileNameToPath(fileName + ".gd");
   std::string backup = BackupPath(fileName);
-  RemoveStaleTemporaries(path);
+  // Leftovers of an interrupted write are ours to clear only when we own the
+  // folder; a read-only copy must not touch the owner's files.
+  if (!DataFolder::ReadOnly()) RemoveStaleTemporaries(path);
   if (!AtomicFile::Exists(path)) {
     Log::Warning("[LoadData] Error " + fileName + " NOT found");
   } else {
@@ -223,6 +215,10 @@ bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& de
 
 void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes) {
   std::string path = FileNameToPath(fileName + ".gd");
+  if (DataFolder::ReadOnly()) {
+    Log::Info("[SaveData] " + fileName + " not written: the data folder is read-only in this run");
+    return;
+  }
   bool existed = AtomicFile::Exists(path);
   std::string error;
   if (existed && !IsBad(path) && !KeepBackup(path, BackupPath(fileName), &error))

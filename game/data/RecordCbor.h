@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "game/data/Cbor.h"
 #include "game/data/RecordIO.h"
 
@@ -101,6 +103,9 @@ class CborRecordReader {
       if (error) *error = r.Error();
       return nullptr;
     }
+    if (r.repairedTexts_)
+      Log::Warning("[LoadData] " + std::to_string(r.repairedTexts_) +
+                   " text field(s) were not valid UTF-8; the bad bytes became U+FFFD");
     return out;
   }
 
@@ -257,7 +262,16 @@ class CborRecordReader {
         TypeError("string", h);
         return;
       }
-      if (!in_.ReadTextPayload(h, &f)) Check();
+      if (!in_.ReadTextPayload(h, &f)) {
+        Check();
+        return;
+      }
+      // Other tools (and our own JSON writer) need valid text: repair it here
+      // so that it is never written back broken.
+      if (!IsValidUtf8(f)) {
+        f = RepairUtf8(f);
+        ++repairedTexts_;
+      }
     } else if constexpr (std::is_floating_point_v<F>) {
       double d;
       if (h.kind == K::Float)
@@ -288,8 +302,14 @@ class CborRecordReader {
         f = static_cast<F>(static_cast<I>(-1 - static_cast<int64_t>(h.value)));
       } else if (h.kind == K::Unsigned || h.kind == K::Negative) {
         Fail("integer out of range");
+        return;
       } else {
         TypeError("integer", h);
+        return;
+      }
+      if constexpr (std::is_enum_v<F> && requires(F e) { KnownEnumValue(e); }) {
+        if (!KnownEnumValue(f))
+          Fail(std::to_string(static_cast<int64_t>(f)) + " is not a known value");
       }
     } else if constexpr (IsSharedRecord<F>::value) {
       if (h.kind == K::Null) {
@@ -325,6 +345,7 @@ class CborRecordReader {
   CborReader in_;
   std::string error_;
   std::vector<Step> path_;
+  int repairedTexts_ = 0;
 };
 
 }  // namespace hs

@@ -189,6 +189,12 @@ class RecordReader {
         Fail("integer " + std::to_string(i) + " is out of range");
         return;
       }
+      if constexpr (std::is_enum_v<F> && requires(F e) { KnownEnumValue(e); }) {
+        if (!KnownEnumValue(static_cast<F>(i))) {
+          Fail(std::to_string(i) + " is not a known value");
+          return;
+        }
+      }
       f = static_cast<F>(i);
     } else if constexpr (IsSharedRecord<F>::value) {
       if (v.IsNull()) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "game/data/RecordIO.h"
@@ -41,6 +42,10 @@ std::shared_ptr<StagesAsset> StagesAsset::FromJson(const std::string& text,
     stage->level = static_cast<int32_t>(i) + 1;
     if (!RecordReader::Read(entry, *stage, &err, /*requireType=*/false, where)) return fail(err);
     if (stage->name.empty()) return fail(where + "/name: every stage needs a name");
+    // The name becomes a piece's path ("Level/" + name).
+    if (!Resources::IsSafeName(stage->name) || stage->name.find('/') != std::string::npos)
+      return fail(where + "/name: \"" + stage->name +
+                  "\" is not a plain name (no \"/\", \"..\" or NUL)");
     if (!entry.Has("id")) stage->id = stage->name;
     if (stage->index != static_cast<int32_t>(i))
       return fail(where + "/index: is " + std::to_string(stage->index) + ", expected " +
@@ -91,13 +96,14 @@ const StagesAsset::Item& StagesAsset::MaxStageUnlock() {
   return Current();
 }
 
-void StagesAsset::LoadLevelFromData(const StageData& stage) {
-  Item found;
+StagesAsset::Item StagesAsset::FindByLevel(int32_t level) const {
   for (const auto& s : list)
-    if (s && s->level == stage.level) {
-      found = s;
-      break;
-    }
+    if (s && s->level == level) return s;
+  return nullptr;
+}
+
+void StagesAsset::LoadLevelFromData(const StageData& stage) {
+  Item found = FindByLevel(stage.level);
   if (!found) return;
   found->isUnlocked = true;
   found->isSelected = stage.isSelected;

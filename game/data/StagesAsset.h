@@ -35,6 +35,8 @@ class StagesAsset : public BaseAsset<StageData> {
   Item StageStatus(int32_t index) const;
   const Item& MaxStageUnlock();
   void LoadLevelFromData(const StageData& stage);
+  // The first stage with that level number, or null.
+  Item FindByLevel(int32_t level) const;
   List stageSaveList() const { return list; }
   void ResetData() override;
 

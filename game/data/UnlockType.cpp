@@ -17,6 +17,12 @@ const char* UnlockTypeName(UnlockType t) {
   return "?";
 }
 
+bool KnownEnumValue(UnlockType t) {
+  for (const auto& e : kNames)
+    if (e.type == t) return true;
+  return false;
+}
+
 bool ParseUnlockType(const std::string& name, UnlockType* out) {
   for (const auto& e : kNames)
     if (name == e.name) {

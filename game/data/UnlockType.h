@@ -10,5 +10,7 @@ enum class UnlockType : int32_t { None = 0, Gold = 1, Gem = 2, Ads = 3, Star = 4
 const char* UnlockTypeName(UnlockType t);
 // "Star" -> Star; false for an unknown name.
 bool ParseUnlockType(const std::string& name, UnlockType* out);
+// One of the values above (the record readers refuse any other number).
+bool KnownEnumValue(UnlockType t);
 
 }  // namespace hs

@@ -118,7 +118,9 @@ void GameCoreManager::WinHandle() {
   }
   data->needUpdateLevel.push_back(cur->index);
   std::shared_ptr<StageData> next = data->StagesAsset()->GetNext(cur->index);
-  if (next && !next->isUnlocked) {
+  // A first clear: the next level still locked, or the last level won for the
+  // first time (it has no next level, but its clear belongs in the funnel too).
+  if ((next && !next->isUnlocked) || (!next && cur->winCount == 0)) {
     Feature_LEVEL_STATUS record;
     record.Level = std::to_string(cur->level);
     record.FailCount = std::to_string(cur->failCount);

@@ -22,6 +22,7 @@
 #include "game/level/LevelMagnifier.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LineRule.h"
+#include "game/level/Reactions.h"
 #include "game/level/ShapeDetect.h"
 
 namespace hs {
@@ -165,6 +166,15 @@ void RegisterLevelComponents(ComponentRegistry& r) {
       .Field("runner", &LineRule::runner)
       .Field("runTime", &LineRule::runTime);
 
+  r.Add<DropReaction>()
+      .Field("target", &DropReaction::target)
+      .Field("distance", &DropReaction::distance)
+      .Field("action", &DropReaction::action);
+  r.Add<ScratchReaction>()
+      .Field("share", &ScratchReaction::share)
+      .Field("action", &ScratchReaction::action);
+  r.Add<TutorialHand>().Field("hand", &TutorialHand::hand).Field("step", &TutorialHand::step);
+
   r.Add<DragDrop>()
       .Field("isDragging", &DragDrop::isDragging)
       .Field("isPlaying", &DragDrop::isPlaying)
@@ -185,7 +195,10 @@ void RegisterLevelComponents(ComponentRegistry& r) {
       .Method("Show", &Evidence::Show)
       .Method("Hide", &Evidence::Hide);
 
-  r.Add<Button2D>().Field("action", &Button2D::action).Method("Press", &Button2D::Press);
+  r.Add<Button2D>()
+      .Field("action", &Button2D::action)
+      .Field("squash", &Button2D::squash)
+      .Method("Press", &Button2D::Press);
 
   r.Add<AnimalMoving>()
       .Field("animIdle", &AnimalMoving::animIdle)

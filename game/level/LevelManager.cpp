@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
@@ -114,6 +115,14 @@ Routine LevelManager::LoadLevelAsset() {
   co_await landed;
   loading_ = nullptr;
   OnCompletedCurrentLevel(op->result());
+  if (!currentLevel) {
+    // The level the player is on cannot be shown: stop with the reason rather
+    // than leave an empty screen (progress is saved at every win already).
+    std::string why = op->error() ? op->error()->message : "its root has no Level component";
+    Log::Error("[LevelManager] The game stops: the level piece " + op->address() +
+               " cannot be loaded: " + why);
+    Application::Fail(1);
+  }
 }
 
 Level* LevelManager::LevelOf(GameObject* loaded, const std::string& address) {
@@ -142,6 +151,10 @@ void LevelManager::InitLevel() {
 }
 
 void LevelManager::AfterInitLevel() {
+  // Events carry the level being played, so a level's funnel can be read back.
+  if (DataManager* data = DataManager::InstanceIfAny())
+    if (auto stage = data->CurrentStage())
+      AnalyticsManager::SetUserProperty("level", std::to_string(stage->level));
   AnalyticsManager::LogEvent("Level_start");
   EventDispatcher::Instance()->PostEvent(EventID::InitLevelInfo, levelInstance.get());
   Ref<LevelManager> self(this);

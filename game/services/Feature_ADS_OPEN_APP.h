@@ -6,8 +6,7 @@
 
 namespace hs {
 
-// "ads_open_app": an app-open ad's impression (_success) or failure to
-// present (_fail), with where it was shown.
+// "ads_open_app": an app-open ad was shown or failed to present.
 struct Feature_ADS_OPEN_APP {
   enum class EVENT_NAME { ads_open_app = 0 };
   enum class STATUS_RESULT { NONE = 0, _fail = 1, _success = 2 };

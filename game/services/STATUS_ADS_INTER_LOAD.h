@@ -1,11 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "game/services/AnalyticsManager.h"
 
 namespace hs {
 
-// "status_ads_inter_load": the mediation network's answer to a load.
+// "status_ads_inter_load": the mediation network's interstitial load result.
 struct STATUS_ADS_INTER_LOAD {
   enum class EVENT_NAME { status_ads_inter_load = 0 };
   enum class STATUS_RESULT { NONE = 0, _fail = 1, _success = 2 };

@@ -1,11 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "game/services/AnalyticsManager.h"
 
 namespace hs {
 
-// "status_ads_reward_load": the mediation network's answer to a load.
+// "status_ads_reward_load": the mediation network's rewarded load result.
 struct STATUS_ADS_REWARD_LOAD {
   enum class EVENT_NAME { status_ads_reward_load = 0 };
   enum class STATUS_RESULT { NONE = 0, _fail = 1, _success = 2 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -63,21 +64,6 @@ float UIManager::screenRatio = 1.78f;
 UIManager::Orientation UIManager::currentOrientation = UIManager::Orientation::Unknown;
 std::vector<Ref<UIAnimation>> UIManager::listScreen;
 std::vector<Ref<UIAnimation>> UIManager::listPopup;
-
-UIManager::UIManager(const UIManager& o)
-    : Component(o),
-      canvasScaler(o.canvasScaler),
-      uiContainer(o.uiContainer),
-      bundleVersion(o.bundleVersion),
-      versionBuildTexts(o.versionBuildTexts),
-      appIdDROI(o.appIdDROI),
-      appIdIOS(o.appIdIOS),
-      email(o.email),
-      emailCC(o.emailCC),
-      androidList(o.androidList),
-      iOSList(o.iOSList),
-      OnSizeChanged(o.OnSizeChanged),
-      scaleRatioTransform(o.scaleRatioTransform) {}
 
 UIManager* UIManager::instance() { return Instance().get(); }
 UIManager::ScreenRect* UIManager::uiScreenRect() { return ScreenRectPtr().get(); }
@@ -140,7 +126,10 @@ void UIManager::LoadSettings() {
   std::string error;
   Value root = Value::ParseJson(*text, &error);
   if (!error.empty()) {
-    Log::Error("[UIManager] settings.json: " + error, this);
+    Log::Error("[UIManager] " + Resources::Root() + "/settings.json: malformed JSON: " + error +
+                   "; the game stops",
+               this);
+    Application::Fail(1);
     return;
   }
   const Value& ui = root["ui"];
@@ -245,7 +234,7 @@ Routine UIManager::AfterFrameRoutine(Ref<UIManager> self) {
     RectTransform* c = UIContainer();
     if (c) {
       Rect r = c->rect();
-      self->uiRect = {r.size(), r.position()};
+      self->uiRect = ScreenRect{r.size(), r.position()};
     }
     ScreenRect* s = uiScreenRect();
     if (s->size != self->uiRect.size || s->position != self->uiRect.position) {
@@ -380,8 +369,26 @@ std::string UIManager::escapeURL(const std::string& url) {
   return result;
 }
 
+namespace {
+// An address as the mail link's path or cc value: anything that could end it
+// or start another header ("?", "&", "#", "%", blanks, commas) is escaped.
+std::string EscapeAddress(const std::string& address) {
+  std::string out;
+  for (unsigned char c : address) {
+    if (std::isalnum(c) || std::strchr("-._~@+", c)) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+}  // namespace
+
 std::string UIManager::FeedbackUrl(const std::string& data) const {
-  std::string query = emailCC.empty() ? "?subject=" : "?cc=" + emailCC + "&subject=";
+  std::string query = emailCC.empty() ? "?subject=" : "?cc=" + EscapeAddress(emailCC) + "&subject=";
   std::string subject = escapeURL("Feedback from " + Application::productName());
   std::string body = "Please enter your message here\n\n\n\n\n";
   body += data;
@@ -393,7 +400,7 @@ std::string UIManager::FeedbackUrl(const std::string& data) const {
   body += "\nGraphics Name: " + SystemInfo::graphicsDeviceName();
   body += "\nGraphics Vendor: " + SystemInfo::graphicsDeviceVendor();
   body += "\nGraphics Version: " + SystemInfo::graphicsDeviceVersion();
-  return "mailto:" + email + query + subject + "&body=" + escapeURL(body);
+  return "mailto:" + EscapeAddress(email) + query + subject + "&body=" + escapeURL(body);
 }
 
 void UIManager::Feedback(const std::string& data) { OpenUrl(FeedbackUrl(data)); }

@@ -20,12 +20,17 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/ScratchSurface.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/VectorArt.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/QuestionLabel.h"
-#include "game/content/SplashStandIn.h"
-#include "game/content/VictoryStandIn.h"
+#include "game/content/ScreenFlowStandIn.h"
 #include "game/data/DataManager.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
@@ -41,6 +46,18 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/screens/LanguageObj.h"
+#include "game/screens/LocalizationSetup.h"
+#include "game/screens/UIIngame.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupInternet.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
+#include "game/services/InAppReviewClient.h"
+#include "game/ui/UIAnimation.h"
 #include "tests/support/GameContent.h"
 
 namespace hs {
@@ -184,15 +201,52 @@ TEST_F(ContentValidatorTest, GameSceneHasTheLevelPlayManagers) {
     EXPECT_TRUE(e->efxWin);
   }
   one(root->GetComponentInChildren<DataManager>(true), "DataManager");
-  one(root->GetComponentInChildren<SplashStandIn>(true), "SplashStandIn");
-  if (auto* v = one(root->GetComponentInChildren<VictoryStandIn>(true), "VictoryStandIn")) {
-    EXPECT_TRUE(v->panel && v->winText);
-    if (v->panel) {
-      EXPECT_FALSE(v->panel->activeSelf()) << "the victory panel starts hidden";
+  one(root->GetComponentInChildren<LocalizationSetup>(true), "LocalizationSetup");
+  if (auto* h = one(root->GetComponentInChildren<UIIngame>(true), "UIIngame")) {
+    EXPECT_TRUE(h->txtCurrentLevel && h->txtQuestion && h->txtBrainPoint && h->braintGroup);
+    EXPECT_TRUE(h->btnNext && h->btnHint && h->btnAddBrain && h->btnHintNotBrain && h->btnSetting);
+  }
+  if (auto* f = one(root->GetComponentInChildren<ScreenFlowStandIn>(true), "ScreenFlowStandIn")) {
+    EXPECT_TRUE(f->splash && f->victory && f->hint && f->setting && f->language && f->rate &&
+                f->internet)
+        << "the screen flow reaches every panel";
+  }
+  if (auto* v = one(root->GetComponentInChildren<UIPopupVictory>(true), "UIPopupVictory")) {
+    EXPECT_TRUE(v->btnNext && v->btnAddBraindAds && v->txtVictory);
+    auto* a = v->GetComponent<UIAnimation>();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->hideAtStart) << "the victory popup starts hidden";
+  }
+  if (auto* p = one(root->GetComponentInChildren<UIPopupHint>(true), "UIPopupHint")) {
+    EXPECT_TRUE(p->btnClose && p->txtVictory);
+  }
+  if (auto* l = one(root->GetComponentInChildren<UIPopupLanguage>(true), "UIPopupLanguage")) {
+    ASSERT_TRUE(l->languageObj && l->languageGroup && l->btnBack);
+    EXPECT_EQ(l->count, 10);
+    ASSERT_GE(l->languageObj->listLanguage.size(), 10u);
+    ASSERT_TRUE(Localization::Read("Localization"));
+    for (const LanguageData& d : l->languageObj->listLanguage) {
+      EXPECT_TRUE(Localization::HasLanguage(d.language)) << d.language << " has no column";
+      EXPECT_FALSE(d.spr.empty()) << d.language << " has no flag";
+      std::string why;
+      EXPECT_TRUE(SpriteCache::IsValidSource(d.spr, &why)) << d.language << ": " << why;
     }
   }
-  if (auto* q = one(root->GetComponentInChildren<QuestionLabel>(true), "QuestionLabel")) {
-    EXPECT_TRUE(q->GetComponent<TextMesh>());
+  if (auto* st = one(root->GetComponentInChildren<UISetting>(true), "UISetting")) {
+    EXPECT_TRUE(st->btnBack && st->btnLanguage && st->btnHome && st->txtAppVersion &&
+                st->languageObj && st->currentLanguageImg);
+  }
+  if (auto* r = one(root->GetComponentInChildren<UIPopupRate>(true), "UIPopupRate")) {
+    EXPECT_EQ(r->stars.size(), 5u);
+    EXPECT_EQ(r->spr.size(), 2u);
+    EXPECT_TRUE(r->inAppReviewClient);
+  }
+  one(root->GetComponentInChildren<UIPopupInternet>(true), "UIPopupInternet");
+  if (auto* sp = one(root->GetComponentInChildren<UISplash>(true), "UISplash")) {
+    EXPECT_TRUE(sp->sld && sp->anim);
+    EXPECT_GE(sp->listAsset.size(), 2u);
+    for (const auto& a : sp->listAsset)
+      EXPECT_TRUE(a && a->clips.count("3")) << "every splash character has the clip \"3\"";
   }
 }
 
@@ -356,10 +410,17 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
     }
     kinds[kind]++;
     EXPECT_GT(data->wrong().size(), 0u) << "a trick level lists its tempting wrong answers";
+    // Kinds without hint targets show hint art with the hint text.
+    if (kind == "NORMAL" || kind == "OPTION" || kind == "LINE") {
+      EXPECT_TRUE(level->hint) << "a bought hint shows nothing: the level has no \"hint\" object";
+      if (level->hint) {
+        EXPECT_FALSE(level->hint->activeSelf()) << "the hint shows from the start";
+      }
+    }
   }
-  // The shipped set covers every kind, twice.
-  for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER"})
-    EXPECT_GE(kinds[k], 2) << k;
+  // The shipped set covers every kind, six times at least.
+  for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER", "LINE"})
+    EXPECT_GE(kinds[k], 6) << k;
   for (const char* k :
        {"LINE", "OPTION variant 1", "OPTION variant 2", "FIND tray", "MAGNIFIER tray"})
     EXPECT_GE(kinds[k], 1) << k;
@@ -369,6 +430,7 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
 TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
   ASSERT_TRUE(Localization::Read("Localization"));
   EXPECT_FALSE(log().Contains(LogLevel::Warning, "[Localization]")) << "the table has bad rows";
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "[Localization]")) << "the table has bad rows";
   const auto& languages = Localization::Languages();
   ASSERT_GE(languages.size(), 2u);
   EXPECT_EQ(languages[0], "English");
@@ -391,6 +453,39 @@ TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
     if (auto q = Localization::Get("Text_" + name, "English")) {
       EXPECT_LE(q->size(), kMaxQuestion) << "the question is long for two lines: " << *q;
     }
+  }
+}
+
+// Emoji sources of every sprite and scratch cover below `root`.
+void CollectEmoji(GameObject* root, std::set<std::string>& out) {
+  for (GameObject* g : Objects(root)) {
+    std::string source;
+    if (auto* r = g->GetComponent<SpriteRenderer>()) source = r->spriteSource();
+    if (source.rfind("emoji:", 0) == 0) out.insert(source.substr(6));
+    if (auto* s = g->GetComponent<ScratchSurface>())
+      if (s->spriteSource().rfind("emoji:", 0) == 0) out.insert(s->spriteSource().substr(6));
+  }
+}
+
+TEST_F(ContentValidatorTest, EveryEmojiTheGameDrawsHasVectorArt) {
+  std::set<std::string> emoji;
+  for (const std::string& name : StageNames())
+    if (auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name)))
+      CollectEmoji(t->root(), emoji);
+  if (auto t = SceneLoader::LoadTemplate("scenes/Game.json")) CollectEmoji(t->root(), emoji);
+  ASSERT_FALSE(emoji.empty());
+  // Without its SVG an emoji falls back to the font's small bitmap, blurry
+  // when drawn big.
+  for (const std::string& e : emoji)
+    EXPECT_FALSE(VectorArt::EmojiFile(e).empty())
+        << "no content/art/emoji/" << VectorArt::EmojiFileName(e) << " for " << e;
+}
+
+TEST_F(ContentValidatorTest, TheEndCardHasItsLineInEveryLanguage) {
+  ASSERT_TRUE(Localization::Read("Localization"));
+  for (const std::string& lang : Localization::Languages()) {
+    auto text = Localization::Get("EndCard", lang);
+    EXPECT_TRUE(text && !text->empty()) << "EndCard has no " << lang << " text";
   }
 }
 

@@ -8,13 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/QuestionLabel.h"
-#include "game/content/VictoryStandIn.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
+#include "game/screens/UIIngame.h"
+#include "game/screens/UIPopupVictory.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/PointerInput.h"
 
@@ -24,11 +27,12 @@ namespace {
 class PlayThroughTest : public test::HeadlessWorld {
  protected:
   // Plays `count` stages from the first; returns the bot (owned by the scene).
-  AutoPlayer* Play(int count) {
+  AutoPlayer* Play(int count, int first = 0) {
     std::vector<std::string> errors;
     EXPECT_TRUE(test::GameContent::LoadGame(*this, &errors)) << ::testing::PrintToString(errors);
     auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->options.count = count;
+    bot->options.first = first;
     bot->report = [this](const std::string& line) { lines.push_back(line); };
     for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
     return bot;
@@ -76,23 +80,25 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   AutoPlayer* bot = Play(1);
   ASSERT_TRUE(bot->finished());
   ASSERT_TRUE(bot->results()[0].solved);
-  auto* victory = scene().FindObjectOfType<VictoryStandIn>();
-  ASSERT_TRUE(victory && victory->panel);
-  EXPECT_TRUE(victory->panel->activeInHierarchy());
-  EXPECT_EQ(victory->winText->text(), "An elephant is still the biggest, even when drawn tiny!");
+  auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+  ASSERT_TRUE(victory && victory->txtVictory && victory->btnNext);
+  Step(0.5f);
+  EXPECT_TRUE(victory->IsUp());
+  EXPECT_EQ(victory->txtVictory->text(), Localization::Localize("Win_Level_1"));
+  EXPECT_NE(victory->txtVictory->text().find("elephant"), std::string::npos);
 
-  // The player taps the continue control (above the game core's mask).
-  // The player presses the continue control (above the game core's mask): the
+  // The player presses continue (the popup is over the game core's mask): the
   // next level waits for the finger to lift, so the press cannot reach it.
   test::PointerInput pointer(*this);
-  pointer.Press(victory->panel->transform()->Find("Card/Next")->position().xy());
+  Vec2 at = victory->btnNext->GetComponent<RectTransform>()->worldRect().center();
+  pointer.PressPixel(at);
   Frames(20);
   for (Level* l : scene().FindObjectsOfType<Level>())
     EXPECT_EQ(l->gameObject()->name(), "Level_1") << "nothing built under a held press";
-  EXPECT_TRUE(victory->panel->activeInHierarchy());
-  pointer.Release();
+  EXPECT_TRUE(victory->IsUp());
+  pointer.ReleasePixel(at);
   Level* next = nullptr;
-  for (int f = 0; f < 300 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
+  for (int f = 0; f < 20000 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
     Frame();
     next = nullptr;
     for (Level* l : scene().FindObjectsOfType<Level>())
@@ -100,24 +106,29 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   }
   ASSERT_TRUE(next);
   EXPECT_EQ(next->gameObject()->name(), "Level_2");
-  EXPECT_FALSE(victory->panel->activeInHierarchy());
+  Step(0.5f);
+  EXPECT_FALSE(victory->gameObject()->activeInHierarchy());
+  auto* hud = scene().FindObjectOfType<UIIngame>();
+  ASSERT_TRUE(hud);
+  EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 2");
 }
 
 TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {
   Localization::Reset();
   ASSERT_TRUE(test::GameContent::LoadGame(*this));
-  auto* label = scene().FindObjectOfType<QuestionLabel>();
+  auto* hud = scene().FindObjectOfType<UIIngame>();
   auto* core = scene().FindObjectOfType<GameCoreManager>();
-  ASSERT_TRUE(label && core);
+  ASSERT_TRUE(hud && hud->txtQuestion && core);
   for (int f = 0; f < 600 && !scene().FindObjectOfType<Level>(); ++f) Frame();
   Frames(2);
-  // The splash stand-in let the level take answers once the data was loaded.
-  EXPECT_EQ(core->popupShow, 0);
-  EXPECT_EQ(label->key, "Text_Level_1");
-  TextMesh* text = label->GetComponent<TextMesh>();
-  EXPECT_EQ(text->text(), "Tap the largest animal");
+  EXPECT_EQ(core->popupShow, 1) << "the splash holds the level";
+  Step(7.5f);
+  EXPECT_EQ(core->popupShow, 0) << "the splash bar ran out and let the level take answers";
+  EXPECT_EQ(hud->currentHint, "Text_Level_1");
+  EXPECT_EQ(hud->txtQuestion->text(), "Tap the largest animal");
+  EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1");
   Localization::Language("Vietnamese");
-  EXPECT_EQ(text->text(), "Chạm vào con vật lớn nhất");
+  EXPECT_EQ(hud->txtQuestion->text(), "Chạm vào con vật lớn nhất");
   Localization::Language("English");
   Localization::Reset();
 }

@@ -50,18 +50,28 @@ class ReplayCliTest : public ::testing::Test {
     }
     EXPECT_GT(files, 0) << "nothing saved in " << a;
   }
-  // Replays `recording` twice, drawn, and checks both against `recorded`.
+  // Replays `recording` twice to its end and checks both against `recorded`
+  // and its save; then twice drawn up to `drawnFrames` (drawing every frame
+  // of a whole session takes minutes): the same pixels both times.
   void ReplayTwice(const std::string& recording, const std::string& recorded,
-                   const std::string& recordedData) {
+                   const std::string& recordedData, int drawnFrames) {
     for (int i = 0; i < 2; ++i) {
       std::string data = dir_.File("replay" + std::to_string(i));
-      ASSERT_EQ(Run("--headless --render --replay '" + recording + "' --data-dir '" + data +
-                    "' --screenshot '" + dir_.File("shot" + std::to_string(i) + ".png") + "'"),
-                0)
+      ASSERT_EQ(Run("--headless --replay '" + recording + "' --data-dir '" + data + "'"), 0)
           << out_;
       EXPECT_EQ(StateLine("replay"), recorded) << out_;
       ExpectSameFolder(recordedData, data);
     }
+    std::string states[2];
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Run("--headless --render --replay '" + recording + "' --frames " +
+                    std::to_string(drawnFrames) + " --screenshot '" +
+                    dir_.File("shot" + std::to_string(i) + ".png") + "'"),
+                0)
+          << out_;
+      states[i] = StateLine("replay");
+    }
+    EXPECT_EQ(states[0], states[1]);
     std::string a = Bytes(dir_.File("shot0.png")), b = Bytes(dir_.File("shot1.png"));
     EXPECT_FALSE(a.empty());
     EXPECT_TRUE(a == b) << "two replays drew different pixels";
@@ -76,7 +86,7 @@ TEST_F(ReplayCliTest, AWholeBotSessionReplaysToItsStateSaveAndPixels) {
       << out_;
   std::string recorded = StateLine("record");
   ASSERT_EQ(recorded.rfind(": frame ", 0), 0u) << out_;
-  ReplayTwice(rec, recorded, data);
+  ReplayTwice(rec, recorded, data, 1500);
 }
 
 TEST_F(ReplayCliTest, ASessionFromASavedGameCarriesItsSaveAndSeed) {
@@ -87,15 +97,14 @@ TEST_F(ReplayCliTest, ASessionFromASavedGameCarriesItsSaveAndSeed) {
   ASSERT_EQ(Run("--headless --autoplay --frames 1500 --data-dir '" + data + "'"), 1) << out_;
   ASSERT_TRUE(fs::exists(data + "/GameData.gd")) << out_;
   std::string rec = dir_.File("continued.hsr");
-  ASSERT_EQ(Run("--headless --autoplay --seed 4242 --record '" + rec + "' --data-dir '" + data +
-                "'"),
-            0)
+  ASSERT_EQ(
+      Run("--headless --autoplay --seed 4242 --record '" + rec + "' --data-dir '" + data + "'"), 0)
       << out_;
   std::string recorded = StateLine("record");
   std::string text = Bytes(rec);
   EXPECT_NE(text.find("\nseed 4242\n"), std::string::npos);
   EXPECT_NE(text.find("\nfile GameData.gd "), std::string::npos);
-  ReplayTwice(rec, recorded, data);
+  ReplayTwice(rec, recorded, data, 900);
 }
 
 TEST_F(ReplayCliTest, ABadRecordingIsRefusedWithItsReason) {

@@ -11,6 +11,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/Level.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameContent.h"
@@ -36,12 +37,15 @@ TEST_F(TallScreenTest, TheQuestionCardIsWholeOnATallPhone) {
   ASSERT_TRUE(game);
   for (int f = 0; f < 600 && !scene().FindObjectOfType<Level>(); ++f) Frame();
   Frames(30);
-  // The level hidden, so that the camera's dark background lies around the card.
-  Transform* levelRoot = game->transform()->Find("LevelRoot");
-  ASSERT_TRUE(levelRoot);
-  levelRoot->gameObject()->SetActive(false);
-  Transform* card = game->transform()->Find("QuestionPanel");
-  ASSERT_TRUE(card && Camera::main());
+  // The level and the splash hidden, so that the camera's dark background lies
+  // around the card.
+  for (const char* hide : {"LevelRoot", "UI/Splash"}) {
+    Transform* t = game->transform()->Find(hide);
+    ASSERT_TRUE(t) << hide;
+    t->gameObject()->SetActive(false);
+  }
+  Transform* card = game->transform()->Find("UI/HUD/QuestionBox");
+  ASSERT_TRUE(card && card->GetComponent<RectTransform>());
 
   SceneRenderer::Render(scene(), *backend);
   std::vector<uint8_t> rgba;
@@ -53,9 +57,10 @@ TEST_F(TallScreenTest, TheQuestionCardIsWholeOnATallPhone) {
                      "tall_phone_question.png";
   ASSERT_TRUE(backend->SavePng(path, &error)) << error;
 
-  // Along the card's middle row, clear of the text: light card, dark outside.
-  Vec2 c = Camera::main()->WorldToScreenPoint(card->position()).xy();
-  const int row = ph - 1 - static_cast<int>(c.y + 40);
+  // Along the card's middle row: light card, dark outside (the text lies
+  // inside the card, between its two ends).
+  Rect box = card->GetComponent<RectTransform>()->worldRect();
+  const int row = ph - 1 - static_cast<int>(box.center().y);
   auto light = [&](int x) {
     const uint8_t* p = rgba.data() + (static_cast<size_t>(row) * pw + x) * 4;
     return p[0] > 200 && p[1] > 200 && p[2] > 200;

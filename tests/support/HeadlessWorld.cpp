@@ -6,12 +6,16 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/GlobalServices.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WallClock.h"
+#include "engine/services/ServiceSettings.h"
+#include "engine/services/Services.h"
 
 namespace hs::test {
 namespace {
@@ -32,12 +36,11 @@ TempDir::~TempDir() {
 }
 
 World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
-  Application::Reset();
   DataFolder::Set(dataDir_);
-  PlayerPrefs::Reload();
+  // Every global service back to its start, on this world's data folder (the
+  // local services start fresh there, on the system clock).
+  GlobalServices::ResetAll();
   Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-  Screen::Reset();
-  Input::Reset();
   scene_ = std::make_unique<Scene>();
   // Pointer input reaches the scene in phase 1, as in the game.
   Input::Install(*scene_);
@@ -45,6 +48,8 @@ World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
 
 World::~World() {
   scene_.reset();
+  Services::Reset();
+  WallClock::UseSystem();
   Reachability::Force(std::nullopt);
   PlayerPrefs::Reload();
   std::error_code ec;
@@ -69,6 +74,8 @@ void World::Step(float seconds) {
 
 void World::Restart() {
   scene_.reset();
+  // A new process: the services start again from what they kept on disk.
+  Services::Reset();
   Application::Reset();
   PlayerPrefs::Reload();
   Input::Reset();

@@ -19,6 +19,11 @@ class LocalHttpServer {
     // Bound and listening here already: connections wait for the accept loop.
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop() that comes before the accept loop runs is lost and the loop
+    // never ends: wait (briefly) for it to run.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_.is_running() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LocalHttpServer() {
     {

@@ -87,6 +87,26 @@ TEST_F(AudioClipTest, DecodesWavAndRefusesOtherBytes) {
   EXPECT_NE(err.find("OGG"), std::string::npos);
 }
 
+// A header that declares more data than the file holds must not make the
+// reader allocate what it declares (60 bytes claimed 3.7 GB).
+TEST_F(AudioClipTest, AWavWhoseChunksRunPastTheEndIsRefused) {
+  std::vector<uint8_t> wav = Wav(22050, 1, 8, 100);
+  const size_t dataSize = wav.size() - 4 - 16;  // the data chunk's size field
+  ASSERT_EQ(std::string(wav.begin() + static_cast<long>(dataSize) - 4,
+                        wav.begin() + static_cast<long>(dataSize)),
+            "data");
+  for (uint32_t declared : {0xDD000010u, 17u}) {
+    SCOPED_TRACE(declared);
+    std::vector<uint8_t> b = wav;
+    for (int i = 0; i < 4; ++i) b[dataSize + i] = static_cast<uint8_t>(declared >> (8 * i));
+    std::string err;
+    EXPECT_FALSE(AudioClip::Decode(b, "liar", &err));
+    EXPECT_NE(err.find("runs past the end of the file"), std::string::npos) << err;
+  }
+  std::string err;
+  EXPECT_TRUE(AudioClip::Decode(wav, "fine", &err)) << err;
+}
+
 TEST_F(AudioClipTest, MissingResourceIsNullWithoutNoise) {
   EXPECT_FALSE(AudioClip::Load("Sounds/NoSuchSound"));
   EXPECT_TRUE(log().Entries().empty());

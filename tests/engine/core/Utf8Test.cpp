@@ -40,3 +40,40 @@ TEST(Utf8Test, MalformedBytesAreDroppedOneAtATime) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+TEST(Utf8Test, ValidationIsStrictAndRepairReplacesEachBadSequence) {
+  struct Case {
+    const char* name;
+    std::string in;
+    bool valid;
+    std::string repaired;
+  };
+  const std::string fffd = "\xEF\xBF\xBD";
+  const std::vector<Case> cases = {
+      {"ascii", "Level_1", true, "Level_1"},
+      {"accents", "Chạm vào", true, "Chạm vào"},
+      {"four bytes", "\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},
+      {"stray continuation",
+       "a\x80"
+       "b",
+       false, "a" + fffd + "b"},
+      {"cut short", "ab\xE1\x80", false, "ab" + fffd + fffd},
+      {"overlong slash", "\xC0\xAF", false, fffd + fffd},
+      {"overlong three", "\xE0\x80\xAF", false, fffd + fffd + fffd},
+      {"surrogate", "\xED\xA0\x80", false, fffd + fffd + fffd},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", false, fffd + fffd + fffd + fffd},
+      {"0xFF", "\xFF", false, fffd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsValidUtf8(c.in), c.valid);
+    EXPECT_EQ(RepairUtf8(c.in), c.repaired);
+    EXPECT_TRUE(IsValidUtf8(RepairUtf8(c.in)));
+  }
+}
+
+}  // namespace
+}  // namespace hs

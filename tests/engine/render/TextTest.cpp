@@ -160,5 +160,27 @@ TEST_F(TextTest, TextMeshDrawsInTheWorld) {
   EXPECT_GT(other, 50) << "the red apple";
 }
 
+// Japanese and Korean come from the CJK font in both faces; without it they
+// would be the same missing-glyph boxes as characters no font has.
+TEST_F(TextTest, JapaneseAndKoreanAreDrawnInBothFaces) {
+  for (FontFace face : {FontFace::Regular, FontFace::Display}) {
+    TextStyle st = Blue();
+    st.face = face;
+    auto missing = TextRasterizer::Render("\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82", st);
+    for (const char* text : {"日本語", "한국어"}) {
+      auto t = TextRasterizer::Render(text, st);
+      ASSERT_TRUE(t && missing);
+      Ink ink = Scan(*t);
+      EXPECT_GT(ink.letters, 150) << text;
+      EXPECT_NE(t->pixels(), missing->pixels()) << text << " drawn as missing glyphs";
+    }
+  }
+  // The display face is its own font: the same Latin text looks different.
+  TextStyle display = Blue();
+  display.face = FontFace::Display;
+  EXPECT_NE(TextRasterizer::Render("Brilliant", display)->pixels(),
+            TextRasterizer::Render("Brilliant", Blue())->pixels());
+}
+
 }  // namespace
 }  // namespace hs

@@ -67,6 +67,21 @@ TEST_F(TextLayoutTest, TextsSizeLayoutsAndDrawInTheirRectangle) {
   UIRenderer::Collect(quads);
   EXPECT_LT(t->fontSizeUsed(), 40);
   EXPECT_GE(t->fontSizeUsed(), 10);
+  // When even the lower limit is too big the text goes smaller still: it never
+  // spills out of its box.
+  r->sizeDelta({160, 40});
+  t->resizeTextMinSize = 30;
+  quads.clear();
+  UIRenderer::Collect(quads);
+  EXPECT_LT(t->fontSizeUsed(), 30);
+  ASSERT_EQ(quads.size(), 1u);
+  box = r->worldRect();
+  for (const Vec2& c : quads[0].corners) {
+    EXPECT_GE(c.x, box.x - 1);
+    EXPECT_LE(c.x, box.xMax() + 1);
+    EXPECT_GE(c.y, box.y - 1);
+    EXPECT_LE(c.y, box.yMax() + 1);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <vector>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/PieceTemplate.h"
 #include "engine/assets/Resources.h"
@@ -233,24 +237,93 @@ TEST_F(DataManagerTest, TheShippedCatalogIsLoadedFromContent) {
   ASSERT_NE(dm, nullptr);
   Frame();
   ASSERT_NE(dm->StagesAsset(), nullptr);
-  EXPECT_EQ(dm->StagesAsset()->list.size(), 15u);
+  // One stage for every level piece.
+  size_t pieces = 0;
+  for (const auto& f :
+       std::filesystem::directory_iterator(std::string(HS_SOURCE_DIR) + "/content/Level"))
+    pieces += f.path().extension() == ".json" ? 1 : 0;
+  EXPECT_EQ(dm->StagesAsset()->list.size(), pieces);
   EXPECT_EQ(dm->CurrentStage()->name, "Level_1");
 }
 
-TEST_F(DataManagerTest, AMalformedCatalogIsAnErrorNotACrash) {
-  test::TempDir content;
-  ASSERT_TRUE(
-      AtomicFile::Write(content.File("stages.json"),
-                        std::string("{\"stages\": [{\"name\": \"Level_1\", \"level\": 4}]}")));
-  Resources::SetRoot(content.path());
-  DataManager* dm = Create("DataManager")->AddComponent<DataManager>();
+// Content the game cannot run without stops it with an error naming the file
+// and the place, before anything is written: a save made now would put an
+// empty stage list over the player's progress.
+TEST_F(DataManagerTest, AnUnreadableCatalogStopsTheGameAndSavesNothing) {
+  const std::string good =
+      R"({"stages": [{"name": "Level_1"}, {"name": "Level_2"}, {"name": "Level_3"}]})";
+  struct Case {
+    const char* name;
+    std::string text;  // empty: no file
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"missing", "", "stages.json is missing"},
+      {"truncated", good.substr(0, good.size() / 2), "stages.json: "},
+      {"not JSON", "stages: 1, 2, 3", "stages.json: "},
+      {"deep", std::string(300000, '['), "nested deeper than"},
+      {"stages not a list", R"({"stages": {"name": "Level_1"}})", "/stages: expected array"},
+      {"level of the wrong type", R"({"stages": [{"name": "Level_1", "level": "one"}]})",
+       "/stages/0/level: expected integer"},
+      {"wrong level", R"({"stages": [{"name": "Level_1", "level": 4}]})", "/stages/0/level"},
+      {"unknown currency number", R"({"stages": [{"name": "Level_1", "unlockType": 7}]})",
+       "/stages/0/unlockType: 7 is not a known value"},
+      {"unknown currency name", R"({"stages": [{"name": "Level_1", "unlockType": "Coins"}]})",
+       "/stages/0/unlockType: unknown currency"},
+      {"name leaves the content", R"({"stages": [{"name": "../../../evil"}]})", "/stages/0/name"},
+      {"no stages", R"({"stages": []})", "/stages: is empty"},
+  };
+  const std::vector<int> levels = {1, 2, 3};
+  WriteSave(levels, 3, 77);
+  const std::string savePath = FileExtend::FileNameToPath("GameData.gd");
+  const auto before = AtomicFile::Read(savePath);
+  ASSERT_TRUE(before);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir content;
+    if (!c.text.empty()) {
+      ASSERT_TRUE(AtomicFile::Write(content.File("stages.json"), c.text));
+    }
+    Resources::SetRoot(content.path());
+    Application::Reset();
+    log().Clear();
+    DataManager* dm = Create("DataManager")->AddComponent<DataManager>();
+    Frame();
+    EXPECT_TRUE(log().Contains(LogLevel::Error, content.File("stages.json")));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, c.error)) << c.error;
+    EXPECT_NE(Application::exitCode(), 0);
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(dm->UserData(), nullptr);
+    dm->Save();  // nothing to save: the player's file stays as it was
+    scene().Quit();
+    EXPECT_EQ(AtomicFile::Read(savePath), before);
+    Restart();
+  }
+  Application::Reset();
+}
+
+// A catalog that lost levels (an older build, a content mistake) must not
+// take them out of the save: they are written back as they were read.
+TEST_F(DataManagerTest, SavedStagesTheCatalogLacksAreKept) {
+  WriteSave({1, 2, 3, 4, 5, 40}, 2, 9);
+  DataManager* dm = Make(Catalog(3));
   Frame();
-  EXPECT_TRUE(log().Contains(LogLevel::Error,
-                             "The stage catalog is malformed: stages.json: /stages/0/level"));
-  EXPECT_EQ(dm->CurrentStage(), nullptr);
-  EXPECT_NE(dm->UserData(), nullptr);
-  dm->Save();  // an empty catalog still saves the player
-  EXPECT_NE(FileExtend::LoadData<GameData>("GameData"), nullptr);
+  ASSERT_EQ(dm->unknownStages().size(), 4u);  // 4, 5, 40 and the locked 9
+  dm->Save();
+  auto saved = FileExtend::LoadData<GameData>("GameData");
+  ASSERT_TRUE(saved);
+  std::map<int, int> wins;
+  for (const auto& st : saved->stages) wins[st->level] = st->winCount;
+  EXPECT_EQ(wins,
+            (std::map<int, int>{{1, 10}, {2, 20}, {3, 30}, {4, 40}, {5, 50}, {9, 0}, {40, 400}}));
+
+  // The next build has the levels again: the progress is still there.
+  Restart();
+  DataManager* again = Make(Catalog(6));
+  Frame();
+  EXPECT_TRUE(again->StagesAsset()->list[4]->isUnlocked);
+  EXPECT_EQ(again->StagesAsset()->list[4]->winCount, 50);
+  EXPECT_FALSE(again->StagesAsset()->list[5]->isUnlocked);
 }
 
 }  // namespace

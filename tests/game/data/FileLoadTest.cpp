@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Http.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "game/data/DataManager.h"
@@ -119,6 +120,29 @@ TEST_F(FileLoadTest, FailuresAreReportedAsFail) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, c.logged));
     EXPECT_FALSE(log().Contains("DOLoadTexture:  "));
   }
+}
+
+TEST_F(FileLoadTest, OversizedAnswersAndImagesAreRefused) {
+  server.Serve("/big.bin", std::string(4096, 'x'), "application/octet-stream");
+  HttpRequest::Options small;
+  small.maxBytes = 1000;
+  auto request = HttpRequest::Get(server.Url("/big.bin"), small);
+  ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
+  EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+  EXPECT_NE(request->error().find("over the limit of 1000 bytes"), std::string::npos)
+      << request->error();
+  EXPECT_TRUE(request->body().empty());
+
+  // 152 bytes that declare 1 x 704,643,136 pixels: refused before decoding.
+  std::string png = "\x89PNG\r\n\x1A\n";
+  png += std::string("\0\0\0\x0DIHDR", 8);
+  png += std::string("\0\0\0\x01\x2A\0\0\0\x08\x06\0\0\0", 13);
+  png.resize(152, '\0');
+  server.Serve("/huge.png", png);
+  auto got = LoadTexture(server.Url("/huge.png"));
+  ASSERT_TRUE(FramesUntil([&] { return got->called; }));
+  EXPECT_EQ(got->status, FileStatus::Fail);
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "over the budget"));
 }
 
 TEST_F(FileLoadTest, AStalledDownloadTimesOutAfterFiveSecondsWithoutProgress) {

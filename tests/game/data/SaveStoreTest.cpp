@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Utf8.h"
+#include "engine/core/Value.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Reachability.h"
 #include "game/data/FileExtend.h"
@@ -327,6 +329,44 @@ TEST(FileExtendTest, ProgressListenersAddAndRemove) {
   FileExtend::NotifyProcessChanged(0.f);
   EXPECT_EQ(a, (std::vector<float>{0.5f}));
   EXPECT_EQ(b, (std::vector<float>{0.5f, 1.f}));
+}
+
+// Text another tool wrote badly is repaired at load, so the next save (and
+// anything that reads it as JSON) gets valid UTF-8.
+TEST_F(SaveStoreTest, TextThatIsNotUtf8IsRepairedAtLoad) {
+  auto g = MakeGame(5, 2);
+  g->user->dayOpenApp("03/14/2024\xFF");
+  g->stages[1]->name =
+      "Level_\xC0\xAF"
+      "2";
+  FileExtend::SaveData("GameData", *g);
+  auto loaded = FileExtend::LoadData<GameData>("GameData");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->user->dayOpenApp(), "03/14/2024\xEF\xBF\xBD");
+  EXPECT_EQ(loaded->stages[1]->name,
+            "Level_\xEF\xBF\xBD\xEF\xBF\xBD"
+            "2");
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "2 text field(s) were not valid UTF-8"));
+  EXPECT_EQ(loaded->stages[0]->name, "Level_1");
+
+  FileExtend::SaveData("GameData", *loaded);
+  auto bytes = AtomicFile::Read(FileExtend::FileNameToPath("GameData.gd"));
+  ASSERT_TRUE(bytes);
+  std::string error;
+  Value tree = Value::FromCbor(*bytes, &error);
+  ASSERT_TRUE(error.empty()) << error;
+  std::string json = tree.ToJson();
+  EXPECT_TRUE(IsValidUtf8(json));
+  Value::ParseJson(json, &error);  // a strict reader takes it
+  EXPECT_TRUE(error.empty()) << error;
+}
+
+TEST_F(SaveStoreTest, AnUnknownEnumerationValueIsAnErrorNamingThePlace) {
+  auto g = MakeGame(5, 2);
+  g->stages[1]->unlockType = static_cast<UnlockType>(77);
+  FileExtend::SaveData("GameData", *g);
+  EXPECT_FALSE(FileExtend::LoadData<GameData>("GameData"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "/stages/1/unlockType: 77 is not a known value"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/platform/AtomicFile.h"
 #include "game/data/BattleAsset.h"
 #include "game/data/StagesAsset.h"
@@ -263,7 +265,11 @@ TEST_F(StagesAssetTest, ShippedCatalogLoads) {
   std::string error;
   auto a = StagesAsset::FromJson(*text, "stages.json", &error);
   ASSERT_NE(a, nullptr) << error;
-  ASSERT_EQ(a->list.size(), 15u);
+  size_t pieces = 0;
+  for (const auto& f :
+       std::filesystem::directory_iterator(std::string(HS_SOURCE_DIR) + "/content/Level"))
+    pieces += f.path().extension() == ".json" ? 1 : 0;
+  ASSERT_EQ(a->list.size(), pieces) << "one stage for every level piece";
   for (size_t i = 0; i < a->list.size(); ++i) {
     EXPECT_EQ(a->list[i]->name, "Level_" + std::to_string(i + 1));
     EXPECT_EQ(a->list[i]->level, static_cast<int>(i) + 1);
@@ -294,6 +300,11 @@ TEST_F(StagesAssetTest, MalformedCatalogsNameTheFileAndTheEntry) {
        "cat.json: /stages/1/id: \"A\" is used by an earlier stage"},
       {"{\"stages\": [{\"name\": \"A\", \"unlockType\": \"Coins\"}]}",
        "cat.json: /stages/0/unlockType: unknown currency \"Coins\""},
+      {"{\"stages\": [{\"name\": \"A\", \"unlockType\": 7}]}",
+       "cat.json: /stages/0/unlockType: 7 is not a known value"},
+      {"{\"stages\": [{\"name\": \"../../../evil\"}]}",
+       "cat.json: /stages/0/name: \"../../../evil\" is not a plain name"},
+      {"{\"stages\": [{\"name\": \"Level/1\"}]}", "cat.json: /stages/0/name: \"Level/1\""},
       {"{\"stages\": [{\"name\": \"A\", \"unlockPrice\": 1e12}]}",
        "cat.json: /stages/0/unlockPrice: expected integer, got number"},
       {"{\"unlockStarScale\": true, \"stages\": []}",

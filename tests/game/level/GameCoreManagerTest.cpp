@@ -164,8 +164,13 @@ TEST_F(GameCoreTest, WinningTheLastLevelStaysOnIt) {
   Win();
   EXPECT_EQ(Stage(20)->winCount, 1);
   EXPECT_EQ(data->CurrentStage(), Stage(20));
-  EXPECT_EQ(analytics.Count("level_pass"), 0);
+  EXPECT_EQ(analytics.Count("level_pass"), 1) << "the first clear of the last level counts";
   EXPECT_EQ(events.Count(EventID::FinishLevel), 1);
+
+  Post(EventID::InitLevel);
+  Win();
+  EXPECT_EQ(Stage(20)->winCount, 2);
+  EXPECT_EQ(analytics.Count("level_pass"), 1) << "a replay is no first clear";
 }
 
 TEST_F(GameCoreTest, FocusChangesReportTheSession) {

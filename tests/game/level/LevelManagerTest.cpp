@@ -4,6 +4,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetWorker.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/Level.h"
@@ -139,24 +140,37 @@ TEST_F(LevelManagerTest, TheLastLevelPreloadsNothing) {
   EXPECT_EQ(AssetStore::loadedCount(), 1u);
 }
 
-TEST_F(LevelManagerTest, AMissingPieceIsNotAnErrorAndShowsNothing) {
-  MakeData(4);  // Level_4 has no piece
+// The asset store keeps quiet about an address with nothing behind it, but
+// the level the player is on must not just stay empty: the game stops with
+// the piece's name, saving nothing (wins are saved as they happen).
+TEST_F(LevelManagerTest, APieceThatCannotBeLoadedStopsTheGameNamingIt) {
+  struct Case {
+    int level;
+    const char* piece;  // null: no file
+    const char* error;
+  };
+  const Case cases[] = {
+      {4, nullptr, "Level/Level_4 cannot be loaded: invalid key"},
+      {5, "{ not json", "Level/Level_5 cannot be loaded: Level/Level_5.json: malformed"},
+      {6, R"({"name": "Level_6", "components": []})",
+       "Level/Level_6 cannot be loaded: its root has no Level component"},
+  };
+  for (const Case& c : cases)
+    if (c.piece) WritePiece("Level_" + std::to_string(c.level), c.piece);
+  MakeData(6);
   Land();
-  UnlockTo(4);
-  log().Clear();
-  Post(EventID::InitLevel);
-  Land();
-  EXPECT_FALSE(manager->levelInstance) << "the old instance is gone";
-  EXPECT_FALSE(log().Contains(LogLevel::Error, "Level/Level_4"));
-  Frame();
-  EXPECT_EQ(root->transform()->childCount(), 0);
-
-  // Other failures are still reported.
-  WritePiece("Level_1", "{ not json");
-  data->CurrentStage(Stage(1));
-  Post(EventID::InitLevel);
-  Land();
-  EXPECT_TRUE(log().Contains(LogLevel::Error, "LoadAssetAsync(Level/Level_1)"));
+  EXPECT_EQ(Application::exitCode(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    log().Clear();
+    UnlockTo(c.level);
+    Post(EventID::InitLevel);
+    Land();
+    EXPECT_FALSE(manager->levelInstance) << "the old instance is gone";
+    EXPECT_TRUE(log().Contains(LogLevel::Error, c.error));
+    EXPECT_NE(Application::exitCode(), 0);
+    Application::Reset();  // before the scene sees the stop, so the next case runs
+  }
 }
 
 TEST_F(LevelManagerTest, ALateLoadNeverPutsTwoLevelsOnScreen) {

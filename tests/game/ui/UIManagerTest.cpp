@@ -133,6 +133,40 @@ TEST_F(UIManagerTest, FeedbackOpensAMailWithTheDeviceFacts) {
   EXPECT_EQ(Application::lastOpenedUrl().rfind("mailto:help@example.com?subject=", 0), 0u);
 }
 
+// The addresses are settings (and could come from remote config): whatever
+// they hold stays inside its own part of the mail link.
+TEST_F(UIManagerTest, FeedbackAddressesCannotAddHeadersToTheMail) {
+  Frame();
+  manager->email = "help@example.com?bcc=spy@evil.example&body=x";
+  manager->emailCC = "copy@example.com&to=spy@evil.example";
+  manager->Feedback("");
+  const std::string& url = Application::lastOpenedUrl();
+  EXPECT_EQ(url.rfind("mailto:help@example.com%3Fbcc%3Dspy@evil.example%26body%3Dx?cc=copy@"
+                      "example.com%26to%3Dspy@evil.example&subject=",
+                      0),
+            0u)
+      << url;
+  EXPECT_EQ(url.find("&bcc="), std::string::npos);
+  EXPECT_EQ(url.find("&to="), std::string::npos);
+}
+
+TEST_F(UIManagerTest, OnlyWebAndMailLinksAreOpened) {
+  for (const char* url : {"https://example.com/a?b=c", "http://example.com", "mailto:a@b.example",
+                          "HTTPS://EXAMPLE.COM"}) {
+    Application::Reset();
+    UIManager::OpenUrl(url);
+    EXPECT_EQ(Application::lastOpenedUrl(), url);
+  }
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "steam://run/1",
+                          "/usr/bin/xterm", "http:/no-host", "", "sms:123"}) {
+    Application::Reset();
+    log().Clear();
+    UIManager::OpenUrl(url);
+    EXPECT_EQ(Application::lastOpenedUrl(), "") << url;
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "OpenURL: refused")) << url;
+  }
+}
+
 TEST_F(UIManagerTest, StoreLinksComeFromTheSettings) {
   Resources::SetRoot(std::string(HS_SOURCE_DIR) + "/content");
   // The settings are read when the manager is created.

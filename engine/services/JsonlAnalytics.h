@@ -1,0 +1,54 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/services/AnalyticsService.h"
+
+namespace hs {
+
+// Analytics as JSON lines appended to "analytics.jsonl" in the data folder, one
+// object per event:
+//   {"time":"2026-12-25T08:00:00.000Z","session":"…","player":"…","name":"level_pass",
+//    "params":[["Level","12"],["FailCount","3"]],"user":{"level":"12"}}
+// Events are buffered and written by a worker at least once a second, and at
+// once on Flush, so a crash loses at most the last second and never tears an
+// earlier line.
+class JsonlAnalytics final : public AnalyticsService {
+ public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+  // Kept in stored preferences so that one device reads as one player.
+  static constexpr const char* kPlayerKey = "AnalyticsPlayerId";
+  // Beyond this many unwritten events (a disk that refuses writes) the oldest go.
+  static constexpr size_t kMaxBuffered = 10000;
+
+  JsonlAnalytics();
+  // Writes what is left.
+  ~JsonlAnalytics() override;
+
+  void LogEvent(const std::string& name, const Params& params) override;
+  void SetUserProperty(const std::string& name, const std::string& value) override;
+  void Flush() override;
+
+  const std::string& sessionId() const { return session_; }
+  const std::string& playerId() const { return player_; }
+
+ private:
+  void Run();
+  void WriteOut();  // holds writeM_
+
+  std::mutex m_;  // buffer, properties, stop flag
+  std::condition_variable cv_;
+  std::vector<std::pair<std::string, std::string>> buffer_;  // (file, line)
+  std::map<std::string, std::string> user_;
+  bool stop_ = false;
+  std::mutex writeM_;  // one writer at a time keeps lines whole and in order
+  std::string session_, player_;
+  std::thread worker_;
+};
+
+}  // namespace hs

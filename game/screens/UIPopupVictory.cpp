@@ -1,0 +1,100 @@
+#include "game/screens/UIPopupVictory.h"
+
+#include "engine/platform/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/VibrateManager.h"
+#include "game/core/EventDispatcher.h"
+#include "game/data/DataManager.h"
+#include "game/level/EffectManager.h"
+#include "game/level/Level.h"
+#include "game/screens/ScreenAds.h"
+#include "game/ui/UIAnimation.h"
+
+namespace hs {
+
+void UIPopupVictory::Start() {
+  if (started_) return;
+  started_ = true;
+  if (btnNext) btnNext->onClick.AddListener([this] { Next(); });
+  if (btnAddBraindAds)
+    btnAddBraindAds->onClick.AddListener([this] {
+      SoundManager::Play("Button");
+      HandleShowAdsAddBrainPoint();
+    });
+  languageListener_ = Localization::AddOnLanguageChanged([this] { Refresh(); }, this);
+}
+
+void UIPopupVictory::OnDestroy() {
+  Localization::RemoveOnLanguageChanged(languageListener_);
+  languageListener_ = 0;
+}
+
+void UIPopupVictory::Show(Level* level) { ShowForStage(level ? level->index : -1); }
+
+void UIPopupVictory::ShowForStage(int stageIndex) {
+  // Shown before its first frame (the panel starts inactive): wire it now so a
+  // language change while it is up still reaches it.
+  Start();
+  UICore::Show();
+  DataManager* d = DataManager::InstanceIfAny();
+  std::string name;
+  if (d && d->StagesAsset() && stageIndex >= 0)
+    if (auto stage = d->StagesAsset()->StageStatus(stageIndex)) name = stage->name;
+  stringLanguage = "Win_" + name;
+  Refresh();
+  VibrateManager::Haptic();
+  EffectManager::SpawnEfxWin();
+  SoundManager::PlayBattle("Clap");
+  if (d) {
+    brainPointAds = d->GameConfig().brainPointAds;
+    brainPointHint = d->GameConfig().brainPointHint;
+    userData = d->UserData();
+  }
+  if (txtAdReward) txtAdReward->text("+" + std::to_string(brainPointAds));
+  if (btnAddBraindAds)
+    btnAddBraindAds->gameObject()->SetActive(!d || d->GameConfig().isUseBrainPoint);
+}
+
+void UIPopupVictory::Refresh() {
+  if (txtVictory && !stringLanguage.empty())
+    txtVictory->text(Localization::Localize(stringLanguage));
+}
+
+void UIPopupVictory::Hide() {
+  UICore::Hide();
+  SoundManager::StopBattle();
+  // Our win effect is still art, not a burst that ends by itself: it leaves
+  // with the popup instead of staying over the next level.
+  if (EffectManager* fx = EffectManager::instance(); fx && fx->efxWin) fx->efxWin->SetActive(false);
+}
+
+void UIPopupVictory::Next() {
+  // Only while up: a second press during the hide must not skip a level.
+  UIAnimStatus s = state();
+  if (s == UIAnimStatus::IsHide || s == UIAnimStatus::IsAnimationHide) return;
+  SoundManager::Play("Button");
+  EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+  Hide();
+}
+
+void UIPopupVictory::HandleShowAdsAddBrainPoint() {
+  DataManager* d = DataManager::InstanceIfAny();
+  auto stage = d ? d->CurrentStage() : nullptr;
+  Ref<UIPopupVictory> self(this);
+  ScreenAds::RequestReward("add_brain_point", std::to_string(stage ? stage->level : 0), [self] {
+    if (self) self->AddBrainPoint();
+  });
+}
+
+void UIPopupVictory::AddBrainPoint() {
+  DataManager* d = DataManager::InstanceIfAny();
+  hs::UserData* u = d ? d->UserData() : nullptr;
+  if (!u) return;
+  u->brainPoint(u->brainPoint() + brainPointAds);
+  d->Save();
+  EventDispatcher::Instance()->PostEvent(EventID::AddBrainPoint);
+}
+
+}  // namespace hs

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/WallClock.h"
+#include "engine/services/LocalNotifications.h"
+#include "tests/support/HeadlessWorld.h"
+
+namespace hs {
+namespace {
+
+class LocalNotificationsTest : public test::HeadlessWorld {
+ protected:
+  void SetUp() override { WallClock::UseFixed(1'800'000'000, 0); }
+  std::string File() { return dataDir() + "/" + LocalNotifications::kFileName; }
+  LocalNotification At(int64_t t, const std::string& text) {
+    LocalNotification n;
+    n.text = text;
+    n.fireTimeUnix = t;
+    return n;
+  }
+};
+
+TEST_F(LocalNotificationsTest, StatusFollowsTheClockAndTheFileKeepsThePending) {
+  LocalNotifications s;
+  EXPECT_EQ(s.Status(1), NotificationStatus::Unavailable) << "not initialised";
+  ASSERT_TRUE(s.Initialize());
+  int64_t now = WallClock::NowUnix();
+  s.SendWithExplicitId(At(now + 100, "soon"), "LocalPush", 1);
+  s.SendWithExplicitId(At(now + 50, "sooner 🥰"), "LocalPush", 2);
+  EXPECT_EQ(s.Status(1), NotificationStatus::Scheduled);
+  EXPECT_EQ(s.Status(3), NotificationStatus::Unknown);
+
+  auto kept = LocalNotifications::ReadFile(File());
+  ASSERT_EQ(kept.size(), 2u);
+  LocalNotifications later;  // another process reading the same folder
+  later.Initialize();
+  auto p = later.Pending();
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].notification.text, "sooner 🥰");
+
+  WallClock::Advance(60);
+  EXPECT_EQ(s.Status(2), NotificationStatus::Delivered);
+  EXPECT_EQ(s.Pending().size(), 1u);
+  s.UpdateScheduled(1, At(now + 500, "moved"), "LocalPush");
+  EXPECT_EQ(LocalNotifications::ReadFile(File())[0].notification.text, "moved");
+  s.CancelAll();
+  EXPECT_EQ(s.Status(2), NotificationStatus::Unknown);
+  EXPECT_TRUE(LocalNotifications::ReadFile(File()).empty());
+}
+
+TEST_F(LocalNotificationsTest, ABrokenOrMissingFileStartsEmpty) {
+  for (const char* content : {"{\"notifications\": 5}", "garbage", ""}) {
+    SCOPED_TRACE(content);
+    ASSERT_TRUE(AtomicFile::Write(File(), std::string(content)));
+    LocalNotifications s;
+    s.Initialize();
+    EXPECT_TRUE(s.Pending().empty());
+    s.SendWithExplicitId(At(WallClock::NowUnix() + 10, "x"), "LocalPush", 7);
+    EXPECT_EQ(LocalNotifications::ReadFile(File()).size(), 1u);
+  }
+  std::filesystem::remove(File());
+  std::filesystem::create_directories(File());  // a folder where the file should be
+  LocalNotifications s;
+  s.Initialize();
+  s.SendWithExplicitId(At(WallClock::NowUnix() + 10, "x"), "LocalPush", 7);
+  EXPECT_EQ(s.Status(7), NotificationStatus::Scheduled) << "kept in memory for the launch";
+  EXPECT_TRUE(log().Contains(LogLevel::Warning, "cannot keep the reminders"));
+}
+
+}  // namespace
+}  // namespace hs

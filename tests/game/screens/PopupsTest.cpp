@@ -1,0 +1,306 @@
+// The victory, hint, settings, language, rating and internet popups on the
+// shipped game scene.
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextCase.h"
+#include "game/level/EffectManager.h"
+#include "game/level/GameCoreManager.h"
+#include "game/screens/LanguageObj.h"
+#include "game/screens/LocalizationSetup.h"
+#include "game/screens/LocalizationText.h"
+#include "game/screens/UIIngame.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupInternet.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
+#include "game/ui/UIBackKey.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace hs {
+namespace {
+
+class PopupsTest : public test::ScreenFixture {
+ protected:
+  template <class T>
+  T* Panel() {
+    return scene().FindObjectOfType<T>(true);
+  }
+  void Select(const std::string& stage) {
+    DataManager* d = DataManager::InstanceIfAny();
+    for (const auto& s : d->StagesAsset()->list)
+      if (s->name == stage) d->StagesAsset()->StageSelect(s->index);
+  }
+};
+
+TEST_F(PopupsTest, HintKeysOfAStageWithThreeHints) {
+  EXPECT_EQ(UIPopupHint::HintKey("Cat", 0), "Hint_Cat");
+  EXPECT_EQ(UIPopupHint::HintKey("Cat", 1), "Hint_Cat_2");
+  EXPECT_EQ(UIPopupHint::HintKey("Cat", 2), "Hint_Cat_3");
+  Boot();
+  std::string stage;
+  for (const auto& s : DataManager::InstanceIfAny()->StagesAsset()->list)
+    if (Localization::HasKey("Hint_" + s->name + "_3")) {
+      stage = s->name;
+      break;
+    }
+  ASSERT_FALSE(stage.empty()) << "no stage with three hints";
+  Select(stage);
+  auto* hint = Panel<UIPopupHint>();
+  const std::string expected[] = {Localization::Localize("Hint_" + stage),
+                                  Localization::Localize("Hint_" + stage + "_2"),
+                                  Localization::Localize("Hint_" + stage + "_3")};
+  for (int n = 0; n < 3; ++n) {
+    hint->Show(n);
+    EXPECT_EQ(hint->txtVictory->text(), expected[n]) << "hint " << n;
+    Step(0.4f);
+    EXPECT_TRUE(hint->IsUp());
+    hint->btnClose->Press();
+    Step(0.4f);
+    EXPECT_FALSE(hint->IsUp());
+  }
+  // Hidden, it still follows the language.
+  Localization::Language("German");
+  EXPECT_EQ(hint->txtVictory->text(), Localization::Get("Hint_" + stage + "_3", "German").value());
+}
+
+TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
+  Boot();
+  auto* victory = Panel<UIPopupVictory>();
+  AdsAnswer(ScreenAdResult::Success);
+  Level* won = CurrentLevel();
+  ASSERT_TRUE(won);
+  // The game core made the next stage current before it posted the finish.
+  Select("Level_2");
+  Watch({{EventID::InitLevel, "InitLevel"}, {EventID::AddBrainPoint, "AddBrainPoint"}});
+  EventDispatcher::Instance()->PostEvent(EventID::FinishLevel, won);
+  Step(0.5f);
+  ASSERT_TRUE(victory->IsUp());
+  EXPECT_EQ(victory->stringLanguage, "Win_Level_1");
+  EXPECT_EQ(victory->txtVictory->text(), Localization::Localize("Win_Level_1"));
+  EXPECT_TRUE(victory->btnAddBraindAds->gameObject()->activeSelf());
+  ASSERT_TRUE(EffectManager::instance() && EffectManager::instance()->efxWin);
+  EXPECT_TRUE(EffectManager::instance()->efxWin->activeSelf()) << "the win effect";
+
+  // Two ads, two credits of 75.
+  victory->btnAddBraindAds->Press();
+  victory->btnAddBraindAds->Press();
+  EXPECT_EQ(DataManager::InstanceIfAny()->UserData()->brainPoint(), 150);
+  EXPECT_EQ(posted, (std::vector<std::string>{"AddBrainPoint", "AddBrainPoint"}));
+
+  posted.clear();
+  victory->btnNext->Press();
+  victory->btnNext->Press();  // a second tap during the hide
+  EXPECT_EQ(posted, std::vector<std::string>{"InitLevel"}) << "one level further, not two";
+  for (int f = 0;
+       f < 20000 && !(CurrentLevel() && CurrentLevel()->gameObject()->name() == "Level_2"); ++f)
+    Frame();
+  ASSERT_TRUE(CurrentLevel());
+  EXPECT_EQ(CurrentLevel()->gameObject()->name(), "Level_2");
+  EXPECT_FALSE(victory->IsUp());
+  EXPECT_FALSE(EffectManager::instance()->efxWin->activeSelf()) << "gone with the popup";
+}
+
+TEST_F(PopupsTest, VictoryHasNoEarnButtonInAdMode) {
+  Boot();
+  // The remote configuration forces paid hints on at start; ad mode is a
+  // config the game can still be given later.
+  DataManager::InstanceIfAny()->GameConfig().isUseBrainPoint = false;
+  auto* victory = Panel<UIPopupVictory>();
+  victory->Show(CurrentLevel());
+  EXPECT_FALSE(victory->btnAddBraindAds->gameObject()->activeSelf());
+}
+
+TEST_F(PopupsTest, EscapeClosesTheTopPopupOnly) {
+  Boot();
+  auto* setting = Panel<UISetting>();
+  auto* language = Panel<UIPopupLanguage>();
+  EventDispatcher::Instance()->PostEvent(EventID::ShowSetting);
+  Step(0.4f);
+  EventDispatcher::Instance()->PostEvent(EventID::ShowLanguage);
+  Step(0.4f);
+  ASSERT_TRUE(setting->IsUp() && language->IsUp());
+  EXPECT_TRUE(UIBackKey::Back(scene()));
+  Step(0.4f);
+  EXPECT_FALSE(language->IsUp());
+  EXPECT_TRUE(setting->IsUp()) << "the popup under it stays";
+  EXPECT_TRUE(UIBackKey::Back(scene()));
+  Step(0.4f);
+  EXPECT_FALSE(setting->IsUp());
+  EXPECT_FALSE(UIBackKey::Back(scene())) << "nothing left to close";
+
+  // The back key twice while the popups are still coming in closes one each.
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  EventDispatcher::Instance()->PostEvent(EventID::ShowSetting);
+  Step(0.4f);
+  EventDispatcher::Instance()->PostEvent(EventID::ShowLanguage);
+  Frame();
+  EXPECT_TRUE(UIBackKey::Back(scene()));
+  EXPECT_TRUE(UIBackKey::Back(scene()));
+  Step(0.6f);
+  EXPECT_FALSE(language->IsUp());
+  EXPECT_FALSE(setting->IsUp());
+  EXPECT_EQ(core->popupShow, 0);
+  EXPECT_FALSE(UIBackKey::Back(scene()));
+}
+
+TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
+  Boot();
+  auto* setting = Panel<UISetting>();
+  auto* language = Panel<UIPopupLanguage>();
+  auto* hud = scene().FindObjectOfType<UIIngame>();
+  EventDispatcher::Instance()->PostEvent(EventID::ShowSetting);
+  Step(0.4f);
+  setting->btnLanguage->Press();
+  Step(0.4f);
+  ASSERT_TRUE(language->IsUp() && setting->IsUp());
+  ASSERT_EQ(language->languageObjs.size(), 10u);
+  LanguageObj* japanese = nullptr;
+  for (const auto& row : language->languageObjs)
+    if (row->stringLanguage == "Japanese") japanese = row.get();
+  ASSERT_TRUE(japanese);
+  EXPECT_EQ(japanese->txt->text(), "JAPANESE");
+
+  japanese->btn->Press();
+  EXPECT_EQ(Localization::Language(), "Japanese");
+  EXPECT_EQ(PlayerPrefs::GetString(LocalizationSetup::CurrentLanguage), "Japanese");
+  EXPECT_TRUE(language->IsUp()) << "the list stays open";
+  EXPECT_EQ(setting->currentLanguageImg->spriteSource(), "image:art/flags/Japanese.svg");
+  EXPECT_EQ(japanese->btn->GetComponent<Image>()->spriteSource(), japanese->selected);
+  for (const auto& row : language->languageObjs) {
+    if (row.get() != japanese) {
+      EXPECT_EQ(row->btn->GetComponent<Image>()->spriteSource(), row->notSelected);
+    }
+  }
+  EXPECT_EQ(japanese->txt->text(), "日本語");
+  EXPECT_EQ(hud->txtQuestion->text(), Localization::Get("Text_Level_1", "Japanese").value());
+  EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1") << "the level label is not translated";
+  int labels = 0;
+  for (LocalizationText* l : scene().FindObjectsOfType<LocalizationText>(true)) {
+    if (!l->txtObj || !l->gameObject()->activeInHierarchy()) continue;
+    ++labels;
+    std::string want = Localization::Localize(l->localizationID);
+    EXPECT_EQ(l->txtObj->text(), l->isUpper ? ToUpperUtf8(want) : want) << l->localizationID;
+    EXPECT_NE(l->txtObj->text(), l->localizationID) << "a key shows through";
+  }
+  EXPECT_GE(labels, 8) << "the labels of settings and the language list";
+}
+
+TEST_F(PopupsTest, TheChosenLanguageSurvivesARestartAndTheFirstStartIsEnglish) {
+  Boot();
+  EXPECT_EQ(Localization::Language(), "English");
+  EXPECT_EQ(PlayerPrefs::GetString(LocalizationSetup::CurrentLanguage), "English")
+      << "stored on the first start";
+  LocalizationSetup::Choose("Korean");
+  Restart();
+  Localization::Reset();
+  Boot();
+  EXPECT_EQ(Localization::Language(), "Korean");
+  auto* hud = scene().FindObjectOfType<UIIngame>();
+  EXPECT_EQ(hud->txtQuestion->text(), "가장 큰 동물을 누르세요");
+  auto* setting = Panel<UISetting>();
+  setting->ShowFlag();
+  EXPECT_EQ(setting->currentLanguageImg->spriteSource(), "image:art/flags/Korean.svg");
+
+  // A stored name the game does not offer falls back to English.
+  PlayerPrefs::SetString(LocalizationSetup::CurrentLanguage, "Klingon");
+  PlayerPrefs::Save();
+  Restart();
+  Localization::Reset();
+  Boot();
+  EXPECT_EQ(Localization::Language(), "English");
+}
+
+TEST_F(PopupsTest, FiveStarsAskTheStoreForAReviewThreeStarsDoNot) {
+  Boot();
+  auto* rate = Panel<UIPopupRate>();
+  ASSERT_EQ(rate->stars.size(), 5u);
+  rate->Show();
+  Step(0.4f);
+  rate->Rate(3);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(rate->stars[i]->spriteSource(), rate->spr[i < 3 ? 1 : 0]) << "star " << i + 1;
+  EXPECT_EQ(PlayerPrefs::GetInt(UIPopupRate::kRateKey), 1);
+  Step(0.3f);
+  EXPECT_TRUE(rate->IsUp()) << "closes half a second after the tap";
+  Step(0.5f);
+  EXPECT_FALSE(rate->IsUp());
+  EXPECT_EQ(ReviewManager::launched, 0);
+
+  rate->Show();
+  Step(0.4f);
+  rate->Rate(5);
+  rate->Rate(5);  // a second tap before it closes
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rate->stars[i]->spriteSource(), rate->spr[1]);
+  Step(1);
+  EXPECT_FALSE(rate->IsUp());
+  EXPECT_EQ(ReviewManager::launched, 1) << "one review for one answer";
+  EXPECT_TRUE(log().Contains(LogLevel::Info, "[Review]"));
+}
+
+TEST_F(PopupsTest, RetryWithoutNetworkKeepsTheInternetPopup) {
+  Boot();
+  auto* internet = Panel<UIPopupInternet>();
+  Watch({{EventID::InternetConnection, "Internet"}});
+  Reachability::Force(NetworkReachability::NotReachable);
+  EventDispatcher::Instance()->PostEvent(EventID::InternetConnection, false);
+  Step(0.4f);
+  ASSERT_TRUE(internet->IsUp());
+  posted.clear();
+  internet->btnRetry->Press();
+  Step(0.4f);
+  EXPECT_TRUE(posted.empty());
+  EXPECT_TRUE(internet->IsUp());
+  Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
+  internet->btnRetry->Press();
+  Step(0.4f);
+  EXPECT_EQ(posted, std::vector<std::string>{"Internet:true"});
+  EXPECT_FALSE(internet->IsUp());
+}
+
+TEST_F(PopupsTest, SettingsShowTheVersionWithoutDotsAndHomeGoesToTheMap) {
+  EXPECT_EQ(UISetting::VersionLabel("2.10.0"), "2100");
+  EXPECT_EQ(UISetting::VersionLabel("1.2.3"), "123");
+  Boot();
+  auto* setting = Panel<UISetting>();
+  EventDispatcher::Instance()->PostEvent(EventID::ShowSetting);
+  Step(0.4f);
+  Watch({{EventID::HideSetting, "HideSetting"}, {EventID::ShowListLevel, "ShowListLevel"}});
+  setting->btnHome->Press();
+  EXPECT_EQ(posted, (std::vector<std::string>{"HideSetting", "ShowListLevel"}));
+}
+
+TEST_F(PopupsTest, TheSplashFillsItsBarOverSevenSecondsAndChangesCharacterEveryThree) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors));
+  auto* splash = Panel<UISplash>();
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  ASSERT_TRUE(splash && splash->sld && splash->anim && core);
+  Frame();
+  Watch({{EventID::SplashHide, "SplashHide"}});
+  EXPECT_EQ(splash->anim->AnimationName(0), "3");
+  EXPECT_TRUE(splash->anim->IsLooping(0));
+  Step(3.5f);
+  EXPECT_NEAR(splash->sld->value(), 0.5f, 0.05f);
+  EXPECT_LT(splash->deltaTime, 1) << "a new character came at 3 s";
+  EXPECT_TRUE(splash->gameObject()->activeInHierarchy());
+  EXPECT_EQ(core->popupShow, 1) << "no answers under the splash";
+  Step(4);
+  EXPECT_FALSE(splash->gameObject()->activeInHierarchy());
+  EXPECT_EQ(posted, std::vector<std::string>{"SplashHide"});
+  EXPECT_EQ(core->popupShow, 0);
+  EXPECT_FALSE(UIBackKey::Back(scene())) << "the splash is not a popup to close";
+}
+
+}  // namespace
+}  // namespace hs

@@ -1,0 +1,128 @@
+// The screens drawn by the software renderer, as a player sees them: the HUD,
+// every popup, the splash, and the language list in three languages. The PNGs
+// go to $HS_SCREENSHOT_DIR (the system's temp folder otherwise) for review.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Transform.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "game/screens/LocalizationSetup.h"
+#include "game/screens/UIPopupHint.h"
+#include "game/screens/UIPopupInternet.h"
+#include "game/screens/UIPopupLanguage.h"
+#include "game/screens/UIPopupRate.h"
+#include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISetting.h"
+#include "game/screens/UISplash.h"
+#include "tests/engine/render/Pixels.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace hs {
+namespace {
+
+class ScreensScreenshotTest : public test::ScreenFixture {
+ protected:
+  test::Frame Shot(const std::string& name) {
+    test::Frame f = screen->Render(scene());
+    const char* dir = std::getenv("HS_SCREENSHOT_DIR");
+    std::filesystem::path path =
+        (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) /
+        ("screen_" + name + ".png");
+    std::string error;
+    EXPECT_TRUE(screen->backend->SavePng(path.string(), &error)) << error;
+    return f;
+  }
+  static int Brightness(Color32 c) { return (c.r + c.g + c.b) / 3; }
+  std::unique_ptr<test::Offscreen> screen;
+};
+
+TEST_F(ScreensScreenshotTest, TheHudEveryPopupAndTheLanguageListInThreeLanguages) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  screen = std::make_unique<test::Offscreen>(540, 960);
+  ASSERT_TRUE(screen->backend);
+  std::vector<std::string> errors;
+  ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors));
+  Frames(2);
+  test::Frame splash = Shot("splash");
+  for (int f = 0; f < 20000 && !CurrentLevel(); ++f) Frame();
+  Step(7.5f);
+  DataManager::InstanceIfAny()->UserData()->brainPoint(120);
+  EventDispatcher::Instance()->PostEvent(EventID::AddBrainPoint);
+  Frame();
+  test::Frame hud = Shot("hud");
+  // The splash covers the level; the HUD's question box is white over it.
+  EXPECT_TRUE(test::Near(splash.At(10, 480), 0x30, 0x50, 0x7a));
+  EXPECT_GT(Brightness(hud.At(270, 90)), 240) << "the question box";
+
+  auto shotOf = [&](UICore* panel, const std::string& name) {
+    Step(0.5f);
+    EXPECT_TRUE(panel->IsUp()) << name;
+    test::Frame f = Shot(name);
+    EXPECT_LT(Brightness(f.At(4, 480)), Brightness(hud.At(4, 480)) - 40) << name << ": dimmed";
+    EXPECT_GT(Brightness(f.At(60, 480)), 200) << name << ": the card";
+    panel->OnBack();
+    Step(0.5f);
+    EXPECT_FALSE(panel->IsUp()) << name << " closes on back";
+    return f;
+  };
+  auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+  victory->Show(CurrentLevel());
+  Step(0.5f);
+  Shot("victory");
+  victory->Hide();
+  auto* hint = scene().FindObjectOfType<UIPopupHint>(true);
+  hint->Show(0);
+  shotOf(hint, "hint");
+  auto* rate = scene().FindObjectOfType<UIPopupRate>(true);
+  rate->Show();
+  Step(0.5f);
+  rate->Rate(4);
+  Frame();
+  Shot("rate");
+  Step(1);
+  EXPECT_FALSE(rate->IsUp());
+  auto* internet = scene().FindObjectOfType<UIPopupInternet>(true);
+  internet->Show();
+  shotOf(internet, "internet");
+  auto* setting = scene().FindObjectOfType<UISetting>(true);
+  setting->Show();
+  shotOf(setting, "settings");
+  setting->Show();
+  auto* language = scene().FindObjectOfType<UIPopupLanguage>(true);
+  for (const char* lang : {"English", "Vietnamese", "Japanese"}) {
+    LocalizationSetup::Choose(lang);
+    language->Show();
+    Step(0.5f);
+    Shot(std::string("language_") + lang);
+    language->Hide();
+    Step(0.5f);
+    Shot(std::string("settings_") + lang);
+  }
+  // The music switch turned off shows its off look.
+  auto* music = setting->transform()->Find("Card/MusicRow/Music")->GetComponent<Toggle>();
+  ASSERT_TRUE(music);
+  music->isOn(false);
+  Frame();
+  test::Frame off = Shot("settings_music_off");
+  // Right of the track's centre: the off track's grey, where the on knob was white.
+  Rect track = music->GetComponent<RectTransform>()->worldRect();
+  Vec2 probe{track.center().x + track.width * 0.2f, track.center().y};
+  EXPECT_TRUE(test::Near(off.AtScreen(probe), 0xb0, 0xbe, 0xc5, 20))
+      << "the off look of the music switch";
+  music->isOn(true);
+  setting->Hide();
+  Step(0.5f);
+  Shot("hud_Japanese");
+  LocalizationSetup::Choose("Korean");
+  Frame();
+  Shot("hud_Korean");
+}
+
+}  // namespace
+}  // namespace hs

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Writes content/Level/Level_N.json, content/stages.json and the level rows
+of content/Localization.csv from the level modules (levels_*.py, in name
+order). Rows of other keys in the table are kept as they are.
+
+    python3 tools/levelgen/build.py [TWEMOJI_SVG_DIR]
+
+With the folder of an unpacked Twemoji SVG package (npm pack @twemoji/svg),
+it also refreshes content/art/emoji to the SVGs the content uses.
+"""
+import csv
+import glob
+import importlib.util
+import io
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+import lib  # noqa: E402
+
+LANGUAGE_NAMES = {
+    "English": "English", "Vietnamese": "Tiếng Việt", "Spanish": "Español",
+    "Portuguese": "Português", "French": "Français", "German": "Deutsch",
+    "Indonesian": "Bahasa Indonesia", "Russian": "Русский", "Japanese": "日本語",
+    "Korean": "한국어",
+}
+
+# Said once the last level is solved.
+END_CARD = [
+    "More levels soon!\nYou solved every puzzle. New ones are on their way.",
+    "Sắp có màn mới!\nBạn đã giải hết câu đố. Màn mới đang trên đường tới.",
+    "¡Pronto habrá más niveles!\nResolviste todos los acertijos. Vienen más en camino.",
+    "Mais níveis em breve!\nVocê resolveu todos os enigmas. Novos estão a caminho.",
+    "D'autres niveaux arrivent !\nTu as résolu toutes les énigmes. La suite est en route.",
+    "Bald gibt es mehr Level!\nDu hast alle Rätsel gelöst. Neue sind unterwegs.",
+    "Level baru segera hadir!\nKamu sudah memecahkan semua teka-teki. Yang baru sedang dibuat.",
+    "Скоро новые уровни!\nТы решил все загадки. Новые уже в пути.",
+    "新しいステージをお楽しみに！\n全部のなぞを解いたね。次のなぞを準備中！",
+    "새 레벨이 곧 나와요!\n모든 퍼즐을 풀었어요. 새 퍼즐이 오고 있어요.",
+]
+
+
+def load_modules():
+    for path in sorted(glob.glob(os.path.join(HERE, "levels_*.py"))):
+        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        mod = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(mod)
+
+
+def find_path(node, path):
+    for part in path.split("/"):
+        node = next((c for c in node.get("children", []) if c["name"] == part), None)
+        if node is None:
+            return None
+    return node
+
+
+def keep_main_drag_where_dropped(piece):
+    """A solved drag level keeps its main item where the answer put it: no
+    spring back (the level's poll judges an item that stays)."""
+    for comp in piece.get("components", []):
+        if comp.get("type") == "LevelDrag":
+            item = find_path(piece, comp["mainDrag"].split(":")[0])
+            for c in item.get("components", []):
+                if c.get("type") == "DragDrop":
+                    c["autoBack"] = False
+
+
+def hint_key(name, n):
+    return "Hint_" + name if n == 0 else "Hint_%s_%d" % (name, n + 1)
+
+
+def main():
+    load_modules()
+    levels = lib.LEVELS
+    level_dir = os.path.join(ROOT, "content", "Level")
+    for old in glob.glob(os.path.join(level_dir, "Level_*.json")):
+        os.remove(old)
+    stages = []
+    rows = {}
+    for i, lv in enumerate(levels):
+        name = "Level_%d" % (i + 1)
+        piece = dict(name=name)
+        piece.update(lv["piece"])
+        keep_main_drag_where_dropped(piece)
+        with open(os.path.join(level_dir, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(piece, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+        stages.append({
+            "name": name, "id": name, "idThumb": "level_%d" % (i + 1), "index": i, "level": i + 1,
+            "description": lv["kind"] + ": " + lv["desc"], "unlockType": "Star",
+            "unlockPrice": 2 * i, "isUnlocked": i == 0, "percentPass": round(0.95 - i * 0.012, 3),
+        })
+        t = lv["texts"]
+        rows["Text_" + name] = t["q"]
+        rows["Win_" + name] = t["win"]
+        for n, h in enumerate(t["hints"]):
+            rows[hint_key(name, n)] = h
+    rows["EndCard"] = END_CARD
+
+    with open(os.path.join(ROOT, "content", "stages.json"), "w", encoding="utf-8") as f:
+        f.write('{\n  "associatedSheetId": "",\n  "associatedWorksheet": "",\n  "stages": [\n')
+        f.write(",\n".join("    " + json.dumps(s, ensure_ascii=False) for s in stages))
+        f.write("\n  ]\n}\n")
+
+    # The table: header, language names, kept rows, then the level rows.
+    table = os.path.join(ROOT, "content", "Localization.csv")
+    kept = []
+    with open(table, encoding="utf-8", newline="") as f:
+        reader = csv.reader(f)
+        header = next(reader)
+        for row in reader:
+            if not row:
+                continue
+            key = row[0]
+            if key in LANGUAGE_NAMES or key in rows or key.startswith(("Text_Level_", "Win_Level_", "Hint_Level_")):
+                continue
+            cells = dict(zip(header[1:], row[1:]))
+            kept.append([key] + [cells.get(lang, cells.get("English", "")) for lang in lib.LANGS])
+    out = io.StringIO()
+    w = csv.writer(out, lineterminator="\n")
+    w.writerow(["Key"] + lib.LANGS)
+    for lang in lib.LANGS:
+        w.writerow([lang] + [LANGUAGE_NAMES[lang]] * len(lib.LANGS))
+    for row in kept:
+        w.writerow(row)
+    for key, cells in rows.items():
+        w.writerow([key] + cells)
+    with open(table, "w", encoding="utf-8", newline="") as f:
+        f.write(out.getvalue())
+    print("%d levels written" % len(levels))
+    if len(sys.argv) > 1:
+        copy_art(sys.argv[1])
+
+
+def emoji_file(emoji):
+    cps = [ord(c) for c in emoji]
+    if 0x200D not in cps:
+        cps = [c for c in cps if c != 0xFE0F]
+    return "-".join("%x" % c for c in cps) + ".svg"
+
+
+def copy_art(twemoji_dir):
+    """Keeps under content/art/emoji exactly the SVGs the content draws, taken
+    from an unpacked copy of the Twemoji SVG package."""
+    import re
+    import shutil
+    used = set()
+    for path in glob.glob(os.path.join(ROOT, "content", "**", "*.json"), recursive=True):
+        with open(path, encoding="utf-8") as f:
+            used.update(re.findall(r'"emoji:([^"]+)"', f.read()))
+    art = os.path.join(ROOT, "content", "art", "emoji")
+    os.makedirs(art, exist_ok=True)
+    wanted = {emoji_file(e): e for e in used}
+    for old in glob.glob(os.path.join(art, "*.svg")):
+        if os.path.basename(old) not in wanted:
+            os.remove(old)
+    missing = []
+    for name, e in sorted(wanted.items()):
+        src = os.path.join(twemoji_dir, name)
+        if os.path.exists(src):
+            shutil.copyfile(src, os.path.join(art, name))
+        else:
+            missing.append(e)
+    print("%d SVGs kept, no art for: %s" % (len(wanted) - len(missing), " ".join(missing) or "-"))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,187 @@
+# Levels 7-10.
+from lib import *
+
+# 7 ---------------------------------------------------------- magnifier
+BAGS = {"Bag1": (-1.35, 1.0), "Bag2": (1.35, 1.0), "Bag3": (0.0, -1.35)}
+inside = []
+for n, p in BAGS.items():
+    inside.append(rect(n + "Xray", p, [1.9, 1.6], "#1a237e", 40, "roundrect"))
+inside += [e("Cans", "🥫", (BAGS["Bag1"][0] - 0.35, 1.0), 0.8, 41), e("Cans2", "🥫", (BAGS["Bag1"][0] + 0.35, 1.0), 0.8, 41),
+           e("Cat", "🐈", BAGS["Bag2"], 1.2, 41, layer=8, comps=[circle(0.55)]),
+           e("Bone", "🦴", (-0.3, -1.35), 0.8, 41), e("Teddy", "🧸", (0.35, -1.35), 0.8, 41)]
+level("MAGNIFIER", "airport X-ray: the fish sticker is a decoy, the cat curls up in the bag with the yarn", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Cat", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"bag1": clip(0.8, wiggle("Outside/Bag1", 0, 8), show("Puzzled", 0, 0.8)),
+                   "bag3": clip(0.8, wiggle("Outside/Bag3", 0, 8), show("Puzzled", 0, 0.8))}),
+    ],
+    "children": bg("#eceff1") + [
+        rect("Belt", (0, -0.2), [8, 5.4], "#90a4ae", -90),
+        obj("Outside", None, [skel({})], children=[
+            e("Bag1", "🧳", BAGS["Bag1"], 2.0, 10, children=[e("Sticker", "🐟", (0.45, -0.3), 0.5, 11)]),
+            e("Bag2", "🧳", BAGS["Bag2"], 2.0, 10, children=[e("Yarn", "🧶", (-0.75, -0.75), 0.55, 11)]),
+            e("Bag3", "🧳", BAGS["Bag3"], 2.0, 10)]),
+        obj("Inside", None, [skel({
+            "2": clip(0.6, pulse("Cat", 1, 1.4, 0, 0.6)),
+            "3": clip(1.0, rock("Cat", 10))}, maskInteraction="VisibleInsideMask")], children=inside),
+        e("Puzzled", "🤔", (-1.9, 2.5), 0.8, 70, active=False),
+        glass((0, -3.6), [drop_reaction("Outside/Bag1", [react("bag1"), act("WrongOption")], 0.8),
+                          drop_reaction("Outside/Bag3", [react("bag3"), act("WrongOption")], 0.8)]),
+        e("HintHand", "👇", (1.35, 2.2), 0.8, 70, active=False),
+        tick((1.8, -1.6)),
+    ],
+    "wrong": [{"glass": "Outside/Bag1"}, {"glass": "Outside/Bag3"}],
+    "solution": [{"glass": "Inside/Cat"}],
+}, dict(
+    q=["A cat sneaked into a suitcase. Which one?", "Một chú mèo trốn vào vali. Vali nào?",
+       "Un gato se coló en una maleta. ¿En cuál?", "Um gato entrou escondido numa mala. Qual?",
+       "Un chat s'est glissé dans une valise. Laquelle ?", "Eine Katze ist in einen Koffer geschlüpft. Welchen?",
+       "Seekor kucing menyelinap ke koper. Yang mana?", "Кошка залезла в чемодан. В какой?",
+       "ネコがスーツケースにもぐりこんだ。どれ？", "고양이가 여행 가방에 숨었어요. 어느 가방일까요?"],
+    win=["The fish sticker was a trap. Cats love yarn!", "Hình con cá chỉ là mồi nhử. Mèo mê cuộn len!",
+         "La pegatina del pez era una trampa. ¡A los gatos les encanta la lana!",
+         "O adesivo de peixe era pegadinha. Gatos amam novelo!", "L'autocollant poisson était un piège. Les chats adorent la laine !",
+         "Der Fischaufkleber war eine Falle. Katzen lieben Wolle!", "Stiker ikan cuma jebakan. Kucing suka gulungan benang!",
+         "Наклейка с рыбой — обман. Кошки обожают клубки!", "魚のシールはワナ。ネコは毛糸が大好き！",
+         "생선 스티커는 함정! 고양이는 털실을 좋아해요!"],
+    hints=[["Slide the X-ray glass over the bags.", "Kéo kính X-quang qua các vali.", "Pasa la lupa de rayos X por las maletas.",
+            "Passe a lupa de raio X pelas malas.", "Passe la loupe à rayons X sur les valises.", "Schieb die Röntgenlupe über die Koffer.",
+            "Geser kaca sinar-X ke atas koper.", "Проведи рентгеновской лупой по чемоданам.", "X線ルーペをかばんの上に動かして。",
+            "엑스레이 돋보기를 가방 위로 옮겨 보세요."],
+           ["Look for the yarn.", "Tìm cuộn len.", "Busca el ovillo de lana.", "Procure o novelo.", "Cherche la pelote de laine.",
+            "Such das Wollknäuel.", "Cari gulungan benang.", "Ищи клубок.", "毛糸をさがして。", "털실을 찾아보세요."]]))
+
+# 8 --------------------------------------------------------------- find
+level("FIND", "three mice hide in the teapot, the boot and on the sleeping cat's head; the computer mouse is a decoy", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
+         "listMainEvidence": ["Mouse1:Evidence", "Mouse2:Evidence", "Mouse3:Evidence"],
+         "listSubEvidence": ["PcMouse:Evidence"], "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
+        root_skel({"pc": clip(1.0, swap("Cat", "😼", "😺"), wiggle("Cat", 0, 5))}),
+    ],
+    "children": bg("#fbe9e7", True, "#d7ccc8", -3.8) + [
+        rect("Shelf", (0, 0.55), [6, 0.2], "#8d6e63", -50),
+        e("Teapot", "🫖", (-1.5, 1.2), 1.5, 12),
+        evidence("Mouse1", "🐭", (-1.25, 1.75), small=0.6, order=11),
+        e("Boot", "👢", (1.7, -2.8), 1.6, 12),
+        evidence("Mouse2", "🐭", (1.45, -2.05), small=0.55, order=11),
+        e("Cat", "😺", (-0.2, -1.8), 2.2, 10),
+        evidence("Mouse3", "🐭", (-0.2, -0.55), small=0.55, order=13),
+        e("Laptop", "💻", (1.3, 1.05), 1.3, 10),
+        evidence("PcMouse", "🖱️", (2.2, 0.8), small=0.55, order=12, extra=[react("pc"), act("WrongOption")]),
+        tray(3, "🐭"), bg_fade(), tick((0, 0.6)),
+    ],
+    "wrong": [{"open": "PcMouse"}],
+    "solution": [{"open": "Mouse1"}, {"open": "Mouse2"}, {"open": "Mouse3"}],
+}, dict(
+    q=["Find 3 hidden mice", "Tìm 3 chú chuột đang trốn", "Encuentra 3 ratones escondidos", "Encontre 3 ratinhos escondidos",
+       "Trouve 3 souris cachées", "Finde 3 versteckte Mäuse", "Temukan 3 tikus yang bersembunyi", "Найди 3 спрятавшихся мышки",
+       "かくれたネズミを3びき見つけて", "숨은 생쥐 3마리를 찾으세요"],
+    win=["The bravest one naps on the cat's head!", "Chú gan nhất đang ngủ trên đầu mèo!",
+         "¡El más valiente duerme la siesta sobre el gato!", "O mais corajoso tira uma soneca na cabeça do gato!",
+         "La plus courageuse fait la sieste sur la tête du chat !", "Die mutigste macht ein Nickerchen auf dem Katzenkopf!",
+         "Yang paling berani tidur di atas kepala kucing!", "Самая смелая спит у кота на голове!",
+         "いちばん勇気があるのはネコの頭の上！", "제일 용감한 생쥐는 고양이 머리 위에서 자요!"],
+    hints=[["Peek behind the teapot lid.", "Nhìn sau nắp ấm trà.", "Mira detrás de la tapa de la tetera.", "Olhe atrás da tampa do bule.",
+            "Regarde derrière le couvercle de la théière.", "Schau hinter den Teekannendeckel.", "Intip di balik tutup teko.",
+            "Загляни за крышку чайника.", "ティーポットのふたのうしろを見て。", "주전자 뚜껑 뒤를 보세요."],
+           ["Something is in the boot.", "Có gì đó trong chiếc ủng.", "Hay algo en la bota.", "Tem algo dentro da bota.",
+            "Il y a quelque chose dans la botte.", "Im Stiefel steckt etwas.", "Ada sesuatu di dalam sepatu bot.",
+            "В сапоге кто-то есть.", "ブーツの中に何かいる。", "장화 안에 뭔가 있어요."],
+           ["Look at the top of the cat's head.", "Nhìn lên đỉnh đầu con mèo.", "Mira encima de la cabeza del gato.",
+            "Olhe em cima da cabeça do gato.", "Regarde sur la tête du chat.", "Schau oben auf den Kopf der Katze.",
+            "Lihat di atas kepala kucing.", "Посмотри коту на макушку.", "ネコの頭の上を見て。", "고양이 머리 위를 보세요."]]))
+
+# 9 ---------------------------------------------------------------- tap
+level("NORMAL", "the youngest is the chick still inside the egg", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Hatched:SkeletonAnimation"], "showArt": ["Hatched:SpriteRenderer"],
+         "hideArt": ["Egg:SpriteRenderer"]},
+        root_skel({"chick": clip(0.9, hop("Chick", (1.3, -1.9), 0.4), show("Chick/Me", 0, 0.9), wiggle("Egg", 0.3, 10)),
+                   "hen": clip(0.9, hop("Hen", (-1.2, 0.7), 0.3), show("Hen/Huff", 0, 0.9))}),
+    ],
+    "children": bg("#fffde7", True, "#dcedc8", -3.6) + [
+        e("Nest", "🪹", (-0.1, -2.6), 2.0, 5),
+        tap("Hen", "🐔", (-1.2, 0.7), 2.6, [act("WrongOption"), react("hen")],
+            children=[e("Huff", "💢", (1.0, 1.0), 0.7, 30, active=False)]),
+        tap("Chick", "🐤", (1.3, -1.9), 1.4, [act("WrongOption"), react("chick")],
+            children=[e("Me", "🙋", (0.8, 0.9), 0.7, 30, active=False)]),
+        glow((-0.1, -2.35), 1.3),
+        tap("Egg", "🥚", (-0.1, -2.35), 1.0, [act("RightOption")], radius=0.55, order=11),
+        e("Hatched", "🐣", (-0.1, -2.25), 1.0, 12, active=False, comps=[skel({
+            "2": clip(0.7, wiggle("", 0, 18), grow("", 1, 1.6, 0.7)),
+            "3": clip(1.0, breathe("", 1.6, 1.06), rock("", 5))})]),
+        tick((1.7, 2.2)),
+    ],
+    "wrong": [{"tap": "Chick"}, {"tap": "Hen"}],
+    "solution": [{"tap": "Egg"}],
+}, dict(
+    q=["Tap the youngest one", "Chạm vào bé nhỏ tuổi nhất", "Toca al más joven", "Toque no mais novo",
+       "Touche le plus jeune", "Tippe auf das Jüngste", "Ketuk yang paling muda", "Нажми на самого младшего",
+       "いちばん若いのをタップ", "가장 어린 것을 누르세요"],
+    win=["The chick in the egg isn't even born yet!", "Chú gà trong trứng còn chưa chào đời!",
+         "¡El pollito del huevo ni siquiera ha nacido!", "O pintinho do ovo nem nasceu ainda!",
+         "Le poussin dans l'œuf n'est même pas encore né !", "Das Küken im Ei ist noch nicht mal geschlüpft!",
+         "Anak ayam di dalam telur bahkan belum lahir!", "Цыплёнок в яйце ещё даже не родился!",
+         "たまごの中のヒヨコは、まだ生まれてもいない！", "알 속 병아리는 아직 태어나지도 않았어요!"],
+    hints=[["The chick is young, but someone is younger.", "Gà con còn nhỏ, nhưng có ai đó nhỏ hơn.",
+            "El pollito es joven, pero alguien lo es más.", "O pintinho é novo, mas alguém é mais novo.",
+            "Le poussin est jeune, mais quelqu'un l'est plus.", "Das Küken ist jung, aber jemand ist jünger.",
+            "Anak ayam masih muda, tapi ada yang lebih muda.", "Цыплёнок юный, но кто-то ещё младше.",
+            "ヒヨコは若い。でも、もっと若いのがいる。", "병아리도 어리지만 더 어린 게 있어요."],
+           ["Who hasn't hatched yet?", "Ai còn chưa nở?", "¿Quién no ha salido del cascarón?", "Quem ainda não saiu da casca?",
+            "Qui n'est pas encore sorti de sa coquille ?", "Wer ist noch nicht geschlüpft?", "Siapa yang belum menetas?",
+            "Кто ещё не вылупился?", "まだ生まれていないのは？", "아직 알에서 안 나온 건 누구?"]]))
+
+# 10 -------------------------------------------------------------- find
+level("FIND multipleChoice", "three clues point at Grandpa, not at the dog by the jar", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick", "multipleChoice": True,
+         "listMainEvidence": ["Milk:Evidence", "Crumbs:Evidence", "Lid:Evidence"],
+         "showAnim": ["Grandpa:SkeletonAnimation"], "showArt": ["Grandpa/Caught:SpriteRenderer"]},
+        root_skel({"dog": clip(1.0, show("Dog/Halo", 0, 1.0), hop("Dog", (1.5, -2.0), 0.25)),
+                   "proof": clip(0.9, show("Grandpa/Whistle", 0, 0.9), wiggle("Grandpa", 0, 6))}),
+    ],
+    "children": bg("#efebe9", True, "#bcaaa4", -3.9) + [
+        e("Jar", "🫙", (1.9, 0.3), 1.3, 5), e("Cookie", "🍪", (1.9, 0.35), 0.5, 6),
+        e("Chair", "🛋️", (-1.2, -1.7), 3.0, 2),
+        tap("Grandpa", "👴", (-1.2, -1.0), 1.7, [act("RightOption"), react("proof")], order=10, comps=[skel({
+            "2": clip(0.5, pulse("", 1, 1.2, 0, 0.5)), "3": clip(1.0, rock("", 6))})],
+            children=[e("Caught", "😅", (0.9, 0.9), 0.7, 31, active=False),
+                      e("Whistle", "🎵", (0.9, 0.8), 0.6, 31, active=False)]),
+        tap("Dog", "🐶", (1.5, -2.0), 1.5, [act("WrongOption"), react("dog")],
+            children=[e("Halo", "😇", (0, 1.1), 0.7, 31, active=False)]),
+        evidence("Milk", "🥛", (-2.3, 0.3), small=0.6, order=11),
+        evidence("Crumbs", "🍪", (-0.6, -2.85), small=0.5, order=11),
+        evidence("Lid", "🧢", (0.1, 1.6), small=0.6, order=11),
+        e("Frame", "🖼️", (0.1, 1.6), 1.4, 1),
+        bg_fade(), tick((1.8, 2.2)),
+    ],
+    "wrong": [{"tap": "Dog"}, {"tap": "Grandpa"}],
+    "solution": [{"open": "Milk"}, {"open": "Crumbs"}, {"open": "Lid"}, {"tap": "Grandpa"}],
+}, dict(
+    q=["Who ate the cookies? Find 3 clues, then tap the thief", "Ai ăn bánh quy? Tìm 3 manh mối rồi chạm vào thủ phạm",
+       "¿Quién comió las galletas? Busca 3 pistas y tócalo", "Quem comeu os biscoitos? Ache 3 pistas e toque nele",
+       "Qui a mangé les biscuits ? 3 indices, puis touche-le", "Wer aß die Kekse? Finde 3 Hinweise, dann tippe",
+       "Siapa makan kuenya? Cari 3 petunjuk, lalu ketuk dia", "Кто съел печенье? Найди 3 улики и нажми на него",
+       "クッキーを食べたのはだれ？手がかり3つを見つけてタップ", "누가 쿠키를 먹었을까요? 단서 3개를 찾고 범인을 누르세요"],
+    win=["Milk, crumbs and a cookie hidden in his cap: Grandpa!", "Sữa, vụn bánh và cái bánh giấu trong mũ: ông nội!",
+         "Leche, migas y una galleta en su gorra: ¡el abuelo!", "Leite, farelos e um biscoito no boné: o vovô!",
+         "Du lait, des miettes et un biscuit dans sa casquette : Papi !", "Milch, Krümel und ein Keks in der Mütze: Opa!",
+         "Susu, remah, dan kue di topinya: Kakek!", "Молоко, крошки и печенье в кепке — это дедушка!",
+         "ミルク、食べかす、ぼうしの中のクッキー。おじいちゃん！", "우유, 과자 부스러기, 모자 속 쿠키. 범인은 할아버지!"],
+    hints=[["An empty glass of milk stands by the chair.", "Có cốc sữa cạn bên ghế.", "Hay un vaso de leche vacío junto al sillón.",
+            "Tem um copo de leite vazio ao lado da poltrona.", "Un verre de lait vide traîne près du fauteuil.",
+            "Neben dem Sessel steht ein leeres Milchglas.", "Ada gelas susu kosong di dekat kursi.",
+            "У кресла стоит пустой стакан молока.", "いすのそばに空のミルクのコップ。", "의자 옆에 빈 우유 잔이 있어요."],
+           ["Crumbs lie at someone's feet.", "Vụn bánh rơi dưới chân ai đó.", "Hay migas a los pies de alguien.",
+            "Há farelos aos pés de alguém.", "Des miettes traînent aux pieds de quelqu'un.", "Krümel liegen vor jemandes Füßen.",
+            "Ada remah di kaki seseorang.", "У чьих-то ног крошки.", "だれかの足もとに食べかす。", "누군가의 발밑에 부스러기가 있어요."],
+           ["The cap on the wall hides something.", "Chiếc mũ trên tường giấu gì đó.", "La gorra de la pared esconde algo.",
+            "O boné na parede esconde algo.", "La casquette au mur cache quelque chose.", "Die Mütze an der Wand versteckt etwas.",
+            "Topi di dinding menyembunyikan sesuatu.", "Кепка на стене что-то прячет.", "かべのぼうしに何かかくれている。",
+            "벽에 걸린 모자가 뭔가를 숨기고 있어요."]]))

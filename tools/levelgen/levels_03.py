@@ -1,0 +1,374 @@
+# Levels 11-20.
+from lib import *
+
+
+def card(name, text, pos, right, clipname=None, w=1.4):
+    actions = [act("RightOption")] if right else [act("WrongOption"), react(clipname or name)]
+    return obj(name, pos, [sr("shape:roundrect", [w, 1.3], 20, "#ffffff"), box(w, 1.3), button(actions)],
+               children=[obj("Label", (0, 0), [sr("text:" + text, 0.8, 21, "#37474f")])])
+
+
+# 11 --------------------------------------------------------------- tap
+level("NORMAL", "the rock hides half of the spider: it has 8 legs, not the 4 you can count", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Rock:SkeletonAnimation"]},
+        root_skel({"Four": clip(0.9, wiggle("Spider", 0, 8), show("Roll", 0, 0.9)),
+                   "Six": clip(0.9, wiggle("Spider", 0, 8), show("Roll", 0, 0.9))}),
+    ],
+    "children": bg("#f3e5f5", True, "#c5cae9", -3.7) + [
+        e("Spider", "🕷️", (0, 0.5), 2.6, 5),
+        e("Rock", "🪨", (1.0, 0.4), 2.4, 8, comps=[skel({
+            "2": clip(0.7, move("", (1.0, 0.4), (2.6, -0.6), 0.7)), "3": clip(1.0, stay("", (2.6, -0.6)), rock("", 4))})]),
+        e("Roll", "🙄", (-1.3, 2.0), 0.8, 30, active=False),
+        card("Four", "4", (-1.7, -3.0), False), card("Six", "6", (0, -3.0), False),
+        glow((1.7, -3.0), 1.6), card("Eight", "8", (1.7, -3.0), True),
+        tick((-1.8, 1.8)),
+    ],
+    "wrong": [{"tap": "Four"}, {"tap": "Six"}],
+    "solution": [{"tap": "Eight"}],
+}, dict(
+    q=["How many legs does this spider have?", "Con nhện này có bao nhiêu chân?", "¿Cuántas patas tiene esta araña?",
+       "Quantas patas esta aranha tem?", "Combien de pattes a cette araignée ?", "Wie viele Beine hat diese Spinne?",
+       "Berapa kaki laba-laba ini?", "Сколько ног у этого паука?", "このクモの足は何本？", "이 거미는 다리가 몇 개일까요?"],
+    win=["Spiders always have 8 legs, even shy ones!", "Nhện luôn có 8 chân, kể cả khi nó ngại ngùng!",
+         "Las arañas siempre tienen 8 patas, ¡incluso las tímidas!", "Aranhas sempre têm 8 patas, até as tímidas!",
+         "Une araignée a toujours 8 pattes, même timide !", "Spinnen haben immer 8 Beine, auch die schüchternen!",
+         "Laba-laba selalu berkaki 8, yang pemalu juga!", "У паука всегда 8 ног, даже у стеснительного!",
+         "クモの足はいつも8本。はずかしがり屋でもね！", "거미는 부끄러워도 다리가 8개예요!"],
+    hints=[["Some legs may be hiding behind the rock.", "Có vài cái chân trốn sau tảng đá.", "Quizá algunas patas se esconden tras la roca.",
+            "Algumas patas podem estar atrás da pedra.", "Des pattes se cachent peut-être derrière le rocher.",
+            "Hinter dem Stein verstecken sich vielleicht Beine.", "Mungkin ada kaki di balik batu.", "Часть ног может прятаться за камнем.",
+            "岩のうしろに足がかくれているかも。", "바위 뒤에 다리가 숨어 있을지도 몰라요."],
+           ["Every spider has the same number of legs.", "Con nhện nào cũng có cùng số chân.", "Todas las arañas tienen las mismas patas.",
+            "Toda aranha tem o mesmo número de patas.", "Toutes les araignées ont autant de pattes.", "Jede Spinne hat gleich viele Beine.",
+            "Semua laba-laba punya jumlah kaki yang sama.", "У всех пауков одинаково ног.", "クモの足の数はみんな同じ。",
+            "모든 거미는 다리 수가 같아요."]]))
+
+# 12 ------------------------------------------------------------- erase
+level("ERASE", "the rain stops when you rub away the cloud itself; the puddle is a decoy", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Cloud:ScratchSurface"],
+         "subEraseList": ["Puddle:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Sun:SkeletonAnimation"], "hideArt": ["Drops/D1:SpriteRenderer", "Drops/D2:SpriteRenderer",
+                                                             "Drops/D3:SpriteRenderer", "Kid:SpriteRenderer"],
+         "showArt": ["HappyKid:SpriteRenderer", "Rainbow:SpriteRenderer"]},
+        root_skel({"puddle": clip(0.9, hop("Frog", (1.7, -3.3), 0.6, 0, 0.6), show("Frog/Ribbit", 0, 0.9))}),
+    ],
+    "children": bg("#cfd8dc", True, "#a5d6a7", -3.8) + [
+        e("Sun", "☀️", (0, 2.0), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
+                                                     "3": clip(1.0, breathe("", 1.2, 1.08), rock("", 10))})]),
+        e("Rainbow", "🌈", (-1.5, 0.8), 1.6, 4, active=False),
+        obj("Drops", None, [skel({"fall": clip(0.8, *[track("D%d" % i, "position", [[0, [x, 0.6]], [0.8, [x, -1.4]]])
+                                                       for i, x in ((1, -0.9), (2, 0.1), (3, 0.9))])},
+                                 animation="fall", loop=True)],
+            children=[e("D%d" % i, "💧", (x, 0.6), 0.45, 6) for i, x in ((1, -0.9), (2, 0.1), (3, 0.9))]),
+        scratch("Cloud", (0, 2.0), [3.4, 2.0], "emoji:☁️", order=20, brush=0.45, kids=[marker((0, -1.2), "👆")]),
+        e("Kid", "☔", (-0.4, -2.2), 1.6, 10), e("HappyKid", "😎", (-0.4, -2.2), 1.4, 10, active=False),
+        scratch("Puddle", (1.2, -3.7), [2.0, 0.8], color="#64b5f6", order=8, brush=0.4),
+        e("Frog", "🐸", (1.7, -3.3), 0.9, 12, children=[e("Ribbit", "💬", (0.6, 0.6), 0.6, 30, active=False)]),
+        sponge(), tick((1.8, 1.0)),
+    ],
+    "wrong": [{"scratch": "Puddle", "share": 0.6}],
+    "solution": [{"scratch": "Cloud", "share": 0.7}],
+}, dict(
+    q=["Make the rain stop", "Làm cho mưa tạnh đi", "Haz que deje de llover", "Faça a chuva parar", "Fais cesser la pluie",
+       "Lass den Regen aufhören", "Hentikan hujannya", "Останови дождь", "雨をやませて", "비를 그치게 해 주세요"],
+    win=["No cloud, no rain. You wiped it right off the sky!", "Không mây thì không mưa. Bạn lau sạch nó khỏi bầu trời!",
+         "Sin nube no hay lluvia. ¡La borraste del cielo!", "Sem nuvem, sem chuva. Você apagou ela do céu!",
+         "Pas de nuage, pas de pluie. Tu l'as effacé du ciel !", "Keine Wolke, kein Regen. Einfach vom Himmel gewischt!",
+         "Tak ada awan, tak ada hujan. Kamu menghapusnya dari langit!", "Нет тучи — нет дождя. Ты стёр её с неба!",
+         "雲がなければ雨もなし。空からふき取っちゃった！", "구름이 없으면 비도 없죠. 하늘에서 싹 지웠어요!"],
+    hints=[["Where does the rain come from?", "Mưa từ đâu ra?", "¿De dónde sale la lluvia?", "De onde vem a chuva?",
+            "D'où vient la pluie ?", "Woher kommt der Regen?", "Dari mana hujan berasal?", "Откуда берётся дождь?",
+            "雨はどこから来る？", "비는 어디서 올까요?"],
+           ["Rub the cloud away.", "Chà cho đám mây biến mất.", "Frota la nube hasta borrarla.", "Esfregue a nuvem até sumir.",
+            "Frotte le nuage pour l'effacer.", "Rubbel die Wolke weg.", "Gosok awannya sampai hilang.", "Сотри тучу.",
+            "雲をこすって消して。", "구름을 문질러 지워요."]]))
+
+# 13 -------------------------------------------------------------- drag
+level("DRAG", "the ice cube melts too; hiding the sun behind the cloud saves the ice cream", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Cloud:DragDrop",
+         "subDrags": ["Ice:DragDrop"], "distance": 1.1, "isChangePosition": True, "targetChange": "Sun",
+         "InteractionInfo": {"target": "Sun", "anims": ["IceCream:SkeletonAnimation"]},
+         "showAnim": ["IceCream:SkeletonAnimation"], "hideArt": ["IceCream/Drip:SpriteRenderer", "Sweat:SpriteRenderer"],
+         "showArt": ["Yum:SpriteRenderer"]},
+        root_skel({"ice": clip(1.0, show("Melted", 0, 1.0), wiggle("IceCream", 0, 8))}),
+    ],
+    "children": bg("#fff3e0", True, "#ffe082", -3.9) + [
+        e("Sun", "☀️", (1.5, 2.1), 1.5, 5),
+        e("IceCream", "🍦", (0, -1.3), 2.3, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)),
+                                                          "3": clip(1.0, rock("", 5))})],
+          children=[e("Drip", "💧", (0.5, -0.9), 0.5, 11)]),
+        e("Sweat", "🥵", (1.3, -0.2), 0.8, 12), e("Yum", "😋", (1.3, -0.2), 0.8, 12, active=False),
+        e("Melted", "💦", (-0.9, -1.6), 0.8, 30, active=False),
+        e("Ice", "🧊", (-1.8, -3.4), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
+                                                    drop_reaction("IceCream", [react("ice"), act("WrongOption")], 1.4)]),
+        e("Cloud", "☁️", (-1.7, 1.4), 1.6, 20, comps=[circle(0.75), {"type": "DragDrop"}], children=[marker((0.9, -0.6), "👈")]),
+        tick((-1.8, -0.2)),
+    ],
+    "wrong": [{"drag": "Ice", "to": "IceCream"}],
+    "solution": [{"drag": "Cloud", "to": "Sun"}],
+}, dict(
+    q=["Stop the ice cream from melting!", "Đừng để kem tan chảy!", "¡Que no se derrita el helado!", "Não deixe o sorvete derreter!",
+       "Empêche la glace de fondre !", "Rette das Eis vorm Schmelzen!", "Jangan biarkan es krimnya meleleh!", "Не дай мороженому растаять!",
+       "アイスがとけないようにして！", "아이스크림이 녹지 않게 해 주세요!"],
+    win=["Ice melts too. Shade is the real cooler!", "Đá cũng tan mà. Bóng râm mới là thứ làm mát!",
+         "El hielo también se derrite. ¡La sombra sí enfría!", "Gelo também derrete. A sombra é que refresca!",
+         "La glace fond aussi. C'est l'ombre qui rafraîchit !", "Eis schmilzt auch. Schatten kühlt wirklich!",
+         "Es batu juga meleleh. Teduhlah pendingin sejati!", "Лёд тоже тает. Настоящая прохлада — это тень!",
+         "氷もとける。本当にすずしいのは日かげ！", "얼음도 녹아요. 진짜 시원한 건 그늘이죠!"],
+    hints=[["What is melting it?", "Cái gì làm kem tan?", "¿Qué lo está derritiendo?", "O que está derretendo?",
+            "Qu'est-ce qui la fait fondre ?", "Was lässt es schmelzen?", "Apa yang membuatnya meleleh?", "Что его растапливает?",
+            "何がとかしているの？", "무엇이 녹이고 있을까요?"],
+           ["Cover the sun with the cloud.", "Dùng mây che mặt trời.", "Tapa el sol con la nube.", "Cubra o sol com a nuvem.",
+            "Cache le soleil avec le nuage.", "Schieb die Wolke vor die Sonne.", "Tutupi matahari dengan awan.",
+            "Закрой солнце облаком.", "雲で太陽をかくして。", "구름으로 해를 가려요."]]))
+
+# 14 ------------------------------------------------------------ option
+d = reused("wake_dad")
+level("OPTION variant 2", "Dad never wakes up at the first try, whatever you use", d, dict(
+    q=["Wake up Dad!", "Đánh thức bố dậy!", "¡Despierta a papá!", "Acorde o papai!", "Réveille papa !", "Weck Papa auf!",
+       "Bangunkan Ayah!", "Разбуди папу!", "パパを起こして！", "아빠를 깨워 주세요!"],
+    win=["Dads always need a second try.", "Bố lúc nào cũng cần gọi lần hai.", "Los papás siempre necesitan un segundo intento.",
+         "Pai sempre precisa de uma segunda tentativa.", "Un papa, ça se réveille toujours au deuxième essai.",
+         "Papas brauchen immer einen zweiten Versuch.", "Ayah selalu butuh percobaan kedua.", "Папу всегда будят со второго раза.",
+         "パパはいつも2回目で起きる。", "아빠는 늘 두 번째에 일어나요."],
+    hints=[["One try is never enough for Dad.", "Gọi bố một lần là chưa đủ.", "Con papá, un intento nunca basta.",
+            "Uma tentativa nunca basta para o papai.", "Un seul essai ne suffit jamais avec papa.", "Ein Versuch reicht bei Papa nie.",
+            "Satu kali tak pernah cukup untuk Ayah.", "Одной попытки папе мало.", "パパは1回じゃ起きない。", "아빠는 한 번으론 안 돼요."],
+           ["Try again, any idea will do.", "Thử lại đi, cách nào cũng được.", "Prueba otra vez, cualquier idea vale.",
+            "Tente de novo, qualquer ideia serve.", "Réessaie, n'importe quelle idée.", "Versuch es nochmal, egal womit.",
+            "Coba lagi, ide apa saja boleh.", "Попробуй ещё, подойдёт что угодно.", "もう一回。どれでもいいよ。",
+            "다시 해 봐요. 아무거나 괜찮아요."]]))
+
+# 15 -------------------------------------------------------------- line
+d = reused("mouse_cheese")
+d["components"][1].update({"start": "Mouse", "end": "Cheese", "nearRadius": 1.0, "runner": "Mouse", "runTime": 1.4})
+child(d, "Mouse")["components"].append(circle(0.5))
+level("LINE", "the long way round the cat's reach; the mouse runs the drawn path", d, dict(
+    q=["Draw the mouse's path to the cheese. Avoid the cat!", "Vẽ đường cho chuột tới phô mai. Tránh con mèo!",
+       "Dibuja el camino del ratón al queso. ¡Evita al gato!", "Desenhe o caminho do rato até o queijo. Evite o gato!",
+       "Trace le chemin de la souris au fromage. Évite le chat !", "Zeichne den Weg der Maus zum Käse. Meide die Katze!",
+       "Gambar jalan tikus ke keju. Hindari kucing!", "Нарисуй мышке путь к сыру. Обходи кота!",
+       "ネズミからチーズまで線をひいて。ネコはさけて！", "생쥐가 치즈까지 갈 길을 그려요. 고양이는 피해요!"],
+    win=["The long way round is the safe way!", "Đường vòng mới là đường an toàn!", "¡El camino largo es el seguro!",
+         "O caminho mais longo é o seguro!", "Le détour, c'est le chemin sûr !", "Der Umweg ist der sichere Weg!",
+         "Jalan memutar adalah jalan aman!", "Длинный путь — самый безопасный!", "遠回りがいちばん安全！",
+         "돌아가는 길이 안전한 길이에요!"],
+    hints=[["Start on the mouse and end on the cheese.", "Bắt đầu từ chuột và kết thúc ở phô mai.",
+            "Empieza en el ratón y termina en el queso.", "Comece no rato e termine no queijo.",
+            "Pars de la souris et finis sur le fromage.", "Fang bei der Maus an und hör beim Käse auf.",
+            "Mulai dari tikus dan akhiri di keju.", "Начни с мышки и закончи на сыре.", "ネズミからはじめてチーズで終わる。",
+            "생쥐에서 시작해서 치즈에서 끝내요."],
+           ["Go along the edge of the screen, far from the cat.", "Đi dọc mép màn hình, thật xa con mèo.",
+            "Ve por el borde de la pantalla, lejos del gato.", "Vá pela borda da tela, longe do gato.",
+            "Longe le bord de l'écran, loin du chat.", "Geh am Bildschirmrand entlang, weit weg von der Katze.",
+            "Lewati tepi layar, jauh dari kucing.", "Веди по краю экрана, подальше от кота.",
+            "画面のはしを通って、ネコから遠くへ。", "화면 가장자리로, 고양이에게서 멀리 가요."]]))
+
+# 16 --------------------------------------------------------- magnifier
+CH = {"Cham1": (-1.5, 1.3), "Cham2": (1.4, -0.2), "Cham3": (-0.8, -2.3)}
+level("MAGNIFIER tray", "three chameleons vanish on leaf, cactus and log; only the lens shows them", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "glass": "Glass:DragDrop",
+         "magnifier": "Glass/Lens", "targetLayer": 256, "collectionGroup": "Tray",
+         "listTarget": [{"transform": "Inside/Cham1", "index": 0}, {"transform": "Inside/Cham2", "index": 1},
+                        {"transform": "Inside/Cham3", "index": 2}],
+         "showAnim": ["Tray:SkeletonAnimation"]},  # the garden stays: the lens draws over it
+        root_skel({"bug": clip(1.0, hop("Outside/Ladybug", (1.6, 2.0), 0.4), show("Outside/Ladybug/Hi", 0, 1.0))}),
+    ],
+    "children": bg("#e8f5e9", True, "#aed581", -3.6) + [
+        obj("Outside", None, [skel({})], children=[
+            e("Leaf", "🍃", CH["Cham1"], 1.9, 10), e("Cactus", "🌵", CH["Cham2"], 2.0, 10),
+            e("Log", "🪵", CH["Cham3"], 1.8, 10), e("Flower", "🌷", (1.6, 2.0), 1.3, 10,
+                                                   children=[]),
+            e("Ladybug", "🐞", (1.6, 2.0), 0.5, 11, children=[e("Hi", "👋", (0.4, 0.4), 0.5, 30, active=False)])]),
+        obj("Inside", None, [skel({}, maskInteraction="VisibleInsideMask")], children=[
+            e(n, "🦎", p, 1.0, 41, layer=8, comps=[circle(0.5)]) for n, p in CH.items()] + [
+            rect("Shade%d" % i, p, [1.8, 1.8], [0.1, 0.3, 0.1, 0.25], 40, "circle") for i, p in enumerate(CH.values())]),
+        tray(3, "🦎", (0, 2.6)),
+        glass((0.8, -3.7), [drop_reaction("Outside/Flower", [react("bug"), act("WrongOption")], 0.8)]),
+        tick((1.8, 0.9)),
+    ],
+    "wrong": [{"glass": "Outside/Flower"}],
+    "solution": [{"glass": "Inside/Cham1"}, {"glass": "Inside/Cham2"}, {"glass": "Inside/Cham3"}],
+}, dict(
+    q=["Find the 3 chameleons in the garden", "Tìm 3 chú tắc kè hoa trong vườn", "Encuentra los 3 camaleones del jardín",
+       "Encontre os 3 camaleões do jardim", "Trouve les 3 caméléons du jardin", "Finde die 3 Chamäleons im Garten",
+       "Temukan 3 bunglon di taman", "Найди 3 хамелеонов в саду", "庭にいるカメレオン3びきをさがして",
+       "정원에 숨은 카멜레온 3마리를 찾으세요"],
+    win=["Green on green: only the lens could spot them!", "Xanh trên nền xanh: chỉ kính lúp mới thấy!",
+         "Verde sobre verde: ¡solo la lupa los veía!", "Verde no verde: só a lupa enxergava!",
+         "Vert sur vert : seule la loupe les voyait !", "Grün auf Grün: nur die Lupe sah sie!",
+         "Hijau di atas hijau: cuma kaca pembesar yang melihat!", "Зелёный на зелёном — их видела только лупа!",
+         "緑の上に緑。ルーペにしか見えない！", "초록 위에 초록! 돋보기만 찾을 수 있었어요!"],
+    hints=[["Move the glass over the big leaf.", "Đưa kính lúp lên chiếc lá lớn.", "Pon la lupa sobre la hoja grande.",
+            "Coloque a lupa sobre a folha grande.", "Pose la loupe sur la grande feuille.", "Halte die Lupe über das große Blatt.",
+            "Letakkan kaca di atas daun besar.", "Наведи лупу на большой лист.", "大きな葉っぱにルーペを。", "큰 잎 위에 돋보기를 대 봐요."],
+           ["Check the cactus. Careful, it's prickly!", "Xem cây xương rồng. Cẩn thận gai!", "Mira el cactus. ¡Cuidado, pincha!",
+            "Olhe o cacto. Cuidado, espeta!", "Regarde le cactus. Attention, ça pique !", "Schau am Kaktus. Vorsicht, stachelig!",
+            "Periksa kaktus. Awas, berduri!", "Проверь кактус. Осторожно, колючий!", "サボテンを見て。トゲに注意！",
+            "선인장을 봐요. 가시 조심!"],
+           ["The last one naps on the log.", "Chú cuối cùng ngủ trên khúc gỗ.", "El último duerme en el tronco.",
+            "O último cochila no tronco.", "Le dernier fait la sieste sur la bûche.", "Das letzte schläft auf dem Holzklotz.",
+            "Yang terakhir tidur di atas kayu.", "Последний дремлет на бревне.", "最後の1ぴきは丸太の上。",
+            "마지막 한 마리는 통나무 위에서 자요."]]))
+
+# 17 --------------------------------------------------------------- tap
+level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Hen:SkeletonAnimation"], "showArt": ["Heart:SpriteRenderer"]},
+        root_skel({"rooster": clip(1.0, wiggle("Rooster", 0, 10), show("Rooster/No", 0, 1.0)),
+                   "duck": clip(1.0, hop("Duck", (1.7, 1.4), 0.3), show("Duck/Shrug", 0, 1.0))}),
+    ],
+    "children": bg("#fff8e1", True, "#c5e1a5", -3.7) + [
+        e("Barn", "🛖", (1.6, 1.6), 1.6, -10),
+        tap("Rooster", "🐓", (-1.1, 0.5), 2.8, [act("WrongOption"), react("rooster")],
+            children=[e("No", "🙅", (1.1, 1.3), 0.8, 30, active=False),
+                      e("Crow", "🎶", (-0.9, 1.3), 0.7, 30)]),
+        e("Egg", "🥚", (0.55, -0.6), 0.8, 12),
+        tap("Duck", "🦆", (1.7, 0.2), 1.2, [act("WrongOption"), react("duck")],
+            children=[e("Shrug", "🤷", (0.6, 0.8), 0.6, 30, active=False)]),
+        glow((1.2, -2.6), 1.8),
+        tap("Hen", "🐔", (1.2, -2.6), 1.5, [act("RightOption")], comps=[skel({
+            "2": clip(0.5, hop("", (1.2, -2.6), 0.4, 0, 0.5)), "3": clip(1.0, rock("", 6))})]),
+        e("Heart", "💛", (1.9, -1.6), 0.6, 30, active=False),
+        tick((-1.8, 2.3)),
+    ],
+    "wrong": [{"tap": "Rooster"}, {"tap": "Duck"}],
+    "solution": [{"tap": "Hen"}],
+}, dict(
+    q=["Who laid this egg? Tap the mum", "Ai đã đẻ quả trứng này? Chạm vào mẹ", "¿Quién puso este huevo? Toca a la mamá",
+       "Quem botou este ovo? Toque na mamãe", "Qui a pondu cet œuf ? Touche la maman", "Wer hat das Ei gelegt? Tippe auf die Mama",
+       "Siapa yang bertelur? Ketuk induknya", "Кто снёс это яйцо? Нажми на маму", "このたまごを産んだのはだれ？ママをタップ",
+       "이 알을 낳은 건 누구? 엄마를 누르세요"],
+    win=["Roosters don't lay eggs. It's the hen's!", "Gà trống đâu có đẻ trứng. Của gà mái đấy!",
+         "Los gallos no ponen huevos. ¡Es de la gallina!", "Galo não bota ovo. É da galinha!",
+         "Les coqs ne pondent pas. C'est celui de la poule !", "Hähne legen keine Eier. Es ist von der Henne!",
+         "Ayam jantan tidak bertelur. Itu milik si betina!", "Петухи не несут яиц. Это курицыно!",
+         "オンドリはたまごを産まない。メンドリのだよ！", "수탉은 알을 안 낳아요. 암탉 거예요!"],
+    hints=[["Being close to the egg proves nothing.", "Đứng gần quả trứng chẳng chứng minh gì.", "Estar cerca del huevo no prueba nada.",
+            "Estar perto do ovo não prova nada.", "Être près de l'œuf ne prouve rien.", "Nah am Ei zu sein beweist nichts.",
+            "Dekat telur tidak membuktikan apa-apa.", "Стоять рядом с яйцом — не доказательство.", "たまごの近くにいても証拠にならない。",
+            "알 옆에 있다고 범인은 아니에요."],
+           ["Only a hen lays chicken eggs.", "Chỉ gà mái mới đẻ trứng gà.", "Solo una gallina pone huevos de gallina.",
+            "Só a galinha bota ovo de galinha.", "Seule une poule pond des œufs de poule.", "Nur eine Henne legt Hühnereier.",
+            "Hanya ayam betina yang bertelur ayam.", "Куриные яйца несёт только курица.", "ニワトリのたまごを産むのはメンドリだけ。",
+            "달걀은 암탉만 낳아요."]]))
+
+# 18 -------------------------------------------------------------- line
+level("LINE", "the flower straight ahead sits behind the spider's web; go round it", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Bee", "end": "Flower",
+         "nearRadius": 1.0, "runner": "Bee", "runTime": 1.4},
+    ],
+    "children": bg("#e0f7fa", True, "#c5e1a5", -4.0) + [
+        e("Bee", "🐝", (-1.7, -3.2), 1.1, 10, comps=[circle(0.5)]),
+        e("Flower", "🌻", (1.6, 2.2), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
+        obj("Web", (0.1, -0.4), [sr("shape:circle", 3.2, 1, [0.4, 0.4, 0.5, 0.18]), circle(1.55)], tag="Wall",
+            children=[e("Net", "🕸️", (0, 0), 2.6, 2), e("Spider", "🕷️", (0.4, -0.3), 0.8, 3)]),
+        obj("Web2", (2.3, -2.2), [sr("shape:circle", 1.6, 1, [0.4, 0.4, 0.5, 0.18]), circle(0.8)], tag="Wall",
+            children=[e("Net", "🕸️", (0, 0), 1.4, 2)]),
+        line_dots([(-2.3, -2.0), (-2.4, -0.6), (-2.1, 0.8), (-1.2, 1.9), (0.0, 2.4), (0.9, 2.4)]),
+        tick((-1.8, 2.3)),
+    ],
+    "wrong": [{"draw": [[-1.7, -3.2], [0.1, -0.4], [1.6, 2.2]]}],
+    "solution": [{"draw": [[-1.7, -3.2], [-2.3, -2.0], [-2.4, -0.4], [-2.0, 1.0], [-1.0, 2.1], [0.4, 2.5], [1.6, 2.2]]}],
+}, dict(
+    q=["Draw the bee's way to the sunflower. Miss the webs!", "Vẽ đường cho ong tới hoa. Né mạng nhện!",
+       "Lleva la abeja al girasol. ¡Esquiva las telarañas!", "Leve a abelha ao girassol. Fuja das teias!",
+       "Guide l'abeille au tournesol. Évite les toiles !", "Führ die Biene zur Blume. Meide die Netze!",
+       "Bawa lebah ke bunga. Hindari jaring laba-laba!", "Проведи пчелу к цветку. Мимо паутины!",
+       "ハチからヒマワリまで線をひいて。クモの巣はさけて！", "벌이 해바라기까지 갈 길을 그려요. 거미줄은 피해요!"],
+    win=["Buzz! Around the web and straight to lunch.", "Vù vù! Vòng qua mạng nhện là tới bữa trưa.",
+         "¡Bzzz! Rodeando la telaraña, directo a comer.", "Bzzz! Contornou a teia e foi direto almoçar.",
+         "Bzzz ! On contourne la toile et hop, au déjeuner.", "Summ! Ums Netz herum und ab zum Mittagessen.",
+         "Bzzz! Memutari jaring, langsung makan siang.", "Ж-ж-ж! Мимо паутины — и прямо к обеду.",
+         "ブーン！巣をよけて、お昼ごはんへまっしぐら。", "붕붕! 거미줄을 돌아서 점심 먹으러 가요."],
+    hints=[["The straight way goes through the big web.", "Đường thẳng đi xuyên mạng nhện lớn.",
+            "El camino recto pasa por la gran telaraña.", "O caminho reto passa pela teia grande.",
+            "Le chemin direct traverse la grande toile.", "Der gerade Weg führt durchs große Netz.",
+            "Jalan lurus melewati jaring besar.", "Прямой путь идёт через большую паутину.", "まっすぐだと大きな巣を通っちゃう。",
+            "곧장 가면 큰 거미줄을 지나요."],
+           ["Fly up the left side, then across the top.", "Bay lên phía trái, rồi băng qua phía trên.",
+            "Sube por la izquierda y cruza por arriba.", "Suba pela esquerda e cruze por cima.",
+            "Monte par la gauche, puis passe en haut.", "Flieg links hoch und dann oben hinüber.",
+            "Terbang naik di kiri, lalu menyeberang di atas.", "Лети вверх слева, потом поверху.",
+            "左側を上って、上を通って。", "왼쪽으로 올라가서 위로 건너가요."]]))
+
+# 19 ------------------------------------------------------------- erase
+d = reused("kitten_tail")
+d["components"].append(root_skel({"box": clip(1.0, show("Spider", 0, 1.0), hop("Spider", (-1.2, 1.2), 0.4))}))
+d["children"].insert(-2, e("Spider", "🕷️", (-1.2, 1.2), 0.7, 30, active=False))
+child(d, "Box")["components"].append(scratch_reaction([react("box"), act("WrongOption")], 0.3))
+level("ERASE", "the box is empty; the tail under the blanket gives the kitten away", d, dict(
+    q=["Where is the kitten hiding?", "Mèo con đang trốn ở đâu?", "¿Dónde se esconde el gatito?", "Onde o gatinho está escondido?",
+       "Où se cache le chaton ?", "Wo versteckt sich das Kätzchen?", "Di mana anak kucing bersembunyi?", "Где прячется котёнок?",
+       "子ネコはどこにかくれてる？", "아기 고양이는 어디에 숨었을까요?"],
+    win=["The box was empty. The tail gave the kitten away!", "Cái hộp trống trơn. Cái đuôi đã tố cáo mèo con!",
+         "La caja estaba vacía. ¡La cola delató al gatito!", "A caixa estava vazia. O rabo entregou o gatinho!",
+         "La boîte était vide. La queue a trahi le chaton !", "Die Kiste war leer. Der Schwanz hat das Kätzchen verraten!",
+         "Kotaknya kosong. Ekornya membongkar si anak kucing!", "Коробка пустая. Хвост выдал котёнка!",
+         "箱はからっぽ。しっぽでバレバレ！", "상자는 비어 있었어요. 꼬리 때문에 들켰죠!"],
+    hints=[["Cats love boxes, but look at the blanket.", "Mèo mê hộp, nhưng hãy nhìn tấm chăn.",
+            "A los gatos les encantan las cajas, pero mira la manta.", "Gatos amam caixas, mas olhe o cobertor.",
+            "Les chats adorent les boîtes, mais regarde la couverture.", "Katzen lieben Kisten, aber schau auf die Decke.",
+            "Kucing suka kotak, tapi lihat selimutnya.", "Кошки любят коробки, но посмотри на плед.",
+            "ネコは箱が好き。でも毛布を見て。", "고양이는 상자를 좋아하지만, 담요를 보세요."],
+           ["A tail is sticking out. Rub the blanket away!", "Có cái đuôi thò ra kìa. Chà tấm chăn đi!",
+            "Asoma una cola. ¡Frota la manta!", "Tem um rabo aparecendo. Esfregue o cobertor!",
+            "Une queue dépasse. Frotte la couverture !", "Da schaut ein Schwanz raus. Rubbel die Decke weg!",
+            "Ada ekor mencuat. Gosok selimutnya!", "Торчит хвост. Сотри плед!", "しっぽが出てる。毛布をこすって！",
+            "꼬리가 삐죽 나왔어요. 담요를 문질러요!"]]))
+
+# 20 -------------------------------------------------------------- drag
+level("DRAG side", "the bucket is empty; the rain cloud works, but only from above the fire", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Cloud:DragDrop",
+         "subDrags": ["Bucket:DragDrop"], "distance": 2.2, "restrictDirection": 1,
+         "InteractionInfo": {"target": "Fire", "anims": ["Rain:SkeletonAnimation"]},
+         "showAnim": ["House:SkeletonAnimation"], "hideArt": ["Fire:SpriteRenderer", "Smoke:SpriteRenderer"],
+         "showArt": ["Rain/D1:SpriteRenderer", "Rain/D2:SpriteRenderer", "Steam:SpriteRenderer"]},
+        root_skel({"bucket": clip(1.0, track("Bucket", "rotation", [[0, 0], [0.3, -70], [0.8, -70], [1.0, 0]]),
+                                  show("Dust", 0.3, 1.0)),
+                   "below": clip(0.8, show("Huh", 0, 0.8), wiggle("Fire", 0, 10))}),
+    ],
+    "children": bg("#fbe9e7", True, "#a1887f", -3.9) + [
+        e("House", "🏠", (0.6, -1.4), 2.2, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.03))})]),
+        e("Fire", "🔥", (0.6, -0.9), 1.5, 8),
+        e("Smoke", "💨", (1.2, 0.4), 0.9, 7),
+        e("Steam", "😮‍💨", (1.6, 0.2), 0.8, 7, active=False),
+        obj("Rain", (0, 0), [skel({"2": clip(0.8, *[track("D%d" % i, "position", [[0, [x, 1.0]], [0.8, [x, -0.8]]])
+                                                    for i, x in ((1, 0.3), (2, 0.9))])})],
+            children=[e("D%d" % i, "💧", (x, 1.0), 0.45, 9, active=False) for i, x in ((1, 0.3), (2, 0.9))]),
+        e("Huh", "❓", (-0.4, -0.2), 0.7, 30, active=False),
+        e("Dust", "💨", (-1.2, -2.6), 0.7, 30, active=False),
+        e("Bucket", "🪣", (-1.8, -3.4), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
+                                                       drop_reaction("Fire", [react("bucket"), act("WrongOption")], 1.6)]),
+        e("Cloud", "🌧️", (-1.7, 2.2), 1.6, 20, comps=[circle(0.75), {"type": "DragDrop"},
+                                                      drop_reaction("Fire", [react("below"), act("WrongOption")], 2.2)],
+          children=[marker((0.9, -0.7), "👈")]),
+        tick((-1.8, 0.6)),
+    ],
+    "wrong": [{"drag": "Bucket", "to": "Fire"}, {"drag": "Cloud", "to": [0.6, -2.6]}],
+    "solution": [{"drag": "Cloud", "to": [0.6, 0.9]}],
+}, dict(
+    q=["Put out the fire!", "Dập tắt đám cháy!", "¡Apaga el fuego!", "Apague o fogo!", "Éteins le feu !", "Lösch das Feuer!",
+       "Padamkan apinya!", "Потуши пожар!", "火を消して！", "불을 꺼 주세요!"],
+    win=["The bucket was empty, but the cloud was full!", "Cái xô thì rỗng, nhưng đám mây thì đầy nước!",
+         "El cubo estaba vacío, ¡pero la nube estaba llena!", "O balde estava vazio, mas a nuvem estava cheia!",
+         "Le seau était vide, mais le nuage était plein !", "Der Eimer war leer, aber die Wolke war voll!",
+         "Embernya kosong, tapi awannya penuh!", "Ведро было пустым, а туча — полной!",
+         "バケツはからっぽ。でも雲は水でいっぱい！", "양동이는 비었지만 구름은 가득 찼어요!"],
+    hints=[["That bucket is empty. Look up!", "Cái xô đó rỗng. Nhìn lên trời!", "Ese cubo está vacío. ¡Mira arriba!",
+            "Esse balde está vazio. Olhe para cima!", "Ce seau est vide. Regarde en haut !", "Der Eimer ist leer. Schau nach oben!",
+            "Ember itu kosong. Lihat ke atas!", "Ведро пустое. Посмотри вверх!", "バケツはからっぽ。上を見て！", "양동이는 비었어요. 위를 봐요!"],
+           ["Rain falls down: put the cloud above the fire.", "Mưa rơi xuống: đặt mây phía trên đám cháy.",
+            "La lluvia cae: pon la nube encima del fuego.", "A chuva cai: ponha a nuvem acima do fogo.",
+            "La pluie tombe : mets le nuage au-dessus du feu.", "Regen fällt nach unten: Wolke über das Feuer!",
+            "Hujan turun ke bawah: taruh awan di atas api.", "Дождь падает вниз: поставь тучу над огнём.",
+            "雨は下にふる。雲を火の上に。", "비는 아래로 내려요. 구름을 불 위에 놓아요."]]))

@@ -1,0 +1,398 @@
+# Levels 21-30.
+from lib import *
+
+L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
+
+# 21 --------------------------------------------------------------- tap
+level("NORMAL", "the little sun in the corner is the biggest star", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Sun:SkeletonAnimation"], "hideArt": ["BigStar:SpriteRenderer", "Glowing:SpriteRenderer"],
+         "showArt": ["Earth:SpriteRenderer"]},
+        root_skel({"big": clip(0.9, wiggle("BigStar", 0, 10), show("BigStar/Blush", 0, 0.9)),
+                   "glow": clip(0.9, pulse("Glowing", 1, 0.8, 0, 0.5), wiggle("Glowing", 0.2, 8))}),
+    ],
+    "children": bg("#1a237e") + [
+        e("Moon", "🌙", (-2.0, 2.3), 0.8, 2),
+        tap("BigStar", "⭐", (-0.5, 0.3), 3.0, [act("WrongOption"), react("big")], radius=1.3,
+            children=[e("Blush", "😳", (1.0, 1.0), 0.8, 30, active=False)]),
+        tap("Glowing", "🌟", (1.3, -2.4), 1.8, [act("WrongOption"), react("glow")]),
+        glow((2.0, 2.2), 1.3),
+        tap("Sun", "☀️", (2.0, 2.2), 0.8, [act("RightOption")], radius=0.5, order=11, comps=[skel({
+            "2": clip(0.7, move("", (2.0, 2.2), (0.3, 0.2), 0.7), grow("", 1, 4.0, 0.7)),
+            "3": clip(1.0, stay("", (0.3, 0.2)), breathe("", 4.0, 1.04), rock("", 6))})]),
+        e("Earth", "🌍", (-2.0, -1.9), 0.35, 20, active=False),
+        tick((-1.8, 2.2)),
+    ],
+    "wrong": [{"tap": "BigStar"}, {"tap": "Glowing"}],
+    "solution": [{"tap": "Sun"}],
+}, dict(
+    q=L("Tap the biggest star", "Chạm vào ngôi sao lớn nhất", "Toca la estrella más grande", "Toque na maior estrela",
+        "Touche la plus grande étoile", "Tippe auf den größten Stern", "Ketuk bintang terbesar", "Нажми на самую большую звезду",
+        "いちばん大きい星をタップ", "가장 큰 별을 누르세요"),
+    win=L("The sun is a star, over a hundred times wider than Earth!", "Mặt trời là một ngôi sao, rộng gấp trăm lần Trái Đất!",
+          "¡El sol es una estrella, cien veces más ancha que la Tierra!", "O sol é uma estrela, cem vezes mais largo que a Terra!",
+          "Le soleil est une étoile, cent fois plus large que la Terre !", "Die Sonne ist ein Stern, hundertmal breiter als die Erde!",
+          "Matahari itu bintang, seratus kali lebih lebar dari Bumi!", "Солнце — звезда, оно в сто раз шире Земли!",
+          "太陽も星。地球の100倍以上の大きさ！", "해도 별이에요. 지구보다 100배 넘게 커요!"),
+    hints=[L("Not every star looks like a star.", "Không phải ngôi sao nào cũng trông như ngôi sao.", "No todas las estrellas parecen estrellas.",
+             "Nem toda estrela parece estrela.", "Toutes les étoiles ne ressemblent pas à des étoiles.", "Nicht jeder Stern sieht wie ein Stern aus.",
+             "Tidak semua bintang terlihat seperti bintang.", "Не всякая звезда похожа на звезду.", "星の形じゃない星もある。",
+             "별 모양이 아닌 별도 있어요."),
+           L("Which star warms the Earth?", "Ngôi sao nào sưởi ấm Trái Đất?", "¿Qué estrella calienta la Tierra?", "Qual estrela aquece a Terra?",
+             "Quelle étoile réchauffe la Terre ?", "Welcher Stern wärmt die Erde?", "Bintang mana yang menghangatkan Bumi?",
+             "Какая звезда греет Землю?", "地球をあたためている星は？", "지구를 따뜻하게 하는 별은?")]))
+
+# 22 --------------------------------------------------------- magnifier
+EG = {"Egg1": ((-1.4, 1.1), 1.5), "Egg2": ((1.5, 1.0), 1.1), "Egg3": ((0.0, -1.5), 2.1)}
+level("MAGNIFIER", "the biggest egg only holds a chick; the small spotted one hides the dinosaur", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Dino", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"e1": clip(0.8, wiggle("Outside/Egg1", 0, 10), show("Peep", 0, 0.8)),
+                   "e3": clip(0.8, wiggle("Outside/Egg3", 0, 10), show("Peep", 0, 0.8))}),
+    ],
+    "children": bg("#fff3e0", True, "#d7ccc8", -3.6) + [
+        e("Nest", "🪹", (0, -2.3), 3.0, 1),
+        obj("Outside", None, [skel({})], children=[e(n, "🥚", p, s, 10) for n, (p, s) in EG.items()] +
+            [obj("Spot%d" % i, (1.5 + dx, 1.0 + dy), [sr("shape:circle", 0.16, 11, "#8d6e63")])
+             for i, (dx, dy) in enumerate(((-0.15, 0.15), (0.17, -0.05), (-0.05, -0.25)))]),
+        obj("Inside", None, [skel({"2": clip(0.6, pulse("Dino", 1, 1.5, 0, 0.6)), "3": clip(1.0, rock("Dino", 10))},
+                                  maskInteraction="VisibleInsideMask")], children=[
+            e("Snake", "🐍", EG["Egg1"][0], 0.9, 41), e("Dino", "🦖", EG["Egg2"][0], 0.9, 41, layer=8, comps=[circle(0.5)]),
+            e("Chick", "🐤", EG["Egg3"][0], 1.1, 41)] +
+            [rect(n + "Shell", p, [s * 0.8, s], [1, 0.95, 0.85, 0.6], 40, "circle") for n, (p, s) in EG.items()]),
+        e("Peep", "🎶", (-2.0, 2.5), 0.7, 70, active=False),
+        glass((0, -3.7), [drop_reaction("Outside/Egg1", [react("e1"), act("WrongOption")], 0.8),
+                          drop_reaction("Outside/Egg3", [react("e3"), act("WrongOption")], 0.9)]),
+        e("HintHand", "👇", (1.5, 2.2), 0.8, 70, active=False), tick((-1.8, -0.4)),
+    ],
+    "wrong": [{"glass": "Outside/Egg3"}, {"glass": "Outside/Egg1"}],
+    "solution": [{"glass": "Inside/Dino"}],
+}, dict(
+    q=L("Which egg will hatch a dinosaur?", "Quả trứng nào sẽ nở ra khủng long?", "¿De qué huevo saldrá un dinosaurio?",
+        "De qual ovo vai nascer um dinossauro?", "Quel œuf va donner un dinosaure ?", "Aus welchem Ei schlüpft ein Dinosaurier?",
+        "Telur mana yang akan menetaskan dinosaurus?", "Из какого яйца вылупится динозавр?", "恐竜が生まれるのはどのたまご？",
+        "어느 알에서 공룡이 태어날까요?"),
+    win=L("Big egg, little chick. Little egg, big roar!", "Trứng to, gà bé. Trứng bé, tiếng gầm to!", "Huevo grande, pollito pequeño. ¡Huevo pequeño, gran rugido!",
+          "Ovo grande, pintinho pequeno. Ovo pequeno, rugido grande!", "Gros œuf, petit poussin. Petit œuf, gros rugissement !",
+          "Großes Ei, kleines Küken. Kleines Ei, großes Gebrüll!", "Telur besar, anak ayam kecil. Telur kecil, auman besar!",
+          "Большое яйцо — цыплёнок. Маленькое — грозный рёв!", "大きいたまごに小さなヒヨコ。小さいたまごに大きなガオー！",
+          "큰 알엔 작은 병아리, 작은 알엔 큰 공룡!"),
+    hints=[L("Size doesn't tell you what's inside.", "Kích thước không nói lên bên trong có gì.", "El tamaño no dice qué hay dentro.",
+             "O tamanho não diz o que tem dentro.", "La taille ne dit pas ce qu'il y a dedans.", "Die Größe verrät nicht, was drin ist.",
+             "Ukuran tidak menunjukkan isinya.", "Размер не говорит, что внутри.", "大きさでは中身はわからない。", "크기로는 속을 알 수 없어요."),
+           L("Look at the spotted egg.", "Nhìn quả trứng có đốm.", "Mira el huevo con manchas.", "Olhe o ovo pintado.",
+             "Regarde l'œuf tacheté.", "Schau dir das gefleckte Ei an.", "Lihat telur yang berbintik.", "Посмотри на яйцо в крапинку.",
+             "もようのあるたまごを見て。", "점박이 알을 봐요.")]))
+
+# 23 -------------------------------------------------------------- find
+level("FIND tray", "one sock hangs from the dog's ear, the other floats in the fish bowl; the glove is a decoy", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
+         "listMainEvidence": ["Sock1:Evidence", "Sock2:Evidence"], "listSubEvidence": ["Glove:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
+        root_skel({"glove": clip(0.9, wiggle("Kid", 0, 8), show("Kid/No", 0, 0.9))}),
+    ],
+    "children": bg("#e3f2fd", True, "#bcaaa4", -3.8) + [
+        e("Dog", "🐕", (-1.0, -1.3), 2.8, 10),
+        evidence("Sock1", "🧦", (-2.0, -0.35), small=0.6, order=12, rot=-30),
+        e("Bowl", "🫙", (1.6, 0.9), 1.6, 10, color=[0.8, 0.95, 1, 0.9]), e("Fish", "🐠", (1.4, 0.8), 0.6, 11),
+        evidence("Sock2", "🧦", (1.85, 1.1), small=0.5, order=12, rot=20),
+        e("Kid", "🧒", (1.5, -2.5), 1.5, 10, children=[e("No", "🙅", (0.7, 0.8), 0.6, 30, active=False)]),
+        e("Basket", "🧺", (-1.9, 1.4), 1.2, 8),
+        evidence("Glove", "🧤", (-1.9, 2.0), small=0.55, order=9, extra=[react("glove"), act("WrongOption")]),
+        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((0.3, 0.0)),
+    ],
+    "wrong": [{"open": "Glove"}],
+    "solution": [{"open": "Sock1"}, {"open": "Sock2"}],
+}, dict(
+    q=L("Find the 2 missing socks", "Tìm 2 chiếc tất bị mất", "Encuentra los 2 calcetines perdidos", "Encontre as 2 meias perdidas",
+        "Trouve les 2 chaussettes perdues", "Finde die 2 verschwundenen Socken", "Temukan 2 kaus kaki yang hilang",
+        "Найди 2 пропавших носка", "なくなったくつ下2つをさがして", "사라진 양말 2짝을 찾으세요"),
+    win=L("One on the dog, one with the fish. Laundry day is saved!", "Một chiếc trên chó, một chiếc với cá. Ngày giặt đồ được cứu!",
+          "Uno en el perro y otro con el pez. ¡Día de colada salvado!", "Uma no cachorro, outra com o peixe. Dia de lavar roupa salvo!",
+          "Une sur le chien, une avec le poisson. La lessive est sauvée !", "Eine am Hund, eine beim Fisch. Waschtag gerettet!",
+          "Satu di anjing, satu bersama ikan. Hari cuci selamat!", "Один на собаке, другой у рыбки. Стирка спасена!",
+          "1つは犬に、1つは魚のところ。洗たく日セーフ！", "하나는 강아지에게, 하나는 물고기에게. 빨래 끝!"),
+    hints=[L("Look at the dog's floppy ear.", "Nhìn cái tai cụp của chú chó.", "Mira la oreja caída del perro.",
+             "Olhe a orelha caída do cachorro.", "Regarde l'oreille tombante du chien.", "Schau auf das Schlappohr des Hundes.",
+             "Lihat telinga anjing yang terkulai.", "Посмотри на висячее ухо собаки.", "犬のたれた耳を見て。", "강아지의 축 처진 귀를 봐요."),
+           L("Someone in the water has company.", "Có ai đó dưới nước đang có bạn.", "Alguien en el agua tiene compañía.",
+             "Alguém na água tem companhia.", "Quelqu'un dans l'eau a de la compagnie.", "Jemand im Wasser hat Gesellschaft.",
+             "Seseorang di air punya teman.", "Кому-то в воде не скучно.", "水の中のだれかがお友だちといっしょ。",
+             "물속의 누군가에게 친구가 생겼어요.")]))
+
+# 24 ------------------------------------------------------------ option
+d = option_level("the first thing thrown at the stuck ball gets stuck too; the second knocks both down", 1,
+                 ("Kid", "🧒", (-1.3, -1.6), 1.5),
+                 [("👟", (-1.8, -3.3), (0.8, 1.6)), ("🥏", (0, -3.3), (0.8, 1.6)), ("🪀", (1.8, -3.3), (0.8, 1.6))],
+                 "😩", ["Fallen", "HappyKid"], ["Stuck", "Kid"],
+                 bg("#e1f5fe", True, "#aed581", -3.8) + [
+                     e("Tree", "🌳", (0.7, 0.9), 4.2, 1),
+                     e("Stuck", "⚽", (0.8, 1.6), 0.8, 12, comps=[skel(dance_clip())]),
+                     e("Fallen", "⚽", (0.2, -1.9), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("HappyKid", "🤩", (-1.3, -1.6), 1.5, 11, active=False, comps=[skel(dance_clip())])])
+level("OPTION", "whatever is thrown first gets stuck; the second throw brings the ball down", d, dict(
+    q=L("The ball is stuck in the tree. Get it down!", "Quả bóng mắc trên cây. Lấy nó xuống!", "La pelota se atascó en el árbol. ¡Bájala!",
+        "A bola ficou presa na árvore. Tire ela de lá!", "Le ballon est coincé dans l'arbre. Fais-le tomber !",
+        "Der Ball hängt im Baum fest. Hol ihn runter!", "Bolanya tersangkut di pohon. Turunkan!", "Мяч застрял на дереве. Сними его!",
+        "ボールが木に引っかかった。落として！", "공이 나무에 걸렸어요. 떨어뜨려 주세요!"),
+    win=L("The first throw always gets stuck too. Classic!", "Cú ném đầu tiên lúc nào cũng mắc luôn. Kinh điển!",
+          "El primer tiro siempre se queda atascado también. ¡Clásico!", "O primeiro arremesso sempre fica preso também. Clássico!",
+          "Le premier lancer reste toujours coincé aussi. Un classique !", "Der erste Wurf bleibt auch immer hängen. Klassiker!",
+          "Lemparan pertama selalu ikut tersangkut. Klasik!", "Первый бросок всегда тоже застревает. Классика!",
+          "最初に投げた物もいつも引っかかる。お約束！", "처음 던진 것도 꼭 걸리죠. 국룰!"),
+    hints=[L("If the first throw fails, throw again!", "Ném lần đầu hỏng thì ném lại!", "Si el primer tiro falla, ¡lanza otra vez!",
+             "Se o primeiro falhar, jogue de novo!", "Si le premier lancer rate, relance !", "Klappt der erste Wurf nicht, wirf nochmal!",
+             "Kalau lemparan pertama gagal, lempar lagi!", "Не вышло с первого раза — бросай снова!", "1回目がダメでも、もう1回！",
+             "첫 번째가 실패하면 또 던져요!"),
+           L("Any second throw knocks it down.", "Cú ném thứ hai nào cũng làm nó rơi.", "Cualquier segundo tiro la tira.",
+             "Qualquer segundo arremesso derruba.", "N'importe quel deuxième lancer le fait tomber.", "Jeder zweite Wurf holt ihn runter.",
+             "Lemparan kedua apa saja menjatuhkannya.", "Любой второй бросок его собьёт.", "2回目は何でも落ちる。", "두 번째는 뭘 던져도 떨어져요.")]))
+
+# 25 -------------------------------------------------------------- line
+level("LINE", "the fuel gauge is empty: the way home must pass the petrol pump", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Car", "end": "Home",
+         "nearRadius": 1.0, "runner": "Car", "runTime": 1.6},
+    ],
+    "children": bg("#f1f8e9") + [
+        e("Car", "🚗", (-1.8, -3.4), 1.1, 10, comps=[circle(0.5)], children=[e("Gauge", "🪫", (0.8, 0.6), 0.5, 11)]),
+        e("Home", "🏡", (1.8, 2.3), 1.4, 10, comps=[circle(0.6)]),
+        e("Pump", "⛽", (-2.0, 1.6), 1.1, 10, tag="Hint", comps=[circle(0.55)]),
+        obj("Lake", (0.7, -0.6), [sr("shape:circle", [3.4, 3.0], 1, "#4fc3f7"), circle(1.45)], tag="Wall",
+            children=[e("Duck", "🦆", (0.3, 0.2), 0.7, 2)]),
+        line_dots([(-2.2, -2.0), (-2.3, -0.4), (-2.1, 0.8), (-1.2, 2.3), (0.2, 2.6), (1.1, 2.5)]),
+        tick((1.9, -2.8)),
+    ],
+    "wrong": [{"draw": [[-1.8, -3.4], [0.7, -0.6], [1.8, 2.3]]},
+              {"draw": [[-1.8, -3.4], [1.0, -3.4], [2.5, -2.0], [2.6, 0.5], [2.2, 1.6], [1.8, 2.3]]}],
+    "solution": [{"draw": [[-1.8, -3.4], [-2.3, -2.2], [-2.3, -0.4], [-2.0, 1.6], [-1.0, 2.4], [0.4, 2.7], [1.8, 2.3]]}],
+}, dict(
+    q=L("Drive the car home. Check the fuel first!", "Lái xe về nhà. Xem xăng trước đã!", "Lleva el coche a casa. ¡Mira la gasolina!",
+        "Leve o carro para casa. Veja o combustível!", "Ramène la voiture. Regarde l'essence d'abord !",
+        "Fahr das Auto heim. Schau erst auf den Tank!", "Bawa mobil pulang. Cek bensinnya dulu!", "Доведи машину домой. Проверь бензин!",
+        "車を家まで運転して。まずガソリンを見て！", "차를 집까지 운전해요. 기름부터 확인!"),
+    win=L("An empty tank goes nowhere. Fill up, then home!", "Bình rỗng thì chẳng đi đâu được. Đổ xăng rồi về nhà!",
+          "Con el depósito vacío no vas a ninguna parte. ¡Gasolina y a casa!", "Tanque vazio não vai a lugar nenhum. Abasteça e vá pra casa!",
+          "Réservoir vide, on ne va nulle part. Le plein, puis maison !", "Mit leerem Tank geht nichts. Tanken, dann heim!",
+          "Tangki kosong tak bisa ke mana-mana. Isi bensin, lalu pulang!", "С пустым баком далеко не уедешь. Заправка — и домой!",
+          "ガソリンがなければ走れない。給油してから家へ！", "기름이 없으면 못 가요. 주유하고 집으로!"),
+    hints=[L("The battery sign says the tank is empty.", "Biểu tượng pin báo bình đã cạn.", "El indicador dice que el depósito está vacío.",
+             "O indicador diz que o tanque está vazio.", "Le voyant dit que le réservoir est vide.", "Die Anzeige sagt: Tank leer.",
+             "Tandanya bilang tangki kosong.", "Значок показывает: бак пуст.", "マークはガソリン切れのサイン。", "표시가 기름이 없다고 해요."),
+           L("Pass the petrol pump on the way home.", "Đi ngang cây xăng trên đường về.", "Pasa por el surtidor camino a casa.",
+             "Passe pela bomba de gasolina no caminho.", "Passe par la pompe à essence en route.", "Fahr auf dem Heimweg an der Zapfsäule vorbei.",
+             "Lewati pom bensin dalam perjalanan pulang.", "По дороге домой заедь на заправку.", "帰り道にガソリンスタンドを通って。",
+             "집에 가는 길에 주유소를 지나요.")]))
+
+# 26 -------------------------------------------------------------- drag
+EGG = (0.5, -1.9)
+level("DRAG", "the hammer would break it; the hen sitting on the egg makes it hatch", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Hen:DragDrop",
+         "subDrags": ["Hammer:DragDrop"], "distance": 1.3, "isChangePosition": True, "targetChange": "HenSpot",
+         "InteractionInfo": {"target": "Egg", "anims": ["Chick:SkeletonAnimation"]},
+         "showAnim": ["Chick:SkeletonAnimation"], "hideArt": ["Egg:SpriteRenderer"], "showArt": ["Chick:SpriteRenderer", "Heart:SpriteRenderer"]},
+        root_skel({"hammer": clip(1.0, wiggle("Egg", 0, 18), show("Scared", 0, 1.0))}),
+    ],
+    "children": bg("#fffde7", True, "#dcedc8", -3.6) + [
+        e("Straw", "🪹", (EGG[0], EGG[1] - 0.3), 2.4, 1),
+        e("Egg", "🥚", EGG, 1.0, 5),
+        e("Chick", "🐣", (EGG[0], EGG[1] + 1.3), 1.1, 25, active=False, comps=[skel({
+            "2": clip(0.6, grow("", 0.3, 1.0, 0.6)), "3": clip(1.0, rock("", 10))})]),
+        e("Heart", "💛", (EGG[0] + 1.2, EGG[1] + 1.9), 0.6, 30, active=False),
+        e("Scared", "😨", (EGG[0] + 1.1, EGG[1] + 0.6), 0.7, 30, active=False),
+        obj("HenSpot", (EGG[0], EGG[1] + 0.35)),
+        e("Hammer", "🔨", (1.8, -3.5), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
+                                                     drop_reaction("Egg", [react("hammer"), act("WrongOption")], 1.4)]),
+        e("Lamp", "🛋️", (-1.9, -3.3), 1.2, 2),
+        e("Hen", "🐔", (-1.6, 1.6), 1.6, 20, comps=[circle(0.75), {"type": "DragDrop"}], children=[marker((0.9, -0.7), "👈")]),
+        tick((1.8, 1.6)),
+    ],
+    "wrong": [{"drag": "Hammer", "to": "Egg"}],
+    "solution": [{"drag": "Hen", "to": "Egg"}],
+}, dict(
+    q=L("Help the egg hatch", "Giúp quả trứng nở", "Ayuda al huevo a romperse", "Ajude o ovo a chocar", "Aide l'œuf à éclore",
+        "Hilf dem Ei beim Schlüpfen", "Bantu telurnya menetas", "Помоги яйцу вылупиться", "たまごをかえしてあげて", "알이 부화하게 도와주세요"),
+    win=L("No hammer needed: a warm hug from mum does it!", "Không cần búa: cái ôm ấm áp của mẹ là đủ!",
+          "Nada de martillos: ¡basta un abrazo calentito de mamá!", "Nada de martelo: um abraço quentinho da mamãe resolve!",
+          "Pas de marteau : un câlin bien chaud de maman suffit !", "Kein Hammer nötig: Mamas warme Umarmung reicht!",
+          "Tak perlu palu: pelukan hangat induk sudah cukup!", "Молоток не нужен: хватит тёплых маминых объятий!",
+          "ハンマーはいらない。ママのあたたかいハグで十分！", "망치는 필요 없어요. 엄마의 따뜻한 품이면 돼요!"),
+    hints=[L("Cracking it by force would be a disaster.", "Đập vỡ bằng sức thì hỏng hết.", "Romperlo a la fuerza sería un desastre.",
+             "Quebrar à força seria um desastre.", "Le casser de force serait une catastrophe.", "Mit Gewalt aufbrechen wäre eine Katastrophe.",
+             "Memecahkannya paksa akan jadi bencana.", "Разбить его силой — катастрофа.", "むりやり割ったら大変。", "억지로 깨면 큰일 나요."),
+           L("Eggs need warmth. Bring the hen.", "Trứng cần hơi ấm. Mang gà mái tới.", "Los huevos necesitan calor. Trae a la gallina.",
+             "Ovos precisam de calor. Traga a galinha.", "Les œufs ont besoin de chaleur. Amène la poule.", "Eier brauchen Wärme. Hol die Henne.",
+             "Telur butuh kehangatan. Bawa induk ayam.", "Яйцам нужно тепло. Принеси курицу.", "たまごにはぬくもりが必要。メンドリを運んで。",
+             "알은 따뜻해야 해요. 암탉을 데려와요.")]))
+
+# 27 ------------------------------------------------------------- erase
+level("ERASE", "a black nose on the snow gives the polar bear away; the snowman is only snow", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Drift:ScratchSurface"],
+         "subEraseList": ["Snowman:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Bear:SkeletonAnimation"], "hideArt": ["Nose:SpriteRenderer"]},
+        root_skel({"snowman": clip(1.0, show("Brr", 0, 1.0), wiggle("Penguin", 0, 10))}),
+    ],
+    "children": bg("#e3f2fd", True, "#ffffff", -3.0) + [
+        e("Bear", "🐻‍❄️", (0.9, -2.3), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
+                                                           "3": clip(1.0, rock("", 6), stay("", (0.9, -2.1)))})]),
+        scratch("Drift", (0.9, -2.3), [2.6, 2.0], color="#fafafa", order=20, brush=0.45, kids=[marker((0, 1.3))]),
+        obj("Nose", (0.9, -2.25), [sr("shape:circle", [0.22, 0.16], 21, "#212121")]),
+        scratch("Snowman", (-1.4, 0.2), 2.6, "emoji:⛄", order=20, brush=0.45),
+        e("Penguin", "🐧", (-1.7, -2.6), 1.1, 10),
+        e("Brr", "🥶", (-0.4, 1.3), 0.8, 30, active=False),
+        sponge(), tick((1.8, 1.8)),
+    ],
+    "wrong": [{"scratch": "Snowman", "share": 0.6}],
+    "solution": [{"scratch": "Drift", "share": 0.7}],
+}, dict(
+    q=L("Someone is hiding in the snow. Who?", "Có ai đó đang trốn trong tuyết. Là ai?", "Alguien se esconde en la nieve. ¿Quién?",
+        "Tem alguém escondido na neve. Quem?", "Quelqu'un se cache dans la neige. Qui ?", "Jemand versteckt sich im Schnee. Wer?",
+        "Ada yang bersembunyi di salju. Siapa?", "Кто-то прячется в снегу. Кто?", "雪の中にだれかかくれてる。だれ？",
+        "누군가 눈 속에 숨어 있어요. 누굴까요?"),
+    win=L("White fur hides well, but that black nose gave it away!", "Bộ lông trắng trốn giỏi, nhưng cái mũi đen đã tố cáo!",
+          "El pelo blanco camufla, ¡pero la nariz negra lo delató!", "O pelo branco disfarça, mas o nariz preto entregou!",
+          "La fourrure blanche le cache, mais son nez noir l'a trahi !", "Weißes Fell tarnt gut, aber die schwarze Nase verrät ihn!",
+          "Bulu putih menyamarkannya, tapi hidung hitamnya ketahuan!", "Белый мех прячет, но чёрный нос выдал!",
+          "白い毛はかくれ上手。でも黒い鼻でバレた！", "하얀 털은 잘 숨지만 까만 코 때문에 들켰어요!"),
+    hints=[L("The snowman is just snow.", "Người tuyết chỉ là tuyết thôi.", "El muñeco es solo nieve.", "O boneco é só neve.",
+             "Le bonhomme n'est que de la neige.", "Der Schneemann ist nur Schnee.", "Manusia salju cuma salju.", "Снеговик — просто снег.",
+             "雪だるまはただの雪。", "눈사람은 그냥 눈이에요."),
+           L("Spot the little black dot, then rub around it.", "Tìm chấm đen nhỏ rồi chà xung quanh.", "Busca el puntito negro y frota alrededor.",
+             "Ache o pontinho preto e esfregue em volta.", "Repère le petit point noir et frotte autour.", "Finde den schwarzen Punkt und rubbel drumherum.",
+             "Temukan titik hitam kecil, lalu gosok sekitarnya.", "Найди чёрную точку и потри вокруг.", "小さな黒い点を見つけて、まわりをこすって。",
+             "작은 까만 점을 찾아 주변을 문질러요.")]))
+
+# 28 --------------------------------------------------------------- tap
+level("NORMAL", "the dolphin lives in the sea but is a mammal, not a fish", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Dolphin:SkeletonAnimation"], "showArt": ["Milk:SpriteRenderer", "Air:SpriteRenderer"]},
+        root_skel({"shark": clip(0.8, wiggle("Shark", 0, 12), show("Shark/Chomp", 0, 0.8)),
+                   "puffer": clip(0.8, pulse("Puffer", 1, 1.4, 0, 0.8))}),
+    ],
+    "children": bg("#b3e5fc") + [
+        rect("Sand", (0, -5.2), [8, 3], "#ffe0b2", -90),
+        tap("Fish", "🐟", (-1.6, 1.7), 1.3, [act("WrongOption")]),
+        tap("Tropical", "🐠", (1.4, 1.9), 1.3, [act("WrongOption")]),
+        tap("Puffer", "🐡", (-1.4, -0.9), 1.4, [act("WrongOption"), react("puffer")]),
+        tap("Shark", "🦈", (1.3, -0.3), 1.9, [act("WrongOption"), react("shark")],
+            children=[e("Chomp", "💢", (0.9, 0.7), 0.6, 30, active=False)]),
+        glow((0, -2.8), 1.8),
+        tap("Dolphin", "🐬", (0, -2.8), 1.6, [act("RightOption")], comps=[skel({
+            "2": clip(0.7, track("", "position", [[0, [0, -2.8]], [0.35, [0, -1.2]], [0.7, [0, -1.6]]], "smooth"),
+                      track("", "rotation", [[0, 0], [0.7, 360]])),
+            "3": clip(1.0, bob("", (0, -1.6), 0.2), rock("", 8))})]),
+        e("Air", "💨", (0.9, -0.6), 0.6, 30, active=False), e("Milk", "🍼", (-0.9, -0.7), 0.6, 30, active=False),
+        tick((-1.9, 0.6)),
+    ],
+    "wrong": [{"tap": "Shark"}, {"tap": "Puffer"}],
+    "solution": [{"tap": "Dolphin"}],
+}, dict(
+    q=L("Tap the one that is not a fish", "Chạm vào con không phải là cá", "Toca el que no es un pez", "Toque no que não é peixe",
+        "Touche celui qui n'est pas un poisson", "Tippe auf das Tier, das kein Fisch ist", "Ketuk yang bukan ikan",
+        "Нажми на того, кто не рыба", "魚じゃないのをタップ", "물고기가 아닌 것을 누르세요"),
+    win=L("Dolphins breathe air and drink milk: mammals, like you!", "Cá heo thở không khí và bú sữa: là thú, giống bạn!",
+          "Los delfines respiran aire y toman leche: ¡mamíferos como tú!", "Golfinhos respiram ar e mamam: mamíferos como você!",
+          "Les dauphins respirent de l'air et boivent du lait : des mammifères, comme toi !",
+          "Delfine atmen Luft und trinken Milch: Säugetiere wie du!", "Lumba-lumba bernapas udara dan menyusu: mamalia seperti kamu!",
+          "Дельфины дышат воздухом и пьют молоко: они млекопитающие, как ты!", "イルカは空気を吸ってミルクを飲む。君と同じほ乳類！",
+          "돌고래는 공기로 숨 쉬고 젖을 먹어요. 우리처럼 포유류!"),
+    hints=[L("The shark is a fish, scary or not.", "Cá mập vẫn là cá, đáng sợ hay không.", "El tiburón es un pez, dé miedo o no.",
+             "O tubarão é peixe, assustador ou não.", "Le requin est un poisson, même s'il fait peur.", "Der Hai ist ein Fisch, gruselig oder nicht.",
+             "Hiu tetap ikan, seram atau tidak.", "Акула — рыба, хоть и страшная.", "サメはこわくても魚。", "상어는 무서워도 물고기예요."),
+           L("Who has to come up to breathe?", "Ai phải ngoi lên để thở?", "¿Quién tiene que subir a respirar?", "Quem precisa subir para respirar?",
+             "Qui doit remonter pour respirer ?", "Wer muss zum Atmen auftauchen?", "Siapa yang harus naik untuk bernapas?",
+             "Кому нужно всплывать, чтобы дышать?", "息をしに水面に上がるのはだれ？", "숨 쉬러 물 위로 올라와야 하는 건?")]))
+
+# 29 --------------------------------------------------------- magnifier
+TEETH = [(-1.95, 0.4), (-0.65, 0.4), (0.65, 0.4), (1.95, 0.4)]
+level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth hides the germ", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Germ", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"candy": clip(0.9, wiggle("Dentist", 0, 10), show("Dentist/Nope", 0, 0.9))}),
+    ],
+    "children": bg("#fce4ec") + [
+        rect("Gum", (0, 0.9), [6.0, 1.2], "#f48fb1", -50, "roundrect"),
+        obj("Outside", None, [skel({})], children=[e("T%d" % i, "🦷", p, 1.25, 10) for i, p in enumerate(TEETH)] + [
+            e("Candy", "🍬", (TEETH[0][0] + 0.2, 0.05), 0.6, 11), e("Shine", "✨", (TEETH[2][0] + 0.35, 0.8), 0.5, 11)]),
+        obj("Inside", None, [skel({"2": clip(0.6, pulse("Germ", 1, 1.5, 0, 0.6)), "3": clip(1.0, rock("Germ", 15))},
+                                  maskInteraction="VisibleInsideMask")], children=[
+            e("Germ", "🦠", (TEETH[2][0], 0.3), 0.6, 41, layer=8, comps=[circle(0.5)])] +
+            [e("Clean%d" % i, "🫧", (TEETH[i][0], 0.3), 0.5, 41) for i in (0, 1, 3)]),
+        e("Dentist", "🧑‍⚕️", (-1.6, -2.0), 1.7, 10, children=[e("Nope", "🙅", (0.9, 0.9), 0.6, 30, active=False)]),
+        e("Brush", "🪥", (1.6, -2.2), 1.2, 10),
+        glass((0, -3.7), [drop_reaction("Outside/T0", [react("candy"), act("WrongOption")], 0.7)]),
+        e("HintHand", "👇", (TEETH[2][0], 1.6), 0.8, 70, active=False), tick((1.9, 2.3)),
+    ],
+    "wrong": [{"glass": "Outside/T0"}],
+    "solution": [{"glass": "Inside/Germ"}],
+}, dict(
+    q=L("Which tooth has a cavity? Check with the lens", "Răng nào bị sâu? Soi bằng kính lúp", "¿Qué diente tiene caries? Míralo con la lupa",
+        "Qual dente tem cárie? Confira com a lupa", "Quelle dent a une carie ? Vérifie à la loupe", "Welcher Zahn hat ein Loch? Prüf mit der Lupe",
+        "Gigi mana yang berlubang? Periksa dengan kaca", "Какой зуб с дыркой? Проверь лупой", "むし歯はどれ？ルーペで調べて",
+        "어느 이가 썩었을까요? 돋보기로 봐요"),
+    win=L("The shiniest tooth hid a germ. Brush them all!", "Cái răng sáng nhất lại giấu vi khuẩn. Đánh hết răng nhé!",
+          "El diente más brillante escondía un bicho. ¡Cepíllalos todos!", "O dente mais brilhante escondia um germe. Escove todos!",
+          "La dent la plus brillante cachait un microbe. Brosse-les toutes !", "Der glänzendste Zahn versteckte einen Keim. Alle putzen!",
+          "Gigi paling mengilap menyembunyikan kuman. Sikat semuanya!", "Самый блестящий зуб прятал микроба. Чисти все!",
+          "いちばんピカピカの歯にバイキンが！全部みがこう！", "제일 반짝이는 이에 세균이 숨어 있었어요. 다 닦아요!"),
+    hints=[L("Candy is a clue that's too easy.", "Viên kẹo là manh mối quá dễ.", "El caramelo es una pista demasiado fácil.",
+             "A bala é uma pista fácil demais.", "Le bonbon est un indice trop facile.", "Das Bonbon ist ein zu einfacher Hinweis.",
+             "Permen itu petunjuk yang terlalu mudah.", "Конфета — слишком лёгкая подсказка.", "アメはかんたんすぎる手がかり。",
+             "사탕은 너무 쉬운 단서예요."),
+           L("Shiny outside doesn't mean clean inside.", "Bóng ngoài chưa chắc sạch trong.", "Brillante por fuera no es limpio por dentro.",
+             "Brilhar por fora não é estar limpo por dentro.", "Brillant dehors ne veut pas dire propre dedans.",
+             "Außen glänzend heißt nicht innen sauber.", "Mengilap di luar belum tentu bersih di dalam.", "Блестит снаружи — не значит чистый.",
+             "外がピカピカでも中はわからない。", "겉이 반짝여도 속은 모를 일이에요.")]))
+
+# 30 -------------------------------------------------------------- find
+level("FIND tray", "the puzzle pieces became a coaster, a clock decoration and a cat's toy; the waffle is a decoy", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
+         "listMainEvidence": ["P1:Evidence", "P2:Evidence", "P3:Evidence"], "listSubEvidence": ["Waffle:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
+        root_skel({"waffle": clip(0.9, show("Yum", 0, 0.9), wiggle("Cat", 0, 6))}),
+    ],
+    "children": bg("#ede7f6", True, "#d1c4e9", -3.8) + [
+        e("Clock", "🕰️", (-1.6, 1.1), 1.6, 10), evidence("P1", "🧩", (-1.6, 1.95), small=0.5, order=11),
+        e("Table", "🪑", (1.5, -0.6), 1.6, 5), evidence("P2", "🧩", (1.55, 0.35), small=0.6, order=6),
+        e("Cup", "☕", (1.55, 0.5), 0.6, 7),
+        e("Cat", "🐈", (-0.8, -2.3), 2.2, 10), evidence("P3", "🧩", (-1.2, -1.75), small=0.5, order=11, rot=25),
+        e("Plate", "🍽️", (1.5, -2.7), 1.1, 8), evidence("Waffle", "🧇", (1.5, -2.6), small=0.55, order=9,
+                                                          extra=[react("waffle"), act("WrongOption")]),
+        e("Yum", "😋", (0.4, -1.3), 0.7, 30, active=False),
+        tray(3, "🧩"), bg_fade(), tick((0, 0.6)),
+    ],
+    "wrong": [{"open": "Waffle"}],
+    "solution": [{"open": "P1"}, {"open": "P2"}, {"open": "P3"}],
+}, dict(
+    q=L("Find the 3 missing puzzle pieces", "Tìm 3 mảnh ghép bị thất lạc", "Encuentra las 3 piezas del puzle perdidas",
+        "Encontre as 3 peças perdidas do quebra-cabeça", "Trouve les 3 pièces de puzzle perdues", "Finde die 3 fehlenden Puzzleteile",
+        "Temukan 3 keping puzzle yang hilang", "Найди 3 потерянных кусочка пазла", "なくなったパズルのピースを3つさがして",
+        "잃어버린 퍼즐 조각 3개를 찾으세요"),
+    win=L("A clock, a cup and a cat: the puzzle is complete!", "Đồng hồ, tách trà và chú mèo: bức ghép đã đủ!",
+          "Un reloj, una taza y un gato: ¡puzle completo!", "Um relógio, uma xícara e um gato: quebra-cabeça completo!",
+          "Une horloge, une tasse et un chat : puzzle terminé !", "Uhr, Tasse und Katze: Das Puzzle ist komplett!",
+          "Jam, cangkir, dan kucing: puzzle lengkap!", "Часы, чашка и кот — пазл собран!", "時計、カップ、ネコ。パズル完成！",
+          "시계, 컵, 고양이. 퍼즐 완성!"),
+    hints=[L("Look at the top of the clock.", "Nhìn trên đỉnh đồng hồ.", "Mira encima del reloj.", "Olhe em cima do relógio.",
+             "Regarde en haut de l'horloge.", "Schau oben auf die Uhr.", "Lihat di atas jam.", "Посмотри на верх часов.",
+             "時計の上を見て。", "시계 위를 보세요."),
+           L("Something is under the cup.", "Có gì đó dưới tách trà.", "Hay algo debajo de la taza.", "Tem algo debaixo da xícara.",
+             "Il y a quelque chose sous la tasse.", "Unter der Tasse liegt etwas.", "Ada sesuatu di bawah cangkir.", "Под чашкой что-то есть.",
+             "カップの下に何かある。", "컵 아래에 뭔가 있어요."),
+           L("The cat is playing with the last one.", "Chú mèo đang nghịch mảnh cuối.", "El gato juega con la última.",
+             "O gato está brincando com a última.", "Le chat joue avec la dernière.", "Die Katze spielt mit dem letzten.",
+             "Kucing sedang memainkan yang terakhir.", "Кот играет с последним.", "ネコが最後の1つで遊んでる。",
+             "고양이가 마지막 조각을 갖고 놀아요.")]))

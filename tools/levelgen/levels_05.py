@@ -1,0 +1,387 @@
+# Levels 31-40.
+from lib import *
+
+L = lambda *s: list(s)  # noqa: E731
+
+# 31 -------------------------------------------------------------- line
+level("LINE", "the shark is the obvious danger; the pretty jellyfish on the other side stings too", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Fish", "end": "Coral",
+         "nearRadius": 1.0, "runner": "Fish", "runTime": 1.6},
+    ],
+    "children": bg("#4fc3f7") + [
+        rect("Sand", (0, -5.0), [8, 2.6], "#ffe082", -80),
+        e("Fish", "🐠", (-1.8, 2.3), 1.0, 10, comps=[circle(0.5)]),
+        e("Coral", "🪸", (1.7, -3.2), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
+        obj("SharkZone", (0.1, -0.3), [sr("shape:circle", 3.0, 1, [0.1, 0.2, 0.4, 0.2]), circle(1.45)], tag="Wall",
+            children=[e("Shark", "🦈", (0, 0), 1.9, 3)]),
+        obj("JellyZone", (1.9, 1.3), [sr("shape:circle", 1.9, 1, [0.8, 0.3, 0.8, 0.15]), circle(0.9)], tag="Wall",
+            children=[e("Jelly", "🪼", (0, 0), 1.1, 3)]),
+        line_dots([(-2.3, 1.2), (-2.4, -0.2), (-2.3, -1.6), (-1.5, -2.7), (-0.3, -3.3), (0.7, -3.4)]),
+        tick((-1.8, -4.2)),
+    ],
+    "wrong": [{"draw": [[-1.8, 2.3], [0.1, -0.3], [1.7, -3.2]]},
+              {"draw": [[-1.8, 2.3], [0.5, 2.6], [1.9, 1.3], [2.5, -0.5], [2.4, -2.2], [1.7, -3.2]]}],
+    "solution": [{"draw": [[-1.8, 2.3], [-2.4, 1.0], [-2.4, -0.6], [-2.2, -1.8], [-1.2, -2.9], [0.2, -3.5], [1.7, -3.2]]}],
+}, dict(
+    q=L("Lead the fish home to the coral. Stay safe!", "Dẫn cá về nhà san hô. Nhớ an toàn!", "Lleva al pez a su coral. ¡Con cuidado!",
+        "Leve o peixe para o coral. Com segurança!", "Ramène le poisson à son corail. Prudence !", "Bring den Fisch heim zur Koralle. Sicher!",
+        "Antar ikan pulang ke karang. Hati-hati!", "Доведи рыбку до коралла. Осторожно!", "魚をサンゴのおうちへ。安全にね！",
+        "물고기를 산호 집까지 데려가요. 안전하게!"),
+    win=L("Shark: scary. Jellyfish: cute but ouch! The far side was safe.", "Cá mập: đáng sợ. Sứa: dễ thương mà đau! Phía xa mới an toàn.",
+          "Tiburón: da miedo. Medusa: mona pero ¡ay! El otro lado era seguro.", "Tubarão: assusta. Água-viva: fofa, mas ai! O outro lado era seguro.",
+          "Requin : effrayant. Méduse : mignonne mais aïe ! L'autre côté était sûr.", "Hai: gruselig. Qualle: süß, aber autsch! Die andere Seite war sicher.",
+          "Hiu: seram. Ubur-ubur: lucu tapi sakit! Sisi jauh yang aman.", "Акула страшная. Медуза милая, но жжётся! Безопасно было с другой стороны.",
+          "サメはこわい。クラゲはかわいいけど痛い！反対側が安全。", "상어는 무섭고, 해파리는 귀여워도 따끔! 반대쪽이 안전해요."),
+    hints=[L("Cute doesn't mean safe.", "Dễ thương chưa chắc an toàn.", "Bonito no significa seguro.", "Fofo não quer dizer seguro.",
+             "Mignon ne veut pas dire sans danger.", "Süß heißt nicht sicher.", "Lucu bukan berarti aman.", "Милый — не значит безопасный.",
+             "かわいいから安全とはかぎらない。", "귀엽다고 안전한 건 아니에요."),
+           L("Swim down the left side, then along the sand.", "Bơi xuống phía trái, rồi dọc bãi cát.", "Baja por la izquierda y sigue por la arena.",
+             "Desça pela esquerda e siga pela areia.", "Descends par la gauche, puis longe le sable.", "Links hinunter, dann am Sand entlang.",
+             "Berenang turun di kiri, lalu sepanjang pasir.", "Спускайся слева, потом вдоль песка.", "左を下って、砂にそって進んで。",
+             "왼쪽으로 내려가서 모래를 따라가요.")]))
+
+# 32 ------------------------------------------------------------ option
+d = option_level("the jar never opens at the first try; at the second it pops", 2,
+                 ("Jar", "🫙", (0, 0.4), 2.2),
+                 [("🔨", (-1.8, -3.3), (-0.6, 0.6)), ("♨️", (0, -3.3), (0, 1.4)), ("👵", (1.8, -3.3), (0.9, 0.4))],
+                 "😤", ["Pickles", "Lid"], ["Jar"],
+                 bg("#fff8e1", True, "#ffcc80", -3.6) + [
+                     e("Pickles", "🥒", (0, 0.4), 1.0, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Lid", "🎉", (1.2, 1.8), 0.9, 12, active=False, comps=[skel(dance_clip())])])
+level("OPTION variant 2", "the jar resists the first idea; the second one pops the lid", d, dict(
+    q=L("Open the stubborn jar!", "Mở cái lọ cứng đầu này!", "¡Abre el frasco testarudo!", "Abra o pote teimoso!", "Ouvre le bocal têtu !",
+        "Öffne das sture Glas!", "Buka toples yang bandel ini!", "Открой упрямую банку!", "がんこなビンを開けて！", "고집 센 병을 열어 주세요!"),
+    win=L("The first try loosened it. The second one popped it!", "Lần đầu làm lỏng. Lần hai bật nắp!", "El primer intento lo aflojó. ¡El segundo lo abrió!",
+          "A primeira tentativa afrouxou. A segunda abriu!", "Le premier essai l'a desserré. Le deuxième l'a ouvert !",
+          "Der erste Versuch lockerte es. Der zweite öffnete es!", "Coba pertama melonggarkan. Coba kedua membukanya!",
+          "Первая попытка ослабила крышку. Вторая открыла!", "1回目でゆるんで、2回目でポン！", "첫 번째에 헐거워지고 두 번째에 뻥!"),
+    hints=[L("Jars never open at the first try.", "Lọ chẳng bao giờ mở ngay lần đầu.", "Los frascos nunca se abren al primer intento.",
+             "Potes nunca abrem na primeira tentativa.", "Un bocal ne s'ouvre jamais du premier coup.", "Gläser gehen nie beim ersten Versuch auf.",
+             "Toples tak pernah terbuka di percobaan pertama.", "Банки не открываются с первого раза.", "ビンは1回じゃ開かない。",
+             "병은 한 번에 안 열려요."),
+           L("Try again with anything.", "Thử lại với bất cứ thứ gì.", "Vuelve a probar con lo que sea.", "Tente de novo com qualquer coisa.",
+             "Réessaie avec n'importe quoi.", "Versuch es nochmal, egal womit.", "Coba lagi dengan apa saja.", "Попробуй ещё раз чем угодно.",
+             "何でもいいから、もう一回。", "아무거나로 다시 해 봐요.")]))
+
+# 33 -------------------------------------------------------------- drag
+level("DRAG", "honey starts at a flower: the bee taken to the honey jar gets nothing", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Bee:DragDrop", "distance": 1.2,
+         "isChangePosition": True, "targetChange": "BeeSpot",
+         "InteractionInfo": {"target": "Flower", "anims": ["Flower:SkeletonAnimation"]},
+         "showAnim": ["Honey:SkeletonAnimation"], "showArt": ["Honey:SpriteRenderer"]},
+        root_skel({"jar": clip(1.0, wiggle("Jar", 0, 10), show("Jar/Hmm", 0, 1.0))}),
+    ],
+    "children": bg("#f1f8e9", True, "#aed581", -3.4) + [
+        e("Honey", "🍯", (0.2, -1.9), 0.9, 25, active=False, comps=[skel({"3": clip(1.0, breathe("", 1, 1.12), rock("", 8))})]),
+        e("Jar", "🍯", (-1.5, -1.3), 1.5, 10, children=[e("Hmm", "🤨", (0.8, 0.8), 0.6, 30, active=False)]),
+        e("Flower", "🌸", (1.3, -2.4), 1.4, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.3, 0, 0.6))})]),
+        obj("BeeSpot", (1.3, -1.8)),
+        e("Bee", "🐝", (-1.6, 2.0), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
+                                                   drop_reaction("Jar", [react("jar"), act("WrongOption")], 1.3)],
+          children=[marker((0.9, -0.6), "👈")]),
+        tick((-1.8, 0.4)),
+    ],
+    "wrong": [{"drag": "Bee", "to": "Jar"}],
+    "solution": [{"drag": "Bee", "to": "Flower"}],
+}, dict(
+    q=L("Help the bee make honey", "Giúp ong làm mật", "Ayuda a la abeja a hacer miel", "Ajude a abelha a fazer mel",
+        "Aide l'abeille à faire du miel", "Hilf der Biene, Honig zu machen", "Bantu lebah membuat madu", "Помоги пчеле сделать мёд",
+        "ハチがハチミツを作るのを手伝って", "벌이 꿀을 만들게 도와주세요"),
+    win=L("Honey starts with a flower, not a jar!", "Mật ong bắt đầu từ bông hoa, không phải từ lọ!", "¡La miel empieza en una flor, no en un frasco!",
+          "O mel começa numa flor, não num pote!", "Le miel commence par une fleur, pas par un pot !", "Honig beginnt bei der Blüte, nicht im Glas!",
+          "Madu berawal dari bunga, bukan dari toples!", "Мёд начинается с цветка, а не с банки!", "ハチミツはビンじゃなく花から！",
+          "꿀은 병이 아니라 꽃에서 시작해요!"),
+    hints=[L("The jar is where honey ends up.", "Cái lọ là nơi mật ong đến cuối cùng.", "El frasco es donde termina la miel.",
+             "O pote é onde o mel termina.", "Le pot, c'est là où le miel finit.", "Im Glas landet der Honig erst am Ende.",
+             "Toples adalah tempat akhir madu.", "В банку мёд попадает в самом конце.", "ビンはハチミツの最後の行き先。", "병은 꿀이 마지막에 가는 곳이에요."),
+           L("Bees collect nectar from flowers.", "Ong hút mật từ hoa.", "Las abejas recogen néctar de las flores.",
+             "Abelhas coletam néctar das flores.", "Les abeilles butinent les fleurs.", "Bienen sammeln Nektar an Blüten.",
+             "Lebah mengambil nektar dari bunga.", "Пчёлы собирают нектар с цветов.", "ハチは花のみつを集める。", "벌은 꽃에서 꿀을 모아요.")]))
+
+# 34 --------------------------------------------------------------- tap
+level("NORMAL", "the fastest bird right now is the parrot riding in the aeroplane", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Plane:SkeletonAnimation"], "showArt": ["Plane/Wave:SpriteRenderer"]},
+        root_skel({"eagle": clip(0.9, hop("Eagle", (-1.3, 0.6), 0.3), show("Eagle/Huff", 0, 0.9)),
+                   "penguin": clip(0.9, track("Penguin", "rotation", [[0, 0], [0.3, -60], [0.6, -60], [0.9, 0]]))}),
+    ],
+    "children": bg("#e1f5fe", True, "#c8e6c9", -3.8) + [
+        e("Cloud", "☁️", (-0.3, 2.4), 1.3, 1),
+        tap("Eagle", "🦅", (-1.3, 0.6), 2.0, [act("WrongOption"), react("eagle")],
+            children=[e("Huff", "😤", (0.9, 0.9), 0.6, 30, active=False)]),
+        tap("Penguin", "🐧", (1.5, -2.5), 1.5, [act("WrongOption"), react("penguin")]),
+        tap("Hen", "🐔", (-1.5, -2.6), 1.4, [act("WrongOption")]),
+        glow((1.6, 2.1), 1.7),
+        tap("Plane", "✈️", (1.6, 2.1), 1.5, [act("RightOption")], comps=[skel({
+            "2": clip(0.7, move("", (1.6, 2.1), (0.2, 0.6), 0.7), grow("", 1, 2.0, 0.7)),
+            "3": clip(1.0, bob("", (0.2, 0.6), 0.15), rock("", 4))})],
+            children=[e("Parrot", "🦜", (-0.05, 0.05), 0.45, 11), e("Wave", "👋", (0.5, 0.5), 0.3, 12, active=False)]),
+        tick((-1.9, 2.2)),
+    ],
+    "wrong": [{"tap": "Eagle"}, {"tap": "Penguin"}],
+    "solution": [{"tap": "Plane"}],
+}, dict(
+    q=L("Which bird is the fastest right now?", "Con chim nào đang nhanh nhất?", "¿Qué pájaro es el más rápido ahora mismo?",
+        "Qual pássaro é o mais rápido agora?", "Quel oiseau est le plus rapide en ce moment ?", "Welcher Vogel ist gerade am schnellsten?",
+        "Burung mana yang tercepat saat ini?", "Какая птица сейчас самая быстрая?", "今いちばん速い鳥はどれ？", "지금 가장 빠른 새는 누구일까요?"),
+    win=L("The parrot took the plane: 900 km/h, no flapping!", "Con vẹt đi máy bay: 900 km/h, chẳng cần vỗ cánh!",
+          "El loro tomó el avión: ¡900 km/h sin aletear!", "O papagaio pegou o avião: 900 km/h sem bater asas!",
+          "Le perroquet a pris l'avion : 900 km/h sans battre des ailes !", "Der Papagei fliegt im Flugzeug: 900 km/h ohne Flattern!",
+          "Burung beo naik pesawat: 900 km/jam tanpa mengepak!", "Попугай летит самолётом: 900 км/ч без взмахов!",
+          "オウムは飛行機に乗ってる。羽ばたかずに時速900km！", "앵무새는 비행기를 탔어요. 날갯짓 없이 시속 900km!"),
+    hints=[L("Look closely at every window.", "Nhìn kỹ từng ô cửa sổ.", "Mira bien cada ventanilla.", "Olhe bem cada janela.",
+             "Regarde bien chaque hublot.", "Schau dir jedes Fenster genau an.", "Perhatikan setiap jendela.", "Присмотрись к каждому окошку.",
+             "どの窓もよく見て。", "창문을 하나하나 잘 봐요."),
+           L("Someone is a passenger.", "Có ai đó là hành khách.", "Alguien va de pasajero.", "Alguém é passageiro.",
+             "Quelqu'un est passager.", "Jemand ist Fluggast.", "Ada yang jadi penumpang.", "Кто-то летит пассажиром.", "だれかが乗客だよ。",
+             "누군가 승객이에요.")]))
+
+# 35 ------------------------------------------------------------- erase
+level("ERASE", "the nuts are not in the hollow or under the leaves but in the squirrel's puffy cheeks", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Cheeks:ScratchSurface"],
+         "subEraseList": ["Hollow:ScratchSurface", "Leaves:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Nuts:SkeletonAnimation"]},
+        root_skel({"owl": clip(1.0, show("Owl", 0, 1.0), show("Owl/Hoot", 0.2, 1.0)),
+                   "worm": clip(1.0, show("Worm", 0, 1.0), hop("Worm", (1.6, -2.8), 0.4))}),
+    ],
+    "children": bg("#fff3e0", True, "#c5e1a5", -3.9) + [
+        e("Tree", "🌳", (-1.5, 0.9), 3.6, 1),
+        e("Owl", "🦉", (-1.7, 1.0), 0.8, 25, active=False, children=[e("Hoot", "💬", (0.6, 0.6), 0.5, 31, active=False)]),
+        scratch("Hollow", (-1.7, 1.0), 1.1, color="#4e342e", order=20, brush=0.35),
+        e("Squirrel", "🐿️", (0.9, -0.6), 2.8, 5),
+        e("Nuts", "🌰", (0.45, -0.25), 0.7, 6, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.3, 0.6)),
+                                                           "3": clip(1.0, rock("", 12), stay("", (0.45, -0.25)))})]),
+        scratch("Cheeks", (0.45, -0.25), [1.1, 0.95], color="#b87333", order=20, brush=0.32, kids=[marker((0, 0.9))]),
+        e("Worm", "🪱", (1.6, -2.8), 0.6, 25, active=False),
+        scratch("Leaves", (1.6, -3.0), [1.8, 1.1], "emoji:🍂", order=20, brush=0.4),
+        sponge(), tick((1.8, 2.2)),
+    ],
+    "wrong": [{"scratch": "Hollow", "share": 0.7}, {"scratch": "Leaves", "share": 0.6}],
+    "solution": [{"scratch": "Cheeks", "share": 0.7}],
+}, dict(
+    q=L("Where did the squirrel hide its nuts?", "Sóc giấu hạt ở đâu?", "¿Dónde escondió la ardilla sus nueces?",
+        "Onde o esquilo escondeu as nozes?", "Où l'écureuil a-t-il caché ses noisettes ?", "Wo hat das Eichhörnchen seine Nüsse versteckt?",
+        "Di mana tupai menyimpan kacangnya?", "Где белка спрятала орехи?", "リスはどこに木の実をかくした？", "다람쥐는 도토리를 어디에 숨겼을까요?"),
+    win=L("In its puffy cheeks: the safest pocket in the forest!", "Trong hai má phúng phính: túi an toàn nhất khu rừng!",
+          "En sus mofletes: ¡el bolsillo más seguro del bosque!", "Nas bochechas fofas: o bolso mais seguro da floresta!",
+          "Dans ses joues gonflées : la poche la plus sûre de la forêt !", "In den Pausbacken: die sicherste Tasche im Wald!",
+          "Di pipinya yang gembung: kantong teraman di hutan!", "За пухлыми щеками — самый надёжный карман в лесу!",
+          "ふくらんだほっぺの中。森でいちばん安全なポケット！", "통통한 볼 속! 숲에서 제일 안전한 주머니예요!"),
+    hints=[L("The usual hiding places are a trap.", "Những chỗ giấu quen thuộc là cái bẫy.", "Los escondites de siempre son una trampa.",
+             "Os esconderijos de sempre são armadilha.", "Les cachettes habituelles sont un piège.", "Die üblichen Verstecke sind eine Falle.",
+             "Tempat sembunyi biasa itu jebakan.", "Обычные тайники — ловушка.", "いつものかくし場所はワナ。", "흔한 숨길 곳은 함정이에요."),
+           L("Why are its cheeks so round?", "Sao má nó tròn thế?", "¿Por qué tiene los mofletes tan redondos?", "Por que as bochechas estão tão redondas?",
+             "Pourquoi ses joues sont-elles si rondes ?", "Warum sind die Backen so rund?", "Kenapa pipinya bulat sekali?", "Почему у неё такие круглые щёки?",
+             "どうしてほっぺがまんまるなの？", "볼이 왜 이렇게 동그랄까요?")]))
+
+# 36 --------------------------------------------------------- magnifier
+SH = [(-1.5, 1.4), (1.4, 1.5), (-1.3, -1.3), (1.5, -1.2)]
+level("MAGNIFIER", "the sheep in sunglasses is a decoy; the calm sheep at the back is the wolf", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Wolf", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"cool": clip(0.9, show("Baa", 0, 0.9), wiggle("Outside/S2", 0, 10))}),
+    ],
+    "children": bg("#e8f5e9", True, "#9ccc65", -3.5) + [
+        obj("Outside", None, [skel({})], children=[e("S%d" % i, "🐑", p, 1.7, 10) for i, p in enumerate(SH)] + [
+            e("Shades", "🕶️", (SH[2][0] - 0.35, SH[2][1] + 0.15), 0.7, 11)]),
+        obj("Inside", None, [skel({"2": clip(0.6, pulse("Wolf", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("Wolf", 8))},
+                                  maskInteraction="VisibleInsideMask")], children=[
+            e("Wolf", "🐺", SH[1], 1.4, 41, layer=8, comps=[circle(0.6)])] +
+            [e("Lamb%d" % i, "🐏", SH[i], 1.4, 41) for i in (0, 2, 3)] +
+            [rect("Wool%d" % i, p, [1.8, 1.5], [1, 1, 1, 0.7], 40, "circle") for i, p in enumerate(SH)]),
+        e("Baa", "💬", (SH[2][0] + 0.9, SH[2][1] + 0.9), 0.6, 70, active=False),
+        e("Dog", "🐕", (-1.9, -3.1), 1.0, 10),
+        glass((0.4, -3.6), [drop_reaction("Outside/S2", [react("cool"), act("WrongOption")], 0.8)]),
+        e("HintHand", "👇", (SH[1][0], SH[1][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
+    ],
+    "wrong": [{"glass": "Outside/S2"}],
+    "solution": [{"glass": "Inside/Wolf"}],
+}, dict(
+    q=L("A wolf is hiding among the sheep. Find it!", "Một con sói trốn giữa bầy cừu. Tìm nó!", "Un lobo se esconde entre las ovejas. ¡Encuéntralo!",
+        "Um lobo se esconde entre as ovelhas. Ache ele!", "Un loup se cache parmi les moutons. Trouve-le !", "Ein Wolf versteckt sich unter den Schafen. Finde ihn!",
+        "Ada serigala di antara domba. Temukan!", "Среди овец прячется волк. Найди его!", "ヒツジの中にオオカミがかくれてる。さがして！",
+        "양들 사이에 늑대가 숨어 있어요. 찾아요!"),
+    win=L("Wool on the outside, wolf on the inside. The shades were just style!", "Ngoài là lông cừu, trong là sói. Kính râm chỉ để làm màu!",
+          "Lana por fuera, lobo por dentro. ¡Las gafas eran solo estilo!", "Lã por fora, lobo por dentro. Os óculos eram só estilo!",
+          "De la laine dehors, un loup dedans. Les lunettes, c'était juste du style !", "Außen Wolle, innen Wolf. Die Sonnenbrille war nur Style!",
+          "Luarnya wol, dalamnya serigala. Kacamata hitam cuma gaya!", "Снаружи шерсть, внутри волк. Очки — просто для стиля!",
+          "外は羊毛、中はオオカミ。サングラスはただのおしゃれ！", "겉은 양털, 속은 늑대! 선글라스는 그냥 멋이었어요!"),
+    hints=[L("Looking suspicious isn't proof.", "Trông đáng ngờ chưa phải bằng chứng.", "Parecer sospechoso no es prueba.",
+             "Parecer suspeito não é prova.", "Avoir l'air louche n'est pas une preuve.", "Verdächtig aussehen ist kein Beweis.",
+             "Terlihat mencurigakan bukan bukti.", "Подозрительный вид — не доказательство.", "あやしく見えても証拠じゃない。",
+             "수상해 보인다고 증거는 아니에요."),
+           L("Check the quiet one at the top right.", "Xem con hiền lành ở góc trên bên phải.", "Mira la tranquila de arriba a la derecha.",
+             "Veja a quietinha lá em cima à direita.", "Regarde le calme en haut à droite.", "Prüf das ruhige oben rechts.",
+             "Periksa yang tenang di kanan atas.", "Проверь тихую овечку справа вверху.", "右上のおとなしいのを調べて。", "오른쪽 위 얌전한 양을 봐요.")]))
+
+# 37 -------------------------------------------------------------- find
+level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabbit and the dog; the skate is a decoy", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
+         "listMainEvidence": ["Hat:Evidence", "Carrot:Evidence", "Scarf:Evidence"], "listSubEvidence": ["Skate:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation", "Snowman:SkeletonAnimation"],
+         "showArt": ["Snowman/Hat:SpriteRenderer", "Snowman/Nose:SpriteRenderer", "Snowman/Scarf:SpriteRenderer",
+                     "Snowman/Smile:SpriteRenderer"]},
+        root_skel({"skate": clip(0.9, track("Penguin", "rotation", [[0, 0], [0.45, 360], [0.9, 360]]))}),
+    ],
+    "children": bg("#e3f2fd", True, "#ffffff", -3.6) + [
+        obj("Snowman", (0, -0.3), [skel({"3": clip(1.0, rock("", 4))})], children=[
+            obj("Base", (0, -0.9), [sr("shape:circle", 1.9, 5, "#fafafa")]), obj("Head", (0, 0.45), [sr("shape:circle", 1.3, 6, "#fafafa")]),
+            obj("Eye1", (-0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]), obj("Eye2", (0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]),
+            e("Hat", "🎩", (0, 1.25), 0.9, 8, active=False), e("Nose", "🥕", (0.3, 0.4), 0.45, 8, active=False),
+            e("Scarf", "🧣", (0, -0.05), 0.9, 8, active=False), e("Smile", "😊", (0.95, 0.9), 0.5, 8, active=False)]),
+        e("Bird", "🐦", (-1.8, 1.3), 1.2, 10), evidence("Hat", "🎩", (-1.8, 1.95), small=0.55, order=11),
+        e("Rabbit", "🐇", (1.7, -2.6), 1.4, 10), evidence("Carrot", "🥕", (1.2, -2.5), small=0.5, order=11, rot=-30),
+        e("Dog", "🐕", (-1.6, -2.7), 1.6, 10), evidence("Scarf", "🧣", (-1.3, -2.3), small=0.55, order=11),
+        e("Penguin", "🐧", (1.9, 0.9), 1.0, 10), evidence("Skate", "⛸️", (1.9, 0.2), small=0.5, order=11,
+                                                          extra=[react("skate"), act("WrongOption")]),
+        tray(["🎩", "🥕", "🧣"]), bg_fade(), tick((1.0, 1.6)),
+    ],
+    "wrong": [{"open": "Skate"}],
+    "solution": [{"open": "Hat"}, {"open": "Carrot"}, {"open": "Scarf"}],
+}, dict(
+    q=L("The snowman lost 3 things. Find them!", "Người tuyết mất 3 món đồ. Tìm lại đi!", "El muñeco de nieve perdió 3 cosas. ¡Encuéntralas!",
+        "O boneco de neve perdeu 3 coisas. Ache todas!", "Le bonhomme de neige a perdu 3 choses !",
+        "Der Schneemann hat 3 Sachen verloren. Finde sie!", "Manusia salju kehilangan 3 barang. Temukan!", "Снеговик потерял 3 вещи. Найди их!",
+        "雪だるまが3つなくした。さがして！", "눈사람이 물건 3개를 잃어버렸어요. 찾아 주세요!"),
+    win=L("A hat from the bird, a nose from the rabbit, a scarf from the dog!", "Mũ từ con chim, mũi từ con thỏ, khăn từ con chó!",
+          "¡El sombrero del pájaro, la nariz del conejo y la bufanda del perro!", "O chapéu do pássaro, o nariz do coelho e o cachecol do cachorro!",
+          "Le chapeau de l'oiseau, le nez du lapin, l'écharpe du chien !", "Hut vom Vogel, Nase vom Hasen, Schal vom Hund!",
+          "Topi dari burung, hidung dari kelinci, syal dari anjing!", "Шляпа у птички, нос у кролика, шарф у пса!",
+          "ぼうしは鳥、鼻はウサギ、マフラーは犬が持ってた！", "모자는 새가, 코는 토끼가, 목도리는 강아지가!"),
+    hints=[L("Someone is wearing a new hat.", "Có ai đó đang đội mũ mới.", "Alguien estrena sombrero.", "Alguém está de chapéu novo.",
+             "Quelqu'un porte un nouveau chapeau.", "Jemand trägt einen neuen Hut.", "Ada yang memakai topi baru.", "Кто-то в новой шляпе.",
+             "新しいぼうしをかぶってるのはだれ？", "누군가 새 모자를 썼어요."),
+           L("Who loves carrots?", "Ai mê cà rốt?", "¿A quién le encantan las zanahorias?", "Quem ama cenoura?", "Qui adore les carottes ?",
+             "Wer liebt Karotten?", "Siapa suka wortel?", "Кто любит морковку?", "ニンジンが好きなのはだれ？", "당근을 좋아하는 건 누구?"),
+           L("Someone looks warm and cosy.", "Có ai đó trông ấm áp quá.", "Alguien parece muy calentito.", "Alguém parece quentinho.",
+             "Quelqu'un a l'air bien au chaud.", "Jemand sieht schön warm aus.", "Ada yang terlihat hangat.", "Кому-то очень тепло.",
+             "あったかそうなのはだれ？", "누군가 따뜻해 보여요.")]))
+
+# 38 --------------------------------------------------------------- tap
+def kilo(name, emoji, pos, clipname):
+    return tap(name, emoji, pos, 1.6, [act("WrongOption"), react(clipname)],
+               children=[obj("Label", (0, -1.05), [sr("text:1 kg", 0.5, 12, "#37474f")])])
+
+level("NORMAL", "a kilo of feathers weighs the same as a kilo of bolts: tap the balance", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Scale:SkeletonAnimation"], "showArt": ["Equal:SpriteRenderer"]},
+        root_skel({"feathers": clip(0.9, hop("Feathers", (-1.6, -2.2), 0.6, 0, 0.9)),
+                   "bolts": clip(0.6, shake("Bolts", (1.6, -2.2)), show("Clank", 0, 0.6))}),
+    ],
+    "children": bg("#f3e5f5", True, "#e1bee7", -3.9) + [
+        glow((0, 1.0), 2.4),
+        tap("Scale", "⚖️", (0, 1.0), 2.4, [act("RightOption")], comps=[skel({
+            "2": clip(0.6, track("", "rotation", [[0, -10], [0.3, 10], [0.6, 0]])), "3": clip(1.0, breathe("", 1, 1.05))})]),
+        obj("Equal", (0, -0.6), [sr("text:=", 1.2, 20, "#7b1fa2")], active=False),
+        kilo("Feathers", "🪶", (-1.6, -2.2), "feathers"), kilo("Bolts", "🔩", (1.6, -2.2), "bolts"),
+        e("Clank", "💥", (2.3, -1.4), 0.6, 30, active=False),
+        tick((-1.8, 2.3)),
+    ],
+    "wrong": [{"tap": "Bolts"}, {"tap": "Feathers"}],
+    "solution": [{"tap": "Scale"}],
+}, dict(
+    q=L("Which is heavier: 1 kg of feathers or 1 kg of bolts?", "Cái nào nặng hơn: 1 kg lông vũ hay 1 kg ốc vít?",
+        "¿Qué pesa más: 1 kg de plumas o 1 kg de tornillos?", "O que pesa mais: 1 kg de penas ou 1 kg de parafusos?",
+        "Plus lourd : 1 kg de plumes ou 1 kg de boulons ?", "Schwerer: 1 kg Federn oder 1 kg Schrauben?",
+        "Mana lebih berat: 1 kg bulu atau 1 kg baut?", "Что тяжелее: 1 кг перьев или 1 кг болтов?", "重いのはどっち？羽1kgとボルト1kg",
+        "뭐가 더 무거울까요? 깃털 1kg, 볼트 1kg?"),
+    win=L("A kilo is a kilo. The scale stays level!", "Một ký vẫn là một ký. Cân thăng bằng!", "Un kilo es un kilo. ¡La balanza no se mueve!",
+          "Um quilo é um quilo. A balança fica reta!", "Un kilo reste un kilo. La balance est à l'équilibre !", "Ein Kilo ist ein Kilo. Die Waage bleibt gerade!",
+          "Satu kilo tetap satu kilo. Timbangannya seimbang!", "Килограмм есть килограмм. Весы в равновесии!", "1kgは1kg。てんびんはつりあう！",
+          "1kg는 1kg! 저울이 딱 맞아요!"),
+    hints=[L("Read the labels.", "Đọc nhãn ghi.", "Lee las etiquetas.", "Leia as etiquetas.", "Lis les étiquettes.", "Lies die Schilder.",
+             "Baca labelnya.", "Прочитай надписи.", "ラベルを読んで。", "라벨을 읽어 봐요."),
+           L("Neither: tap the balance.", "Không cái nào cả: chạm vào cái cân.", "Ninguno: toca la balanza.", "Nenhum: toque na balança.",
+             "Aucun des deux : touche la balance.", "Keins: tippe auf die Waage.", "Tidak keduanya: ketuk timbangan.", "Ни то, ни другое: нажми на весы.",
+             "どっちでもない。てんびんをタップ。", "둘 다 아니에요. 저울을 눌러요.")]))
+
+# 39 -------------------------------------------------------------- line
+level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Penguin", "end": "Family",
+         "nearRadius": 1.0, "runner": "Penguin", "runTime": 1.6},
+    ],
+    "children": bg("#e1f5fe", True, "#ffffff", 0.0, 10) + [
+        e("Penguin", "🐧", (1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
+        obj("Family", (-1.7, 2.2), [circle(0.8)], tag="Hint", children=[
+            e("Mum", "🐧", (-0.3, 0), 1.3, 10), e("Baby", "🐣", (0.5, -0.3), 0.7, 11)]),
+        obj("ThinIce", (0.1, -0.5), [sr("shape:circle", [3.6, 3.2], 1, [0.5, 0.85, 1, 0.55]), circle(1.5)], tag="Wall",
+            children=[e("Crack", "💔", (0.2, 0.1), 0.7, 2), e("Shine", "✨", (-0.7, 0.6), 0.6, 2)]),
+        obj("Hole", (-1.8, -2.6), [sr("shape:circle", 1.6, 1, "#0277bd"), circle(0.75)], tag="Wall",
+            children=[e("Seal", "🦭", (0, 0.1), 0.9, 2)]),
+        line_dots([(2.3, -2.0), (2.4, -0.4), (2.1, 1.1), (1.0, 2.2), (-0.2, 2.6), (-1.0, 2.5)]),
+        tick((1.8, 1.9)),
+    ],
+    "wrong": [{"draw": [[1.8, -3.3], [0.1, -0.5], [-1.7, 2.2]]}],
+    "solution": [{"draw": [[1.8, -3.3], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
+}, dict(
+    q=L("Take the penguin to its family. Thin ice cracks!", "Đưa chim cánh cụt về với gia đình. Băng mỏng dễ vỡ!",
+        "Lleva al pingüino con su familia. ¡Hielo fino!", "Leve o pinguim até a família. Gelo fino quebra!",
+        "Ramène le pingouin chez lui. Glace fragile !", "Bring den Pinguin zur Familie. Dünnes Eis bricht!",
+        "Antar penguin ke keluarganya. Es tipis retak!", "Отведи пингвина к семье. Тонкий лёд трескается!", "ペンギンを家族のもとへ。うすい氷はわれるよ！",
+        "펭귄을 가족에게 데려가요. 얇은 얼음은 깨져요!"),
+    win=L("The shiny shortcut was thin ice. The long way kept feet dry!", "Lối tắt bóng loáng là băng mỏng. Đường dài giữ chân khô ráo!",
+          "El atajo brillante era hielo fino. ¡El camino largo mantuvo los pies secos!", "O atalho brilhante era gelo fino. O caminho longo manteve os pés secos!",
+          "Le raccourci brillant était de la glace fine. Le détour a gardé les pieds au sec !", "Die glänzende Abkürzung war dünnes Eis. Der Umweg hielt die Füße trocken!",
+          "Jalan pintas berkilau itu es tipis. Jalan panjang menjaga kaki tetap kering!", "Блестящая короткая дорога — тонкий лёд. Длинная сберегла лапки сухими!",
+          "ピカピカの近道はうすい氷。遠回りで足がぬれずにすんだ！", "반짝이는 지름길은 얇은 얼음! 돌아가서 발이 안 젖었어요!"),
+    hints=[L("Shiny ice with cracks is thin.", "Băng bóng có vết nứt là băng mỏng.", "El hielo brillante con grietas es fino.",
+             "Gelo brilhante com rachaduras é fino.", "La glace brillante fissurée est fine.", "Glänzendes Eis mit Rissen ist dünn.",
+             "Es mengilap yang retak itu tipis.", "Блестящий лёд с трещинами — тонкий.", "ひびのあるピカピカの氷はうすい。", "금 간 반짝이 얼음은 얇아요."),
+           L("Waddle up the right side, then across the top.", "Lạch bạch lên phía phải, rồi băng qua phía trên.", "Sube por la derecha y cruza por arriba.",
+             "Suba pela direita e cruze por cima.", "Monte par la droite, puis passe en haut.", "Watschel rechts hoch und dann oben hinüber.",
+             "Naik di sisi kanan, lalu menyeberang di atas.", "Иди вверх справа, потом поверху.", "右側を上って、上を通って。",
+             "오른쪽으로 올라가서 위로 건너가요.")]))
+
+# 40 -------------------------------------------------------------- drag
+level("DRAG side", "there is no switch for the sky: the sun must go down below the hills", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Sun:DragDrop",
+         "subDrags": ["Moon:DragDrop"], "distance": 1.6, "restrictDirection": 2, "isChangePosition": True,
+         "targetChange": "SunSet", "InteractionInfo": {"target": "Horizon", "anims": ["Owl:SkeletonAnimation"]},
+         "showAnim": ["Owl:SkeletonAnimation"], "showArt": ["Night:SpriteRenderer", "Stars:SpriteRenderer", "Owl:SpriteRenderer"],
+         "hideArt": ["Bird:SpriteRenderer"]},
+        root_skel({"moon": clip(1.0, show("Moon/Still", 0, 1.0), wiggle("Moon", 0, 10))}),
+    ],
+    "children": bg("#81d4fa") + [
+        obj("Night", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.08, 0.3, 0.65])], active=False),
+        e("Stars", "✨", (-1.0, 2.2), 1.0, 16, active=False),
+        rect("Hills", (0, -3.6), [8, 4.0], "#558b2f", 20, "roundrect"),
+        obj("Horizon", (0, -1.6)), obj("SunSet", (0, -2.6)),
+        e("Bird", "🐦", (1.6, 0.3), 0.9, 10),
+        e("Owl", "🦉", (1.6, -1.0), 1.0, 22, active=False, comps=[skel({"2": clip(0.5, grow("", 0.4, 1.0, 0.5)),
+                                                                     "3": clip(1.0, rock("", 8))})]),
+        e("Moon", "🌙", (-1.8, 1.0), 1.0, 21, comps=[circle(0.5), {"type": "DragDrop"},
+            drop_reaction("Sky", [react("moon"), act("WrongOption")], 2.5)],
+          children=[e("Still", "😎", (0.7, 0.6), 0.5, 30, active=False)]),
+        obj("Sky", (0.5, 1.8)),
+        e("Sun", "☀️", (0.5, 1.8), 1.5, 5, comps=[circle(0.75), {"type": "DragDrop"}], children=[marker((0, -1.1), "👆")]),
+        tick((-1.8, -0.6)),
+    ],
+    "wrong": [{"drag": "Moon", "to": [0.2, 2.0]}, {"drag": "Sun", "to": [-1.9, 2.4]}],
+    "solution": [{"drag": "Sun", "to": [0.1, -2.3]}],
+}, dict(
+    q=L("Make it night", "Biến trời thành đêm", "Haz que sea de noche", "Faça virar noite", "Fais venir la nuit", "Mach, dass es Nacht wird",
+        "Jadikan malam", "Сделай так, чтобы наступила ночь", "夜にして", "밤이 되게 해 주세요"),
+    win=L("The moon was already up. Night comes when the sun goes down!", "Mặt trăng đã lên từ lâu. Đêm đến khi mặt trời lặn!",
+          "La luna ya estaba ahí. ¡La noche llega cuando se pone el sol!", "A lua já estava lá. A noite chega quando o sol se põe!",
+          "La lune était déjà là. La nuit vient quand le soleil se couche !", "Der Mond war schon da. Nacht wird es, wenn die Sonne untergeht!",
+          "Bulan sudah di atas. Malam datang saat matahari terbenam!", "Луна и так была на небе. Ночь приходит, когда садится солнце!",
+          "月はもう出ていた。夜は太陽がしずむと来る！", "달은 이미 떠 있었어요. 해가 지면 밤이 와요!"),
+    hints=[L("The moon is out in the day sometimes.", "Đôi khi ban ngày vẫn có trăng.", "A veces la luna sale de día.",
+             "Às vezes a lua aparece de dia.", "La lune se montre parfois le jour.", "Der Mond ist manchmal auch tagsüber da.",
+             "Kadang bulan muncul siang hari.", "Луну иногда видно и днём.", "月は昼にも出ることがある。", "달은 낮에도 떠 있곤 해요."),
+           L("Pull the sun down behind the hills.", "Kéo mặt trời xuống sau đồi.", "Baja el sol detrás de las colinas.",
+             "Puxe o sol para trás dos morros.", "Fais descendre le soleil derrière les collines.", "Zieh die Sonne hinter die Hügel.",
+             "Tarik matahari ke balik bukit.", "Опусти солнце за холмы.", "太陽を丘のうしろへ下ろして。", "해를 언덕 뒤로 내려요.")]))

@@ -1,0 +1,398 @@
+# Levels 41-50.
+from lib import *
+
+L = lambda *s: list(s)  # noqa: E731
+
+# 41 ------------------------------------------------------------- erase
+level("ERASE", "the X on the sand is a pirate's joke (a crab); the treasure is where the parrot stares", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Mound:ScratchSurface"],
+         "subEraseList": ["XSpot:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Gem:SkeletonAnimation"]},
+        root_skel({"crab": clip(1.0, show("Crab", 0, 1.0), shake("Crab", (-1.2, -2.4)), show("Crab/Pinch", 0.2, 1.0))}),
+    ],
+    "children": bg("#b3e5fc") + [
+        rect("Sand", (0, -2.4), [8, 5.6], "#ffe0b2", -80, "roundrect"),
+        e("Palm", "🌴", (1.5, 0.9), 3.0, 1),
+        e("Parrot", "🦜", (0.9, 1.4), 1.0, 5, flipX=True, children=[e("Look", "👀", (-0.6, 0.5), 0.5, 6)]),
+        obj("XMark", (-1.2, -2.4), [sr("emoji:❌", 1.0, 21)]),
+        e("Crab", "🦀", (-1.2, -2.4), 0.9, 25, active=False, children=[e("Pinch", "💢", (0.6, 0.5), 0.5, 30, active=False)]),
+        scratch("XSpot", (-1.2, -2.4), [1.8, 1.3], color="#ffcc80", order=20, brush=0.4),
+        e("Gem", "💎", (1.3, -1.4), 0.8, 5, comps=[skel({"2": clip(0.6, grow("", 0.5, 1.4, 0.6)),
+                                                         "3": clip(1.0, rock("", 10), stay("", (1.3, -1.2)))})]),
+        scratch("Mound", (1.3, -1.4), [1.7, 1.1], color="#ffb74d", order=20, brush=0.4, kids=[marker((0, 1.0))]),
+        e("Shovel", "⛏️", (-2.0, 0.0), 0.9, 10),
+        sponge(), tick((-1.8, 2.2)),
+    ],
+    "wrong": [{"scratch": "XSpot", "share": 0.6}],
+    "solution": [{"scratch": "Mound", "share": 0.7}],
+}, dict(
+    q=L("Dig up the pirate's treasure!", "Đào kho báu của tên cướp biển!", "¡Desentierra el tesoro pirata!", "Desenterre o tesouro do pirata!",
+        "Déterre le trésor du pirate !", "Grab den Piratenschatz aus!", "Gali harta karun bajak laut!", "Выкопай пиратский клад!",
+        "海ぞくのたからをほり出して！", "해적의 보물을 파내요!"),
+    win=L("Pirates lie, parrots don't: the treasure was where it stared!", "Cướp biển nói dối, vẹt thì không: kho báu ở chỗ nó nhìn!",
+          "Los piratas mienten, los loros no: ¡el tesoro estaba donde miraba!", "Piratas mentem, papagaios não: o tesouro estava onde ele olhava!",
+          "Les pirates mentent, pas les perroquets : le trésor était là où il regardait !",
+          "Piraten lügen, Papageien nicht: Der Schatz lag, wo er hinstarrte!", "Bajak laut berbohong, burung beo tidak: hartanya di tempat ia menatap!",
+          "Пираты врут, попугаи — нет: клад был там, куда он смотрел!", "海ぞくはウソつき、オウムは正直。たからは見ていた場所に！",
+          "해적은 거짓말해도 앵무새는 안 해요. 보물은 앵무새가 보던 곳에!"),
+    hints=[L("An X is too easy for a sneaky pirate.", "Dấu X quá dễ với tên cướp biển ranh mãnh.", "Una X es demasiado fácil para un pirata astuto.",
+             "Um X é fácil demais para um pirata esperto.", "Une croix, c'est trop facile pour un pirate rusé.", "Ein X ist zu einfach für einen schlauen Piraten.",
+             "Tanda X terlalu mudah untuk bajak laut licik.", "Крестик — слишком просто для хитрого пирата.", "ずるい海ぞくがXなんて目印にしない。",
+             "교활한 해적이 X 표시를 할 리가 없죠."),
+           L("Where is the parrot looking?", "Con vẹt đang nhìn đâu?", "¿Adónde mira el loro?", "Para onde o papagaio está olhando?",
+             "Où regarde le perroquet ?", "Wohin schaut der Papagei?", "Ke mana burung beo melihat?", "Куда смотрит попугай?",
+             "オウムはどこを見てる？", "앵무새가 어디를 보고 있나요?")]))
+
+# 42 ------------------------------------------------------------ option
+d = option_level("the sprout shrugs off the first kind of care; the second makes it shoot up", 1,
+                 ("Sprout", "🌱", (0, -1.3), 1.3),
+                 [("💧", (-1.8, -3.3), (0, -0.8)), ("☀️", (0, -3.3), (0, 0.6)), ("🎵", (1.8, -3.3), (0.5, -0.6))],
+                 "😴", ["Tree"], ["Sprout"],
+                 bg("#f1f8e9", True, "#a1887f", -3.8) + [
+                     e("Pot", "🪴", (0, -2.1), 1.2, 9),
+                     e("Tree", "🌳", (0, 0.2), 3.4, 8, active=False, comps=[skel(dance_clip())])])
+level("OPTION", "plants need patience: the second kind of care works", d, dict(
+    q=L("Make the little plant grow big!", "Làm cho cây nhỏ lớn thật to!", "¡Haz que la plantita crezca mucho!", "Faça a plantinha crescer bastante!",
+        "Fais grandir la petite plante !", "Lass die kleine Pflanze groß werden!", "Buat tanaman kecil tumbuh besar!", "Вырасти из ростка большое растение!",
+        "小さな芽を大きく育てて！", "새싹을 크게 키워 주세요!"),
+    win=L("Plants need patience. The second try did it!", "Cây cần kiên nhẫn. Lần thứ hai là thành công!", "Las plantas necesitan paciencia. ¡Al segundo intento!",
+          "Plantas precisam de paciência. Na segunda deu certo!", "Les plantes demandent de la patience. Au deuxième essai, ça pousse !",
+          "Pflanzen brauchen Geduld. Beim zweiten Mal klappt's!", "Tanaman butuh kesabaran. Coba kedua berhasil!",
+          "Растениям нужно терпение. Со второго раза получилось!", "植物には根気が必要。2回目で大成功！", "식물은 인내심이 필요해요. 두 번째에 쑥쑥!"),
+    hints=[L("Nothing grows at the first try.", "Chẳng gì mọc lên ngay lần đầu.", "Nada crece al primer intento.", "Nada cresce na primeira tentativa.",
+             "Rien ne pousse au premier essai.", "Nichts wächst beim ersten Versuch.", "Tak ada yang tumbuh di percobaan pertama.",
+             "С первого раза ничего не растёт.", "1回目では何も育たない。", "처음부터 자라는 건 없어요."),
+           L("Try another kind of care.", "Thử cách chăm sóc khác.", "Prueba otro cuidado.", "Tente outro cuidado.",
+             "Essaie un autre soin.", "Versuch eine andere Pflege.", "Coba perawatan lain.", "Попробуй другой уход.", "ちがうお世話をしてみて。",
+             "다른 방법으로 돌봐 봐요.")]))
+
+# 43 -------------------------------------------------------------- find
+level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fish tail point at the penguin", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick", "multipleChoice": True,
+         "listMainEvidence": ["Ice:Evidence", "Feather:Evidence", "Tail:Evidence"],
+         "showAnim": ["Penguin:SkeletonAnimation"], "showArt": ["Penguin/Oops:SpriteRenderer"]},
+        root_skel({"cat": clip(1.0, swap("Cat", "😾", "😼"), show("Cat/Hiss", 0, 1.0), wiggle("Cat", 0, 8)),
+                   "proof": clip(0.9, show("Penguin/Whistle", 0, 0.9))}),
+    ],
+    "children": bg("#e0f2f1", True, "#b2dfdb", -3.8) + [
+        e("Bowl", "🥣", (1.6, -2.9), 1.2, 5),
+        tap("Cat", "😼", (1.6, -1.6), 1.6, [act("WrongOption"), react("cat")],
+            children=[e("Hiss", "💢", (0.8, 0.8), 0.6, 31, active=False)]),
+        tap("Penguin", "🐧", (-1.5, 0.9), 1.7, [act("RightOption"), react("proof")], comps=[skel({
+            "2": clip(0.5, pulse("", 1, 1.2, 0, 0.5)), "3": clip(1.0, rock("", 8))})],
+            children=[e("Oops", "😳", (0.8, 0.9), 0.6, 31, active=False), e("Whistle", "🎵", (0.8, 0.9), 0.5, 31, active=False)]),
+        evidence("Tail", "🐟", (-0.85, 0.35), small=0.45, order=9, rot=-40),
+        evidence("Ice", "🧊", (0.1, -2.7), small=0.5, order=11),
+        evidence("Feather", "🪶", (-1.9, -1.5), small=0.55, order=11, rot=30),
+        bg_fade(), tick((1.8, 2.2)),
+    ],
+    "wrong": [{"tap": "Cat"}, {"tap": "Penguin"}],
+    "solution": [{"open": "Ice"}, {"open": "Feather"}, {"open": "Tail"}, {"tap": "Penguin"}],
+}, dict(
+    q=L("Who stole the fish? Find 3 clues, then tap the thief", "Ai trộm cá? Tìm 3 manh mối rồi chạm vào kẻ trộm",
+        "¿Quién robó el pez? Busca 3 pistas y toca al ladrón", "Quem roubou o peixe? Ache 3 pistas e toque no ladrão",
+        "Qui a volé le poisson ? 3 indices, puis le voleur", "Wer klaute den Fisch? Finde 3 Hinweise, dann tippe",
+        "Siapa pencuri ikan? Cari 3 petunjuk, lalu ketuk", "Кто украл рыбу? Найди 3 улики и нажми на вора",
+        "魚をぬすんだのはだれ？手がかり3つを見つけてタップ", "누가 생선을 훔쳤을까요? 단서 3개를 찾고 도둑을 누르세요"),
+    win=L("Ice, a feather and a fishy tail: the penguin did it!", "Đá lạnh, lông vũ và đuôi cá: thủ phạm là chim cánh cụt!",
+          "Hielo, una pluma y una cola de pez: ¡fue el pingüino!", "Gelo, uma pena e um rabo de peixe: foi o pinguim!",
+          "De la glace, une plume et une queue de poisson : c'est le pingouin !", "Eis, eine Feder und ein Fischschwanz: der Pinguin war's!",
+          "Es, bulu, dan ekor ikan: pelakunya penguin!", "Лёд, перо и рыбий хвост — это пингвин!", "氷、羽、魚のしっぽ。犯人はペンギン！",
+          "얼음, 깃털, 생선 꼬리! 범인은 펭귄!"),
+    hints=[L("The cat looks guilty, but where's the proof?", "Con mèo trông có tội, nhưng bằng chứng đâu?", "El gato parece culpable, ¿pero y las pruebas?",
+             "O gato parece culpado, mas cadê a prova?", "Le chat a l'air coupable, mais où est la preuve ?", "Die Katze wirkt schuldig, aber wo ist der Beweis?",
+             "Kucing terlihat bersalah, tapi mana buktinya?", "Кот выглядит виноватым, но где доказательства?", "ネコはあやしい。でも証拠は？",
+             "고양이가 수상하지만 증거는요?"),
+           L("Something cold was left on the floor.", "Có thứ gì lạnh lạnh rơi trên sàn.", "Algo frío quedó en el suelo.", "Algo gelado ficou no chão.",
+             "Quelque chose de froid traîne par terre.", "Etwas Kaltes liegt auf dem Boden.", "Ada sesuatu yang dingin di lantai.",
+             "На полу осталось что-то холодное.", "床につめたい物が落ちてる。", "바닥에 차가운 게 떨어져 있어요."),
+           L("A fish tail peeks out behind someone.", "Có cái đuôi cá ló ra sau lưng ai đó.", "Asoma una cola de pez detrás de alguien.",
+             "Um rabo de peixe aparece atrás de alguém.", "Une queue de poisson dépasse derrière quelqu'un.", "Hinter jemandem schaut ein Fischschwanz hervor.",
+             "Ekor ikan mengintip di belakang seseorang.", "За чьей-то спиной торчит рыбий хвост.", "だれかのうしろから魚のしっぽが見える。",
+             "누군가의 뒤에 생선 꼬리가 보여요.")]))
+
+# 44 --------------------------------------------------------- magnifier
+AP = {"A1": ((-1.4, 1.0), "🍎"), "A2": ((1.4, 1.1), "🍏"), "A3": ((0, -1.4), "🍎")}
+level("MAGNIFIER", "the bruised apple is fine inside; the tiny hole in the green one hides the worm", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Worm", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"a3": clip(0.9, show("Fine", 0, 0.9), wiggle("Outside/A3", 0, 8)),
+                   "a1": clip(0.9, show("Fine", 0, 0.9), wiggle("Outside/A1", 0, 8))}),
+    ],
+    "children": bg("#fffde7", True, "#d7ccc8", -3.2) + [
+        obj("Outside", None, [skel({})], children=[e(n, emo, p, 1.9, 10) for n, (p, emo) in AP.items()] + [
+            obj("Bruise", (0.3, -1.6), [sr("shape:circle", [0.55, 0.4], 11, [0.45, 0.25, 0.1, 0.7])]),
+            obj("Hole", (1.15, 0.95), [sr("shape:circle", 0.12, 11, "#3e2723")])]),
+        obj("Inside", None, [skel({"2": clip(0.6, pulse("Worm", 1, 1.5, 0, 0.6)), "3": clip(1.0, rock("Worm", 15))},
+                                  maskInteraction="VisibleInsideMask")], children=[
+            rect(n + "Flesh", p, [1.5, 1.5], "#fff8e1", 40, "circle") for n, (p, emo) in AP.items()] + [
+            e("Worm", "🐛", AP["A2"][0], 0.8, 41, layer=8, comps=[circle(0.5)]),
+            e("Seeds1", "🌰", AP["A1"][0], 0.4, 41), e("Seeds3", "🌰", AP["A3"][0], 0.4, 41)]),
+        e("Fine", "😋", (-1.9, 2.4), 0.7, 70, active=False),
+        glass((1.2, -3.6), [drop_reaction("Outside/A3", [react("a3"), act("WrongOption")], 0.8),
+                            drop_reaction("Outside/A1", [react("a1"), act("WrongOption")], 0.8)]),
+        e("HintHand", "👇", (1.2, 2.3), 0.8, 70, active=False), tick((-1.8, -0.4)),
+    ],
+    "wrong": [{"glass": "Outside/A3"}, {"glass": "Outside/A1"}],
+    "solution": [{"glass": "Inside/Worm"}],
+}, dict(
+    q=L("One apple has a worm inside. Which one?", "Một quả táo có sâu bên trong. Quả nào?", "Una manzana tiene un gusano dentro. ¿Cuál?",
+        "Uma maçã tem uma minhoca dentro. Qual?", "Une pomme cache un ver. Laquelle ?", "In einem Apfel steckt ein Wurm. In welchem?",
+        "Satu apel ada ulatnya. Yang mana?", "В одном яблоке червяк. В каком?", "虫が入ってるリンゴはどれ？", "벌레 먹은 사과는 어느 것일까요?"),
+    win=L("The bruise was nothing. That tiny hole was a door!", "Vết thâm chẳng là gì. Cái lỗ nhỏ mới là cửa ra vào!",
+          "El golpe no era nada. ¡Ese agujerito era una puerta!", "A mancha não era nada. Aquele furinho era uma porta!",
+          "La tache n'était rien. Ce petit trou était une porte !", "Der Fleck war harmlos. Das kleine Loch war eine Tür!",
+          "Memarnya tak apa-apa. Lubang kecil itulah pintunya!", "Синяк — ерунда. А маленькая дырочка — это дверь!",
+          "あざは平気。小さな穴が入り口だった！", "멍은 괜찮았어요. 작은 구멍이 문이었죠!"),
+    hints=[L("A bruise is only skin deep.", "Vết thâm chỉ ở ngoài vỏ.", "Un golpe solo está en la piel.", "A mancha é só na casca.",
+             "Une tache, c'est juste la peau.", "Ein Fleck ist nur auf der Schale.", "Memar hanya di kulit.", "Синяк только на кожуре.",
+             "あざは皮だけ。", "멍은 껍질에만 있어요."),
+           L("Look for a tiny hole.", "Tìm một cái lỗ nhỏ xíu.", "Busca un agujerito.", "Procure um furinho.", "Cherche un tout petit trou.",
+             "Such ein winziges Loch.", "Cari lubang kecil.", "Ищи крошечную дырочку.", "小さな穴をさがして。", "아주 작은 구멍을 찾아요.")]))
+
+# 45 --------------------------------------------------------------- tap
+level("NORMAL", "the cloud is dry: the drops come from a shower up behind it", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Shower:SkeletonAnimation"], "showArt": ["Giraffe:SpriteRenderer"]},
+        root_skel({"cloud": clip(0.9, wiggle("Cloud", 0, 8), show("Cloud/Shrug", 0, 0.9)),
+                   "flower": clip(0.9, wiggle("Flower", 0, 10))}),
+    ],
+    "children": bg("#e3f2fd", True, "#aed581", -3.8) + [
+        tap("Cloud", "☁️", (-0.6, 1.3), 2.6, [act("WrongOption"), react("cloud")], radius=1.1,
+            children=[e("Shrug", "🤷", (1.1, 0.8), 0.7, 30, active=False)]),
+        glow((1.6, 2.3), 1.3),
+        tap("Shower", "🚿", (1.6, 2.3), 1.0, [act("RightOption")], radius=0.5, order=6, comps=[skel({
+            "2": clip(0.6, pulse("", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("", 8))})]),
+        e("Giraffe", "🦒", (2.2, 0.3), 2.4, 4, active=False),
+        obj("Drops", None, [skel({"fall": clip(0.8, *[track("D%d" % i, "position", [[0, [x, 1.6]], [0.8, [x - 0.4, -1.6]]])
+                                                       for i, x in ((1, 1.3), (2, 1.7))])}, animation="fall", loop=True)],
+            children=[e("D%d" % i, "💧", (x, 1.6), 0.4, 7) for i, x in ((1, 1.3), (2, 1.7))]),
+        tap("Flower", "🌷", (1.0, -2.4), 1.4, [act("WrongOption"), react("flower")]),
+        e("Bee", "🐝", (-1.7, -2.6), 0.8, 10),
+        tick((-1.8, -0.6)),
+    ],
+    "wrong": [{"tap": "Cloud"}, {"tap": "Flower"}],
+    "solution": [{"tap": "Shower"}],
+}, dict(
+    q=L("Tap where the rain really comes from", "Chạm vào nơi thật sự tạo ra mưa", "Toca de dónde viene de verdad la lluvia",
+        "Toque de onde a chuva vem de verdade", "Touche d'où vient vraiment la pluie", "Tippe dorthin, wo der Regen wirklich herkommt",
+        "Ketuk asal hujan yang sebenarnya", "Нажми, откуда на самом деле идёт дождь", "雨が本当に出ているところをタップ", "비가 진짜 나오는 곳을 누르세요"),
+    win=L("That cloud was dry. A tall friend is watering the garden!", "Đám mây đó khô queo. Một người bạn cao kều đang tưới vườn!",
+          "Esa nube estaba seca. ¡Un amigo muy alto está regando el jardín!", "Aquela nuvem estava seca. Um amigo bem alto está regando o jardim!",
+          "Ce nuage était sec. Un grand ami arrose le jardin !", "Die Wolke war trocken. Ein großer Freund gießt den Garten!",
+          "Awan itu kering. Teman yang tinggi sedang menyiram taman!", "Облако было сухим. Это высокий друг поливает сад!",
+          "あの雲はカラカラ。背の高いお友だちが水まき中！", "그 구름은 말라 있었어요. 키 큰 친구가 물을 주고 있죠!"),
+    hints=[L("Is that a rain cloud?", "Đó có phải mây mưa không?", "¿Es eso una nube de lluvia?", "Isso é uma nuvem de chuva?",
+             "Est-ce un nuage de pluie ?", "Ist das eine Regenwolke?", "Apakah itu awan hujan?", "Это дождевая туча?", "あれは雨雲？",
+             "저게 비구름일까요?"),
+           L("Follow the drops upwards.", "Lần theo những giọt nước lên trên.", "Sigue las gotas hacia arriba.", "Siga as gotas para cima.",
+             "Suis les gouttes vers le haut.", "Folge den Tropfen nach oben.", "Ikuti tetesannya ke atas.", "Проследи за каплями вверх.",
+             "しずくを上にたどって。", "물방울을 따라 위로 올라가 봐요.")]))
+
+# 46 -------------------------------------------------------------- line
+level("LINE", "the black hole pulls in a straight line; the astronaut floats wide round it", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Astronaut", "end": "Rocket",
+         "nearRadius": 1.0, "runner": "Astronaut", "runTime": 1.6},
+    ],
+    "children": bg("#1a1a40") + [
+        e("Star1", "✨", (-2.1, 2.6), 0.5, 1), e("Star2", "✨", (0.9, -3.9), 0.5, 1), e("Planet", "🪐", (-1.6, -0.9), 1.1, 1),
+        e("Astronaut", "🧑‍🚀", (-1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
+        e("Rocket", "🚀", (1.8, 2.3), 1.3, 10, tag="Hint", comps=[circle(0.6)]),
+        obj("BlackHole", (0.2, -0.3), [sr("shape:circle", 3.0, 1, "#000000"), circle(1.45)], tag="Wall",
+            children=[e("Swirl", "🌀", (0, 0), 1.6, 2, comps=[skel({"spin": clip(2.0, track("", "rotation", [[0, 0], [2.0, -360]]))},
+                                                                  animation="spin", loop=True)])]),
+        obj("Comet", (-1.6, 1.6), [sr("shape:circle", 1.4, 1, [1, 0.6, 0.2, 0.2]), circle(0.65)], tag="Wall",
+            children=[e("Rock", "☄️", (0, 0), 1.0, 2)]),
+        line_dots([(-0.3, -3.6), (1.2, -3.3), (2.3, -2.2), (2.5, -0.6), (2.4, 0.8), (2.1, 1.6)]),
+        tick((-1.8, -2.0)),
+    ],
+    "wrong": [{"draw": [[-1.8, -3.3], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -3.3], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
+    "solution": [{"draw": [[-1.8, -3.3], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.6, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
+}, dict(
+    q=L("Float the astronaut back to the rocket", "Đưa phi hành gia bay về tên lửa", "Lleva al astronauta flotando hasta el cohete",
+        "Leve o astronauta flutuando até o foguete", "Ramène l'astronaute à la fusée", "Bring den Astronauten zurück zur Rakete",
+        "Bawa astronaut melayang kembali ke roket", "Верни космонавта к ракете", "宇宙飛行士をロケットまで連れてって",
+        "우주 비행사를 로켓까지 데려가요"),
+    win=L("Round the black hole and the comet, and home in time for dinner!", "Vòng qua hố đen và sao chổi, về kịp bữa tối!",
+          "Rodeando el agujero negro y el cometa, ¡a casa para cenar!", "Contornando o buraco negro e o cometa, em casa para o jantar!",
+          "Autour du trou noir et de la comète, et à la maison pour le dîner !", "Um das Schwarze Loch und den Kometen herum, pünktlich zum Essen!",
+          "Memutari lubang hitam dan komet, pulang tepat waktu makan malam!", "Мимо чёрной дыры и кометы — и домой к ужину!",
+          "ブラックホールとすい星をよけて、夕飯までに帰還！", "블랙홀과 혜성을 돌아서 저녁 시간에 맞춰 귀환!"),
+    hints=[L("The left side has a comet.", "Phía trái có sao chổi.", "Por la izquierda hay un cometa.", "Do lado esquerdo tem um cometa.",
+             "À gauche, il y a une comète.", "Links fliegt ein Komet.", "Di sisi kiri ada komet.", "Слева летит комета.", "左にはすい星がある。",
+             "왼쪽에는 혜성이 있어요."),
+           L("Go along the bottom, then up the right side.", "Đi dọc phía dưới, rồi lên phía phải.", "Ve por abajo y sube por la derecha.",
+             "Vá por baixo e suba pela direita.", "Passe par le bas, puis remonte à droite.", "Unten entlang, dann rechts hoch.",
+             "Lewat bawah, lalu naik di sisi kanan.", "Низом, а потом вверх справа.", "下を通って、右側を上へ。", "아래로 지나서 오른쪽으로 올라가요.")]))
+
+# 47 -------------------------------------------------------------- drag
+level("DRAG isNear false", "hiding the mouse in the box fails; taking the cat's glasses away means it can't see", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Glasses:DragDrop",
+         "subDrags": ["Mouse:DragDrop"], "distance": 1.8, "isNear": False, "isChangePosition": True, "targetChange": "Shelf",
+         "InteractionInfo": {"target": "Eyes", "anims": ["Cat:SkeletonAnimation"]},
+         "showAnim": ["Cat:SkeletonAnimation"], "showArt": ["Cat/Dizzy:SpriteRenderer"], "hideArt": ["Mouse/Fear:SpriteRenderer"]},
+        root_skel({"box": clip(1.0, show("Cat/Look", 0, 1.0), wiggle("Box", 0.2, 8))}),
+    ],
+    "children": bg("#fce4ec", True, "#d7ccc8", -3.8) + [
+        e("Cat", "😼", (0.4, 1.0), 2.6, 10, comps=[skel({"2": clip(0.6, wiggle("", 0, 12)), "3": clip(1.0, rock("", 6))})],
+          children=[e("Dizzy", "💫", (0, 1.5), 0.8, 12, active=False), e("Look", "👀", (-1.2, -0.3), 0.6, 30, active=False)]),
+        obj("Eyes", (0.4, 1.25)),
+        e("Glasses", "👓", (0.4, 1.25), 1.4, 20, comps=[circle(0.65), {"type": "DragDrop", "autoBack": False}],
+          children=[marker((0, -0.9), "👆")]),
+        rect("ShelfBoard", (-1.7, -0.9), [1.6, 0.15], "#8d6e63", 5), obj("Shelf", (-1.7, -0.6)),
+        e("Box", "📦", (1.7, -2.2), 1.5, 8),
+        e("Mouse", "🐭", (-1.2, -2.8), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"},
+            drop_reaction("Box", [react("box"), act("WrongOption")], 1.2)],
+          children=[e("Fear", "😰", (0.6, 0.6), 0.5, 21)]),
+        tick((1.9, -0.4)),
+    ],
+    "wrong": [{"drag": "Mouse", "to": "Box"}],
+    "solution": [{"drag": "Glasses", "to": [-1.9, -2.2]}],
+}, dict(
+    q=L("Hide the mouse from the cat!", "Giấu chuột khỏi con mèo!", "¡Esconde al ratón del gato!", "Esconda o rato do gato!",
+        "Cache la souris du chat !", "Versteck die Maus vor der Katze!", "Sembunyikan tikus dari kucing!", "Спрячь мышку от кота!",
+        "ネズミをネコから隠して！", "고양이에게서 생쥐를 숨겨 주세요!"),
+    win=L("The cat stared at the box. Without glasses it sees nothing at all!", "Mèo dán mắt vào cái hộp. Không kính thì nó chẳng thấy gì!",
+          "El gato miraba la caja. ¡Sin gafas no ve nada!", "O gato encarou a caixa. Sem óculos ele não vê nada!",
+          "Le chat fixait la boîte. Sans lunettes, il ne voit plus rien !", "Die Katze starrte auf die Kiste. Ohne Brille sieht sie gar nichts!",
+          "Kucing menatap kotak. Tanpa kacamata ia tak melihat apa pun!", "Кот уставился на коробку. Без очков он не видит ничего!",
+          "ネコは箱をじっと見てた。メガネがなければ何も見えない！", "고양이가 상자를 쳐다봤죠. 안경이 없으면 아무것도 안 보여요!"),
+    hints=[L("The cat is watching every hiding place.", "Mèo đang canh mọi chỗ trốn.", "El gato vigila cada escondite.",
+             "O gato vigia todo esconderijo.", "Le chat surveille chaque cachette.", "Die Katze beobachtet jedes Versteck.",
+             "Kucing mengawasi setiap tempat sembunyi.", "Кот следит за каждым укрытием.", "ネコはかくれ場所を全部見張ってる。",
+             "고양이가 숨을 곳을 다 지켜봐요."),
+           L("What helps the cat see? Take it away.", "Cái gì giúp mèo nhìn thấy? Lấy nó đi.", "¿Qué ayuda al gato a ver? Quítaselo.",
+             "O que ajuda o gato a enxergar? Tire isso dele.", "Qu'est-ce qui aide le chat à voir ? Enlève-le.", "Was hilft der Katze beim Sehen? Nimm es weg.",
+             "Apa yang membantu kucing melihat? Ambil itu.", "Что помогает коту видеть? Забери это.", "ネコが見えるのは何のおかげ？それを取って。",
+             "고양이가 뭘로 보나요? 그걸 치워요.")]))
+
+# 48 ------------------------------------------------------------- erase
+level("ERASE", "the mound is a hamster's burrow; the muddy-pawed dog sits on its bone", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Dog:ScratchSurface"],
+         "subEraseList": ["Mound:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.45,
+         "showAnim": ["Bone:SkeletonAnimation"], "showArt": ["Pup:SpriteRenderer"], "hideArt": ["Mud1:SpriteRenderer", "Mud2:SpriteRenderer"]},
+        root_skel({"mound": clip(1.0, show("Hamster", 0, 1.0), hop("Hamster", (1.5, 0.9), 0.4), show("Hamster/Hey", 0.2, 1.0))}),
+    ],
+    "children": bg("#f1f8e9", True, "#a1887f", -2.5, 5) + [
+        e("Bone", "🦴", (-0.4, -1.15), 0.8, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.8, 0.6)),
+                                                           "3": clip(1.0, rock("", 10), stay("", (-0.4, -1.15)))})]),
+        scratch("Dog", (-0.6, -1.4), 2.8, "emoji:🐕", order=20, brush=0.45, kids=[marker((0, 1.7))]),
+        obj("Mud1", (-1.5, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
+        obj("Mud2", (0.3, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
+        e("Pup", "🐶", (-1.9, -0.1), 1.0, 22, active=False),
+        e("Hamster", "🐹", (1.5, 0.9), 0.8, 25, active=False, children=[e("Hey", "💢", (0.5, 0.5), 0.5, 30, active=False)]),
+        scratch("Mound", (1.5, 0.8), [1.9, 1.1], color="#6d4c41", order=20, brush=0.4),
+        e("Flag", "🚩", (1.9, 1.6), 0.8, 21),
+        sponge(), tick((1.8, -2.6)),
+    ],
+    "wrong": [{"scratch": "Mound", "share": 0.6}],
+    "solution": [{"scratch": "Dog", "share": 0.7}],
+}, dict(
+    q=L("Where did the dog bury its bone?", "Chú chó chôn khúc xương ở đâu?", "¿Dónde enterró el perro su hueso?", "Onde o cachorro enterrou o osso?",
+        "Où le chien a-t-il enterré son os ?", "Wo hat der Hund seinen Knochen vergraben?", "Di mana anjing mengubur tulangnya?",
+        "Где собака закопала кость?", "犬はどこに骨をうめた？", "강아지는 뼈를 어디에 묻었을까요?"),
+    win=L("It never buried it. It's been sitting on it all along!", "Nó chẳng chôn gì cả. Nó ngồi lên khúc xương từ nãy giờ!",
+          "Nunca lo enterró. ¡Lleva todo el rato sentado encima!", "Ele nunca enterrou. Estava sentado em cima o tempo todo!",
+          "Il ne l'a jamais enterré. Il était assis dessus depuis le début !", "Er hat ihn nie vergraben. Er sitzt die ganze Zeit drauf!",
+          "Ia tak pernah menguburnya. Dari tadi ia duduk di atasnya!", "Она её не закапывала. Всё это время сидела на ней!",
+          "うめてなんかいない。ずっとその上にすわってた！", "묻은 적 없어요. 계속 그 위에 앉아 있었죠!"),
+    hints=[L("The flag is too obvious.", "Lá cờ quá lộ liễu.", "La bandera es demasiado obvia.", "A bandeira é óbvia demais.",
+             "Le drapeau est trop évident.", "Die Flagge ist zu offensichtlich.", "Benderanya terlalu jelas.", "Флажок — слишком очевидно.",
+             "旗はわかりやすすぎる。", "깃발은 너무 뻔해요."),
+           L("Muddy paws, but it hasn't moved. Look under the dog.", "Chân lấm bùn mà chẳng nhúc nhích. Nhìn dưới con chó.",
+             "Patas con barro, pero no se ha movido. Mira debajo del perro.", "Patas sujas, mas ele não saiu do lugar. Olhe embaixo do cachorro.",
+             "Pattes boueuses, mais il n'a pas bougé. Regarde sous le chien.", "Schmutzige Pfoten, aber er bewegt sich nicht. Schau unter den Hund.",
+             "Kaki berlumpur, tapi ia tak bergerak. Lihat di bawah anjing.", "Лапы в грязи, а она не сдвинулась. Загляни под собаку.",
+             "足はどろだらけなのに動かない。犬の下を見て。", "발은 흙투성인데 꼼짝 안 해요. 강아지 밑을 봐요.")]))
+
+# 49 -------------------------------------------------------------- find
+level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the cow; the lemon is a decoy", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
+         "listMainEvidence": ["C1:Evidence", "C2:Evidence", "C3:Evidence"], "listSubEvidence": ["Lemon:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation", "Hen:SkeletonAnimation"]},
+        root_skel({"lemon": clip(0.9, show("Sour", 0, 0.9), wiggle("Hen", 0, 10))}),
+    ],
+    "children": bg("#fffde7", True, "#c5e1a5", -3.7) + [
+        e("Hen", "🐔", (1.8, -2.8), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.8, -2.8), 0.3, 0, 1.0))})]),
+        e("Sour", "😖", (1.1, -1.9), 0.6, 30, active=False),
+        e("HatC", "👒", (-1.5, 1.3), 1.3, 12), evidence("C1", "🐥", (-1.5, 1.0), small=0.5, order=11),
+        e("Cup", "🍵", (1.5, 0.9), 1.2, 12), evidence("C2", "🐥", (1.5, 1.35), small=0.45, order=11),
+        e("Cow", "🐄", (-0.6, -1.8), 2.6, 10), evidence("C3", "🐥", (-1.0, -0.7), small=0.45, order=11),
+        evidence("Lemon", "🍋", (0.3, 2.3), small=0.5, order=11, extra=[react("lemon"), act("WrongOption")]),
+        tray(3, "🐥", (0, 3.2 - 0.7)), bg_fade(), tick((1.8, -0.6)),
+    ],
+    "wrong": [{"open": "Lemon"}],
+    "solution": [{"open": "C1"}, {"open": "C2"}, {"open": "C3"}],
+}, dict(
+    q=L("Find the 3 lost chicks", "Tìm 3 chú gà con đi lạc", "Encuentra los 3 pollitos perdidos", "Encontre os 3 pintinhos perdidos",
+        "Trouve les 3 poussins perdus", "Finde die 3 verlorenen Küken", "Temukan 3 anak ayam yang hilang", "Найди 3 потерявшихся цыплёнка",
+        "まいごのヒヨコ3羽をさがして", "길 잃은 병아리 3마리를 찾으세요"),
+    win=L("Under the hat, in the cup, on the cow. Mum can breathe again!", "Dưới mũ, trong tách, trên lưng bò. Mẹ thở phào rồi!",
+          "Bajo el sombrero, en la taza y sobre la vaca. ¡Mamá respira!", "Embaixo do chapéu, na xícara e em cima da vaca. A mamãe respira aliviada!",
+          "Sous le chapeau, dans la tasse, sur la vache. Maman respire !", "Unterm Hut, in der Tasse, auf der Kuh. Mama atmet auf!",
+          "Di bawah topi, di cangkir, di atas sapi. Induknya lega!", "Под шляпой, в чашке и на корове. Мама спокойна!",
+          "ぼうしの下、カップの中、ウシの上。ママもひと安心！", "모자 밑, 찻잔 속, 소 위에! 엄마가 안심했어요!"),
+    hints=[L("Something yellow peeks under the hat.", "Có gì vàng vàng ló ra dưới mũ.", "Algo amarillo asoma bajo el sombrero.",
+             "Algo amarelo aparece embaixo do chapéu.", "Quelque chose de jaune dépasse sous le chapeau.", "Etwas Gelbes lugt unter dem Hut hervor.",
+             "Ada yang kuning mengintip di bawah topi.", "Из-под шляпы выглядывает что-то жёлтое.", "ぼうしの下から黄色いものが見える。",
+             "모자 밑으로 노란 게 보여요."),
+           L("Who's having a bath in the tea?", "Ai đang tắm trong tách trà?", "¿Quién se baña en el té?", "Quem está tomando banho no chá?",
+             "Qui prend un bain dans le thé ?", "Wer badet im Tee?", "Siapa yang mandi di teh?", "Кто купается в чае?", "お茶でお風呂に入ってるのはだれ？",
+             "누가 찻잔에서 목욕해요?"),
+           L("The cow has a passenger.", "Con bò có hành khách.", "La vaca lleva un pasajero.", "A vaca tem um passageiro.",
+             "La vache a un passager.", "Die Kuh hat einen Fahrgast.", "Sapi punya penumpang.", "У коровы есть пассажир.",
+             "ウシにお客さんが乗ってる。", "소 위에 승객이 있어요.")]))
+
+# 50 --------------------------------------------------------- magnifier
+BU = [(-1.5, 1.3), (1.4, 1.4), (-1.3, -1.3), (1.5, -1.2)]
+level("MAGNIFIER", "the bush with eyes hides only an owl; the spy is in the quietest bush", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Spy", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"owl": clip(0.9, show("Hoot", 0, 0.9), wiggle("Outside/B1", 0, 8))}),
+    ],
+    "children": bg("#e8f5e9", True, "#8bc34a", -3.5) + [
+        e("House", "🏠", (0, 2.5), 1.0, 1),
+        obj("Outside", None, [skel({})], children=[e("B%d" % i, "🌳", p, 1.9, 10) for i, p in enumerate(BU)] + [
+            e("Eyes", "👀", (BU[1][0], BU[1][1] + 0.1), 0.6, 11)]),
+        obj("Inside", None, [skel({"2": clip(0.6, pulse("Spy", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("Spy", 8))},
+                                  maskInteraction="VisibleInsideMask")], children=[
+            rect("Leaves%d" % i, p, [1.7, 1.7], [0.2, 0.5, 0.2, 0.8], 40, "circle") for i, p in enumerate(BU)] + [
+            e("Spy", "🕵️", BU[2], 1.1, 41, layer=8, comps=[circle(0.55)]), e("Owl", "🦉", BU[1], 1.0, 41),
+            e("Nest", "🪹", BU[0], 0.9, 41), e("Ball", "⚽", BU[3], 0.7, 41)]),
+        e("Hoot", "💬", (BU[1][0] + 0.9, BU[1][1] + 0.9), 0.6, 70, active=False),
+        glass((0, -3.6), [drop_reaction("Outside/B1", [react("owl"), act("WrongOption")], 0.8)]),
+        e("HintHand", "👇", (BU[2][0], BU[2][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
+    ],
+    "wrong": [{"glass": "Outside/B1"}],
+    "solution": [{"glass": "Inside/Spy"}],
+}, dict(
+    q=L("A spy is hiding in a bush. Which one?", "Một điệp viên trốn trong bụi cây. Bụi nào?", "Un espía se esconde en un arbusto. ¿En cuál?",
+        "Um espião se esconde numa moita. Qual?", "Un espion se cache dans un buisson. Lequel ?", "Ein Spion versteckt sich in einem Busch. In welchem?",
+        "Ada mata-mata di semak. Semak yang mana?", "В кустах прячется шпион. В каких?", "スパイが茂みにかくれてる。どれ？",
+        "스파이가 덤불에 숨어 있어요. 어느 덤불일까요?"),
+    win=L("The eyes belonged to an owl. A real spy never peeks!", "Đôi mắt là của cú mèo. Điệp viên thật chẳng bao giờ ló mặt!",
+          "Los ojos eran de un búho. ¡Un espía de verdad nunca asoma!", "Os olhos eram de uma coruja. Espião de verdade nunca espia!",
+          "Les yeux étaient ceux d'un hibou. Un vrai espion ne pointe jamais le nez !", "Die Augen gehörten einer Eule. Ein echter Spion lugt nie!",
+          "Mata itu milik burung hantu. Mata-mata sejati tak pernah mengintip!", "Глаза были совиные. Настоящий шпион не высовывается!",
+          "目はフクロウのだった。本物のスパイはのぞいたりしない！", "눈은 부엉이 거였어요. 진짜 스파이는 절대 안 엿봐요!"),
+    hints=[L("A good spy doesn't show its eyes.", "Điệp viên giỏi không để lộ mắt.", "Un buen espía no enseña los ojos.",
+             "Um bom espião não mostra os olhos.", "Un bon espion ne montre pas ses yeux.", "Ein guter Spion zeigt seine Augen nicht.",
+             "Mata-mata hebat tak menunjukkan matanya.", "Хороший шпион глаза не показывает.", "いいスパイは目を見せない。",
+             "훌륭한 스파이는 눈을 안 보여요."),
+           L("Check the bush at the bottom left.", "Xem bụi cây dưới bên trái.", "Mira el arbusto de abajo a la izquierda.",
+             "Veja a moita de baixo à esquerda.", "Regarde le buisson en bas à gauche.", "Prüf den Busch unten links.",
+             "Periksa semak di kiri bawah.", "Проверь куст слева внизу.", "左下の茂みを調べて。", "왼쪽 아래 덤불을 봐요.")]))

@@ -1,0 +1,387 @@
+# Levels 51-60, the hardest; the last one ends on the crocodile that looks like a log.
+from lib import *
+
+L = lambda *s: list(s)  # noqa: E731
+
+# 51 --------------------------------------------------------------- tap
+level("NORMAL", "the oldest one is not Grandpa or the dinosaur toy but the mountain", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Mountain:SkeletonAnimation"], "showArt": ["Mountain/Cake:SpriteRenderer"]},
+        root_skel({"grandpa": clip(0.9, wiggle("Grandpa", 0, 8), show("Grandpa/Young", 0, 0.9)),
+                   "dino": clip(0.9, hop("Dino", (1.5, -2.6), 0.3), show("Dino/Squeak", 0, 0.9))}),
+    ],
+    "children": bg("#e0f7fa", True, "#c5e1a5", -3.6) + [
+        glow((0.3, 1.3), 2.6),
+        tap("Mountain", "🏔️", (0.3, 1.3), 2.8, [act("RightOption")], radius=1.1, order=2, comps=[skel({
+            "2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.04))})],
+            children=[e("Cake", "🎂", (1.0, 1.0), 0.6, 5, active=False)]),
+        tap("Grandpa", "👴", (-1.5, -1.9), 1.8, [act("WrongOption"), react("grandpa")],
+            children=[e("Young", "😤", (0.8, 0.9), 0.6, 30, active=False)]),
+        tap("Dino", "🦕", (1.5, -2.6), 1.3, [act("WrongOption"), react("dino")],
+            children=[e("Squeak", "🧸", (0.6, 0.7), 0.5, 30, active=False)]),
+        e("Tree", "🌲", (2.2, -0.9), 1.3, 3),
+        tick((-1.8, 2.2)),
+    ],
+    "wrong": [{"tap": "Grandpa"}, {"tap": "Dino"}],
+    "solution": [{"tap": "Mountain"}],
+}, dict(
+    q=L("Tap the oldest one", "Chạm vào thứ già nhất", "Toca lo más antiguo", "Toque no mais antigo", "Touche le plus vieux",
+        "Tippe auf das Älteste", "Ketuk yang paling tua", "Нажми на самое старое", "いちばん年をとっているのをタップ", "가장 오래된 것을 누르세요"),
+    win=L("Grandpa is 80. The mountain is millions of years old!", "Ông 80 tuổi. Ngọn núi thì hàng triệu năm tuổi!",
+          "El abuelo tiene 80. ¡La montaña, millones de años!", "O vovô tem 80. A montanha tem milhões de anos!",
+          "Papi a 80 ans. La montagne, des millions d'années !", "Opa ist 80. Der Berg ist Millionen Jahre alt!",
+          "Kakek 80 tahun. Gunung itu jutaan tahun!", "Дедушке 80. А горе — миллионы лет!", "おじいちゃんは80才。山は何百万才！",
+          "할아버지는 80살, 산은 수백만 살!"),
+    hints=[L("It doesn't have to be a person.", "Không nhất thiết phải là người.", "No tiene que ser una persona.", "Não precisa ser uma pessoa.",
+             "Ce n'est pas forcément une personne.", "Es muss kein Mensch sein.", "Tidak harus manusia.", "Это не обязательно человек.",
+             "人とはかぎらない。", "사람이 아닐 수도 있어요."),
+           L("The dinosaur is a toy. What was here before everyone?", "Khủng long là đồ chơi. Thứ gì có trước tất cả?",
+             "El dinosaurio es de juguete. ¿Qué estaba aquí antes que todos?", "O dinossauro é de brinquedo. O que estava aqui antes de todos?",
+             "Le dinosaure est un jouet. Qu'est-ce qui était là avant tout le monde ?", "Der Dino ist ein Spielzeug. Was war vor allen da?",
+             "Dinosaurus itu mainan. Apa yang ada sebelum semuanya?", "Динозавр игрушечный. Что было здесь раньше всех?",
+             "恐竜はおもちゃ。みんなより前からあるのは？", "공룡은 장난감이에요. 모두보다 먼저 있던 건?")]))
+
+# 52 ------------------------------------------------------------ option
+d = option_level("the baby cries louder at the first idea; the second makes it giggle", 2,
+                 ("Baby", "👶", (0, 0.4), 2.0),
+                 [("🪇", (-1.8, -3.3), (-0.9, 0.6)), ("🎵", (0, -3.3), (0.9, 1.2)), ("🤪", (1.8, -3.3), (1.0, 0.2))],
+                 "😭", ["Giggle", "Hearts"], ["Baby"],
+                 bg("#fce4ec", True, "#f8bbd0", -3.7) + [
+                     e("Crib", "🛏️", (0, -0.9), 2.6, 5),
+                     e("Giggle", "😆", (0, 0.4), 1.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Hearts", "💕", (1.2, 1.7), 0.8, 12, active=False, comps=[skel(dance_clip())])])
+level("OPTION variant 2", "babies protest the first idea; the second one makes it laugh", d, dict(
+    q=L("Make the crying baby laugh!", "Làm em bé đang khóc bật cười!", "¡Haz reír al bebé que llora!", "Faça o bebê chorão rir!",
+        "Fais rire le bébé qui pleure !", "Bring das weinende Baby zum Lachen!", "Buat bayi yang menangis tertawa!", "Рассмеши плачущего малыша!",
+        "泣いている赤ちゃんを笑わせて！", "우는 아기를 웃게 해 주세요!"),
+    win=L("Babies always protest the first idea. Then: giggles!", "Em bé luôn phản đối ý đầu tiên. Sau đó: cười khúc khích!",
+          "Los bebés siempre protestan con la primera idea. Luego: ¡risas!", "Bebês sempre protestam na primeira ideia. Depois: risadas!",
+          "Un bébé proteste toujours à la première idée. Ensuite : les rires !", "Babys protestieren immer bei der ersten Idee. Dann: Kichern!",
+          "Bayi selalu protes pada ide pertama. Lalu: cekikikan!", "Малыши всегда против первой идеи. А потом — смех!",
+          "赤ちゃんは最初はいやがる。そのあとはニコニコ！", "아기는 처음엔 늘 싫대요. 그다음엔 까르르!"),
+    hints=[L("The first idea always makes it worse.", "Ý đầu tiên lúc nào cũng làm tệ hơn.", "La primera idea siempre lo empeora.",
+             "A primeira ideia sempre piora.", "La première idée empire toujours les choses.", "Die erste Idee macht es immer schlimmer.",
+             "Ide pertama selalu memperburuk.", "Первая идея всегда делает хуже.", "最初の案はいつも逆効果。", "첫 번째 방법은 늘 역효과예요."),
+           L("Don't give up: try again.", "Đừng bỏ cuộc: thử lại đi.", "No te rindas: prueba otra vez.", "Não desista: tente de novo.",
+             "N'abandonne pas : réessaie.", "Gib nicht auf: nochmal!", "Jangan menyerah: coba lagi.", "Не сдавайся: попробуй ещё.",
+             "あきらめないで。もう一回。", "포기하지 말고 다시 해 봐요.")]))
+
+# 53 -------------------------------------------------------------- drag
+CAT = (0.5, 0.9)
+level("DRAG", "the cat laughs at the trap; a bell round its neck warns the mice of every step", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Bell:DragDrop",
+         "subDrags": ["Trap:DragDrop"], "distance": 1.2, "isChangePosition": True, "targetChange": "Neck",
+         "InteractionInfo": {"target": "Neck", "anims": ["Cat:SkeletonAnimation"]},
+         "showAnim": ["Mice:SkeletonAnimation"], "showArt": ["Ding:SpriteRenderer"], "hideArt": ["Mice/Scared:SpriteRenderer"]},
+        root_skel({"trap": clip(1.0, swap("Cat", "😹", "🐱"), show("Haha", 0, 1.0))}),
+    ],
+    "children": bg("#fff3e0", True, "#d7ccc8", -3.7) + [
+        e("Cat", "🐱", CAT, 2.4, 10, comps=[skel({"2": clip(0.6, wiggle("", 0, 8))})]),
+        obj("Neck", (CAT[0], CAT[1] - 0.9)),
+        e("Ding", "🎶", (CAT[0] + 1.3, CAT[1] - 0.5), 0.7, 30, active=False),
+        e("Haha", "💬", (CAT[0] - 1.3, CAT[1] + 0.9), 0.7, 30, active=False),
+        obj("Mice", (0, 0), [skel({"3": clip(1.0, hop("M1", (-1.9, -2.9), 0.3), hop("M2", (-1.1, -3.0), 0.3, 0.5, 0.5))})], children=[
+            e("M1", "🐭", (-1.9, -2.9), 0.9, 10), e("M2", "🐭", (-1.1, -3.0), 0.8, 10),
+            e("Scared", "😨", (-1.5, -2.1), 0.6, 30)]),
+        e("Trap", "🪤", (1.8, -3.3), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
+                                                   drop_reaction("Cat", [react("trap"), act("WrongOption")], 1.6)]),
+        e("Bell", "🔔", (0.3, -2.4), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"}], children=[marker((0.8, 0.6), "👈")]),
+        tick((-1.8, 2.2)),
+    ],
+    "wrong": [{"drag": "Trap", "to": "Cat"}],
+    "solution": [{"drag": "Bell", "to": "Neck"}],
+}, dict(
+    q=L("Help the mice hear the cat coming", "Giúp lũ chuột nghe thấy mèo đang tới", "Ayuda a los ratones a oír venir al gato",
+        "Ajude os ratos a ouvirem o gato chegando", "Aide les souris à entendre le chat arriver", "Hilf den Mäusen, die Katze kommen zu hören",
+        "Bantu tikus mendengar kucing datang", "Помоги мышам услышать, что идёт кот", "ネコが来るのがネズミにわかるようにして",
+        "생쥐들이 고양이 오는 소리를 듣게 해 주세요"),
+    win=L("A bell on the cat: now every step goes ding!", "Đeo chuông cho mèo: giờ mỗi bước đều kêu leng keng!",
+          "Un cascabel al gato: ¡ahora cada paso suena!", "Um sino no gato: agora cada passo faz blim!", "Une clochette au chat : chaque pas fait ding !",
+          "Eine Glocke für die Katze: Jetzt macht jeder Schritt Kling!", "Lonceng di leher kucing: setiap langkah berbunyi ting!",
+          "Колокольчик на коте — теперь каждый шаг звенит!", "ネコにすず。これで一歩ごとにチリン！", "고양이에게 방울을! 이제 걸을 때마다 딸랑!"),
+    hints=[L("The cat just laughs at traps.", "Mèo chỉ cười vào cái bẫy.", "El gato se ríe de las trampas.", "O gato ri das ratoeiras.",
+             "Le chat se moque des pièges.", "Die Katze lacht über Fallen.", "Kucing hanya menertawakan perangkap.", "Кот только смеётся над мышеловками.",
+             "ネコはワナなんて笑うだけ。", "고양이는 덫을 비웃어요."),
+           L("What makes a sound with every step?", "Thứ gì kêu lên ở mỗi bước đi?", "¿Qué suena a cada paso?", "O que faz barulho a cada passo?",
+             "Qu'est-ce qui sonne à chaque pas ?", "Was klingt bei jedem Schritt?", "Apa yang berbunyi di setiap langkah?",
+             "Что звенит при каждом шаге?", "一歩ごとに鳴るものは？", "걸을 때마다 소리 나는 건?")]))
+
+# 54 -------------------------------------------------------------- line
+level("LINE", "the short way to mum leaves the little brother behind; pick him up first", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Duckling", "end": "Mum",
+         "nearRadius": 1.0, "runner": "Duckling", "runTime": 1.8},
+    ],
+    "children": bg("#e8f5e9", True, "#4fc3f7", 1.2, 3) + [
+        e("Duckling", "🐥", (-1.8, -3.3), 1.0, 10, comps=[circle(0.5)]),
+        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5)]),
+        e("Mum", "🦆", (-1.7, 2.2), 1.4, 10, comps=[circle(0.6)]),
+        obj("FoxZone", (-0.2, -0.6), [sr("shape:circle", 2.6, 1, [0.9, 0.4, 0.1, 0.18]), circle(1.25)], tag="Wall",
+            children=[e("Fox", "🦊", (0, 0), 1.4, 3)]),
+        line_dots([(-0.6, -3.5), (0.9, -3.0), (1.8, -2.2), (2.4, -0.4), (1.8, 1.3), (0.4, 2.2), (-0.8, 2.5)]),
+        tick((1.8, 2.3)),
+    ],
+    "wrong": [{"draw": [[-1.8, -3.3], [-2.5, -1.5], [-2.5, 0.5], [-1.7, 2.2]]},
+              {"draw": [[-1.8, -3.3], [-0.2, -0.6], [-1.7, 2.2]]}],
+    "solution": [{"draw": [[-1.8, -3.3], [-0.5, -3.6], [1.0, -3.1], [2.0, -1.4], [2.4, 0.0], [1.6, 1.5], [0.2, 2.4], [-1.7, 2.2]]}],
+}, dict(
+    q=L("Lead the duckling to mum. Leave nobody behind!", "Dẫn vịt con về với mẹ. Đừng bỏ lại ai!", "Lleva al patito con mamá. ¡Que nadie se quede atrás!",
+        "Leve o patinho à mamãe. Ninguém fica para trás!", "Mène le caneton à maman. N'oublie personne !", "Bring das Entlein zu Mama. Niemand bleibt zurück!",
+        "Antar bebek kecil ke induk. Jangan ada yang tertinggal!", "Отведи утёнка к маме. Никого не забудь!", "子ガモをママのところへ。だれも置いていかないで！",
+        "아기 오리를 엄마에게 데려가요. 아무도 두고 가지 마요!"),
+    win=L("The short way left little brother behind. Family first!", "Đường tắt bỏ quên em trai. Gia đình là trên hết!",
+          "El atajo dejaba atrás al hermanito. ¡La familia primero!", "O atalho deixava o irmãozinho para trás. Família em primeiro lugar!",
+          "Le raccourci oubliait le petit frère. La famille d'abord !", "Der kurze Weg ließ den kleinen Bruder zurück. Familie zuerst!",
+          "Jalan pintas meninggalkan adik. Keluarga nomor satu!", "Короткий путь бросал братишку. Семья важнее!", "近道だと弟が置いてけぼり。家族がいちばん！",
+          "지름길로 가면 동생을 두고 가요. 가족이 먼저!"),
+    hints=[L("Someone small is alone on the right.", "Có một bé nhỏ đứng một mình bên phải.", "Alguien pequeño está solo a la derecha.",
+             "Alguém pequenino está sozinho à direita.", "Un petit est tout seul à droite.", "Rechts ist jemand Kleines allein.",
+             "Ada si kecil sendirian di kanan.", "Справа кто-то маленький совсем один.", "右に小さな子がひとりぼっち。", "오른쪽에 꼬마가 혼자 있어요."),
+           L("Go by the little brother, around the fox, then to mum.", "Ghé qua em trai, vòng qua cáo, rồi tới mẹ.",
+             "Pasa por el hermanito, rodea al zorro y ve con mamá.", "Passe pelo irmãozinho, contorne a raposa e vá até a mamãe.",
+             "Passe par le petit frère, contourne le renard, puis va vers maman.", "Über den kleinen Bruder, um den Fuchs herum, dann zu Mama.",
+             "Lewati adik, memutari rubah, lalu ke induk.", "Через братишку, в обход лисы — и к маме.", "弟のところを通って、キツネをよけて、ママへ。",
+             "동생에게 들렀다가 여우를 돌아서 엄마에게 가요.")]))
+
+# 55 ------------------------------------------------------------- erase
+level("ERASE", "the owl can only play at night: rub the daytime sky away", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Day:ScratchSurface"],
+         "subEraseList": ["Hollow:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Owl:SkeletonAnimation"], "showArt": ["Owl/Awake:SpriteRenderer"], "hideArt": ["Owl/Zzz:SpriteRenderer"]},
+        root_skel({"hollow": clip(1.0, show("Owl/Grr", 0, 1.0), wiggle("Owl", 0, 8))}),
+    ],
+    "children": bg("#1a237e") + [
+        e("Moon", "🌕", (1.4, 2.1), 1.1, 2), e("Stars", "✨", (-1.2, 2.3), 0.8, 2), e("Stars2", "✨", (0.2, 1.2), 0.6, 2),
+        scratch("Day", (0, 1.4), [8, 4.2], "shape:rect", "#81d4fa", order=15, brush=0.6, kids=[
+            obj("DaySun", (0, 0), [sr("emoji:☀️", 0.01, 1)]), marker((0, -1.6), "👆")]),
+        rect("Ground", (0, -3.0), [8, 4.0], "#33691e", 16),
+        e("Tree", "🌳", (-0.6, -1.6), 3.4, 17),
+        scratch("Hollow", (-0.9, -1.0), 0.9, color="#3e2723", order=19, brush=0.3),
+        e("Owl", "🦉", (0.7, -1.1), 1.1, 20, comps=[skel({"2": clip(0.6, hop("", (0.7, -1.1), 0.4, 0, 0.6)),
+                                                        "3": clip(1.0, rock("", 8))})],
+          children=[e("Zzz", "💤", (0.6, 0.6), 0.5, 21), e("Awake", "🤩", (0.6, 0.6), 0.5, 21, active=False),
+                    e("Grr", "😠", (-0.6, 0.6), 0.5, 21, active=False)]),
+        sponge(), tick((1.8, -3.0)),
+    ],
+    "wrong": [{"scratch": "Hollow", "share": 0.7}],
+    "solution": [{"scratch": "Day", "share": 0.7}],
+}, dict(
+    q=L("The owl wants to play. Help it!", "Cú mèo muốn đi chơi. Giúp nó nào!", "El búho quiere jugar. ¡Ayúdalo!", "A coruja quer brincar. Ajude!",
+        "Le hibou veut jouer. Aide-le !", "Die Eule will spielen. Hilf ihr!", "Burung hantu ingin bermain. Bantu dia!", "Сова хочет поиграть. Помоги ей!",
+        "フクロウが遊びたがってる。手伝って！", "부엉이가 놀고 싶어 해요. 도와주세요!"),
+    win=L("Owls play at night. You rubbed the day away!", "Cú mèo chơi vào ban đêm. Bạn đã xoá ban ngày đi!", "Los búhos juegan de noche. ¡Borraste el día!",
+          "Corujas brincam à noite. Você apagou o dia!", "Les hiboux jouent la nuit. Tu as effacé le jour !", "Eulen spielen nachts. Du hast den Tag weggerubbelt!",
+          "Burung hantu bermain malam hari. Kamu menghapus siangnya!", "Совы играют ночью. Ты стёр день!", "フクロウは夜に遊ぶ。昼をけしちゃった！",
+          "부엉이는 밤에 놀아요. 낮을 지워 버렸네요!"),
+    hints=[L("When are owls awake?", "Cú mèo thức lúc nào?", "¿Cuándo están despiertos los búhos?", "Quando as corujas ficam acordadas?",
+             "Quand les hiboux sont-ils réveillés ?", "Wann sind Eulen wach?", "Kapan burung hantu bangun?", "Когда совы не спят?",
+             "フクロウが起きているのはいつ？", "부엉이는 언제 깨어 있나요?"),
+           L("Rub the blue sky away.", "Chà bầu trời xanh đi.", "Frota el cielo azul.", "Esfregue o céu azul.", "Frotte le ciel bleu.",
+             "Rubbel den blauen Himmel weg.", "Gosok langit birunya.", "Сотри голубое небо.", "青い空をこすって消して。", "파란 하늘을 문질러 지워요.")]))
+
+# 56 -------------------------------------------------------------- find
+level("FIND tray", "the fish, the dog and the bird each took a key; the padlock is a decoy", {
+    "components": [
+        {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
+         "listMainEvidence": ["K1:Evidence", "K2:Evidence", "K3:Evidence"], "listSubEvidence": ["Lock:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation", "Door:SkeletonAnimation"],
+         "showArt": ["Door/Open:SpriteRenderer"]},
+        root_skel({"lock": clip(0.9, wiggle("Door", 0, 6), show("Door/Nope", 0, 0.9))}),
+    ],
+    "children": bg("#fff8e1", True, "#bcaaa4", -3.8) + [
+        e("Door", "🚪", (-1.9, 0.6), 1.9, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.04))})],
+          children=[e("Open", "🎉", (0, 1.2), 0.6, 6, active=False), e("Nope", "🚫", (0.6, 0.6), 0.5, 30, active=False)]),
+        e("Bowl", "🫙", (1.5, 1.2), 1.5, 10, color=[0.8, 0.95, 1, 0.9]), e("Fish", "🐟", (1.4, 1.1), 0.7, 11),
+        evidence("K1", "🔑", (1.0, 1.05), small=0.4, order=12, rot=30),
+        e("Dog", "🐕", (0.4, -2.2), 2.2, 10), evidence("K2", "🔑", (0.0, -1.75), small=0.45, order=12, rot=-20),
+        e("Bird", "🐦", (-1.7, -1.8), 1.0, 10), evidence("K3", "🔑", (-1.25, -1.95), small=0.4, order=12, rot=90),
+        evidence("Lock", "🔒", (1.8, -0.4), small=0.5, order=11, extra=[react("lock"), act("WrongOption")]),
+        tray(3, "🔑"), bg_fade(), tick((0.2, 0.2)),
+    ],
+    "wrong": [{"open": "Lock"}],
+    "solution": [{"open": "K1"}, {"open": "K2"}, {"open": "K3"}],
+}, dict(
+    q=L("Find the 3 keys to open the door", "Tìm 3 chiếc chìa khoá để mở cửa", "Encuentra las 3 llaves para abrir la puerta",
+        "Encontre as 3 chaves para abrir a porta", "Trouve les 3 clés pour ouvrir la porte", "Finde die 3 Schlüssel für die Tür",
+        "Temukan 3 kunci untuk membuka pintu", "Найди 3 ключа, чтобы открыть дверь", "ドアを開けるカギを3本さがして", "문을 열 열쇠 3개를 찾으세요"),
+    win=L("The fish, the dog and the bird all wanted to go out!", "Cá, chó và chim đều muốn ra ngoài chơi!", "¡El pez, el perro y el pájaro querían salir!",
+          "O peixe, o cachorro e o pássaro queriam sair!", "Le poisson, le chien et l'oiseau voulaient tous sortir !",
+          "Fisch, Hund und Vogel wollten alle raus!", "Ikan, anjing, dan burung semua ingin keluar!", "Рыбка, пёс и птичка — все хотели гулять!",
+          "魚も犬も鳥も、みんな外に行きたかった！", "물고기, 강아지, 새 모두 나가고 싶었대요!"),
+    hints=[L("Something shiny is in the water.", "Có thứ gì lấp lánh trong nước.", "Hay algo brillante en el agua.", "Tem algo brilhante na água.",
+             "Quelque chose brille dans l'eau.", "Im Wasser glänzt etwas.", "Ada yang berkilau di air.", "В воде что-то блестит.",
+             "水の中に光るものがある。", "물속에 반짝이는 게 있어요."),
+           L("Check the dog's collar.", "Xem vòng cổ của chú chó.", "Mira el collar del perro.", "Veja a coleira do cachorro.",
+             "Regarde le collier du chien.", "Schau aufs Halsband des Hundes.", "Periksa kalung anjing.", "Посмотри на ошейник собаки.",
+             "犬の首輪を見て。", "강아지 목줄을 봐요."),
+           L("The bird is holding something.", "Con chim đang ngậm gì đó.", "El pájaro sujeta algo.", "O pássaro está segurando algo.",
+             "L'oiseau tient quelque chose.", "Der Vogel hält etwas.", "Burung itu memegang sesuatu.", "Птичка что-то держит.",
+             "鳥が何か持ってる。", "새가 뭔가를 물고 있어요.")]))
+
+# 57 --------------------------------------------------------- magnifier
+CL = {"C1": ((-1.4, 1.5), 2.4), "C2": ((1.5, 1.6), 1.2), "C3": ((-1.2, -1.4), 1.6), "C4": ((1.4, -1.0), 1.9)}
+level("MAGNIFIER", "the big storm cloud only rumbles; the plane is in the smallest cloud", {
+    "components": [
+        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+         "listTarget": [{"transform": "Inside/Plane", "index": 0}],
+         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
+        root_skel({"storm": clip(0.9, shake("Outside/C1", CL["C1"][0]), show("Boom", 0, 0.9))}),
+    ],
+    "children": bg("#90caf9") + [
+        obj("Outside", None, [skel({})], children=[e(n, "⛈️" if n == "C1" else "☁️", p, s, 10) for n, (p, s) in CL.items()]),
+        obj("Inside", None, [skel({"2": clip(0.6, pulse("Plane", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("Plane", 6))},
+                                  maskInteraction="VisibleInsideMask")], children=[
+            rect(n + "Mist", p, [s * 0.9, s * 0.6], [1, 1, 1, 0.6], 40, "circle") for n, (p, s) in CL.items()] + [
+            e("Plane", "✈️", CL["C2"][0], 0.8, 41, layer=8, comps=[circle(0.5)]),
+            e("Bolt", "⚡", CL["C1"][0], 0.9, 41), e("Bird", "🐦", CL["C4"][0], 0.6, 41)]),
+        e("Boom", "💥", (-0.1, 2.4), 0.7, 70, active=False),
+        e("Kid", "🧒", (-1.9, -3.3), 1.1, 10),
+        glass((0.6, -3.6), [drop_reaction("Outside/C1", [react("storm"), act("WrongOption")], 1.0)]),
+        e("HintHand", "👇", (CL["C2"][0][0], CL["C2"][0][1] + 0.9), 0.8, 70, active=False), tick((0, 0.2)),
+    ],
+    "wrong": [{"glass": "Outside/C1"}],
+    "solution": [{"glass": "Inside/Plane"}],
+}, dict(
+    q=L("A plane is flying inside one cloud. Which?", "Máy bay đang bay trong một đám mây. Đám nào?",
+        "Un avión vuela dentro de una nube. ¿Cuál?", "Um avião voa dentro de uma nuvem. Qual?", "Un avion vole dans un nuage. Lequel ?",
+        "Ein Flugzeug fliegt in einer Wolke. In welcher?", "Sebuah pesawat terbang di dalam awan. Yang mana?",
+        "В одном облаке летит самолёт. В каком?", "飛行機が雲の中を飛んでる。どの雲？", "비행기가 구름 속을 날고 있어요. 어느 구름일까요?"),
+    win=L("The big cloud only had thunder. The plane hid in the tiny one!", "Đám mây to chỉ có sấm. Máy bay trốn trong đám nhỏ xíu!",
+          "La nube grande solo tenía truenos. ¡El avión estaba en la pequeñita!", "A nuvem grande só tinha trovão. O avião estava na pequenininha!",
+          "Le gros nuage n'avait que du tonnerre. L'avion était dans le tout petit !", "Die große Wolke hatte nur Donner. Das Flugzeug war in der kleinen!",
+          "Awan besar cuma berisi petir. Pesawatnya di awan kecil!", "В большой туче был только гром. Самолёт прятался в малюсеньком облачке!",
+          "大きな雲はカミナリだけ。飛行機は小さな雲に！", "큰 구름엔 천둥뿐! 비행기는 작은 구름에 있었어요!"),
+    hints=[L("Big doesn't mean it holds a plane.", "To chưa chắc có máy bay.", "Grande no significa que lleve un avión.", "Grande não quer dizer que tem avião.",
+             "Gros ne veut pas dire qu'il cache un avion.", "Groß heißt nicht, dass ein Flugzeug drin ist.", "Besar bukan berarti ada pesawat.",
+             "Большое не значит, что там самолёт.", "大きいから飛行機があるとはかぎらない。", "크다고 비행기가 있는 건 아니에요."),
+           L("Look at the smallest cloud.", "Nhìn đám mây nhỏ nhất.", "Mira la nube más pequeña.", "Olhe a menor nuvem.", "Regarde le plus petit nuage.",
+             "Schau dir die kleinste Wolke an.", "Lihat awan terkecil.", "Посмотри на самое маленькое облако.", "いちばん小さい雲を見て。",
+             "가장 작은 구름을 봐요.")]))
+
+# 58 --------------------------------------------------------------- tap
+level("NORMAL", "the bulb and candle won't do; it's sunny outside, so open the curtain", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Curtain:SkeletonAnimation"], "hideArt": ["Dark:SpriteRenderer"], "showArt": ["Rays:SpriteRenderer", "Cat/Happy:SpriteRenderer"]},
+        root_skel({"bulb": clip(0.9, wiggle("Bulb", 0, 14), show("Plug", 0, 0.9)),
+                   "candle": clip(0.9, show("Candle/Puff", 0, 0.9), wiggle("Candle", 0, 6))}),
+    ],
+    "children": bg("#ffe0b2", True, "#a1887f", -3.8) + [
+        rect("Window", (1.1, 1.2), [2.2, 2.4], "#81d4fa", 1, "roundrect"), e("Sun", "☀️", (1.4, 1.6), 0.9, 2),
+        obj("Dark", (0, 0), [sr("shape:rect", [8, 16], 40, [0.05, 0.05, 0.15, 0.6])]),
+        e("Rays", "✨", (0.3, 0.0), 1.0, 45, active=False),
+        glow((1.1, 1.2), 2.4),
+        obj("Curtain", (1.1, 1.2), [sr("shape:rect", [2.3, 2.5], 30, "#8e24aa"), box(2.3, 2.5), button([act("RightOption")]),
+                                    skel({"2": clip(0.6, move("", (1.1, 1.2), (2.6, 1.2), 0.6),
+                                                    track("", "scale", [[0, [1, 1]], [0.6, [0.25, 1]]])),
+                                          "3": clip(1.0, stay("", (2.6, 1.2)), track("", "scale", [[0, [0.25, 1]]]))})]),
+        tap("Bulb", "💡", (-1.4, 2.0), 1.2, [act("WrongOption"), react("bulb")], order=41),
+        e("Plug", "🔌", (-2.0, 0.8), 0.6, 50, active=False),
+        tap("Candle", "🕯️", (-1.3, -1.7), 1.3, [act("WrongOption"), react("candle")], order=41,
+            children=[e("Puff", "💨", (0.5, 0.8), 0.5, 50, active=False)]),
+        e("Cat", "🐈", (0.9, -2.3), 1.5, 35, children=[e("Happy", "😺", (0.6, 0.7), 0.5, 46, active=False)]),
+        tick((-1.8, 0.4)),
+    ],
+    "wrong": [{"tap": "Bulb"}, {"tap": "Candle"}],
+    "solution": [{"tap": "Curtain"}],
+}, dict(
+    q=L("Light up the room", "Làm sáng căn phòng", "Ilumina la habitación", "Ilumine o quarto", "Éclaire la pièce", "Mach das Zimmer hell",
+        "Terangi ruangan", "Сделай в комнате светло", "部屋を明るくして", "방을 밝혀 주세요"),
+    win=L("No power needed: it's a sunny day outside!", "Chẳng cần điện: ngoài trời đang nắng đẹp!",
+          "No hace falta luz: ¡fuera hace un día de sol!", "Nem precisa de luz: lá fora está um dia de sol!",
+          "Pas besoin de courant : dehors, il fait grand soleil !", "Kein Strom nötig: Draußen scheint die Sonne!",
+          "Tak perlu listrik: di luar sedang cerah!", "Электричество не нужно: на улице солнечный день!",
+          "電気はいらない。外はいい天気！", "전기는 필요 없어요. 밖은 화창해요!"),
+    hints=[L("The lamp is unplugged and the candle is too small.", "Đèn bị rút điện, còn nến thì quá nhỏ.",
+             "La lámpara está desenchufada y la vela es muy pequeña.", "A lâmpada está desligada e a vela é pequena demais.",
+             "La lampe est débranchée et la bougie est trop petite.", "Die Lampe ist aus, und die Kerze ist zu klein.",
+             "Lampunya tercabut dan lilinnya terlalu kecil.", "Лампа не включена, а свечка слишком маленькая.",
+             "電球はコンセントがぬけてるし、ろうそくは小さすぎる。", "전구는 플러그가 빠졌고 촛불은 너무 작아요."),
+           L("What's behind the curtain?", "Sau tấm rèm có gì?", "¿Qué hay detrás de la cortina?", "O que tem atrás da cortina?",
+             "Qu'y a-t-il derrière le rideau ?", "Was ist hinter dem Vorhang?", "Apa di balik tirai?", "Что за шторой?", "カーテンのうしろには何がある？",
+             "커튼 뒤에 뭐가 있을까요?")]))
+
+# 59 -------------------------------------------------------------- drag
+KEY = (0.4, -2.6)
+level("DRAG", "the cat won't touch the water; the magnet pulls the key out dry", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Magnet:DragDrop",
+         "subDrags": ["Cat:DragDrop"], "distance": 3.3, "restrictDirection": 1, "isChangePosition": True, "targetChange": "Top",
+         "InteractionInfo": {"target": "Key", "anims": ["Key:SkeletonAnimation"]},
+         "showAnim": ["Key:SkeletonAnimation"], "showArt": ["Happy:SpriteRenderer"]},
+        root_skel({"cat": clip(1.0, swap("Cat", "🙀", "🐱"), show("Splash", 0, 1.0))}),
+    ],
+    "children": bg("#fff8e1") + [
+        obj("Tank", (0.4, -1.7), [sr("shape:roundrect", [3.6, 2.8], 5, [0.3, 0.7, 1, 0.55])]),
+        rect("TankRim", (0.4, -0.3), [3.8, 0.15], "#90a4ae", 6),
+        e("Fish", "🐠", (1.3, -1.3), 0.7, 7),
+        e("Key", "🔑", KEY, 0.8, 8, comps=[skel({"2": clip(0.7, move("", KEY, (0.4, 0.6), 0.7)), "3": clip(1.0, rock("", 12), stay("", (0.4, 0.6)))})]),
+        obj("Top", (0.4, 1.4)), obj("TankWater", (0.4, -1.7)),
+        e("Happy", "😄", (-1.7, 2.2), 0.8, 30, active=False),
+        e("Splash", "💦", (-0.6, -0.2), 0.7, 30, active=False),
+        e("Cat", "🐱", (-1.9, 0.9), 1.3, 20, comps=[circle(0.6), {"type": "DragDrop"},
+                                                  drop_reaction("TankWater", [react("cat"), act("WrongOption")], 1.8)]),
+        e("Magnet", "🧲", (1.9, 1.9), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"}], children=[marker((-0.8, -0.6), "👉")]),
+        tick((1.9, -3.6)),
+    ],
+    "wrong": [{"drag": "Cat", "to": "TankWater"}],
+    "solution": [{"drag": "Magnet", "to": [0.4, 0.3]}],
+}, dict(
+    q=L("Get the key out of the tank without getting wet", "Lấy chìa khoá khỏi bể mà không bị ướt", "Saca la llave del acuario sin mojarte",
+        "Tire a chave do aquário sem se molhar", "Sors la clé de l'aquarium sans te mouiller", "Hol den Schlüssel raus, ohne nass zu werden",
+        "Ambil kunci dari akuarium tanpa basah", "Достань ключ из аквариума и не промокни", "ぬれずに水そうからカギを取り出して",
+        "젖지 않고 수조에서 열쇠를 꺼내요"),
+    win=L("Magnets love metal keys. Dry paws all round!", "Nam châm mê chìa khoá kim loại. Chân ai cũng khô ráo!",
+          "Los imanes adoran las llaves de metal. ¡Patas secas para todos!", "Ímãs amam chaves de metal. Patinhas secas para todos!",
+          "Les aimants adorent les clés en métal. Pattes sèches pour tous !", "Magnete lieben Metallschlüssel. Trockene Pfoten für alle!",
+          "Magnet suka kunci logam. Semua kaki tetap kering!", "Магниты обожают металлические ключи. Все лапки сухие!",
+          "磁石は金属のカギが大好き。だれもぬれずにすんだ！", "자석은 쇠 열쇠를 좋아해요. 모두 발이 보송보송!"),
+    hints=[L("Cats and water don't mix.", "Mèo và nước chẳng hợp nhau.", "Gatos y agua no se llevan.", "Gato e água não combinam.",
+             "Les chats et l'eau, ça ne va pas ensemble.", "Katzen und Wasser passen nicht zusammen.", "Kucing dan air tidak cocok.",
+             "Кошки и вода несовместимы.", "ネコと水は相性が悪い。", "고양이와 물은 안 맞아요."),
+           L("Hold the magnet over the tank.", "Đưa nam châm lên trên bể.", "Pon el imán encima del acuario.", "Segure o ímã acima do aquário.",
+             "Tiens l'aimant au-dessus de l'aquarium.", "Halte den Magneten über das Becken.", "Pegang magnet di atas akuarium.",
+             "Поднеси магнит к аквариуму сверху.", "磁石を水そうの上に。", "자석을 수조 위에 대요.")]))
+
+# 60 -------------------------------------------------------------- line
+level("LINE", "the log across the river is a crocodile; cross at the little bridge", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Kid", "end": "Truck",
+         "nearRadius": 1.0, "runner": "Kid", "runTime": 1.8},
+    ],
+    "children": bg("#dcedc8") + [
+        e("Kid", "🧒", (-1.6, -3.3), 1.1, 10, comps=[circle(0.5)]),
+        obj("Truck", (0.2, 2.3), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
+        obj("River", (-0.7, -0.4), [sr("shape:rect", [5.0, 1.5], 1, "#4fc3f7"), box(5.0, 1.5)], tag="Wall",
+            children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90), e("Eyes", "👀", (1.0, 0.15), 0.4, 4),
+                      e("Teeth", "🦷", (1.05, -0.2), 0.25, 4)]),
+        rect("River2", (2.6, -0.4), [1.2, 1.5], "#4fc3f7", 1),
+        obj("Bridge", (2.2, -0.4), [sr("shape:rect", [0.8, 1.7], 2, "#8d6e63")]),
+        line_dots([(-0.2, -3.0), (1.2, -2.4), (2.1, -1.4), (2.2, 0.5), (1.6, 1.6), (0.9, 2.2)]),
+        tick((-1.8, 2.2)),
+    ],
+    "wrong": [{"draw": [[-1.6, -3.3], [-0.4, -0.4], [0.2, 2.3]]}],
+    "solution": [{"draw": [[-1.6, -3.3], [0.0, -2.9], [1.4, -2.2], [2.2, -1.3], [2.2, 0.5], [1.5, 1.7], [0.2, 2.3]]}],
+}, dict(
+    q=L("Take the kid to the ice cream van, safely!", "Đưa bé tới xe kem. Qua sông an toàn nhé!",
+        "Lleva al niño a los helados. ¡Cruza con cuidado!", "Leve a criança ao sorvete. Atravesse com cuidado!",
+        "Emmène l'enfant aux glaces, prudemment !", "Bring das Kind sicher zum Eiswagen!",
+        "Antar anak ke truk es krim dengan aman!", "Отведи малыша за мороженым. Осторожно!",
+        "子どもをアイスの車まで。川は安全にわたって！", "아이를 아이스크림 트럭까지 데려가요. 강을 안전하게 건너요!"),
+    win=L("That log had teeth! The little bridge was the way.", "Khúc gỗ đó có răng! Cây cầu nhỏ mới là lối đi.",
+          "¡Ese tronco tenía dientes! El puentecito era el camino.", "Aquele tronco tinha dentes! A pontezinha era o caminho.",
+          "Cette bûche avait des dents ! Le petit pont était le bon chemin.", "Der Baumstamm hatte Zähne! Die kleine Brücke war der Weg.",
+          "Kayu itu punya gigi! Jembatan kecil itulah jalannya.", "У этого бревна были зубы! Путь был по мостику.",
+          "あの丸太には歯があった！小さな橋が正解。", "그 통나무에는 이빨이 있었어요! 작은 다리가 정답이에요."),
+    hints=[L("Since when do logs have eyes?", "Từ bao giờ khúc gỗ có mắt?", "¿Desde cuándo los troncos tienen ojos?", "Desde quando tronco tem olhos?",
+             "Depuis quand les bûches ont des yeux ?", "Seit wann haben Baumstämme Augen?", "Sejak kapan kayu punya mata?", "С каких пор у брёвен есть глаза?",
+             "丸太に目なんてあった？", "통나무에 언제부터 눈이 있었죠?"),
+           L("Walk to the bridge on the right.", "Đi tới cây cầu bên phải.", "Camina hasta el puente de la derecha.", "Ande até a ponte da direita.",
+             "Va jusqu'au pont à droite.", "Geh zur Brücke rechts.", "Berjalan ke jembatan di kanan.", "Иди к мостику справа.", "右の橋まで歩いて。",
+             "오른쪽 다리로 가요.")]))
