@@ -78,6 +78,7 @@ void Usage() {
       "  --notifications     list the pending reminders of the data folder and exit\n"
       "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
       "  --read-only         save nothing (runs beside a copy that owns the data folder)\n"
+      "  --rounds N          with --autoplay: play the stages N times (long runs)\n"
       "  --record FILE       write the session (seed, start state, every input) to FILE\n"
       "  --replay FILE       with --headless: play a recorded session back, then print its state\n"
       "  --seed N            seed the game's randomness (default: fixed headless, fresh in a "
@@ -101,6 +102,7 @@ struct Options {
   bool listNotifications = false;
   std::string reportLog, reportHtml;
   bool readOnly = false;
+  int rounds = 1;
   // --- record and replay ---
   std::string record, replay;
   bool seedGiven = false;
@@ -279,6 +281,13 @@ int main(int argc, char** argv) {
       o.reportLog = next();
       o.reportHtml = next();
       // --- end services ---
+    } else if (a == "--rounds") {
+      long long n = 0;
+      if (!ParseWhole(next(), 1, 1000, &n)) {
+        std::fprintf(stderr, "headscratch: --rounds needs a whole number from 1 to 1000\n");
+        return 2;
+      }
+      o.rounds = static_cast<int>(n);
       // --- record and replay ---
     } else if (a == "--record") {
       o.record = next();
@@ -510,6 +519,7 @@ int main(int argc, char** argv) {
   hs::AutoPlayer* autoplayer = nullptr;
   if (o.autoplay) {
     autoplayer = scene.CreateGameObject("AutoPlayer")->AddComponent<hs::AutoPlayer>();
+    autoplayer->options.rounds = o.rounds;
     autoplayer->report = [](const std::string& line) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
@@ -545,7 +555,12 @@ int main(int argc, char** argv) {
   using Steady = std::chrono::steady_clock;
   auto nextFrame = Steady::now();
   for (long f = 0; o.frames < 0 || f < o.frames; ++f) {
-    if (o.headless) scene.manualClock()->Advance(replay ? replay->ClockFor(f + 1) : 1.0 / 60.0);
+    if (o.headless) {
+      // On the manual clock a load lands in the frame after it was asked for,
+      // however busy the machine: the same input gives the same frames.
+      hs::Resources::WaitIdle();
+      scene.manualClock()->Advance(replay ? replay->ClockFor(f + 1) : 1.0 / 60.0);
+    }
     if (!scene.Frame()) break;
     for (const std::string& path : pendingShots) shoot(path);
     pendingShots.clear();

@@ -92,6 +92,15 @@ AssetLoadHandle AssetStore::LoadAssetAsync(const std::string& address, Completed
   return op;
 }
 
+void AssetStore::WaitForCompletion(const AssetLoadHandle& op) {
+  Scene* scene = Scene::Active();
+  if (!op || !scene) return;
+  while (!op->isDone()) {
+    AssetWorker::WaitIdle();
+    scene->DrainPosted();
+  }
+}
+
 bool AssetStore::Release(const Object* asset) {
   if (!asset) return false;
   const Object* root = asset;

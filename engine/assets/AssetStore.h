@@ -52,6 +52,10 @@ class AssetStore {
  public:
   using Completed = std::function<void(GameObject* loaded)>;
   static AssetLoadHandle LoadAssetAsync(const std::string& address, Completed done = {});
+  // Finishes a load now, on the main thread: waits for the asset worker and
+  // runs the scene's posted work (this load's build among it). For the one
+  // load a first frame cannot be drawn without.
+  static void WaitForCompletion(const AssetLoadHandle& op);
 
   // Frees a loaded template, given its root or any of its components, or the
   // operation. Releasing a load still in flight drops it when it lands (its

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetWorker.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -11,13 +12,20 @@
 namespace hs {
 namespace {
 
+std::atomic<bool> gStopping{false};
+
 class Worker {
  public:
   ~Worker() {
     {
       std::lock_guard lock(mutex_);
       stop_ = true;
+      // At exit nobody waits for loads: what has not started is dropped, and
+      // a long job in progress may stop early (Stopping()).
+      done_ += jobs_.size();
+      jobs_.clear();
     }
+    gStopping.store(true);
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
   }
@@ -80,5 +88,6 @@ Worker& TheWorker() {
 
 void AssetWorker::Run(std::function<void()> job) { TheWorker().Run(std::move(job)); }
 void AssetWorker::WaitIdle() { TheWorker().WaitIdle(); }
+bool AssetWorker::Stopping() { return gStopping.load(std::memory_order_relaxed); }
 
 }  // namespace hs

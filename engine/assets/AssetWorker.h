@@ -11,6 +11,8 @@ class AssetWorker {
   static void Run(std::function<void()> job);
   // Blocks until every job queued so far has run.
   static void WaitIdle();
+  // True once the process is ending: long jobs may give up early.
+  static bool Stopping();
 };
 
 }  // namespace hs

@@ -117,7 +117,7 @@ void Resources::SetRoot(std::string dir) {
   gRootSet = true;
 }
 
-const std::string& Resources::Root() {
+std::string Resources::Root() {
   std::lock_guard lock(gRootMutex);
   if (!gRootSet) {
     gRoot = DefaultRoot();

@@ -22,7 +22,8 @@ class Resources {
   static bool IsSafeName(std::string_view name);
   // Content files bigger than this are refused rather than read into memory.
   static constexpr size_t kMaxFileBytes = size_t{64} << 20;
-  static const std::string& Root();
+  // A copy: the asset worker reads it while the main thread may set it.
+  static std::string Root();
   // "Sounds/Button" -> <root>/Sounds/Button.<ext> for the first ext that exists
   // (exts may be given with or without the dot), or the exact name when it
   // exists; empty string when nothing matches.

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/assets/AssetWorker.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -82,6 +83,11 @@ std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::strin
   if (total > 0) out.reserve(static_cast<size_t>(total) * channels);
   int section = 0;
   for (;;) {
+    if (AssetWorker::Stopping()) {  // the process is ending: nobody will play it
+      ov_clear(&vf);
+      *error = "decoding stopped at exit";
+      return nullptr;
+    }
     float** pcm = nullptr;
     long n = ov_read_float(&vf, &pcm, 4096, &section);
     if (n == 0) break;
@@ -176,6 +182,21 @@ std::shared_ptr<PcmData> DecodeAny(const std::vector<uint8_t>& bytes, std::strin
   return nullptr;
 }
 
+// The format of OGG bytes without decoding them: rate, channels and frames.
+bool ProbeOgg(const std::vector<uint8_t>& bytes, int* frequency, int* channels, int64_t* frames) {
+  MemoryFile mem{bytes.data(), bytes.size()};
+  ov_callbacks cb{ReadMem, SeekMem, nullptr, TellMem};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&mem, &vf, nullptr, 0, cb) != 0) return false;
+  vorbis_info* info = ov_info(&vf, -1);
+  *channels = info ? std::min(info->channels, 2) : 0;
+  *frequency = info ? static_cast<int>(info->rate) : 0;
+  ogg_int64_t total = ov_pcm_total(&vf, -1);
+  *frames = total > 0 ? static_cast<int64_t>(total) : 0;
+  ov_clear(&vf);
+  return *channels > 0 && *frequency > 0 && *frames > 0;
+}
+
 // The resource name of the sound file `path` stands for ("Sounds/Button" ->
 // "Sounds/Button.ogg"), or empty when there is none.
 std::string AudioFile(const std::string& path) {
@@ -254,7 +275,26 @@ bool AudioClip::LoadAudioData() {
   return true;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, bool decodeNow) {
+  if (!decodeNow) {
+    std::string file = AudioFile(path);
+    if (file.empty()) return nullptr;
+    auto bytes = Resources::LoadBytes(file);
+    if (!bytes) return nullptr;
+    int frequency = 0, channels = 0;
+    int64_t frames = 0;
+    // WAV is decoded at once (a copy); OGG waits for its first play.
+    if (bytes->size() >= 4 && std::memcmp(bytes->data(), "OggS", 4) == 0 &&
+        ProbeOgg(*bytes, &frequency, &channels, &frames)) {
+      auto clip = std::make_shared<AudioClip>();
+      clip->name_ = BaseName(path);
+      clip->path_ = path;
+      clip->frequency_ = frequency;
+      clip->channels_ = channels;
+      clip->frames_ = frames;
+      return clip;
+    }
+  }
   auto pcm = ReadResource(path);
   if (!pcm) return nullptr;
   auto clip = std::make_shared<AudioClip>();
@@ -275,26 +315,31 @@ void AudioClip::LoadAsync(const std::string& path,
       });
     return;
   }
-  Resources::LoadBytesAsync(
-      file, [path, done = std::move(done)](std::optional<std::vector<uint8_t>> bytes) {
-        std::shared_ptr<AudioClip> clip;
-        if (bytes) {
-          std::string err;
-          clip = Decode(*bytes, BaseName(path), &err);
-          if (clip)
-            clip->path_ = path;
-          else
-            Log::Error("[AudioClip] " + path + ": " + err);
-        }
+  // Read and decoded on the asset worker (a music track takes tens of
+  // milliseconds to decode); only the finished clip comes back.
+  auto box = Scene::Active() ? Scene::Active()->postBox() : nullptr;
+  AssetWorker::Run([path, file, box, done = std::move(done)]() mutable {
+    std::shared_ptr<AudioClip> clip;
+    std::string err;
+    if (auto bytes = Resources::LoadBytes(file)) {
+      clip = Decode(*bytes, BaseName(path), &err);
+      if (clip) clip->path_ = path;
+    }
+    // The error is logged on the main thread, where the log's sinks live.
+    if (box)
+      box->Post([path, err, done = std::move(done), clip = std::move(clip)]() mutable {
+        if (!clip && !err.empty()) Log::Error("[AudioClip] " + path + ": " + err);
         if (done) done(std::move(clip));
       });
+  });
 }
 
-std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(const std::string& folder) {
+std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(const std::string& folder,
+                                                           bool decodeNow) {
   std::vector<std::shared_ptr<AudioClip>> out;
   std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
   for (const std::string& n : Resources::List(folder))
-    if (auto clip = Load(prefix + n)) out.push_back(std::move(clip));
+    if (auto clip = Load(prefix + n, decodeNow)) out.push_back(std::move(clip));
   return out;
 }
 

@@ -23,13 +23,17 @@ class AudioClip {
 
   // Loads the resource "Sounds/Button" (content/Sounds/Button.ogg or .wav).
   // Null when there is none; a file that does not decode is also logged.
-  static std::shared_ptr<AudioClip> Load(const std::string& path);
-  // The same, with the file read off the main thread; `done` runs on the main
-  // thread in a later frame (with null when there is no such clip).
+  // With `decodeNow` false only the header is read (length, rate and channels
+  // are known) and the samples are decoded when the clip is first played
+  // (LoadAudioData), so a table of sounds costs little at start.
+  static std::shared_ptr<AudioClip> Load(const std::string& path, bool decodeNow = true);
+  // The same, with the file read and decoded off the main thread; `done` runs
+  // on the main thread in a later frame (with null when there is no such clip).
   static void LoadAsync(const std::string& path,
                         std::function<void(std::shared_ptr<AudioClip>)> done);
   // Every clip of a resource folder, by name.
-  static std::vector<std::shared_ptr<AudioClip>> LoadAll(const std::string& folder);
+  static std::vector<std::shared_ptr<AudioClip>> LoadAll(const std::string& folder,
+                                                         bool decodeNow = true);
   // File extensions tried for a resource name, in order.
   static const std::vector<std::string>& Extensions();
 

@@ -10,7 +10,7 @@ bool FieldTraits<std::shared_ptr<AudioClip>>::Read(const Value& v, std::shared_p
   out.reset();
   if (v.IsNull()) return true;
   if (!v.IsString()) return ctx.TypeError("a sound's resource name", v);
-  out = AudioClip::Load(v.AsString());
+  out = AudioClip::Load(v.AsString(), /*decodeNow=*/false);  // decoded when first played
   if (out) return true;
   ctx.Error("there is no sound \"" + v.AsString() + "\" (.ogg or .wav) in the content folder");
   return false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <vector>
 
@@ -52,6 +53,31 @@ int AudioSystem::deviceFrequency() { return Device().frequency; }
 int AudioSystem::deviceChannels() { return Device().channels; }
 const std::string& AudioSystem::deviceDriver() { return Device().driver; }
 
+namespace {
+// SDL2_mixer only opens the sound device (the mixing is ours), so it is
+// opened with the first window's sound rather than linked: linked, it loads
+// its dozens of decoder libraries on every start, headless ones included.
+struct MixerLib {
+  int (*open)(int, Uint16, int, int) = nullptr;
+  int (*query)(int*, Uint16*, int*) = nullptr;
+  void (*close)() = nullptr;
+  void (*hook)(void (*)(void*, Uint8*, int), void*) = nullptr;
+};
+const MixerLib* Mixer() {
+  static const MixerLib lib = [] {
+    MixerLib m;
+    void* h = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!h) return m;
+    m.open = reinterpret_cast<decltype(m.open)>(dlsym(h, "Mix_OpenAudio"));
+    m.query = reinterpret_cast<decltype(m.query)>(dlsym(h, "Mix_QuerySpec"));
+    m.close = reinterpret_cast<decltype(m.close)>(dlsym(h, "Mix_CloseAudio"));
+    m.hook = reinterpret_cast<decltype(m.hook)>(dlsym(h, "Mix_HookMusic"));
+    return m;
+  }();
+  return lib.open && lib.query && lib.close && lib.hook ? &lib : nullptr;
+}
+}  // namespace
+
 bool AudioSystem::UseSdlMixer(std::string* error) {
   DeviceState& d = Device();
   if (d.backend == AudioBackend::SdlMixer) return true;
@@ -61,16 +87,21 @@ bool AudioSystem::UseSdlMixer(std::string* error) {
     if (error) *error = msg;
     return false;
   };
+  const MixerLib* mix = Mixer();
+  if (!mix) {
+    SDL_SetError("libSDL2_mixer-2.0.so.0 cannot be opened (install libsdl2-mixer-2.0-0)");
+    return fail("no SDL2_mixer");
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("cannot start SDL audio");
-  if (Mix_OpenAudio(48000, AUDIO_F32SYS, 2, 1024) != 0) {
+  if (mix->open(48000, AUDIO_F32SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return fail("cannot open the sound device");
   }
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
+  mix->query(&freq, &format, &channels);
   if (format != AUDIO_F32SYS || channels <= 0 || freq <= 0) {
-    Mix_CloseAudio();
+    mix->close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return fail("the sound device refused float samples");
   }
@@ -79,7 +110,7 @@ bool AudioSystem::UseSdlMixer(std::string* error) {
   const char* drv = SDL_GetCurrentAudioDriver();
   d.driver = drv ? drv : "";
   d.backend = AudioBackend::SdlMixer;
-  Mix_HookMusic(MixCallback, nullptr);
+  mix->hook(MixCallback, nullptr);
   Log::Info("[Audio] sound device open (" + d.driver + ", " + std::to_string(freq) + " Hz, " +
             std::to_string(channels) + " channels)");
   return true;
@@ -88,8 +119,9 @@ bool AudioSystem::UseSdlMixer(std::string* error) {
 void AudioSystem::UseNull() {
   DeviceState& d = Device();
   if (d.backend != AudioBackend::SdlMixer) return;
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
+  const MixerLib* mix = Mixer();  // open, since the device is
+  mix->hook(nullptr, nullptr);
+  mix->close();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   d.backend = AudioBackend::Null;
   d.frequency = d.channels = 0;

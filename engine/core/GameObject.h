@@ -87,6 +87,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool dontDestroyOnLoad_ = false;
   bool destroyQueued_ = false;
+  size_t sceneSlot_ = 0;  // where the scene keeps it, so freeing it is not a search
 };
 
 template <class T>

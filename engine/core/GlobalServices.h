@@ -27,8 +27,8 @@ class GlobalServices {
 
 #define HS_REGISTER_RESET_CAT2(a, b) a##b
 #define HS_REGISTER_RESET_CAT(a, b) HS_REGISTER_RESET_CAT2(a, b)
-#define HS_REGISTER_RESET(name, layer, fn)                                              \
-  namespace {                                                                          \
-  [[maybe_unused]] const bool HS_REGISTER_RESET_CAT(hsResetRegistered_, __LINE__) =    \
-      ::hs::GlobalServices::Register(#name, (layer), (fn));                            \
+#define HS_REGISTER_RESET(name, layer, fn)                                          \
+  namespace {                                                                       \
+  [[maybe_unused]] const bool HS_REGISTER_RESET_CAT(hsResetRegistered_, __LINE__) = \
+      ::hs::GlobalServices::Register(#name, (layer), (fn));                         \
   }

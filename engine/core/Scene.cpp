@@ -55,6 +55,7 @@ void Scene::MakeActive() {
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
   auto go = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
   GameObject* raw = go.get();
+  raw->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(go));
   if (parent) {
     raw->transform_->parent_ = parent;
@@ -68,6 +69,16 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 namespace {
+// Children and roots go from the end first (a subtree is destroyed last child
+// first), so the search starts there and each removal is short.
+void EraseFromBack(std::vector<Transform*>& list, Transform* t) {
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i] == t) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
+
 // Copies one object and its subtree; the copy starts inactive so that no hook
 // runs before the whole tree and its references are in place.
 GameObject* CloneTree(Scene& scene, const GameObject* src, Transform* parent, RefRemapScope& scope,
@@ -193,25 +204,26 @@ void Scene::DestroyObjectNow(GameObject* go) {
   }
   tweens_->KillTarget(go);
   if (t->parent_) {
-    auto& sib = t->parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+    EraseFromBack(t->parent_->children_, t);
     t->parent_ = nullptr;
   } else {
     RemoveRoot(t);
   }
   go->MarkDead();
-  for (auto it = objects_.begin(); it != objects_.end(); ++it)
-    if (it->get() == go) {
-      deadObjects_.push_back(std::move(*it));
-      objects_.erase(it);
-      break;
+  // The object list has no order: the last one takes the freed slot.
+  size_t slot = go->sceneSlot_;
+  if (slot < objects_.size() && objects_[slot].get() == go) {
+    deadObjects_.push_back(std::move(objects_[slot]));
+    if (slot + 1 != objects_.size()) {
+      objects_[slot] = std::move(objects_.back());
+      objects_[slot]->sceneSlot_ = slot;
     }
+    objects_.pop_back();
+  }
   MarkHierarchyChanged();
 }
 
-void Scene::RemoveRoot(Transform* t) {
-  roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
-}
+void Scene::RemoveRoot(Transform* t) { EraseFromBack(roots_, t); }
 
 void Scene::QueueStart(Component* c) { startQueue_.emplace_back(c); }
 

@@ -32,14 +32,25 @@ Vec2 LineRenderer::WorldPoint(int index) const {
 }
 
 namespace {
+// Unit circles of 8 to 32 steps, worked out once.
+const std::vector<Vec2>& UnitCircle(int n) {
+  static const auto table = [] {
+    std::vector<std::vector<Vec2>> t(33);
+    for (int k = 8; k <= 32; ++k)
+      for (int i = 0; i < k; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(k);
+        t[static_cast<size_t>(k)].push_back({std::cos(a), std::sin(a)});
+      }
+    return t;
+  }();
+  return table[static_cast<size_t>(n)];
+}
+
 void AddDisc(std::vector<RenderVertex>& v, std::vector<int>& idx, Vec2 c, float r, Color col) {
   int n = std::clamp(static_cast<int>(r * 1.5f), 8, 32);
   int center = static_cast<int>(v.size());
   v.push_back({c, col, {}});
-  for (int i = 0; i < n; ++i) {
-    float a = 2 * kPi * i / n;
-    v.push_back({{c.x + std::cos(a) * r, c.y + std::sin(a) * r}, col, {}});
-  }
+  for (const Vec2& u : UnitCircle(n)) v.push_back({{c.x + u.x * r, c.y + u.y * r}, col, {}});
   for (int i = 0; i < n; ++i) {
     idx.push_back(center);
     idx.push_back(center + 1 + i);
@@ -52,7 +63,22 @@ void LineRenderer::Draw(RenderContext& ctx) {
   int n = positionCount();
   if (n == 0) return;
   std::vector<Vec2> p(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) p[i] = ctx.view.WorldToPixel(WorldPoint(i));
+  if (useWorldSpace_ || !transform()) {
+    for (int i = 0; i < n; ++i)
+      p[i] = ctx.view.WorldToPixel(positions_[static_cast<size_t>(i)].xy());
+  } else {
+    // The object's transform is affine: three points give it, instead of a
+    // walk up the parents for every position.
+    const Transform* t = transform();
+    Vec3 o = t->TransformPoint({0, 0, 0});
+    Vec3 ex = t->TransformPoint({1, 0, 0}) - o, ey = t->TransformPoint({0, 1, 0}) - o,
+         ez = t->TransformPoint({0, 0, 1}) - o;
+    for (int i = 0; i < n; ++i) {
+      const Vec3& q = positions_[static_cast<size_t>(i)];
+      Vec3 w = o + ex * q.x + ey * q.y + ez * q.z;
+      p[i] = ctx.view.WorldToPixel(w.xy());
+    }
+  }
   if (loop_ && n > 2) p.push_back(p.front());
   const int m = static_cast<int>(p.size());
   // Width and colour follow the length along the line.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -14,10 +15,16 @@ namespace hs {
 namespace {
 
 // The device copy of a texture, with reduced copies for strong downscaling
-// (the software renderer samples the nearest texel only).
+// (the software renderer samples the nearest texel only). `opaque` and
+// `uniform` describe the pixels as last uploaded whole: opaque textures are
+// drawn without blending, and a texture of one colour (a plain rectangle) is
+// drawn as a fill.
 struct SdlNative final : Texture2D::Native {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
+  bool opaque = false;
+  bool uniform = false;
+  Color32 colour;            // of every pixel when uniform
   std::weak_ptr<int> alive;  // expires with the renderer, which frees its textures itself
   std::vector<std::shared_ptr<Texture2D>> cpuMips;
   std::vector<SDL_Texture*> mips;
@@ -37,14 +44,44 @@ struct SdlNative final : Texture2D::Native {
 
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
 
+// Device textures use the frame's own pixel format: the software renderer
+// then stretches and copies them straight, without converting every pixel
+// through an intermediate surface on every draw.
+constexpr Uint32 kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Uploads a rectangle of RGBA rows (`pitch` bytes apart) in the device format.
+void UpdateRect(SDL_Texture* tex, const SDL_Rect* r, int w, int h, const uint8_t* rgba, int pitch) {
+  thread_local std::vector<uint8_t> converted;
+  converted.resize(static_cast<size_t>(w) * h * 4);
+  if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba, pitch, kDeviceFormat, converted.data(),
+                        w * 4) == 0)
+    SDL_UpdateTexture(tex, r, converted.data(), w * 4);
+}
+
 SDL_Texture* MakeStatic(SDL_Renderer* r, const Texture2D& t) {
   SDL_Texture* tex =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+      SDL_CreateTexture(r, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
   if (!tex) return nullptr;
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+  UpdateRect(tex, nullptr, t.width(), t.height(), t.pixels().data(), t.width() * 4);
   return tex;
+}
+
+// Whether every pixel is opaque, and whether every pixel is the same.
+void Analyse(const Texture2D& t, SdlNative& n) {
+  const std::vector<uint8_t>& p = t.pixels();
+  n.opaque = n.uniform = !p.empty();
+  if (p.size() < 4) return;
+  uint32_t first;
+  std::memcpy(&first, p.data(), 4);
+  for (size_t i = 0; i + 4 <= p.size() && (n.opaque || n.uniform); i += 4) {
+    if (p[i + 3] != 255) n.opaque = false;
+    uint32_t v;
+    std::memcpy(&v, p.data() + i, 4);
+    if (v != first) n.uniform = false;
+  }
+  n.colour = {p[0], p[1], p[2], p[3]};
 }
 
 }  // namespace
@@ -65,6 +102,7 @@ struct SdlRenderBackend::Impl {
   SDL_Rect clip{};
   std::shared_ptr<int> alive = std::make_shared<int>(0);
   std::vector<SDL_Vertex> verts;
+  std::vector<int> shifted;
   std::string name;
 
   ~Impl() { Destroy(); }
@@ -139,6 +177,7 @@ struct SdlRenderBackend::Impl {
       fresh->h = t->height();
       fresh->tex = MakeStatic(renderer, *t);
       fresh->version = t->version();
+      Analyse(*t, *fresh);
       t->TakeDirty();
       n = fresh.get();
       slot = std::move(fresh);
@@ -148,8 +187,13 @@ struct SdlRenderBackend::Impl {
       if (d.w <= 0) d = {0, 0, t->width(), t->height()};
       SDL_Rect r{d.x, d.y, d.w, d.h};
       const uint8_t* px = t->pixels().data() + (static_cast<size_t>(d.y) * t->width() + d.x) * 4;
-      SDL_UpdateTexture(n->tex, &r, px, t->width() * 4);
+      UpdateRect(n->tex, &r, d.w, d.h, px, t->width() * 4);
       n->version = t->version();
+      // Only the whole image says what it is made of.
+      if (d.x == 0 && d.y == 0 && d.w == t->width() && d.h == t->height())
+        Analyse(*t, *n);
+      else
+        n->opaque = n->uniform = false;
     }
     return n;
   }
@@ -173,6 +217,137 @@ struct SdlRenderBackend::Impl {
     }
     if (n->mips.empty()) return n->tex;
     return n->mips[std::min(level, static_cast<int>(n->mips.size())) - 1];
+  }
+
+  static bool Upright(const Vec2 c[4]) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    return same(c[0].x, c[1].x) && same(c[2].x, c[3].x) && same(c[0].y, c[3].y) &&
+           same(c[1].y, c[2].y) && c[3].x > c[0].x && c[1].y > c[0].y;
+  }
+
+  // Triangles through SDL's rasteriser; `shift` is added to every index
+  // (a run cut out of a longer batch).
+  void Geometry(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
+                const int* indices, int indexCount, int shift) {
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+      SdlNative* n = Upload(texture);
+      if (!n) return;
+      // Texels per output pixel, from the first triangle.
+      int i0 = indices ? indices[0] + shift : 0, i1 = indices ? indices[1] + shift : 1,
+          i2 = indices ? indices[2] + shift : 2;
+      float scale = 1;
+      if (vertexCount >= 3 && (!indices || indexCount >= 3)) {
+        const RenderVertex &a = vertices[i0], &b = vertices[i1], &c = vertices[i2];
+        float pa = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                             (c.position.x - a.position.x) * (b.position.y - a.position.y));
+        float ta = std::fabs((b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) -
+                             (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y)) *
+                   texture->width() * texture->height();
+        if (pa > 1e-3f) scale = std::sqrt(ta / pa);
+      }
+      tex = Level(texture, n, scale);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    ToSdl(vertices, vertexCount);
+    if (shift != 0 && indices) {
+      shifted.assign(indices, indices + indexCount);
+      for (int& i : shifted) i += shift;
+      indices = shifted.data();
+    }
+    SDL_RenderGeometry(renderer, tex, verts.data(), vertexCount, indices, indices ? indexCount : 0);
+  }
+
+  // A plain colour over whole pixels; without blending when opaque.
+  void Fill(const SDL_FRect& dst, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    SDL_RenderFillRectF(renderer, &dst);
+  }
+
+  // An upright quad (corners as DrawQuad takes them). Plain colour and
+  // one-colour textures are fills; opaque textures are copied without
+  // blending; only flipped ones take the slower copy that can flip.
+  void Rect(const Texture2D* texture, const Vec2 c[4], float u0, float v0, float u1, float v1,
+            Color color) {
+    const float h = static_cast<float>(frameH);
+    // Whole-pixel edges, so that neighbours (9-slice cells) meet without a seam
+    // on renderers that round each rectangle on its own.
+    float left = std::round(c[0].x), right = std::round(c[3].x);
+    float top = std::round(h - c[1].y), bottom = std::round(h - c[0].y);
+    if (right <= left || bottom <= top) return;
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    if (!texture) {
+      Fill(dst, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
+      return;
+    }
+    SdlNative* n = Upload(texture);
+    if (!n) return;
+    if (n->uniform) {
+      auto mul = [](float tint, uint8_t texel) {
+        return static_cast<Uint8>(std::lround(Clamp01(tint) * texel));
+      };
+      Fill(dst, mul(color.r, n->colour.r), mul(color.g, n->colour.g), mul(color.b, n->colour.b),
+           mul(color.a, n->colour.a));
+      return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (u0 > u1) {
+      std::swap(u0, u1);
+      flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (v0 > v1) {
+      std::swap(v0, v1);
+      flip |= SDL_FLIP_VERTICAL;
+    }
+    float texW = (u1 - u0) * texture->width(), texH = (v1 - v0) * texture->height();
+    float scale = std::sqrt(std::max(1e-6f, texW * texH / std::max(1e-6f, dst.w * dst.h)));
+    SDL_Texture* tex = Level(texture, n, scale);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float sx = u0 * tw, sy = v0 * th, sw = (u1 - u0) * tw, sh = (v1 - v0) * th;
+    if (flip == SDL_FLIP_NONE && !ClipToFrame(dst, sx, sy, sw, sh)) return;
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                 static_cast<int>(std::lround(sx + sw)) - static_cast<int>(std::lround(sx)),
+                 static_cast<int>(std::lround(sy + sh)) - static_cast<int>(std::lround(sy))};
+    if (src.w <= 0 || src.h <= 0) return;
+    Uint8 a = To8(color.a);
+    if (a == 0) return;
+    bool tinted = To8(color.r) != 255 || To8(color.g) != 255 || To8(color.b) != 255 || a != 255;
+    SDL_SetTextureBlendMode(tex, n->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (tinted) {
+      SDL_SetTextureColorMod(tex, To8(color.r), To8(color.g), To8(color.b));
+      SDL_SetTextureAlphaMod(tex, a);
+    }
+    if (flip == SDL_FLIP_NONE)
+      SDL_RenderCopyF(renderer, tex, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (tinted) {
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    }
+  }
+
+  // Cuts a copy down to the frame, the source in proportion: the software
+  // renderer scales a copy that crosses the frame's edge through a temporary
+  // surface as large as the whole copy. False when nothing is left.
+  bool ClipToFrame(SDL_FRect& dst, float& sx, float& sy, float& sw, float& sh) const {
+    const float fw = static_cast<float>(frameW), fh = static_cast<float>(frameH);
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= fw && dst.y + dst.h <= fh) return true;
+    float x0 = std::max(dst.x, 0.f), y0 = std::max(dst.y, 0.f);
+    float x1 = std::min(dst.x + dst.w, fw), y1 = std::min(dst.y + dst.h, fh);
+    if (x1 <= x0 || y1 <= y0) return false;
+    float kx = sw / dst.w, ky = sh / dst.h;
+    sx += (x0 - dst.x) * kx;
+    sy += (y0 - dst.y) * ky;
+    sw = (x1 - x0) * kx;
+    sh = (y1 - y0) * ky;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
   }
 
   void ToSdl(const RenderVertex* v, int count) {
@@ -271,80 +446,58 @@ void SdlRenderBackend::DrawTriangles(const Texture2D* texture, const RenderVerte
                                      int vertexCount, const int* indices, int indexCount) {
   Impl& m = *impl_;
   if (!m.renderer || vertexCount <= 0) return;
-  SDL_Texture* tex = nullptr;
-  if (texture) {
-    SdlNative* n = m.Upload(texture);
-    if (!n) return;
-    // Texels per output pixel, from the first triangle.
-    int i0 = indices ? indices[0] : 0, i1 = indices ? indices[1] : 1, i2 = indices ? indices[2] : 2;
-    float scale = 1;
-    if (vertexCount >= 3 && (!indices || indexCount >= 3)) {
-      const RenderVertex &a = vertices[i0], &b = vertices[i1], &c = vertices[i2];
-      float pa = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                           (c.position.x - a.position.x) * (b.position.y - a.position.y));
-      float ta =
-          std::fabs((b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y)) *
-          texture->width() * texture->height();
-      if (pa > 1e-3f) scale = std::sqrt(ta / pa);
-    }
-    tex = m.Level(texture, n, scale);
-  }
-  m.ToSdl(vertices, vertexCount);
-  SDL_RenderGeometry(m.renderer, tex, m.verts.data(), vertexCount, indices,
-                     indices ? indexCount : 0);
   ++stats_.drawCalls;
   ++stats_.totalDrawCalls;
   stats_.vertices += vertexCount;
+  // Runs of upright quads (as the UI sends them: corners bottom-left, top-left,
+  // top-right, bottom-right, indexed 0 1 2 0 2 3) are drawn as rectangles;
+  // the rest goes through the triangle rasteriser.
+  if (indices && vertexCount % 4 == 0 && indexCount == vertexCount / 4 * 6) {
+    int pending = 0;  // quads kept for one geometry call
+    auto flush = [&](int upTo) {
+      if (pending == 0) return;
+      int first = upTo - pending;
+      m.Geometry(texture, vertices + first * 4, pending * 4, indices + first * 6, pending * 6,
+                 -first * 4);
+      pending = 0;
+    };
+    const int quads = vertexCount / 4;
+    for (int q = 0; q < quads; ++q) {
+      const int* ix = indices + q * 6;
+      const int b = q * 4;
+      const RenderVertex* v = vertices + b;
+      bool pattern = ix[0] == b && ix[1] == b + 1 && ix[2] == b + 2 && ix[3] == b &&
+                     ix[4] == b + 2 && ix[5] == b + 3;
+      bool flat = pattern && v[0].color == v[1].color && v[0].color == v[2].color &&
+                  v[0].color == v[3].color && v[0].uv.x == v[1].uv.x && v[2].uv.x == v[3].uv.x &&
+                  v[1].uv.y == v[2].uv.y && v[0].uv.y == v[3].uv.y;
+      const Vec2 c[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
+      if (flat && Impl::Upright(c)) {
+        flush(q);
+        m.Rect(texture, c, v[0].uv.x, v[1].uv.y, v[2].uv.x, v[0].uv.y, v[0].color);
+      } else if (!pattern) {
+        flush(q);
+        m.Geometry(texture, vertices, vertexCount, indices, indexCount, 0);
+        return;
+      } else {
+        ++pending;
+      }
+    }
+    flush(quads);
+    return;
+  }
+  m.Geometry(texture, vertices, vertexCount, indices, indexCount, 0);
 }
 
 void SdlRenderBackend::DrawQuad(const Texture2D* texture, const Vec2 c[4], float u0, float v0,
                                 float u1, float v1, Color color) {
   Impl& m = *impl_;
   if (!m.renderer) return;
-  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-  bool upright = same(c[0].x, c[1].x) && same(c[2].x, c[3].x) && same(c[0].y, c[3].y) &&
-                 same(c[1].y, c[2].y) && c[3].x > c[0].x && c[1].y > c[0].y;
-  if (!upright) {
+  if (!Impl::Upright(c)) {
     RenderBackend::DrawQuad(texture, c, u0, v0, u1, v1, color);
     return;
   }
-  const float h = static_cast<float>(m.frameH);
-  // Whole-pixel edges, so that neighbours (9-slice cells) meet without a seam
-  // on renderers that round each rectangle on its own.
-  float left = std::round(c[0].x), right = std::round(c[3].x);
-  float top = std::round(h - c[1].y), bottom = std::round(h - c[0].y);
-  if (right <= left || bottom <= top) return;
-  SDL_FRect dst{left, top, right - left, bottom - top};
-  if (!texture) {
-    SDL_SetRenderDrawColor(m.renderer, To8(color.r), To8(color.g), To8(color.b), To8(color.a));
-    SDL_RenderFillRectF(m.renderer, &dst);
-  } else {
-    SdlNative* n = m.Upload(texture);
-    if (!n) return;
-    int flip = SDL_FLIP_NONE;
-    if (u0 > u1) {
-      std::swap(u0, u1);
-      flip |= SDL_FLIP_HORIZONTAL;
-    }
-    if (v0 > v1) {
-      std::swap(v0, v1);
-      flip |= SDL_FLIP_VERTICAL;
-    }
-    float texW = (u1 - u0) * texture->width(), texH = (v1 - v0) * texture->height();
-    float scale = std::sqrt(std::max(1e-6f, texW * texH / std::max(1e-6f, dst.w * dst.h)));
-    SDL_Texture* tex = m.Level(texture, n, scale);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                 static_cast<int>(std::lround((u1 - u0) * tw)),
-                 static_cast<int>(std::lround((v1 - v0) * th))};
-    if (src.w <= 0 || src.h <= 0) return;
-    SDL_SetTextureColorMod(tex, To8(color.r), To8(color.g), To8(color.b));
-    SDL_SetTextureAlphaMod(tex, To8(color.a));
-    SDL_RenderCopyExF(m.renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-  }
+  m.Rect(texture, c, u0, v0, u1, v1, color);
   ++stats_.drawCalls;
   ++stats_.totalDrawCalls;
   stats_.vertices += 4;

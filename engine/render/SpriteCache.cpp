@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <list>
 #include <mutex>
 #include <unordered_map>
 
@@ -16,10 +18,42 @@ std::mutex& Mutex() {
   static std::mutex m;
   return m;
 }
-// Null entries remember sources that failed, so the error is logged once.
-std::unordered_map<std::string, std::shared_ptr<Sprite>>& Cache() {
-  static std::unordered_map<std::string, std::shared_ptr<Sprite>> c;
-  return c;
+
+// Sprites by source, the most recently used at the front of `order`. Null
+// entries remember sources that failed, so the error is logged once.
+struct Entry {
+  std::shared_ptr<Sprite> sprite;
+  size_t bytes = 0;
+  std::list<std::string>::iterator at;
+};
+struct Store {
+  std::unordered_map<std::string, Entry> entries;
+  std::list<std::string> order;
+  size_t bytes = 0;
+  size_t budget = SpriteCache::kDefaultBudget;
+
+  void Touch(Entry& e) { order.splice(order.begin(), order, e.at); }
+  // Drops the least recently used sprites nobody else holds until the store
+  // fits its budget (everything unheld when `all`).
+  void Trim(bool all) {
+    for (auto it = order.end(); it != order.begin() && (all || bytes > budget);) {
+      --it;
+      auto found = entries.find(*it);
+      if (found == entries.end() || !found->second.sprite || found->second.sprite.use_count() > 1)
+        continue;
+      bytes -= found->second.bytes;
+      entries.erase(found);
+      it = order.erase(it);
+    }
+  }
+};
+Store& TheStore() {
+  static Store s;
+  return s;
+}
+
+size_t BytesOf(const Sprite* s) {
+  return s && s->texture ? static_cast<size_t>(s->texture->width()) * s->texture->height() * 4 : 0;
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -35,6 +69,34 @@ std::string VectorFile(const std::string& source) {
 
 // Unsized requests of vector art get a middle step.
 constexpr int kDefaultVectorPixels = 256;
+
+// The cached sprite of `key` (touched), or false when there is none.
+bool Find(const std::string& key, std::shared_ptr<Sprite>* out) {
+  std::lock_guard lock(Mutex());
+  Store& st = TheStore();
+  auto it = st.entries.find(key);
+  if (it == st.entries.end()) return false;
+  st.Touch(it->second);
+  *out = it->second.sprite;
+  return true;
+}
+
+// Keeps `s` under `key` (a null one too: the failure is remembered); the
+// sprite the cache holds for the key afterwards.
+std::shared_ptr<Sprite> Insert(const std::string& key, std::shared_ptr<Sprite> s) {
+  std::lock_guard lock(Mutex());
+  Store& st = TheStore();
+  auto [it, fresh] = st.entries.try_emplace(key);
+  if (!fresh) return it->second.sprite;
+  it->second.sprite = std::move(s);
+  it->second.bytes = BytesOf(it->second.sprite.get());
+  st.order.push_front(key);
+  it->second.at = st.order.begin();
+  st.bytes += it->second.bytes;
+  std::shared_ptr<Sprite> keep = it->second.sprite;  // not trimmed away before it is returned
+  st.Trim(false);
+  return keep;
+}
 
 // White shapes with antialiased edges; coverage from the distance to the edge.
 std::shared_ptr<Texture2D> Disc(int size) {
@@ -78,43 +140,6 @@ std::shared_ptr<Sprite> MakeShape(const std::string& name, std::string* error) {
   return nullptr;
 }
 
-// Twice the size, bilinear on premultiplied colour: the emoji font's bitmaps
-// are small, and big emoji otherwise show their texels on renderers that
-// sample the nearest one.
-std::shared_ptr<Texture2D> Double(const Texture2D& src) {
-  const int w = src.width(), h = src.height();
-  auto out = std::make_shared<Texture2D>(w * 2, h * 2);
-  for (int y = 0; y < h * 2; ++y)
-    for (int x = 0; x < w * 2; ++x) {
-      float sx = std::clamp((x + 0.5f) / 2 - 0.5f, 0.f, w - 1.f);
-      float sy = std::clamp((y + 0.5f) / 2 - 0.5f, 0.f, h - 1.f);
-      int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
-      int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-      float fx = sx - x0, fy = sy - y0;
-      float acc[4] = {0, 0, 0, 0};
-      const int xs[2] = {x0, x1}, ys[2] = {y0, y1};
-      const float wx[2] = {1 - fx, fx}, wy[2] = {1 - fy, fy};
-      for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) {
-          Color32 c = src.GetPixel(xs[i], ys[j]);
-          float k = wx[i] * wy[j], a = c.a / 255.f;
-          acc[0] += c.r * a * k;
-          acc[1] += c.g * a * k;
-          acc[2] += c.b * a * k;
-          acc[3] += a * k;
-        }
-      Color32 o{};
-      if (acc[3] > 0) {
-        o.r = static_cast<uint8_t>(std::min(255.f, acc[0] / acc[3] + 0.5f));
-        o.g = static_cast<uint8_t>(std::min(255.f, acc[1] / acc[3] + 0.5f));
-        o.b = static_cast<uint8_t>(std::min(255.f, acc[2] / acc[3] + 0.5f));
-        o.a = static_cast<uint8_t>(std::min(255.f, acc[3] * 255.f + 0.5f));
-      }
-      out->SetPixel(x, y, o);
-    }
-  return out;
-}
-
 std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
   // Rendered at the emoji font's own strike, then set on a square canvas so
   // that a size means the same width and height.
@@ -126,28 +151,69 @@ std::shared_ptr<Sprite> MakeEmoji(const std::string& text, std::string* error) {
   auto lead = static_cast<unsigned char>(text[0]);
   size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
   if (text.size() == len) asked += "\xEF\xB8\x8F";  // U+FE0F
-  auto t = TextRasterizer::Render(asked, style);
+  // Straight from the emoji font when it has the picture; through the text
+  // layout (which falls back to letters) otherwise.
+  auto t = TextRasterizer::RenderEmoji(asked);
+  bool drawn = false;
+  if (t)
+    for (size_t i = 3; i < t->pixels().size() && !drawn; i += 4) drawn = t->pixels()[i] != 0;
+  if (!drawn) t = TextRasterizer::Render(asked, style);
   if (!t || (t->width() <= 1 && t->height() <= 1)) {
     *error = "no emoji font to draw it with";
     return nullptr;
   }
-  int side = std::max(t->width(), t->height());
+  // Centred on a square canvas, a row at a time.
+  const int w = t->width(), h = t->height(), side = std::max(w, h);
   auto sq = std::make_shared<Texture2D>(side, side);
-  int ox = (side - t->width()) / 2, oy = (side - t->height()) / 2;
+  const int ox = (side - w) / 2, oy = (side - h) / 2;
+  const uint8_t* from = t->pixels().data();
+  uint8_t* to = sq->pixelsMutable().data();
   bool any = false;
-  for (int y = 0; y < t->height(); ++y)
-    for (int x = 0; x < t->width(); ++x) {
-      Color32 c = t->GetPixel(x, y);
-      if (c.a) any = true;
-      sq->SetPixel(x + ox, y + oy, c);
-    }
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = from + static_cast<size_t>(y) * w * 4;
+    std::memcpy(to + (static_cast<size_t>(y + oy) * side + ox) * 4, row,
+                static_cast<size_t>(w) * 4);
+    for (int x = 0; x < w && !any; ++x) any = row[x * 4 + 3] != 0;
+  }
   if (!any) {
     *error = "the emoji font has nothing to draw for it";
     return nullptr;
   }
-  auto big = Double(*sq);
-  return Sprite::Create(big, static_cast<float>(big->width()));
+  sq->Apply();
+  // Kept at the font's own strike: the backends filter when they scale it
+  // (and keep reduced copies for small sizes).
+  return Sprite::Create(sq, static_cast<float>(side));
 }
+
+std::shared_ptr<Sprite> MakeImage(const std::string& path, std::string* error) {
+  auto tex = Texture2D::Load(path, error);
+  return tex ? Sprite::Create(tex, 100) : nullptr;
+}
+
+std::shared_ptr<Sprite> MakeText(const std::string& text, std::string* error) {
+  TextStyle style;
+  style.size = 64;
+  style.alignment = TextAlignment::Center;
+  auto tex = TextRasterizer::Render(text, style);
+  if (!tex) {
+    *error = "no text after \"text:\"";
+    return nullptr;
+  }
+  // One line of text is one world unit high at its own size.
+  return Sprite::Create(tex, static_cast<float>(TextRasterizer::LineHeight(64)));
+}
+
+// One maker per kind of source, by prefix; a new kind of art is one more line.
+struct Kind {
+  const char* prefix;
+  std::shared_ptr<Sprite> (*make)(const std::string& rest, std::string* error);
+};
+constexpr Kind kKinds[] = {
+    {"emoji:", MakeEmoji},
+    {"image:", MakeImage},
+    {"shape:", MakeShape},
+    {"text:", MakeText},
+};
 
 std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
   if (std::string file = VectorFile(source); !file.empty()) {
@@ -157,36 +223,15 @@ std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
     Log::Warning("Sprite \"" + source + "\": " + *error + "; drawn with the emoji font");
     error->clear();
   }
-  if (StartsWith(source, "emoji:")) {
-    std::string e = source.substr(6);
-    if (e.empty()) {
-      *error = "no emoji after \"emoji:\"";
-      return nullptr;
+  for (const Kind& k : kKinds)
+    if (StartsWith(source, k.prefix)) {
+      std::string rest = source.substr(std::char_traits<char>::length(k.prefix));
+      if (rest.empty()) {
+        *error = std::string("nothing after \"") + k.prefix + "\"";
+        return nullptr;
+      }
+      return k.make(rest, error);
     }
-    return MakeEmoji(e, error);
-  }
-  if (StartsWith(source, "image:")) {
-    std::string why;
-    auto tex = Texture2D::Load(source.substr(6), &why);
-    if (!tex) {
-      *error = why;
-      return nullptr;
-    }
-    return Sprite::Create(tex, 100);
-  }
-  if (StartsWith(source, "shape:")) return MakeShape(source.substr(6), error);
-  if (StartsWith(source, "text:")) {
-    TextStyle style;
-    style.size = 64;
-    style.alignment = TextAlignment::Center;
-    auto tex = TextRasterizer::Render(source.substr(5), style);
-    if (!tex) {
-      *error = "no text after \"text:\"";
-      return nullptr;
-    }
-    // One line of text is one world unit high at its own size.
-    return Sprite::Create(tex, static_cast<float>(TextRasterizer::LineHeight(64)));
-  }
   *error = "unknown kind (emoji:, image:, shape:, text:)";
   return nullptr;
 }
@@ -195,16 +240,12 @@ std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
 
 std::shared_ptr<Sprite> SpriteCache::Get(const std::string& source) {
   if (source.empty()) return nullptr;
-  {
-    std::lock_guard lock(Mutex());
-    auto it = Cache().find(source);
-    if (it != Cache().end()) return it->second;
-  }
+  std::shared_ptr<Sprite> s;
+  if (Find(source, &s)) return s;
   std::string error;
-  std::shared_ptr<Sprite> s = Make(source, &error);
+  s = Make(source, &error);
   if (!s) Log::Error("Sprite \"" + source + "\": " + error);
-  std::lock_guard lock(Mutex());
-  return Cache().emplace(source, s).first->second;
+  return Insert(source, std::move(s));
 }
 
 std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float pixels) {
@@ -212,20 +253,17 @@ std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float p
     // Text is laid out again at a font size whose line is the drawn height.
     const int step = VectorArt::Step(pixels);
     const std::string key = source + "\x1f" + std::to_string(step);
-    {
-      std::lock_guard lock(Mutex());
-      auto it = Cache().find(key);
-      if (it != Cache().end()) return it->second ? it->second : Get(source);
+    std::shared_ptr<Sprite> s;
+    if (!Find(key, &s)) {
+      TextStyle style;
+      style.alignment = TextAlignment::Center;
+      style.size = std::max(8, step * 64 / std::max(1, TextRasterizer::LineHeight(64)));
+      auto tex = TextRasterizer::Render(source.substr(5), style);
+      s = Insert(
+          key, tex ? Sprite::Create(tex, static_cast<float>(TextRasterizer::LineHeight(style.size)))
+                   : nullptr);
     }
-    TextStyle style;
-    style.alignment = TextAlignment::Center;
-    style.size = std::max(8, step * 64 / std::max(1, TextRasterizer::LineHeight(64)));
-    auto tex = TextRasterizer::Render(source.substr(5), style);
-    auto s = tex ? Sprite::Create(tex, static_cast<float>(TextRasterizer::LineHeight(style.size)))
-                 : nullptr;
-    std::lock_guard lock(Mutex());
-    Cache().emplace(key, s);
-    if (s) return s;
+    return s ? s : Get(source);
   }
   std::string file = VectorFile(source);
   if (file.empty()) return Get(source);
@@ -236,6 +274,22 @@ std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float p
 
 bool SpriteCache::IsVector(const std::string& source) {
   return (StartsWith(source, "text:") && source.size() > 5) || !VectorFile(source).empty();
+}
+
+void SpriteCache::ReleaseUnused() {
+  std::lock_guard lock(Mutex());
+  TheStore().Trim(true);
+}
+
+void SpriteCache::SetBudget(size_t bytes) {
+  std::lock_guard lock(Mutex());
+  TheStore().budget = bytes;
+  TheStore().Trim(false);
+}
+
+size_t SpriteCache::bytes() {
+  std::lock_guard lock(Mutex());
+  return TheStore().bytes;
 }
 
 bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
@@ -249,12 +303,15 @@ bool SpriteCache::IsValidSource(const std::string& source, std::string* error) {
 void SpriteCache::Clear() {
   VectorArt::Clear();
   std::lock_guard lock(Mutex());
-  Cache().clear();
+  Store& st = TheStore();
+  st.entries.clear();
+  st.order.clear();
+  st.bytes = 0;
 }
 
 size_t SpriteCache::size() {
   std::lock_guard lock(Mutex());
-  return Cache().size();
+  return TheStore().entries.size();
 }
 
 }  // namespace hs

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,14 @@ namespace hs {
 //   "text:Hello"          white text (DejaVu Sans, emoji fallback)
 // An unknown or broken source logs one error and gives null (the renderer then
 // draws nothing).
+// The cache keeps its pictures within a byte budget: past it, the least
+// recently used sprites that nothing else holds are dropped (and made again
+// if asked for later). ReleaseUnused drops every such sprite, as a level's
+// unload does.
 class SpriteCache {
  public:
+  static constexpr size_t kDefaultBudget = size_t{16} << 20;
+
   static std::shared_ptr<Sprite> Get(const std::string& source);
   // Vector sources (an emoji with SVG art, an .svg image, text) rasterised
   // for a drawn height of `pixels`, in steps (VectorArt::Step); any other
@@ -25,6 +32,10 @@ class SpriteCache {
   static std::shared_ptr<Sprite> GetSized(const std::string& source, float pixels);
   // Whether GetSized depends on the size for this source.
   static bool IsVector(const std::string& source);
+  static void ReleaseUnused();
+  static void SetBudget(size_t bytes);
+  // Bytes of pixels the cached sprites hold.
+  static size_t bytes();
   // Whether `source` has a known prefix (for load-time checks).
   static bool IsValidSource(const std::string& source, std::string* error = nullptr);
   // Frees every cached sprite (tests; content reloads).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -534,6 +535,26 @@ std::shared_ptr<Texture2D> TextRasterizer::Render(const std::string& utf8, const
     }
     y += L.lineSkip;
   }
+  tex->Apply();
+  return tex;
+}
+
+std::shared_ptr<Texture2D> TextRasterizer::RenderEmoji(const std::string& utf8) {
+  if (utf8.empty()) return nullptr;
+  std::lock_guard lock(Mutex());
+  TTF_Font* font = EmojiFont();
+  if (!font) return nullptr;
+  SDL_Surface* s = RenderRun(font, utf8, {255, 255, 255, 255});
+  if (!s) return nullptr;
+  auto tex = std::make_shared<Texture2D>(s->w, s->h);
+  SDL_LockSurface(s);
+  const auto* px = static_cast<const uint8_t*>(s->pixels);
+  uint8_t* out = tex->pixelsMutable().data();
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(out + static_cast<size_t>(y) * s->w * 4, px + static_cast<size_t>(y) * s->pitch,
+                static_cast<size_t>(s->w) * 4);
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
   tex->Apply();
   return tex;
 }

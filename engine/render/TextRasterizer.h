@@ -41,6 +41,9 @@ class TextRasterizer {
  public:
   // Null for an empty text; a 1x1 transparent texture when fonts are missing.
   static std::shared_ptr<Texture2D> Render(const std::string& utf8, const TextStyle& style);
+  // Emoji alone, in the emoji font at its own strike (no layout, no
+  // scaling); null when there is no emoji font.
+  static std::shared_ptr<Texture2D> RenderEmoji(const std::string& utf8);
   static TextSize Measure(const std::string& utf8, const TextStyle& style);
   // The largest size in [minSize, maxSize] whose layout (wrapped at
   // maxWidth) fits maxWidth x maxHeight; minSize when none does.

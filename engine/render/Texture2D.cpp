@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,9 +32,7 @@ bool WithinBudget(int64_t w, int64_t h) {
   return w > 0 && h > 0 && w <= Texture2D::kMaxSide && h <= Texture2D::kMaxSide &&
          w * h <= Texture2D::kMaxPixels;
 }
-// The size an SVG declares on its root element: width and height (in px or
-// plain numbers), else the viewBox's. False when it declares none.
-bool SvgIntrinsicSize(const std::vector<uint8_t>& b, int* width, int* height) {
+bool SvgDeclaredSizeOf(const std::vector<uint8_t>& b, double* width, double* height) {
   std::string_view text(reinterpret_cast<const char*>(b.data()), std::min(b.size(), size_t{8192}));
   size_t open = text.find("<svg");
   if (open == std::string_view::npos) return false;
@@ -84,12 +83,16 @@ bool SvgIntrinsicSize(const std::vector<uint8_t>& b, int* width, int* height) {
     w = v[2];
     h = v[3];
   }
-  if (!(w > 0 && h > 0 && w <= Texture2D::kMaxSide && h <= Texture2D::kMaxSide)) return false;
-  *width = std::max(1, static_cast<int>(w + 0.5));
-  *height = std::max(1, static_cast<int>(h + 0.5));
+  if (!(w > 0 && h > 0)) return false;
+  *width = w;
+  *height = h;
   return true;
 }
 }  // namespace
+
+bool Texture2D::SvgDeclaredSize(const std::vector<uint8_t>& bytes, double* width, double* height) {
+  return SvgDeclaredSizeOf(bytes, width, height);
+}
 
 Texture2D::Format Texture2D::Sniff(const std::vector<uint8_t>& b) {
   static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -171,10 +174,27 @@ std::shared_ptr<Texture2D> Texture2D::Decode(const std::vector<uint8_t>& bytes, 
     if (bytes.size() > kMaxSvgBytes)
       return fail("an SVG of " + std::to_string(bytes.size()) + " bytes is over the limit of " +
                   std::to_string(kMaxSvgBytes));
-    // Without a size asked for, the one the file declares.
-    if ((rasterWidth <= 0 || rasterHeight <= 0) &&
-        !SvgIntrinsicSize(bytes, &rasterWidth, &rasterHeight))
-      return fail("an SVG needs a size to be drawn at (it declares none)");
+    if (rasterWidth <= 0 || rasterHeight <= 0) {
+      double w = 0, h = 0;
+      if (!SvgDeclaredSizeOf(bytes, &w, &h) ||
+          (rasterHeight <= 0 && (w > kMaxSide || h > kMaxSide)))
+        return fail("an SVG needs a size to be drawn at (it declares none)");
+      if (rasterHeight <= 0) {
+        // Without a size asked for, the one the file declares.
+        rasterWidth = std::max(1, static_cast<int>(std::lround(w)));
+        rasterHeight = std::max(1, static_cast<int>(std::lround(h)));
+      } else {
+        // Rows asked for: the width follows the shape, and a wide strip gets
+        // fewer rows rather than going over the budget.
+        const double aspect = w / h;
+        const double byArea = std::sqrt(static_cast<double>(kMaxPixels) / aspect);
+        const double bySide =
+            std::min(static_cast<double>(kMaxSide), static_cast<double>(kMaxSide) / aspect);
+        rasterHeight =
+            std::max(1, std::min(rasterHeight, static_cast<int>(std::min(byArea, bySide))));
+        rasterWidth = std::max(1, static_cast<int>(std::lround(rasterHeight * aspect)));
+      }
+    }
     if (!WithinBudget(rasterWidth, rasterHeight)) return fail(budget(rasterWidth, rasterHeight));
   } else {
     int w = 0, h = 0;

@@ -38,9 +38,17 @@ class Texture2D {
   // no readable header.
   static bool DeclaredSize(const std::vector<uint8_t>& bytes, int* width, int* height);
 
+  // The size an SVG's root element declares: its width and height (in px or
+  // plain numbers), else its viewBox's. False when it declares neither. Read
+  // before rasterising, so text that is no sized picture never reaches the
+  // rasteriser (SDL_image 2.6 leaks the parse of a picture without a size).
+  static bool SvgDeclaredSize(const std::vector<uint8_t>& bytes, double* width, double* height);
+
   // PNG, JPEG or SVG bytes; null (and `error` set) when they are another
-  // format, broken, or over the pixel budget. An SVG is drawn at
-  // rasterWidth x rasterHeight, which it needs.
+  // format, broken, or over the pixel budget. An SVG is drawn to fit
+  // rasterWidth x rasterHeight; with only rasterHeight, that many rows with
+  // the width its declared shape gives (fewer rows when a wide strip would
+  // be over the budget); with neither, at the size it declares.
   static std::shared_ptr<Texture2D> Decode(const std::vector<uint8_t>& bytes,
                                            std::string* error = nullptr, int rasterWidth = 0,
                                            int rasterHeight = 0);

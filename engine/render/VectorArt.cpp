@@ -1,13 +1,7 @@
 #include "engine/render/VectorArt.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -22,9 +16,9 @@ namespace hs {
 namespace {
 
 constexpr int kSteps[] = {64, 128, 256, 512, 1024};
-// Bigger than any sprite a portrait phone screen can show; an SVG asking for
-// more is not drawn (the caller falls back).
-constexpr size_t kMaxSvgBytes = 4u << 20;
+// The decoder's limit, checked before a file is read: a bigger SVG is not
+// drawn (the caller falls back).
+constexpr size_t kMaxSvgBytes = Texture2D::kMaxSvgBytes;
 
 std::mutex& Mutex() {
   static std::mutex m;
@@ -69,38 +63,8 @@ bool Decode(const std::string& s, std::vector<uint32_t>& out) {
   return !out.empty();
 }
 
-// Width over height from the root element's viewBox (else its width and
-// height); 0 when there is no root element or neither says. Read before
-// rasterising, so a picture's shape cannot make the rasteriser allocate more
-// than a sprite needs, and text that is no sized picture never reaches it
-// (SDL_image 2.6 leaks the parse of a picture without a size).
-float AspectOf(const std::vector<uint8_t>& svg) {
-  std::string head(svg.begin(), svg.begin() + std::min<size_t>(svg.size(), 4096));
-  size_t open = head.find("<svg");
-  if (open == std::string::npos) return 0;
-  size_t close = head.find('>', open);
-  std::string tag =
-      head.substr(open, close == std::string::npos ? std::string::npos : close - open);
-  auto attr = [&tag](const char* name) -> std::string {
-    std::string key = std::string(" ") + name + "=";
-    size_t at = tag.find(key);
-    if (at == std::string::npos || at + key.size() >= tag.size()) return {};
-    char quote = tag[at + key.size()];
-    size_t end = tag.find(quote, at + key.size() + 1);
-    if (end == std::string::npos) return {};
-    return tag.substr(at + key.size() + 1, end - at - key.size() - 1);
-  };
-  float x, y, w = 0, h = 0;
-  std::string box = attr("viewBox");
-  if (box.empty() || std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &w, &h) != 4) {
-    w = std::strtof(attr("width").c_str(), nullptr);
-    h = std::strtof(attr("height").c_str(), nullptr);
-  }
-  return w > 0 && h > 0 ? w / h : 0;
-}
-
 // Long strips (a list row, a bar) are fine; a sliver is a broken file.
-constexpr float kMaxAspect = 32;
+constexpr double kMaxAspect = 32;
 
 }  // namespace
 
@@ -147,44 +111,24 @@ std::shared_ptr<Texture2D> VectorArt::Rasterize(const std::vector<uint8_t>& svg,
     return nullptr;
   }
   pixels = std::clamp(pixels, 1, kSteps[std::size(kSteps) - 1]);
-  const float aspect = AspectOf(svg);
-  if (aspect <= 0) {
+  double w = 0, h = 0;
+  if (Texture2D::Sniff(svg) != Texture2D::Format::Svg || !Texture2D::SvgDeclaredSize(svg, &w, &h)) {
     if (error)
       *error = "not an SVG picture with a size (no <svg> with a viewBox or width and height)";
     return nullptr;
   }
+  const double aspect = w / h;
   if (aspect > kMaxAspect || aspect < 1 / kMaxAspect) {
     if (error) *error = "the SVG picture is too wide or too tall for a sprite";
     return nullptr;
   }
-  // Within the image budget, whatever the shape: a wide strip gets fewer rows.
-  const float byArea = std::sqrt(static_cast<float>(Texture2D::kMaxPixels) / aspect);
-  const float bySide = static_cast<float>(Texture2D::kMaxSide) / aspect;
-  pixels = std::max(1, std::min(pixels, static_cast<int>(std::min(byArea, bySide))));
-  const int width = std::max(1, static_cast<int>(std::lround(pixels * aspect)));
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, width, pixels) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!loaded) {
-    if (error) *error = std::string("not an SVG picture (") + IMG_GetError() + ")";
+  // The decoder keeps the picture's shape and the image budget.
+  std::string why;
+  auto tex = Texture2D::Decode(svg, &why, 0, pixels);
+  if (!tex) {
+    if (error) *error = "not an SVG picture (" + why + ")";
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    if (error) *error = std::string("cannot convert the picture: ") + SDL_GetError();
-    return nullptr;
-  }
-  auto tex = std::make_shared<Texture2D>(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  auto& px = tex->pixelsMutable();
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(px.data() + static_cast<size_t>(y) * rgba->w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  tex->Apply();
   return tex;
 }
 

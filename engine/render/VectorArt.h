@@ -31,8 +31,9 @@ class VectorArt {
   // file is missing or not an SVG.
   static std::shared_ptr<Sprite> Get(const std::string& contentPath, int pixels,
                                      std::string* error = nullptr);
-  // SVG bytes to an RGBA texture `pixels` high (width from the picture's
-  // viewBox; fewer rows for a strip too wide for the image budget); null and
+  // SVG bytes to an RGBA texture `pixels` high, through Texture2D::Decode
+  // (width from the picture's declared shape; fewer rows for a strip too
+  // wide for the image budget); null and
   // `error` when they are not a picture with a size, or one more than 32 times
   // wider than tall (or taller than wide).
   static std::shared_ptr<Texture2D> Rasterize(const std::vector<uint8_t>& svg, int pixels,

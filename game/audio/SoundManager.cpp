@@ -61,7 +61,7 @@ std::shared_ptr<AudioClip> SoundManager::Resolve(const std::string& name) {
   if (m->soundToggle && !m->soundToggle->isOn()) return nullptr;
   auto it = allSounds_.find(name);
   if (it == allSounds_.end()) {
-    if (auto clip = AudioClip::Load(m->soundPath + "/" + name))
+    if (auto clip = AudioClip::Load(m->soundPath + "/" + name, /*decodeNow=*/false))
       it = allSounds_.emplace(name, std::move(clip)).first;
   }
   if (it != allSounds_.end()) return it->second;
@@ -135,7 +135,7 @@ void SoundManager::StopBattle() {
 void SoundManager::LoadAllSounds(const std::string& folder) {
   SoundManager* m = instance_.get();
   std::string path = !folder.empty() ? folder : m ? m->soundPath : std::string("Sounds");
-  auto clips = AudioClip::LoadAll(path);
+  auto clips = AudioClip::LoadAll(path, /*decodeNow=*/false);  // decoded on first play
   if (clips.empty()) {
     Log::Error("[LoadAllSounds] " + path + " is not correct!?");
     return;

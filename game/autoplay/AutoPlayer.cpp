@@ -265,12 +265,15 @@ Routine AutoPlayer::Run() {
     results_.push_back({"(start)", "", false, 0, 0, 0, "no stages to play"});
   }
 
-  for (int i = first; i < end; ++i) {
-    co_await PlayStage(i, names[i]);
-    const LevelResult& r = results_.back();
-    const bool last = i + 1 >= end;
-    if (r.solved && !last) co_await Continue();
-  }
+  const int rounds = std::max(1, options.rounds);
+  for (int round = 0; round < rounds; ++round)
+    for (int i = first; i < end; ++i) {
+      co_await PlayStage(i, names[i]);
+      const LevelResult& r = results_.back();
+      const bool last = i + 1 >= end;
+      // After a round's last stage the next round selects its first one itself.
+      if (r.solved && !last) co_await Continue();
+    }
   if (pressed_) co_await ReleaseAt(pointer_);
 
   simulated_ = Now() - simStart_;
@@ -307,8 +310,10 @@ Routine AutoPlayer::Continue() {
   }
   Ref<UIPopupVictory> popup(victory);
   auto ready = [popup] {
-    return popup && popup->state() == UIAnimStatus::IsShow && popup->btnNext &&
-           popup->btnNext->gameObject()->activeInHierarchy();
+    // The card slides in after the punchline: pressed while it moves, the
+    // finger would miss the button.
+    return popup && popup->state() == UIAnimStatus::IsShow && popup->cardSettled() &&
+           popup->btnNext && popup->btnNext->gameObject()->activeInHierarchy();
   };
   double t0 = Now();
   while (!ready() && inits_ == inits && Now() - t0 < options.popupWait) co_await NextFrame();

@@ -57,6 +57,7 @@ class AutoPlayer : public Component {
     int first = 0;              // catalog index to start at
     int count = -1;             // stages to play (-1: to the end)
     float dragHold = 0;         // seconds a dragged item rests at its drop point before release
+    int rounds = 1;             // times through those stages (long runs, memory checks)
   };
   struct LevelResult {
     std::string name;

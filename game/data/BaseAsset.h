@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -178,10 +179,11 @@ class BaseAsset {
   }
 
   void UpdateIndex() {
+    auto counts = IdCounts();
     for (size_t p = 0; p < list.size(); ++p) {
       if (!list[p]) continue;
       list[p]->index = static_cast<int32_t>(p);
-      if (CountId(list[p]->id) > 1) LogDuplicate(*list[p]);
+      if (counts[list[p]->id] > 1) LogDuplicate(*list[p]);
     }
   }
 
@@ -189,8 +191,9 @@ class BaseAsset {
     std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
       return (a ? a->index : 0) < (b ? b->index : 0);
     });
+    auto counts = IdCounts();
     for (const auto& i : list)
-      if (i && CountId(i->id) > 1) LogDuplicate(*i);
+      if (i && counts[i->id] > 1) LogDuplicate(*i);
   }
 
   // Re-prices the catalog in stars: 0, then steps of round(base + scale).
@@ -243,6 +246,14 @@ class BaseAsset {
   size_t CountId(const std::string& id) const {
     return static_cast<size_t>(
         std::count_if(list.begin(), list.end(), [&](const Item& i) { return i && i->id == id; }));
+  }
+  // How often each id occurs, counted once (catalogs run to thousands).
+  std::unordered_map<std::string, size_t> IdCounts() const {
+    std::unordered_map<std::string, size_t> counts;
+    counts.reserve(list.size());
+    for (const auto& i : list)
+      if (i) ++counts[i->id];
+    return counts;
   }
   static int32_t SaturatedPrice(double v) {
     if (std::isnan(v)) return 0;

@@ -56,7 +56,10 @@ std::shared_ptr<hs::StagesAsset> DataManager::LoadCatalog(std::string* error) {
 
 void DataManager::Start() { Load(); }
 
-void DataManager::OnApplicationQuit() { Save(); }
+void DataManager::OnApplicationQuit() {
+  Save();
+  FileExtend::FlushSaves();  // on disk before the process ends
+}
 
 void DataManager::Load() {
   if (!stagesAsset_) stagesAsset_ = LoadCatalog();
@@ -71,17 +74,10 @@ void DataManager::Load() {
   auto start = SteadyClock::now();
   auto data = std::make_shared<GameData>();
   if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {
+    // Levels this catalog lacks (an older or newer build) are carried over
+    // untouched so that a save never shrinks the player's progress.
     unknownStages_.clear();
-    for (const auto& stage : saved->stages) {
-      if (!stage) continue;
-      if (!stagesAsset_->FindByLevel(stage->level)) {
-        // A level this catalog lacks (an older or newer build): carried over
-        // untouched so that a save never shrinks the player's progress.
-        unknownStages_.push_back(stage);
-        continue;
-      }
-      if (stage->isUnlocked) stagesAsset_->LoadLevelFromData(*stage);
-    }
+    stagesAsset_->LoadLevelsFromData(saved->stages, &unknownStages_);
     if (saved->user) data->user = saved->user;
     Log::Info("LoadData in " + Millis(start) + "ms");
   }
@@ -110,7 +106,8 @@ void DataManager::Save() {
   gameData_->stages = stagesAsset_ ? stagesAsset_->stageSaveList() : hs::StagesAsset::List{};
   gameData_->stages.insert(gameData_->stages.end(), unknownStages_.begin(), unknownStages_.end());
   Log::Info("ConvertData in " + Millis(start) + "ms");
-  FileExtend::SaveData(kSaveName, *gameData_);
+  // Encoded here; the save writer thread puts it on disk, out of the frame.
+  FileExtend::SaveDataInBackground(kSaveName, *gameData_);
   Log::Info("SaveData in " + Millis(start) + "ms");
 }
 

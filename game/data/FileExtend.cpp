@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Http.h"
@@ -186,6 +190,7 @@ bool FileExtend::DecodeBytes(const std::vector<uint8_t>& bytes, const RecordDeco
 }
 
 bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& decode) {
+  FlushSaves();  // a save handed over earlier is what this load must read
   std::string path = FileNameToPath(fileName + ".gd");
   std::string backup = BackupPath(fileName);
   // Leftovers of an interrupted write are ours to clear only when we own the
@@ -213,29 +218,141 @@ bool FileExtend::LoadRecord(const std::string& fileName, const RecordDecoder& de
   return false;
 }
 
-void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-  std::string path = FileNameToPath(fileName + ".gd");
-  if (DataFolder::ReadOnly()) {
-    Log::Info("[SaveData] " + fileName + " not written: the data folder is read-only in this run");
-    return;
-  }
+namespace {
+// What a save has to say, kept until it can be said on the main thread.
+struct LogLine {
+  LogLevel level;
+  std::string message;
+};
+using LogLines = std::vector<LogLine>;
+void Emit(const LogLines& lines) {
+  for (const LogLine& l : lines) Log::Write(l.level, l.message);
+}
+
+// One save as it reaches the disk; the path is fixed when the save is asked for.
+LogLines WriteRecordNow(const std::string& fileName, const std::string& path,
+                        const std::string& backup, const std::vector<uint8_t>& bytes) {
+  LogLines said;
   bool existed = AtomicFile::Exists(path);
   std::string error;
-  if (existed && !IsBad(path) && !KeepBackup(path, BackupPath(fileName), &error))
-    Log::Warning("[SaveData] " + fileName +
-                 ": the previous file was not kept as a backup: " + error);
+  if (existed && !IsBad(path) && !KeepBackup(path, backup, &error))
+    said.push_back(
+        {LogLevel::Warning,
+         "[SaveData] " + fileName + ": the previous file was not kept as a backup: " + error});
   if (!AtomicFile::Write(path, bytes, &error)) {
-    Log::Error("[SaveData] Exception: " + fileName + " " + error);
-    return;
+    said.push_back({LogLevel::Error, "[SaveData] Exception: " + fileName + " " + error});
+    return said;
   }
   MarkBad(path, false);
   if (existed)
-    Log::Info("[SaveData] Done: " + fileName + " " + LocalDateTime() + "\n" + path);
+    said.push_back(
+        {LogLevel::Info, "[SaveData] Done: " + fileName + " " + LocalDateTime() + "\n" + path});
   else
-    Log::Info("[SaveData] Done: " + fileName + "\n" + path);
+    said.push_back({LogLevel::Info, "[SaveData] Done: " + fileName + "\n" + path});
+  return said;
 }
 
+// The thread that writes saves handed over during play, one at a time in the
+// order given. It starts with the first save and, at exit, finishes what is
+// queued before it stops. Its log lines are said on the main thread: in the
+// next frame of the scene that asked for the save, or by the next Flush.
+class SaveWriter {
+ public:
+  struct Job {
+    std::string fileName, path, backup;
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<ScenePostBox> box;
+  };
+  ~SaveWriter() {
+    {
+      std::lock_guard l(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+  void Push(Job job) {
+    std::lock_guard l(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+  }
+  void Flush() {
+    {
+      std::unique_lock l(mutex_);
+      idle_.wait(l, [this] { return jobs_.empty() && !busy_; });
+    }
+    Report();
+  }
+  // Says, on the calling (main) thread, what the finished saves had to say.
+  void Report() {
+    LogLines lines;
+    {
+      std::lock_guard l(mutex_);
+      lines.swap(unsaid_);
+    }
+    Emit(lines);
+  }
+
+ private:
+  void Run() {
+    std::unique_lock l(mutex_);
+    while (true) {
+      wake_.wait(l, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;  // stopping, and nothing left to write
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+      l.unlock();
+      LogLines said = WriteRecordNow(job.fileName, job.path, job.backup, job.bytes);
+      l.lock();
+      unsaid_.insert(unsaid_.end(), said.begin(), said.end());
+      busy_ = false;
+      if (jobs_.empty()) idle_.notify_all();
+      l.unlock();
+      if (job.box) job.box->Post([this] { Report(); });
+      l.lock();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> jobs_;
+  LogLines unsaid_;
+  bool busy_ = false, stopping_ = false;
+  std::thread thread_;
+};
+
+SaveWriter& Writer() {
+  static SaveWriter w;
+  return w;
+}
+}  // namespace
+
+namespace {
+bool RefusedReadOnly(const std::string& fileName) {
+  if (!DataFolder::ReadOnly()) return false;
+  Log::Info("[SaveData] " + fileName + " not written: the data folder is read-only in this run");
+  return true;
+}
+}  // namespace
+
+void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+  if (RefusedReadOnly(fileName)) return;
+  FlushSaves();  // after the saves handed over earlier, not before them
+  Emit(WriteRecordNow(fileName, FileNameToPath(fileName + ".gd"), BackupPath(fileName), bytes));
+}
+
+void FileExtend::SaveRecordInBackground(const std::string& fileName, std::vector<uint8_t> bytes) {
+  if (RefusedReadOnly(fileName)) return;
+  Scene* scene = Scene::Active();
+  Writer().Push({fileName, FileNameToPath(fileName + ".gd"), BackupPath(fileName), std::move(bytes),
+                 scene ? scene->postBox() : nullptr});
+}
+
+void FileExtend::FlushSaves() { Writer().Flush(); }
+
 void FileExtend::Delete(const std::string& path) {
+  FlushSaves();  // or a queued save would bring the file back
   std::error_code ec;
   fs::remove(path, ec);
   if (ec) Log::Error("[WWWWHeper] + Delete: " + ec.message());

@@ -59,6 +59,14 @@ class FileExtend : public Component {
   static void SaveData(const std::string& fileName, const T& data) {
     SaveRecord(fileName, CborRecordWriter::Write(data));
   }
+  // SaveData for saves during play: the record is encoded now, on the calling
+  // thread, and written (same atomic write and backup) by the save writer
+  // thread, in order, so the frame never waits for the disk. Loads and deletes
+  // of save files wait for the writes handed over before them.
+  template <Record T>
+  static void SaveDataInBackground(const std::string& fileName, const T& data) {
+    SaveRecordInBackground(fileName, CborRecordWriter::Write(data));
+  }
   // Backup copy kept beside a save file ("<data folder>/<name>.gd.bak").
   static std::string BackupPath(const std::string& fileName);
 
@@ -93,6 +101,9 @@ class FileExtend : public Component {
   using RecordDecoder = std::function<bool(const std::vector<uint8_t>&, std::string* error)>;
   static bool LoadRecord(const std::string& fileName, const RecordDecoder& decode);
   static void SaveRecord(const std::string& fileName, const std::vector<uint8_t>& bytes);
+  static void SaveRecordInBackground(const std::string& fileName, std::vector<uint8_t> bytes);
+  // Returns once every save handed to the writer so far is on disk (or has failed).
+  static void FlushSaves();
   // Decodes one save file's bytes with `decode` (which reads the first CBOR
   // item and ignores later bytes). False with `error` set when they do not hold
   // the record.

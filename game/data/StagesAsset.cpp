@@ -1,6 +1,7 @@
 #include "game/data/StagesAsset.h"
 
 #include <set>
+#include <unordered_map>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -103,8 +104,26 @@ StagesAsset::Item StagesAsset::FindByLevel(int32_t level) const {
 }
 
 void StagesAsset::LoadLevelFromData(const StageData& stage) {
-  Item found = FindByLevel(stage.level);
-  if (!found) return;
+  if (Item found = FindByLevel(stage.level)) Adopt(found, stage);
+}
+
+void StagesAsset::LoadLevelsFromData(const List& saved, List* unknown) {
+  std::unordered_map<int32_t, Item> byLevel;
+  byLevel.reserve(list.size());
+  for (const auto& s : list)
+    if (s) byLevel.emplace(s->level, s);  // the first of a level, as the search finds
+  for (const auto& stage : saved) {
+    if (!stage) continue;
+    auto it = byLevel.find(stage->level);
+    if (it == byLevel.end()) {
+      if (unknown) unknown->push_back(stage);
+      continue;
+    }
+    if (stage->isUnlocked) Adopt(it->second, *stage);
+  }
+}
+
+void StagesAsset::Adopt(const Item& found, const StageData& stage) {
   found->isUnlocked = true;
   found->isSelected = stage.isSelected;
   found->failCount = stage.failCount;

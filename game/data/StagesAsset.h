@@ -37,6 +37,10 @@ class StagesAsset : public BaseAsset<StageData> {
   void LoadLevelFromData(const StageData& stage);
   // The first stage with that level number, or null.
   Item FindByLevel(int32_t level) const;
+  // LoadLevelFromData for every unlocked saved stage, finding each by level
+  // through one index of the list (a save of thousands of stages loads in
+  // linear time). Saved stages whose level the catalog lacks go to `unknown`.
+  void LoadLevelsFromData(const List& saved, List* unknown = nullptr);
   List stageSaveList() const { return list; }
   void ResetData() override;
 
@@ -53,6 +57,9 @@ class StagesAsset : public BaseAsset<StageData> {
     io("associatedSheetId", s.associatedSheetId);
     io("associatedWorksheet", s.associatedWorksheet);
   }
+
+ private:
+  void Adopt(const Item& found, const StageData& stage);
 };
 
 }  // namespace hs

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/level/Level.h"
 

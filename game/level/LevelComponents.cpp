@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/level/AnimalMoving.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
@@ -220,6 +221,7 @@ void RegisterLevelComponents(ComponentRegistry& r) {
   r.Add<LevelManager>()
       .Field("levelTransform", &LevelManager::levelTransform)
       .Field("mask", &LevelManager::mask)
+      .Field("maskImage", &LevelManager::maskImage)
       .Field("WrongEffect", &LevelManager::WrongEffect)
       .Field("listMaskSpr", &LevelManager::listMaskSpr);
 

@@ -5,9 +5,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/audio/MusicManager.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
@@ -67,13 +70,15 @@ void LevelManager::CustomExceptionHandler(const AssetLoadOperation& op, const As
 }
 
 void LevelManager::PickMaskSprite() {
-  if (!mask) return;
+  if (!mask && !maskImage) return;
   if (listMaskSpr.empty()) {
-    mask->sprite(nullptr);
+    if (mask) mask->sprite(nullptr);
+    if (maskImage) maskImage->sprite(nullptr);
     return;
   }
   size_t i = std::uniform_int_distribution<size_t>(0, listMaskSpr.size() - 1)(Rng());
-  mask->spriteSource(listMaskSpr[i]);
+  if (mask) mask->spriteSource(listMaskSpr[i]);
+  if (maskImage) maskImage->spriteSource(listMaskSpr[i]);
 }
 
 void LevelManager::InitLevelHandler(const EventPayload&) {
@@ -109,6 +114,12 @@ Routine LevelManager::LoadLevelAsset() {
   if (!stage) co_return;
   AssetLoadHandle op = AssetStore::LoadAssetAsync(kAddressPrefix + stage->name);
   loading_ = op;
+  // The first level is waited for, so the first frame drawn shows it (and its
+  // question) rather than an empty screen; later ones load in the background.
+  if (!firstLoadDone_) {
+    firstLoadDone_ = true;
+    AssetStore::WaitForCompletion(op);
+  }
   // The awaiter is a named local: g++ 12 destroys a capturing temporary in a
   // co_await expression twice when the routine is stopped while it waits.
   WaitUntil landed([op] { return op->isDone(); });
@@ -168,6 +179,9 @@ void LevelManager::AfterInitLevel() {
 }
 
 void LevelManager::PreloadLevel() {
+  // The previous level is gone by now: its pictures go before the next
+  // level's are made.
+  SpriteCache::ReleaseUnused();
   DataManager* data = DataManager::Instance();
   std::shared_ptr<StageData> stage = data->CurrentStage();
   if (!stage || !data->StagesAsset()) return;

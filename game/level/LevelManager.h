@@ -9,6 +9,8 @@
 // Scene fields:
 //   levelTransform  transform         parent of the level instance
 //   mask            SpriteRenderer    picture given a random sprite at every level start
+//   maskImage       Image             the same picture when it is part of the UI (the
+//                                     question card's sticker); both get the same sprite
 //   WrongEffect     object            the wrong-answer effect
 //   listMaskSpr     [sprite source]   the sprites mask chooses from
 // Run time: currentLevel, nextLevel (the loaded templates), levelInstance.
@@ -25,6 +27,7 @@
 namespace hs {
 
 class Level;
+class Image;
 class SpriteRenderer;
 
 class LevelManager : public Component {
@@ -36,6 +39,7 @@ class LevelManager : public Component {
   Ref<Level> levelInstance;
   Ref<Transform> levelTransform;
   Ref<SpriteRenderer> mask;
+  Ref<Image> maskImage;
   Ref<GameObject> WrongEffect;
   std::vector<std::string> listMaskSpr;
 
@@ -70,6 +74,7 @@ class LevelManager : public Component {
   // completion never puts a second level on screen or leaks its template.
   AssetLoadHandle loading_;
   RoutineHandle loadingRoutine_;
+  bool firstLoadDone_ = false;  // the first level is in the first drawn frame
   AssetLoadHandle preloading_;
   RoutineHandle preloadingRoutine_;
 

@@ -5,6 +5,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/LanguageObj.h"
@@ -42,6 +43,11 @@ void RegisterScreenComponents(ComponentRegistry& r) {
       .Field("btnAddBraindAds", &UIPopupVictory::btnAddBraindAds)
       .Field("txtVictory", &UIPopupVictory::txtVictory)
       .Field("txtAdReward", &UIPopupVictory::txtAdReward)
+      .Field("card", &UIPopupVictory::card)
+      .Field("cardDelay", &UIPopupVictory::cardDelay)
+      .Field("cardSlideTime", &UIPopupVictory::cardSlideTime)
+      .Field("endCard", &UIPopupVictory::endCard)
+      .Field("btnEndCard", &UIPopupVictory::btnEndCard)
       .Method("Next", &UIPopupVictory::Next)
       .Method("HandleShowAdsAddBrainPoint", &UIPopupVictory::HandleShowAdsAddBrainPoint);
   r.Add<UIPopupHint>()

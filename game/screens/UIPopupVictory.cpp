@@ -1,7 +1,13 @@
 #include "game/screens/UIPopupVictory.h"
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Localization.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrateManager.h"
@@ -23,7 +29,36 @@ void UIPopupVictory::Start() {
       SoundManager::Play("Button");
       HandleShowAdsAddBrainPoint();
     });
+  if (btnEndCard)
+    btnEndCard->onClick.AddListener([this] {
+      SoundManager::Play("Button");
+      Hide();
+    });
+  if (card) {
+    cardHome_ = card->anchoredPosition();
+    haveHome_ = true;
+  }
   languageListener_ = Localization::AddOnLanguageChanged([this] { Refresh(); }, this);
+}
+
+void UIPopupVictory::PlaceCard(float offset) {
+  if (card && haveHome_) card->anchoredPosition(cardHome_ - Vec2(0, offset));
+}
+
+void UIPopupVictory::Update() {
+  if (slide_ < 0) return;
+  slide_ += Time::unscaledDeltaTime();
+  // Far enough down that a card anywhere on the screen starts out of sight.
+  const RectTransform* screen = card && card->transform()->parent()
+                                    ? card->transform()->parent()->GetComponent<RectTransform>()
+                                    : nullptr;
+  const float below = screen ? screen->rect().height : 2400.0f;
+  const float u = std::clamp((slide_ - cardDelay) / std::max(cardSlideTime, 0.01f), 0.0f, 1.0f);
+  PlaceCard(below * (1 - Evaluate(Ease::OutBack, u)));
+  if (u >= 1) {
+    PlaceCard(0);
+    slide_ = -1;
+  }
 }
 
 void UIPopupVictory::OnDestroy() {
@@ -40,8 +75,19 @@ void UIPopupVictory::ShowForStage(int stageIndex) {
   UICore::Show();
   DataManager* d = DataManager::InstanceIfAny();
   std::string name;
+  wonLast_ = false;
   if (d && d->StagesAsset() && stageIndex >= 0)
-    if (auto stage = d->StagesAsset()->StageStatus(stageIndex)) name = stage->name;
+    if (auto stage = d->StagesAsset()->StageStatus(stageIndex)) {
+      name = stage->name;
+      wonLast_ = !d->StagesAsset()->GetNext(stage->index);
+    }
+  if (endCard) endCard->SetActive(false);
+  if (card) card->gameObject()->SetActive(true);
+  // The card waits below the screen while the punchline plays.
+  if (card && haveHome_) {
+    PlaceCard(100000.0f);
+    slide_ = 0;
+  }
   stringLanguage = "Win_" + name;
   Refresh();
   VibrateManager::Haptic();
@@ -74,9 +120,33 @@ void UIPopupVictory::Next() {
   // Only while up: a second press during the hide must not skip a level.
   UIAnimStatus s = state();
   if (s == UIAnimStatus::IsHide || s == UIAnimStatus::IsAnimationHide) return;
+  if (endCard && endCard->activeSelf()) return;  // already at the end
   SoundManager::Play("Button");
+  if (wonLast_ && endCard) {
+    ShowEndCard();
+    return;
+  }
   EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
   Hide();
+}
+
+void UIPopupVictory::OnBack() {
+  if (endCard && endCard->activeSelf())
+    Hide();
+  else
+    Next();
+}
+
+void UIPopupVictory::ShowEndCard() {
+  // No level after this one: replaying it would read as a bug.
+  if (card) {
+    slide_ = -1;
+    PlaceCard(0);
+    card->gameObject()->SetActive(false);
+  }
+  SoundManager::StopBattle();
+  if (EffectManager* fx = EffectManager::instance(); fx && fx->efxWin) fx->efxWin->SetActive(false);
+  endCard->SetActive(true);
 }
 
 void UIPopupVictory::HandleShowAdsAddBrainPoint() {

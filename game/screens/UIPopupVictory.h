@@ -3,16 +3,29 @@
 // haptic pulse, the win effect and a clap; continue starts the next level;
 // in brain point mode an ad earns brain points (every successful ad credits).
 //
+// The level's punchline plays first: the card waits `cardDelay` seconds, then
+// slides up from below the screen in `cardSlideTime` to where it is laid out
+// (low on the screen, clear of the level's answer). After the last stage
+// there is no next level: continue turns the card into the end card ("more
+// levels soon") instead of replaying the level; the end card's button closes
+// the popup over the finished level.
+//
 // Scene fields: btnNext, btnAddBraindAds (Button); txtVictory (Text);
-// txtAdReward (Text, optional: shows the points an ad gives).
+// txtAdReward (Text, optional: shows the points an ad gives); card
+// (RectTransform, optional: the sliding card); cardDelay (0.5 s);
+// cardSlideTime (0.35 s); endCard (object, optional: shown after the last
+// stage, hidden otherwise); btnEndCard (Button, optional: closes the end card).
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/ui/UICore.h"
 
 namespace hs {
 
 class Button;
+class GameObject;
+class RectTransform;
 class Text;
 class Level;
 class UserData;
@@ -25,6 +38,11 @@ class UIPopupVictory : public UICore {
   Ref<Button> btnAddBraindAds;
   Ref<Text> txtVictory;
   Ref<Text> txtAdReward;
+  Ref<RectTransform> card;
+  float cardDelay = 0.5f;
+  float cardSlideTime = 0.35f;
+  Ref<GameObject> endCard;
+  Ref<Button> btnEndCard;
   std::string stringLanguage;
   int brainPointAds = 75;
   int brainPointHint = 50;
@@ -35,19 +53,31 @@ class UIPopupVictory : public UICore {
   void ShowForStage(int stageIndex);
   void Hide() override;
   void Next();
-  // Back on the victory popup goes on, as continue does.
-  void OnBack() override { Next(); }
+  // Back on the victory popup goes on, as continue does; on the end card it
+  // closes it.
+  void OnBack() override;
   void HandleShowAdsAddBrainPoint();
   void AddBrainPoint();
   void Refresh();
+  // The stage just won has no next one: continue shows the end card.
+  bool wonLast() const { return wonLast_; }
+  // The card is in its place (not waiting or sliding).
+  bool cardSettled() const { return slide_ < 0; }
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
+  void PlaceCard(float offset);
+  void ShowEndCard();
   int languageListener_ = 0;
   bool started_ = false;
+  bool wonLast_ = false;
+  float slide_ = -1;  // seconds since the show while the card comes in; < 0 at rest
+  Vec2 cardHome_;
+  bool haveHome_ = false;
 };
 
 }  // namespace hs

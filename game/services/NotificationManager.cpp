@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/Services.h"
 #include "game/data/DataManager.h"

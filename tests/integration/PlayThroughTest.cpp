@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/TextMesh.h"
@@ -34,7 +35,10 @@ class PlayThroughTest : public test::HeadlessWorld {
     bot->options.count = count;
     bot->options.first = first;
     bot->report = [this](const std::string& line) { lines.push_back(line); };
-    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) Frame();
+    for (int f = 0; f < 60 * 60 * 10 && !bot->finished(); ++f) {
+      Resources::WaitIdle();  // loads land on the next frame, as in --headless
+      Frame();
+    }
     return bot;
   }
   std::vector<std::string> lines;
@@ -82,7 +86,7 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   ASSERT_TRUE(bot->results()[0].solved);
   auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
   ASSERT_TRUE(victory && victory->txtVictory && victory->btnNext);
-  Step(0.5f);
+  Step(1.5f);  // the card comes in after the punchline
   EXPECT_TRUE(victory->IsUp());
   EXPECT_EQ(victory->txtVictory->text(), Localization::Localize("Win_Level_1"));
   EXPECT_NE(victory->txtVictory->text().find("elephant"), std::string::npos);
@@ -99,6 +103,7 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   pointer.ReleasePixel(at);
   Level* next = nullptr;
   for (int f = 0; f < 20000 && !(next && next->gameObject()->name() == "Level_2"); ++f) {
+    Resources::WaitIdle();  // the piece is read on the asset worker, at its own pace
     Frame();
     next = nullptr;
     for (Level* l : scene().FindObjectsOfType<Level>())
@@ -111,6 +116,63 @@ TEST_F(PlayThroughTest, WinLineAndContinueLeadToTheNextLevel) {
   auto* hud = scene().FindObjectOfType<UIIngame>();
   ASSERT_TRUE(hud);
   EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 2");
+}
+
+TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
+  std::vector<std::string> errors;
+  ASSERT_TRUE(test::GameContent::LoadGame(*this, &errors));
+  DataManager* data = DataManager::InstanceIfAny();
+  for (int f = 0; f < 600 && !(data && data->StagesAsset()); ++f) Frame();
+  ASSERT_TRUE(data && data->StagesAsset());
+  const int last = static_cast<int>(data->StagesAsset()->list.size()) - 1;
+  const std::string lastName = data->StagesAsset()->list[last]->name;
+  Restart();
+  AutoPlayer* bot = Play(1, last);
+  ASSERT_TRUE(bot->finished());
+  ASSERT_TRUE(bot->results().at(0).solved) << bot->results()[0].failure;
+  auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+  ASSERT_TRUE(victory && victory->card && victory->endCard && victory->btnEndCard);
+  EXPECT_TRUE(victory->wonLast());
+  // The punchline plays first: the card waits below the screen, then settles.
+  const Rect screen = victory->GetComponent<RectTransform>()->worldRect();
+  EXPECT_FALSE(screen.Overlaps(victory->card->worldRect())) << "out of sight at first";
+  Frames(60 * 2);
+  const Rect settled = victory->card->worldRect();
+  EXPECT_TRUE(victory->cardSettled());
+  EXPECT_EQ(Rect::Intersect(screen, settled), settled) << "all on the screen";
+  EXPECT_LT(settled.height, screen.height * 0.3f) << "small, to leave the level in view";
+  EXPECT_LT(settled.center().y, screen.center().y) << "low on the screen";
+  Frames(10);
+  EXPECT_FLOAT_EQ(victory->card->worldRect().y, settled.y) << "at rest after sliding in";
+
+  test::PointerInput pointer(*this);
+  auto tap = [&pointer](Button* b) {
+    const Vec2 at = b->GetComponent<RectTransform>()->worldRect().center();
+    pointer.PressPixel(at);
+    pointer.ReleasePixel(at);
+  };
+  tap(victory->btnNext.get());
+  Frames(30);
+  EXPECT_TRUE(victory->endCard->activeInHierarchy()) << "no level after the last: the end card";
+  EXPECT_FALSE(victory->card->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(victory->IsUp());
+  Level* shown = nullptr;
+  for (Level* l : scene().FindObjectsOfType<Level>())
+    if (!l->IsDestroyed()) shown = l;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->gameObject()->name(), lastName) << "the last level is not replayed";
+  auto* endText = victory->endCard->transform()->Find("EndText")->GetComponent<Text>();
+  ASSERT_TRUE(endText);
+  EXPECT_EQ(endText->text(), Localization::Localize("EndCard"));
+
+  // Its button closes the popup over the finished level, still without a replay.
+  tap(victory->btnEndCard.get());
+  Frames(60);
+  EXPECT_FALSE(victory->IsUp());
+  for (Level* l : scene().FindObjectsOfType<Level>())
+    if (!l->IsDestroyed()) {
+      EXPECT_EQ(l->gameObject()->name(), lastName);
+    }
 }
 
 TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {

@@ -71,6 +71,13 @@ TEST_F(TallScreenTest, TheQuestionCardIsWholeOnATallPhone) {
   ASSERT_LT(left, right) << "no card on the row " << row << " of " << path;
   EXPECT_GT(left, 0) << "the card's left end is cut off (" << path << ")";
   EXPECT_LT(right, pw - 1) << "the card's right end is cut off (" << path << ")";
+
+  // The question card's sticker stays on the card's edge whatever the screen's height.
+  Transform* mood = card->Find("Mood");
+  ASSERT_TRUE(mood && mood->GetComponent<RectTransform>());
+  Rect sticker = mood->GetComponent<RectTransform>()->worldRect();
+  EXPECT_TRUE(sticker.Overlaps(box)) << "the sticker drifted off the card (" << path << ")";
+  EXPECT_FALSE(Rect::Intersect(sticker, box) == sticker) << "on the edge, not over the text";
 }
 
 }  // namespace

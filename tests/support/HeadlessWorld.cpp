@@ -16,6 +16,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
+#include "game/data/FileExtend.h"
 
 namespace hs::test {
 namespace {
@@ -48,6 +49,9 @@ World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
 
 World::~World() {
   scene_.reset();
+  // Saves handed to the writer thread land in this world's folder, not in
+  // the next test's log.
+  FileExtend::FlushSaves();
   Services::Reset();
   WallClock::UseSystem();
   Reachability::Force(std::nullopt);

@@ -19,9 +19,9 @@ namespace {
 
 TEST(GlobalServicesTest, EveryGlobalServiceIsRegisteredCoreFirst) {
   std::vector<std::string> names = GlobalServices::Names();
-  for (const char* n : {"Application", "Time", "Random", "Screen", "DateTime", "WallClock",
-                        "PlayerPrefs", "Reachability", "Input", "TextInput", "ServiceSettings",
-                        "Services"})
+  for (const char* n :
+       {"Application", "Time", "Random", "Screen", "DateTime", "WallClock", "PlayerPrefs",
+        "Reachability", "Input", "TextInput", "ServiceSettings", "Services"})
     EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n << " is not registered";
   auto at = [&](const char* n) { return std::find(names.begin(), names.end(), n) - names.begin(); };
   EXPECT_LT(at("Random"), at("Input"));

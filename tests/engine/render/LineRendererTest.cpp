@@ -44,5 +44,30 @@ TEST_F(LineRendererTest, DrawsAStrokeOfItsWidthAndColour) {
   EXPECT_FALSE(test::Near(at({2, 2}), 0, 255, 0));
 }
 
+TEST_F(LineRendererTest, ALocalLineFollowsARotatedScaledParent) {
+  test::Offscreen out(200, 200);
+  GameObject* parent = Create("parent");
+  parent->transform()->position({1, 1, 0});
+  parent->transform()->localScale({2, 2, 1});
+  parent->transform()->localEulerAngles({0, 0, 90});
+  GameObject* child = Create("line", parent->transform());
+  child->transform()->localPosition({0.5f, 0, 0});
+  auto* line = child->AddComponent<LineRenderer>();
+  line->useWorldSpace(false);
+  line->SetPositions({{0, 0, 0}, {1, 0, 0}});  // along the rotated x: straight up
+  line->width(0.5f);
+  line->color({1, 0, 0});
+  line->roundJoins(false);
+  test::Frame f = out.Render(scene());
+  CameraView v = Camera::DefaultView(200, 200);
+  auto at = [&](Vec2 w) { return f.AtScreen(v.WorldToPixel(w)); };
+  // Start (1, 2), end (1, 4): the drawn points are the line's world points.
+  EXPECT_NEAR(line->WorldPoint(0).x, 1, 1e-4f);
+  EXPECT_NEAR(line->WorldPoint(0).y, 2, 1e-4f);
+  EXPECT_TRUE(test::Near(at({1, 3}), 255, 0, 0)) << at({1, 3});
+  EXPECT_FALSE(test::Near(at({2, 3}), 255, 0, 0));
+  EXPECT_FALSE(test::Near(at({1, 1.5f}), 255, 0, 0));
+}
+
 }  // namespace
 }  // namespace hs

@@ -74,6 +74,33 @@ TEST_F(SpriteCacheTest, EmojiIsASquareColourPicture) {
   EXPECT_LT(mid.b, 120) << "yellow-orange, not white";
 }
 
+TEST_F(SpriteCacheTest, TheBudgetDropsOnlyTheLeastRecentlyUsedSpritesNobodyHolds) {
+  // The circle is 256 x 256 (256 KiB), a rect 8 x 8, the roundrect 128 x 128.
+  auto held = SpriteCache::Get("shape:circle");
+  SpriteCache::Get("shape:roundrect");
+  SpriteCache::Get("shape:rect");
+  SpriteCache::Get("text:Old");
+  SpriteCache::Get("shape:rect");  // used again: newer than the text
+  const size_t all = SpriteCache::bytes();
+  SpriteCache::SetBudget(260 * 1024);
+  // The roundrect and the text went (oldest, unheld); the held circle and the
+  // recently used rect stay even though the circle alone nearly fills it.
+  EXPECT_EQ(SpriteCache::size(), 2u);
+  EXPECT_LT(SpriteCache::bytes(), all);
+  EXPECT_EQ(SpriteCache::Get("shape:circle"), held);
+  // A dropped sprite is made again when asked for.
+  EXPECT_TRUE(SpriteCache::Get("shape:roundrect"));
+  SpriteCache::SetBudget(SpriteCache::kDefaultBudget);
+
+  // Unloading: every unheld sprite goes, a held one stays, failures stay known.
+  EXPECT_EQ(SpriteCache::Get("shape:star"), nullptr);
+  SpriteCache::ReleaseUnused();
+  EXPECT_EQ(SpriteCache::Get("shape:circle"), held);
+  EXPECT_EQ(SpriteCache::size(), 2u);  // the circle and the failed star
+  EXPECT_EQ(SpriteCache::bytes(), 256u * 256 * 4);
+  EXPECT_EQ(log().Count("Sprite \"shape:star\""), 1);
+}
+
 TEST_F(SpriteCacheTest, ImagesComeFromTheContentFolder) {
   test::TempDir dir;
   std::filesystem::create_directories(dir.File("art"));

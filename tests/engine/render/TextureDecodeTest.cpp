@@ -126,5 +126,26 @@ TEST(TextureDecodeTest, ShippedFormatsDecode) {
   EXPECT_EQ(svg->height(), 12);
 }
 
+TEST(TextureDecodeTest, AnSvgAskedForByItsRowsKeepsItsShapeWithinTheBudget) {
+  std::string error;
+  auto svg = Texture2D::Decode(
+      Bytes("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 72 36\"><rect width=\"72\" "
+            "height=\"36\"/></svg>"),
+      &error, 0, 64);
+  ASSERT_TRUE(svg) << error;
+  EXPECT_EQ(svg->width(), 128);
+  EXPECT_EQ(svg->height(), 64);
+  // A strip 30 times wider than tall, asked for 1024 rows, would be 30720 wide.
+  svg = Texture2D::Decode(
+      Bytes("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 300 10\"><rect width=\"300\" "
+            "height=\"10\"/></svg>"),
+      &error, 0, 1024);
+  ASSERT_TRUE(svg) << error;
+  EXPECT_LE(svg->width(), Texture2D::kMaxSide);
+  EXPECT_LE(int64_t{svg->width()} * svg->height(), Texture2D::kMaxPixels);
+  EXPECT_NEAR(static_cast<double>(svg->width()) / svg->height(), 30, 0.1)
+      << "fewer rows, same shape";
+}
+
 }  // namespace
 }  // namespace hs

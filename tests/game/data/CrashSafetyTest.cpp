@@ -67,6 +67,7 @@ TEST_F(CrashSafetyTest, KillingASaveAtAnyMomentKeepsTheLastSavedRecord) {
   for (int round = 0; round < kRounds; ++round) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
+    FileExtend::FlushSaves();  // no save writer mid-write when the child is copied
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {

@@ -171,6 +171,7 @@ TEST_F(DataManagerTest, ResetClearsTheFileTheBackupAndPreferences) {
   PlayerPrefs::SetInt("isFirstOpen", 1);
   PlayerPrefs::SetString("CurrentLanguage", "vi");
   PlayerPrefs::Save();
+  FileExtend::FlushSaves();  // saves during play are written by the writer thread
   ASSERT_TRUE(AtomicFile::Exists(FileExtend::BackupPath("GameData")));
 
   DataManager::Reset();

@@ -183,6 +183,39 @@ TEST_F(SaveStoreTest, TheReplacedFileIsKeptAsTheBackup) {
   EXPECT_EQ(names, (std::vector<std::string>{"GameData.gd", "GameData.gd.bak"}));
 }
 
+TEST_F(SaveStoreTest, SavesInTheBackgroundLandInOrderBeforeALoadOrADelete) {
+  // Handed over faster than the disk takes them: each is written, in order,
+  // and the backup is the one before the last.
+  for (int seq = 1; seq <= 40; ++seq)
+    FileExtend::SaveDataInBackground("GameData", *MakeGame(seq, 30));
+  auto back = FileExtend::LoadData<GameData>("GameData");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->user->brainPoint(), 40);
+  EXPECT_EQ(Value::FromCbor(ReadFile(backupPath()))["user"]["_brainPoint"].AsInt(), 39);
+  // A plain save after a queued one is not overtaken by it.
+  FileExtend::SaveDataInBackground("GameData", *MakeGame(41, 1));
+  FileExtend::SaveData("GameData", *MakeGame(42, 1));
+  EXPECT_EQ(FileExtend::LoadData<GameData>("GameData")->user->brainPoint(), 42);
+  // A delete waits for the save before it, which would bring the file back.
+  FileExtend::SaveDataInBackground("GameData", *MakeGame(43, 1));
+  FileExtend::Delete(mainPath());
+  FileExtend::FlushSaves();
+  EXPECT_FALSE(AtomicFile::Exists(mainPath()));
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "[SaveData]"));
+}
+
+TEST_F(SaveStoreTest, ABackgroundSaveThatFailsIsLoggedAndTheNextOneStillLands) {
+  // A folder where the save file should be: the rename over it fails.
+  std::filesystem::create_directories(mainPath() + "/in-the-way");
+  FileExtend::SaveDataInBackground("GameData", *MakeGame(2, 1));
+  FileExtend::FlushSaves();
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "[SaveData] Exception: GameData "));
+  EXPECT_TRUE(std::filesystem::is_directory(mainPath() + "/in-the-way"));
+  std::filesystem::remove_all(mainPath());
+  FileExtend::SaveDataInBackground("GameData", *MakeGame(3, 1));
+  EXPECT_EQ(FileExtend::LoadData<GameData>("GameData")->user->brainPoint(), 3);
+}
+
 TEST_F(SaveStoreTest, DamagedOrMissingMainFileRecoversFromTheBackup) {
   FileExtend::SaveData("GameData", *MakeGame(5, 2));
   FileExtend::SaveData("GameData", *MakeGame(6, 2));  // backup holds 5

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "game/core/EventDispatcher.h"
+#include "game/data/FileExtend.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
 #include "tests/game/level/LevelTestKit.h"
@@ -103,6 +104,7 @@ TEST_F(GameCoreTest, FirstPassRecordsTheWinOnceAndMovesOn) {
   EXPECT_TRUE(Stage(2)->isUnlocked);
   EXPECT_EQ(data->CurrentStage(), Stage(2));
   ASSERT_EQ(data->needUpdateLevel, std::vector<int32_t>{0});
+  FileExtend::FlushSaves();  // the writer thread has it
   EXPECT_TRUE(std::filesystem::exists(dataDir() + "/GameData.gd"));
 
   ASSERT_EQ(analytics.Count("level_pass"), 1);
@@ -155,6 +157,7 @@ TEST_F(GameCoreTest, ReplayingAnOldLevelMakesTheOneAfterItCurrent) {
   EXPECT_EQ(data->CurrentStage(), Stage(4));
   EXPECT_TRUE(Stage(10)->isUnlocked);
   EXPECT_FALSE(Stage(11)->isUnlocked);
+  FileExtend::FlushSaves();  // the writer thread has it
   EXPECT_TRUE(std::filesystem::exists(dataDir() + "/GameData.gd"));
 }
 

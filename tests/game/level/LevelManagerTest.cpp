@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
@@ -74,9 +75,9 @@ TEST_F(LevelManagerTest, StartUpShowsTheCurrentPieceAndPreloadsTheNextASecondLat
   MakeData(3);  // loading the save fires OnDataLoaded
   EXPECT_EQ(events.Count(EventID::InitLevel), 1);
   EXPECT_TRUE(log().Contains("INIT Level_1"));
-  EXPECT_EQ(manager->levelInstance.get(), nullptr) << "the piece is still loading";
-  Land();
-  ASSERT_TRUE(manager->levelInstance);
+  // The first level is waited for: it is in the very frame that loaded the
+  // save, so the first frame drawn is complete.
+  ASSERT_TRUE(manager->levelInstance) << "the first piece is in the first frame";
   EXPECT_EQ(manager->levelInstance->gameObject()->name(), "Level_1");
   EXPECT_EQ(manager->levelInstance->transform()->parent(), root->transform());
   ASSERT_EQ(events.Count(EventID::InitLevelInfo), 1);
@@ -205,13 +206,19 @@ TEST_F(LevelManagerTest, WrongAnswerEffectHidesTwoSecondsAfterTheFirstWarning) {
 TEST_F(LevelManagerTest, MaskTakesOneOfItsSprites) {
   GameObject* g = Spawn(R"({"name": "Mask", "components": [{"type": "SpriteRenderer"}]})");
   manager->mask = g->GetComponent<SpriteRenderer>();
+  // The same picture as part of the UI (the question card's sticker).
+  GameObject* ui = Spawn(
+      R"({"name": "MaskImage", "components": [{"type": "RectTransform"}, {"type": "Image"}]})");
+  manager->maskImage = ui->GetComponent<Image>();
   manager->listMaskSpr = {"shape:circle", "shape:rect"};
   MakeData(3);
   std::string first = manager->mask->spriteSource();
   EXPECT_TRUE(first == "shape:circle" || first == "shape:rect") << first;
+  EXPECT_EQ(manager->maskImage->spriteSource(), first) << "one pick for both";
   manager->listMaskSpr.clear();
   Post(EventID::InitLevel);
   EXPECT_FALSE(manager->mask->sprite());
+  EXPECT_FALSE(manager->maskImage->sprite());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/DataManager.h"
 #include "game/screens/LocalizationSetup.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UIPopupInternet.h"
@@ -73,9 +74,28 @@ TEST_F(ScreensScreenshotTest, TheHudEveryPopupAndTheLanguageListInThreeLanguages
   };
   auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
   victory->Show(CurrentLevel());
-  Step(0.5f);
-  Shot("victory");
+  Step(0.3f);
+  test::Frame punchline = Shot("victory_punchline");
+  Step(1);
+  test::Frame won = Shot("victory");
+  // The level's punchline first, barely dimmed; then the card, low on the
+  // screen, leaving the middle (the elephant) in view.
+  EXPECT_LT(Brightness(punchline.At(130, 690)), 245) << "no card yet";
+  EXPECT_GT(Brightness(won.At(130, 690)), 245) << "the card";
+  EXPECT_LT(std::abs(Brightness(won.At(270, 450)) - Brightness(hud.At(270, 450))), 30)
+      << "the answer stays in view";
   victory->Hide();
+  Step(0.5f);
+  const auto& stages = DataManager::InstanceIfAny()->StagesAsset()->list;
+  victory->ShowForStage(stages.back()->index);
+  Step(1);
+  victory->Next();
+  Frame();
+  Shot("victory_endcard");
+  EXPECT_TRUE(victory->endCard->activeSelf());
+  victory->OnBack();
+  Step(0.5f);
+  EXPECT_FALSE(victory->IsUp()) << "back closes the end card";
   auto* hint = scene().FindObjectOfType<UIPopupHint>(true);
   hint->Show(0);
   shotOf(hint, "hint");

@@ -1,0 +1,522 @@
+// The engine's speed and memory goals, each printed beside its target:
+//   cold start to the first drawn frame, paired with a bare SDL2 + SDL_ttf program
+//   a level frame of the game on the software renderer at 1080 x 1920 and 540 x 960
+//   the 300-element UI canvas drawn offscreen at 1080 x 1920
+//   peak RSS of the whole autoplay (headless and --render), and over longer runs
+//   headless autoplay speed of the whole process (simulated s per real s)
+//   destroying a piece of 200 / 2,000 / 20,000 objects (linear)
+//   DataManager load at 1,000 / 3,000 / 10,000 stages (linear, <= 10 ms)
+//   the main thread's share of a save during play
+//   the stripped executable and the shared libraries loaded at start
+// HS_BENCH_QUICK=1 skips the long runs (render autoplay of several rounds).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/RunChild.h"
+#include "bench/UiCanvas.h"
+#include "engine/assets/AssetWorker.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "game/GameComponents.h"
+#include "game/data/DataManager.h"
+#include "game/data/FileExtend.h"
+#include "game/level/Level.h"
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+double MsSince(Steady::time_point t) {
+  return std::chrono::duration<double, std::milli>(Steady::now() - t).count();
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+bool Quick() {
+  const char* q = std::getenv("HS_BENCH_QUICK");
+  return q && *q && *q != '0';
+}
+
+// A scratch folder that goes away with the benchmark.
+struct Scratch {
+  explicit Scratch(const std::string& what) {
+    path = fs::temp_directory_path() / ("hs-bench-" + what + "-" + std::to_string(::getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  std::string Fresh(const std::string& name) {
+    fs::path p = path / name;
+    std::error_code ec;
+    fs::remove_all(p, ec);
+    fs::create_directories(p);
+    return p.string();
+  }
+  fs::path path;
+};
+
+std::string Content() { return HS_SOURCE_DIR "/content"; }
+
+// One line of the closing table.
+struct Goal {
+  std::string what, figure, target;
+  bool met = false;
+};
+std::vector<Goal>& Goals() {
+  static std::vector<Goal> g;
+  return g;
+}
+std::string Fmt(const char* f, double a, double b = 0, double c = 0) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, f, a, b, c);
+  return buf;
+}
+void AddGoal(std::string what, std::string figure, std::string target, bool met) {
+  Goals().push_back({std::move(what), std::move(figure), std::move(target), met});
+}
+
+void Quiet() {
+  static bool done = [] {
+    hs::Log::SetSink([](const hs::LogEntry&) {});
+    hs::Resources::SetRoot(Content());
+    hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
+    hs::Reachability::Force(hs::NetworkReachability::NotReachable);
+    return true;
+  }();
+  (void)done;
+}
+
+// --- cold start -------------------------------------------------------------
+
+void BM_ColdStart(benchmark::State& state) {
+  Scratch scratch("coldstart");
+  std::string content = Content();
+  std::vector<double> game, bare;
+  for (auto _ : state) {
+    for (int i = 0; i < 15; ++i) {
+      std::string data = scratch.Fresh("data");  // a first launch each time
+      const char* g[] = {HS_BINARY_PATH, "--headless",    "--render",   "--frames",   "1",
+                         "--content",    content.c_str(), "--data-dir", data.c_str(), nullptr};
+      const char* b[] = {HS_BARE_PATH, nullptr};
+      auto t = Steady::now();
+      if (!RunChild(g)) {
+        state.SkipWithError("headscratch --headless --render --frames 1 failed");
+        return;
+      }
+      game.push_back(MsSince(t));
+      t = Steady::now();
+      if (!RunChild(b)) {
+        state.SkipWithError("the bare SDL2 + SDL_ttf program failed");
+        return;
+      }
+      bare.push_back(MsSince(t));
+    }
+  }
+  double g = Median(game), b = Median(bare);
+  state.counters["game_ms"] = g;
+  state.counters["bare_ms"] = b;
+  AddGoal("cold start to the first drawn frame (median of 15)",
+          Fmt("%.1f ms, bare %.1f ms, %.2fx", g, b, b > 0 ? g / b : 0), "<= 60 ms, <= 3.5x",
+          g <= 60 && b > 0 && g / b <= 3.5);
+}
+BENCHMARK(BM_ColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- the game's level frame --------------------------------------------------
+
+// The game scene after the splash, with the first level on screen.
+struct Game {
+  Game(int w, int h) : scratch("frame") {
+    Quiet();
+    hs::DataFolder::Set(scratch.Fresh("data"));
+    hs::Screen::SetSize(w, h);
+    scene = std::make_unique<hs::Scene>();
+    hs::Input::Install(*scene);
+    ok = hs::SceneLoader::Load("Game", *scene) != nullptr;
+    for (int i = 0; ok && i < 60 * 12; ++i) {
+      Step();
+      hs::AssetWorker::WaitIdle();
+    }
+    ok = ok && scene->FindObjectOfType<hs::Level>() != nullptr;
+  }
+  ~Game() { scene.reset(); }
+  void Step() {
+    scene->manualClock()->Advance(1.0 / 60.0);
+    scene->Frame();
+  }
+  Scratch scratch;
+  std::unique_ptr<hs::Scene> scene;
+  bool ok = false;
+};
+
+double LevelFrameMs(benchmark::State& state, int w, int h) {
+  std::string error;
+  auto backend = hs::SdlRenderBackend::Offscreen(w, h, &error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return 0;
+  }
+  Game game(w, h);
+  if (!game.ok) {
+    state.SkipWithError("the game scene did not reach a level");
+    return 0;
+  }
+  hs::SceneRenderer::Render(*game.scene, *backend);  // sprites and text made once
+  std::vector<double> ms;
+  for (auto _ : state) {
+    game.Step();
+    auto t = Steady::now();
+    hs::SceneRenderer::Render(*game.scene, *backend);
+    ms.push_back(MsSince(t));
+  }
+  return Median(ms);
+}
+
+void BM_LevelFrame_1080x1920(benchmark::State& state) {
+  double ms = LevelFrameMs(state, 1080, 1920);
+  state.counters["median_ms"] = ms;
+  if (ms > 0)
+    AddGoal("a level frame, software renderer, 1080 x 1920", Fmt("%.2f ms", ms), "<= 8 ms",
+            ms <= 8);
+}
+BENCHMARK(BM_LevelFrame_1080x1920)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+void BM_LevelFrame_540x960(benchmark::State& state) {
+  double ms = LevelFrameMs(state, 540, 960);
+  state.counters["median_ms"] = ms;
+  if (ms > 0)
+    AddGoal("a level frame, software renderer, 540 x 960", Fmt("%.2f ms", ms), "<= 4 ms", ms <= 4);
+}
+BENCHMARK(BM_LevelFrame_540x960)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+void BM_UiCanvasFrame_1080x1920(benchmark::State& state) {
+  Quiet();
+  hs::Screen::SetSize(1080, 1920);
+  std::string error;
+  auto backend = hs::SdlRenderBackend::Offscreen(1080, 1920, &error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  hs::Scene scene;
+  int elements = hs::bench::BuildCanvas(scene);
+  for (int i = 0; i < 2; ++i) {
+    scene.manualClock()->Advance(1.0 / 60.0);
+    scene.Frame();
+  }
+  hs::SceneRenderer::Render(scene, *backend);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto t = Steady::now();
+    hs::SceneRenderer::Render(scene, *backend);
+    ms.push_back(MsSince(t));
+  }
+  double m = Median(ms);
+  state.counters["median_ms"] = m;
+  AddGoal("the " + std::to_string(elements) + "-element UI canvas offscreen, 1080 x 1920",
+          Fmt("%.2f ms", m), "<= 8 ms", m <= 8);
+}
+BENCHMARK(BM_UiCanvasFrame_1080x1920)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// --- whole autoplay runs -----------------------------------------------------
+
+struct Autoplay {
+  bool ok = false;
+  double wallS = 0, simulatedS = 0;
+  long rssKiB = 0;
+};
+
+Autoplay RunAutoplay(Scratch& scratch, bool render, int rounds) {
+  std::string data = scratch.Fresh("data"), out = (scratch.path / "out.txt").string();
+  std::string err = (scratch.path / "err.txt").string();
+  std::string content = Content(), r = std::to_string(rounds);
+  std::vector<const char*> argv = {HS_BINARY_PATH,  "--headless", "--autoplay",
+                                   "--rounds",      r.c_str(),    "--content",
+                                   content.c_str(), "--data-dir", data.c_str()};
+  if (render) argv.push_back("--render");
+  argv.push_back(nullptr);
+  Autoplay a;
+  auto t = Steady::now();
+  ChildRun run = RunChildWith(argv.data(), out.c_str(), err.c_str(), {});
+  a.wallS = MsSince(t) / 1000;
+  a.rssKiB = run.peakRssKiB;
+  std::stringstream text;
+  text << std::ifstream(out).rdbuf();
+  std::smatch m;
+  std::string all = text.str();
+  static const std::regex kSummary(R"(([0-9.]+) simulated s in ([0-9.]+) real s)");
+  if (run.ok && std::regex_search(all, m, kSummary)) {
+    a.simulatedS = std::stod(m[1].str());
+    a.ok = true;
+  } else {
+    // Say why: the run's last lines.
+    std::string tail = all.size() > 600 ? all.substr(all.size() - 600) : all;
+    std::fprintf(stderr, "autoplay (%d rounds%s) failed; its output ends:\n%s\n", rounds,
+                 render ? ", --render" : "", tail.c_str());
+    std::ifstream e(err);
+    std::string line, last;
+    while (std::getline(e, line))
+      if (line.find("error") != std::string::npos) last = line;
+    if (!last.empty()) std::fprintf(stderr, "last error: %s\n", last.c_str());
+  }
+  return a;
+}
+
+void BM_AutoplayHeadless(benchmark::State& state) {
+  Scratch scratch("autoplay");
+  Autoplay one, three, ten;
+  for (auto _ : state) {
+    one = RunAutoplay(scratch, false, 1);
+    three = RunAutoplay(scratch, false, 3);
+    ten = RunAutoplay(scratch, false, 10);
+  }
+  if (!one.ok || !three.ok || !ten.ok) {
+    state.SkipWithError("headscratch --headless --autoplay failed");
+    return;
+  }
+  double speed = one.simulatedS / one.wallS;
+  state.counters["simulated_per_real_s"] = speed;
+  AddGoal("headless autoplay, whole process",
+          Fmt("%.0fx real time (%.1f s in %.2f s)", speed, one.simulatedS, one.wallS), ">= 500x",
+          speed >= 500);
+  double mib = 1.0 / 1024;
+  AddGoal("peak RSS, headless autoplay (1 / 3 / 10 rounds)",
+          Fmt("%.1f / %.1f / ", one.rssKiB * mib, three.rssKiB * mib) +
+              Fmt("%.1f MiB", ten.rssKiB * mib),
+          "<= 48 MiB, flat", ten.rssKiB * mib <= 48 && ten.rssKiB <= one.rssKiB * 1.1);
+}
+BENCHMARK(BM_AutoplayHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AutoplayRender(benchmark::State& state) {
+  Scratch scratch("autoplay-render");
+  Autoplay one, more;
+  const int rounds = Quick() ? 1 : 3;
+  for (auto _ : state) {
+    one = RunAutoplay(scratch, true, 1);
+    if (rounds > 1) more = RunAutoplay(scratch, true, rounds);
+  }
+  if (!one.ok || (rounds > 1 && !more.ok)) {
+    state.SkipWithError("headscratch --headless --render --autoplay failed");
+    return;
+  }
+  double mib = 1.0 / 1024;
+  state.counters["wall_s"] = one.wallS;
+  std::string figure = Fmt("%.1f MiB", one.rssKiB * mib);
+  bool flat = true;
+  if (rounds > 1) {
+    figure = Fmt("%.1f / %.1f MiB", one.rssKiB * mib, more.rssKiB * mib);
+    flat = more.rssKiB <= one.rssKiB * 1.1;
+  }
+  AddGoal("peak RSS, autoplay with --render (1" + std::string(rounds > 1 ? " / 3" : "") +
+              " rounds; one round " + Fmt("%.1f s", one.wallS) + ")",
+          figure, "<= 64 MiB, flat", one.rssKiB * mib <= 64 && flat);
+}
+BENCHMARK(BM_AutoplayRender)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- growth curves -----------------------------------------------------------
+
+// Destroying a piece: `n` objects in groups of a parent and nine children.
+double DestroyMs(int n) {
+  hs::Scene scene;
+  std::vector<double> ms;
+  for (int rep = 0; rep < 5; ++rep) {
+    hs::GameObject* root = scene.CreateGameObject("Piece");
+    for (int made = 1; made < n;) {
+      hs::GameObject* g = scene.CreateGameObject("G", root->transform());
+      ++made;
+      for (int c = 0; c < 9 && made < n; ++c, ++made) scene.CreateGameObject("C", g->transform());
+    }
+    scene.manualClock()->Advance(1.0 / 60.0);
+    scene.Frame();
+    auto t = Steady::now();
+    hs::Destroy(root);
+    scene.manualClock()->Advance(1.0 / 60.0);
+    scene.Frame();
+    ms.push_back(MsSince(t));
+  }
+  return *std::min_element(ms.begin(), ms.end());  // the least disturbed run
+}
+
+void BM_DestroyPiece(benchmark::State& state) {
+  double a = 0, b = 0, c = 0;
+  for (auto _ : state) {
+    a = DestroyMs(200);
+    b = DestroyMs(2000);
+    c = DestroyMs(20000);
+  }
+  state.counters["ms_200"] = a;
+  state.counters["ms_2000"] = b;
+  state.counters["ms_20000"] = c;
+  double growth = b > 0 ? c / b : 0;
+  AddGoal("destroying a piece of 200 / 2,000 / 20,000 objects",
+          Fmt("%.3f / %.3f / ", a, b) + Fmt("%.2f ms (x%.1f for x10)", c, growth),
+          "linear (about x10)", growth < 15);
+}
+BENCHMARK(BM_DestroyPiece)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<hs::StagesAsset> Catalog(int n) {
+  auto a = std::make_shared<hs::StagesAsset>();
+  a->AddLevel(n);
+  a->UpdateIndex();
+  for (int i = 0; i < n; ++i) {
+    auto& s = *a->list[static_cast<size_t>(i)];
+    s.isUnlocked = i < n * 6 / 10;
+    s.isSelected = i == n * 6 / 10 - 1;
+    s.winCount = s.isUnlocked ? 1 + i % 3 : 0;
+    s.failCount = i % 5;
+  }
+  return a;
+}
+
+double DataManagerLoadMs(int n) {
+  Scratch scratch("dm-load");
+  hs::DataFolder::Set(scratch.Fresh("data"));
+  hs::GameData saved;
+  saved.user->brainPoint(100);
+  saved.stages = Catalog(n)->list;
+  hs::FileExtend::SaveData("GameData", saved);
+  hs::FileExtend::FlushSaves();
+  hs::Scene scene;
+  scene.MakeActive();
+  auto* dm = scene.CreateGameObject("DataManager")->AddComponent<hs::DataManager>();
+  auto catalog = Catalog(n);
+  dm->StagesAsset(catalog);
+  std::vector<double> ms;
+  for (int rep = 0; rep < 7; ++rep) {
+    catalog->ResetData();
+    auto t = Steady::now();
+    dm->Load();
+    ms.push_back(MsSince(t));
+    if (!dm->CurrentStage() || dm->CurrentStage()->index != n * 6 / 10 - 1) return -1;
+  }
+  return Median(ms);
+}
+
+void BM_DataManagerLoad(benchmark::State& state) {
+  Quiet();
+  double a = 0, b = 0, c = 0;
+  for (auto _ : state) {
+    a = DataManagerLoadMs(1000);
+    b = DataManagerLoadMs(3000);
+    c = DataManagerLoadMs(10000);
+  }
+  if (a < 0 || b < 0 || c < 0) {
+    state.SkipWithError("the saved stages were not merged");
+    return;
+  }
+  double growth = a > 0 ? c / a : 0;
+  AddGoal("DataManager load at 1,000 / 3,000 / 10,000 stages",
+          Fmt("%.2f / %.2f / ", a, b) + Fmt("%.2f ms (x%.1f for x10)", c, growth),
+          "linear, <= 10 ms", c <= 10 && growth < 15);
+}
+BENCHMARK(BM_DataManagerLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// --- a save during play ------------------------------------------------------
+
+void BM_SaveInFrame(benchmark::State& state) {
+  Quiet();
+  Scratch scratch("save");
+  hs::DataFolder::Set(scratch.Fresh("data"));
+  hs::Scene scene;
+  scene.MakeActive();
+  auto* dm = scene.CreateGameObject("DataManager")->AddComponent<hs::DataManager>();
+  dm->StagesAsset(Catalog(1000));
+  dm->Load();
+  std::vector<double> inFrame, durable;
+  for (auto _ : state) {
+    auto t = Steady::now();
+    dm->Save();
+    inFrame.push_back(MsSince(t));
+    hs::FileExtend::FlushSaves();
+    durable.push_back(MsSince(t));
+  }
+  double f = Median(inFrame), d = Median(durable);
+  state.counters["in_frame_ms"] = f;
+  state.counters["durable_ms"] = d;
+  AddGoal("a save during play (1,000 stages): main thread / until on disk",
+          Fmt("%.3f ms / %.3f ms", f, d), "no write in the frame (main thread <= 1 ms)", f <= 1);
+}
+BENCHMARK(BM_SaveInFrame)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// --- the executable ----------------------------------------------------------
+
+void BM_Executable(benchmark::State& state) {
+  Scratch scratch("exe");
+  std::string stripped = (scratch.path / "headscratch").string();
+  std::string libs = (scratch.path / "ld.txt").string();
+  std::string data = scratch.Fresh("data"), content = Content();
+  bool ok = true;
+  long count = 0;
+  for (auto _ : state) {
+    const char* strip[] = {"strip", "-o", stripped.c_str(), HS_BINARY_PATH, nullptr};
+    ok = RunChild(strip);
+    // The dynamic loader names every object it starts (dependencies and
+    // dlopen alike) on "calling init:" lines.
+    const char* g[] = {HS_BINARY_PATH, "--headless",    "--render",   "--frames",   "1",
+                       "--content",    content.c_str(), "--data-dir", data.c_str(), nullptr};
+    ok = ok && RunChildWith(g, nullptr, libs.c_str(), {"LD_DEBUG=files"}).ok;
+  }
+  std::ifstream in(libs);
+  std::string line;
+  while (std::getline(in, line)) count += line.find("calling init:") != std::string::npos;
+  const char* bare[] = {HS_BARE_PATH, nullptr};
+  RunChildWith(bare, nullptr, libs.c_str(), {"LD_DEBUG=files"});
+  std::ifstream in2(libs);
+  long bareCount = 0;
+  while (std::getline(in2, line)) bareCount += line.find("calling init:") != std::string::npos;
+  if (!ok) {
+    state.SkipWithError("strip or the game failed");
+    return;
+  }
+  double mb = static_cast<double>(fs::file_size(stripped)) / 1e6;
+  state.counters["stripped_MB"] = mb;
+  state.counters["libraries"] = static_cast<double>(count);
+  AddGoal("stripped executable", Fmt("%.2f MB", mb), "<= 2.5 MB", mb <= 2.5);
+  AddGoal(
+      "shared libraries loaded at start",
+      Fmt("%.0f (bare program: %.0f)", static_cast<double>(count), static_cast<double>(bareCount)),
+      "<= 75", count <= 75);
+}
+BENCHMARK(BM_Executable)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("\n%-66s %-44s %s\n", "goal", "figure", "target");
+  for (const Goal& g : Goals())
+    std::printf("%-66s %-44s %s  %s\n", g.what.c_str(), g.figure.c_str(), g.target.c_str(),
+                g.met ? "OK" : "MISSED");
+  return 0;
+}
