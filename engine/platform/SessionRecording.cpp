@@ -12,10 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/TextInput.h"
 
 namespace hs {

@@ -7,12 +7,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GlobalServices.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"

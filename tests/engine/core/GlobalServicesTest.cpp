@@ -6,10 +6,10 @@
 
 #include "engine/core/GlobalServices.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DateTime.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/TextInput.h"
 #include "tests/support/HeadlessWorld.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 #include "engine/core/GlobalServices.h"
 
