@@ -17,7 +17,6 @@ set(HS_LAYER_services core tween assets render input physics audio ui anim platf
 
 # Upward includes still to be taken apart, file by file; nothing else may join.
 set(HS_LAYER_EXCEPTIONS
-  "engine/core/Scene.cpp:tween"          # the scene runs the tweens (a tick hook would let tween install itself)
   "engine/assets/SceneLoader.cpp:physics" # layer names in scene files
   "engine/assets/Resources.cpp:platform"  # atomic file reads
 )

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace hs {
 
@@ -48,6 +49,12 @@ struct TweenManager::Core {
 };
 
 TweenManager::TweenManager() = default;
+
+// The scene's accessor lives here: the first call installs the tweens in it.
+TweenManager& Scene::tweens() {
+  if (!tweens_) tweens_ = std::make_unique<TweenManager>();
+  return static_cast<TweenManager&>(*tweens_);
+}
 TweenManager::~TweenManager() = default;
 
 TweenManager::Core* TweenManager::Get(uint32_t slot, uint32_t gen) const {
