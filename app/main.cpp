@@ -45,6 +45,8 @@
 #include "game/GameComponents.h"
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/content/Thumbnails.h"
+#include "game/data/ThumbnailManager.h"
 // Services: remote config, analytics, reminders and the level funnel report.
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
@@ -72,6 +74,7 @@ void Usage() {
       "  --ads-load-ms N     how long an ad load takes, in milliseconds\n"
       "  --ads-fault F       make the ad networks fail: load, display or none\n"
       "  --ads-network N     ad adapter: mediation, alt or direct (default from the scene)\n"
+      "  --thumbnails DIR    draw every level as a small PNG into DIR (level_N.png) and exit\n"
       "  --remote-config URL fetch the remote configuration from URL (http(s):// or file:)\n"
       "  --remote-config-fault  the services' dependency check fails (structured events are "
       "dropped)\n"
@@ -98,6 +101,7 @@ struct Options {
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
+  std::string thumbnails;
   // Services.
   bool listNotifications = false;
   std::string reportLog, reportHtml;
@@ -270,6 +274,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       // --- end of ads and developer mode ---
+    } else if (a == "--thumbnails") {
+      o.thumbnails = next();
       // --- services ---
     } else if (a == "--remote-config") {
       hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
@@ -321,9 +327,9 @@ int main(int argc, char** argv) {
   if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
   // --- end services ---
   // --- record and replay ---
-  // A recorded run and its replay both run offline (network answers are not
-  // part of a recording) and let worker results land at frame starts, so the
-  // replay meets every asynchronous result in the frame the recording did.
+  // A recorded run holds the connection it started with, and its replay gets
+  // the same; both let worker results land at frame starts, so the replay
+  // meets every asynchronous result in the frame the recording did.
   std::unique_ptr<hs::SessionReplay> replay;
   std::unique_ptr<hs::SessionRecorder> recorder;
   // A replay's own data folder, gone when the run ends.
@@ -375,8 +381,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "headscratch: %s\n", why.c_str());
       return 2;
     }
+    hs::PlayerPrefs::Reload();  // the recorded settings, not the empty folder's
     if (o.frames < 0 || o.frames > replay->endFrame()) o.frames = replay->endFrame();
-    hs::Reachability::Force(hs::NetworkReachability::NotReachable);
+    hs::Reachability::Force(static_cast<hs::NetworkReachability>(replay->recording().reachability));
   }
   if (!o.seedGiven) o.seed = o.headless ? hs::Random::seed() : hs::Random::FreshSeed();
   hs::Random::Seed(o.seed);
@@ -387,6 +394,11 @@ int main(int argc, char** argv) {
     header.height = o.height;
     header.scene = o.scene;
     header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
+    // The connection as it is at the start holds for the whole run, and for
+    // its replay.
+    hs::NetworkReachability reach = hs::Reachability::Current();
+    hs::Reachability::Force(reach);
+    header.reachability = static_cast<int>(reach);
     std::string why;
     if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
     recorder = std::make_unique<hs::SessionRecorder>();
@@ -394,7 +406,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "headscratch: %s\n", why.c_str());
       return 1;
     }
-    hs::Reachability::Force(hs::NetworkReachability::NotReachable);
   }
   // --- end of record and replay ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
@@ -441,6 +452,20 @@ int main(int argc, char** argv) {
   }
 
   hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);  // for scene files
+
+  if (!o.thumbnails.empty()) {
+    std::string why;
+    int failed = hs::RenderThumbnails(o.thumbnails, 180, 320, &why);
+    if (failed != 0) std::fprintf(stderr, "headscratch: thumbnails: %s", why.c_str());
+    return failed == 0 ? 0 : 1;
+  }
+  // The level thumbnails the build drew next to the executable.
+  {
+    std::error_code ec;
+    auto built = std::filesystem::canonical("/proc/self/exe", ec).parent_path() / "thumbnails";
+    if (!ec && std::filesystem::is_directory(built, ec))
+      hs::ThumbnailManager::BuiltDirectory() = built.string();
+  }
 
   std::unique_ptr<hs::Window> window;
   std::unique_ptr<hs::RenderBackend> offscreen;

@@ -7,6 +7,7 @@
 #include "game/core/CoreComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/screens/ScreenFlowComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/ui/UiComponents.h"
 
@@ -20,6 +21,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
   r.Use(&RegisterScreenComponents);
   r.Use(&RegisterContentComponents);
   r.Use(&RegisterAdsComponents);
+  r.Use(&RegisterScreenFlowComponents);
   r.Use(&RegisterServiceComponents);
 }
 

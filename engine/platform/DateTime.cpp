@@ -23,7 +23,7 @@ void DateTime::Reset() { gManualOrigin = kManualOrigin; }
 DateTime DateTime::Now() {
   // One calendar clock: a fixed wall clock (a test, a headless run) is the
   // time for the ads too.
-  if (WallClock::isFixed())
+  if (WallClock::IsFixed())
     return DateTime{static_cast<double>(WallClock::NowUnixMillis()) / 1000.0};
   if (Scene* s = Scene::Active(); s && s->manualClock())
     return DateTime{gManualOrigin + s->manualClock()->Now()};

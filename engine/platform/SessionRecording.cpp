@@ -165,6 +165,8 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       } else if (k == "scene" && f.size() == 2 && PlainName(f[1])) {
         r.scene = f[1];
       } else if (k == "wallclock" && f.size() == 2 && ParseDouble(f[1], 1e11, &r.wallClock)) {
+      } else if (k == "reachability" && f.size() == 2 && ParseLong(f[1], 0, 2, &a)) {
+        r.reachability = static_cast<int>(a);
       } else if (k == "file" && f.size() == 3 && PlainName(f[1])) {
         std::string bytes;
         if (!Unbase64(f[2], &bytes)) return fail(n, "a file that is not base64");
@@ -263,6 +265,7 @@ bool SessionRecorder::Open(const std::string& path, const SessionRecording& h, s
   head += "size " + std::to_string(h.width) + " " + std::to_string(h.height) + "\n";
   head += "scene " + h.scene + "\n";
   head += "wallclock " + Num(h.wallClock) + "\n";
+  head += "reachability " + std::to_string(h.reachability) + "\n";
   for (const auto& [name, bytes] : h.files)
     if (PlainName(name)) head += "file " + name + " " + Base64(bytes) + "\n";
   head += "begin\n";

@@ -30,6 +30,7 @@ struct SessionRecording {
   int width = 540, height = 960;
   std::string scene = "Game";
   double wallClock = 0;  // the wall clock at frame 1, seconds since 1970
+  int reachability = 0;  // NetworkReachability at the start, held for the run
   // The data folder's files at the start (plain names only).
   std::map<std::string, std::string> files;
 

@@ -124,6 +124,8 @@ std::string WallClock::LocalText(int64_t unixSeconds) {
   return buf;
 }
 
+bool WallClock::IsFixed() { return fixed.load(std::memory_order_acquire); }
+
 void WallClock::UseFixed(int64_t unixSeconds, int utcOffsetSeconds) {
   fixedMillis.store(unixSeconds * 1000, std::memory_order_release);
   fixedOffset.store(utcOffsetSeconds, std::memory_order_release);
@@ -138,7 +140,6 @@ void WallClock::SetFixedMillis(int64_t unixMillis) {
   fixedMillis.store(unixMillis, std::memory_order_release);
   fixed.store(true, std::memory_order_release);
 }
-bool WallClock::isFixed() { return fixed.load(std::memory_order_acquire); }
 
 void WallClock::UseSystem() { fixed.store(false, std::memory_order_release); }
 

@@ -38,9 +38,9 @@ class WallClock {
   // Fixes the clock to a moment in milliseconds, keeping the zone (a headless
   // run keeps it on its frame clock).
   static void SetFixedMillis(int64_t unixMillis);
-  static bool isFixed();
   // Back to the system clock and time zone.
   static void UseSystem();
+  static bool IsFixed();
 };
 
 }  // namespace hs

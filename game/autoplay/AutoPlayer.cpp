@@ -15,10 +15,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/ScratchSurface.h"
 #include "engine/render/Camera.h"
+#include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/UserData.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
 #include "game/level/Evidence.h"
@@ -27,7 +29,9 @@
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelMagnifier.h"
 #include "game/level/LineRule.h"
+#include "game/screens/UIDailyReward.h"
 #include "game/screens/UIPopupVictory.h"
+#include "game/screens/UISplash.h"
 #include "game/ui/UICore.h"
 
 namespace hs {
@@ -391,6 +395,43 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
     co_return;
   }
   co_await Hold(0.3f);  // opening pops and tweens
+  // A level started under the splash (the bot chose it) waits for the splash
+  // to go, as the player does, and for what opens after it.
+  if (Scene* sc = scene()) {
+    UISplash* splash = sc->FindObjectOfType<UISplash>();
+    if (splash && splash->gameObject()->activeInHierarchy()) {
+      Ref<UISplash> s(splash);
+      while (s && s->gameObject()->activeInHierarchy() && elapsed() < options.levelBudget)
+        co_await NextFrame();
+      co_await Hold(0.3f);
+      while (!Ready() && elapsed() < options.levelBudget) co_await NextFrame();
+    }
+  }
+  // The daily reward opens by itself once a day after the splash: the bot
+  // claims the offered day by tapping its cell, as a player would, and waits
+  // for the popup to close itself.
+  for (int guard = 0; guard < 3; ++guard) {
+    // A full-screen ad over it is closed first (Update), and taps wait for it.
+    while (HouseAdPanel::Current() && elapsed() < options.levelBudget) co_await NextFrame();
+    UIDailyReward* daily = scene() ? scene()->FindObjectOfType<UIDailyReward>() : nullptr;
+    if (!daily || !daily->IsUp() || !daily->userData) break;
+    int day = daily->userData->currentIndexReward();
+    if (day >= 0 && day < static_cast<int>(daily->lstButtonDayReward.size()) &&
+        daily->lstButtonDayReward[day] && daily->lstButtonDayReward[day]->interactable()) {
+      Vec2 cell =
+          daily->lstButtonDayReward[day]->GetComponent<RectTransform>()->worldRect().center();
+      Input::FeedMouseButton(0, true, cell);
+      co_await NextFrame();
+      Input::FeedMouseButton(0, false, cell);
+    } else {
+      daily->OnBack();
+    }
+    co_await Hold(2.f);
+    while (!Ready() && elapsed() < options.levelBudget) co_await NextFrame();
+    co_await Hold(0.3f);
+  }
+  while ((HouseAdPanel::Current() || !Ready()) && elapsed() < options.levelBudget)
+    co_await NextFrame();
   if (onMoment) onMoment(name, "ready");
 
   PieceData* piece = level_->GetComponent<PieceData>();
@@ -527,6 +568,10 @@ Routine AutoPlayer::Glide(Vec2 from, Vec2 to, float unitsPerFrame) {
     Vec2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
     co_await MoveTo(p);
   }
+}
+
+void AutoPlayer::Update() {
+  if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable()) ad->Close();
 }
 
 Routine AutoPlayer::Hold(float seconds) {

@@ -94,6 +94,9 @@ class AutoPlayer : public Component {
 
  protected:
   void Start() override;
+  // A full-screen ad (the launch ad, an ad between levels) is closed as soon
+  // as it lets itself be closed, as a player would.
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 

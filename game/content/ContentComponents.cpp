@@ -1,31 +1,14 @@
 #include "game/content/ContentComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/content/ScreenFlowStandIn.h"
 #include "game/content/WrongShake.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameConfig.h"
 #include "game/level/LevelCreativeOne.h"
-#include "game/screens/UIPopupHint.h"
-#include "game/screens/UIPopupInternet.h"
-#include "game/screens/UIPopupLanguage.h"
-#include "game/screens/UIPopupRate.h"
-#include "game/screens/UIPopupVictory.h"
-#include "game/screens/UISetting.h"
-#include "game/screens/UISplash.h"
 
 namespace hs {
 
 void RegisterContentComponents(ComponentRegistry& r) {
-  r.Add<ScreenFlowStandIn>()
-      .Field("splash", &ScreenFlowStandIn::splash)
-      .Field("victory", &ScreenFlowStandIn::victory)
-      .Field("hint", &ScreenFlowStandIn::hint)
-      .Field("setting", &ScreenFlowStandIn::setting)
-      .Field("language", &ScreenFlowStandIn::language)
-      .Field("rate", &ScreenFlowStandIn::rate)
-      .Field("internet", &ScreenFlowStandIn::internet)
-      .Field("totalLoadTime", &ScreenFlowStandIn::totalLoadTime);
   // The tunables and the sheet number are scene data of the game scene's
   // data manager (the remote configuration overwrites some tunables later).
   r.Record<GameConfig>("GameConfig")

@@ -70,7 +70,10 @@ void DataManager::Load() {
     Application::Fail(1);
     return;
   }
-  if (!thumbnailAsset_) thumbnailAsset_ = ThumbnailManager::LoadFolder(kThumbnailFolder);
+  if (!thumbnailAsset_)
+    thumbnailAsset_ = ThumbnailManager::BuiltDirectory().empty()
+                          ? ThumbnailManager::LoadFolder(kThumbnailFolder)
+                          : ThumbnailManager::LoadDirectory(ThumbnailManager::BuiltDirectory());
   auto start = SteadyClock::now();
   auto data = std::make_shared<GameData>();
   if (auto saved = FileExtend::LoadData<GameData>(kSaveName)) {

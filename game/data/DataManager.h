@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/LazySingleton.h"
+#include "game/data/DailyRewardData.h"
 #include "game/data/GGLocalizationData.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
@@ -55,6 +56,8 @@ class DataManager : public LazySingleton<DataManager> {
   std::shared_ptr<StageData> CurrentStage();
   void CurrentStage(const std::shared_ptr<StageData>& stage);
 
+  // The daily reward amounts (scene data may change them).
+  DailyRewardData dailyRewardData;
   // Stage indexes won since the level list last refreshed.
   std::vector<int32_t> needUpdateLevel;
   std::map<std::string, GGLocalizationData> localizationDics;

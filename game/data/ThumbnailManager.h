@@ -24,6 +24,13 @@ class ThumbnailManager {
   // Every image in a content folder ("thumbnails" -> content/thumbnails/*.png),
   // named by its file name. Empty when there is no such folder.
   static std::shared_ptr<ThumbnailManager> LoadFolder(const std::string& folder);
+  // Every PNG in a folder of the file system (the build's rendered thumbnails).
+  static std::shared_ptr<ThumbnailManager> LoadDirectory(const std::string& dir);
+  // Where the game finds the rendered thumbnails; empty: the content folder.
+  static std::string& BuiltDirectory() {
+    static std::string dir;
+    return dir;
+  }
 };
 
 }  // namespace hs

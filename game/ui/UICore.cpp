@@ -15,9 +15,13 @@ namespace {
 uint64_t showCounter = 0;
 }
 
-void UICore::Show(std::function<void()> onDone) {
+void UICore::MarkShown() {
   shownAt = ++showCounter;
   hidePending_ = false;
+}
+
+void UICore::Show(std::function<void()> onDone) {
+  MarkShown();
   if (!anim) anim = GetComponent<UIAnimation>();
   if (anim) anim->Show(nullptr, std::move(onDone), true);
 }

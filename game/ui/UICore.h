@@ -37,6 +37,9 @@ class UICore : public Component {
  protected:
   // Derived classes that override it call the base first.
   void Awake() override;
+  // For a Show override that runs the animation itself: counts the panel as
+  // shown now (the back key's order) with no hide pending.
+  void MarkShown();
 
  private:
   bool hidePending_ = false;

@@ -26,12 +26,15 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/ScreenFlowStandIn.h"
 #include "game/data/DataManager.h"
+#include "game/data/ThumbnailManager.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
 #include "game/level/EffectManager.h"
@@ -46,9 +49,13 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/screens/GameUIManager.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationSetup.h"
+#include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
+#include "game/screens/UIListLevel.h"
+#include "game/screens/UIListLevelMap.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UIPopupInternet.h"
 #include "game/screens/UIPopupLanguage.h"
@@ -206,10 +213,38 @@ TEST_F(ContentValidatorTest, GameSceneHasTheLevelPlayManagers) {
     EXPECT_TRUE(h->txtCurrentLevel && h->txtQuestion && h->txtBrainPoint && h->braintGroup);
     EXPECT_TRUE(h->btnNext && h->btnHint && h->btnAddBrain && h->btnHintNotBrain && h->btnSetting);
   }
-  if (auto* f = one(root->GetComponentInChildren<ScreenFlowStandIn>(true), "ScreenFlowStandIn")) {
-    EXPECT_TRUE(f->splash && f->victory && f->hint && f->setting && f->language && f->rate &&
-                f->internet)
+  if (auto* f = one(root->GetComponentInChildren<GameUIManager>(true), "GameUIManager")) {
+    EXPECT_TRUE(f->UISplash && f->UIPopupVictory && f->UIPopupHint && f->UISetting &&
+                f->UIPopupLanguage && f->UIPopupRate && f->UIPopupInternet && f->UIDailyReward &&
+                f->UIListLevel)
         << "the screen flow reaches every panel";
+  }
+  if (auto* d = one(root->GetComponentInChildren<UIDailyReward>(true), "UIDailyReward")) {
+    EXPECT_TRUE(d->bg && d->panel && d->receiveRewardBtn && d->receiveRewardByAdsBtn &&
+                d->totalBrainTxt);
+    EXPECT_EQ(d->lstButtonDayReward.size(), 7u);
+    EXPECT_EQ(d->lstTickDayReward.size(), 7u);
+    EXPECT_EQ(d->lstAmountReward.size(), 7u);
+    EXPECT_EQ(d->lstSprBgReward.size(), 2u);
+    EXPECT_GE(DailyRewardData{}.lstRewardBrainPoint.size(), d->lstButtonDayReward.size());
+  }
+  if (auto* m = one(root->GetComponentInChildren<UIListLevelMap>(true), "UIListLevelMap")) {
+    EXPECT_TRUE(m->content && m->sr && m->btnDirection && m->btnSetting && m->btnDaily &&
+                m->mapTemplate && m->direction && m->top && m->bot);
+    // Every stage has a button on the map.
+    int slots = 0;
+    if (m->mapTemplate && m->mapTemplate->transform()->childCount() >= 3)
+      for (Transform* c : m->mapTemplate->transform()->GetChild(0)->children())
+        if (c->gameObject()->GetComponent<UILevelMap>()) ++slots;
+    EXPECT_EQ(m->mapTemplate->transform()->GetChild(1)->childCount(), 3)
+        << "three decorations per map piece";
+    auto catalog = DataManager::LoadCatalog();
+    ASSERT_TRUE(catalog);
+    EXPECT_GE(slots * m->numberMap, static_cast<int>(catalog->list.size()))
+        << "the map has fewer level buttons than there are levels";
+  }
+  if (auto* g = one(root->GetComponentInChildren<UIListLevel>(true), "UIListLevel")) {
+    EXPECT_TRUE(g->mLoopGridView && g->btnBack && g->btnSetting);
   }
   if (auto* v = one(root->GetComponentInChildren<UIPopupVictory>(true), "UIPopupVictory")) {
     EXPECT_TRUE(v->btnNext && v->btnAddBraindAds && v->txtVictory);
@@ -267,6 +302,26 @@ TEST_F(ContentValidatorTest, StageCatalogListsPlayablePieces) {
         << "no piece content/Level/" << s->name << ".json";
   }
   EXPECT_TRUE(catalog->list.front()->isUnlocked) << "the first stage is open on a fresh save";
+}
+
+// The build draws a thumbnail of every level for the level list.
+TEST_F(ContentValidatorTest, EveryStageHasAThumbnail) {
+  auto catalog = DataManager::LoadCatalog();
+  ASSERT_TRUE(catalog);
+  auto thumbs = ThumbnailManager::LoadDirectory(HS_THUMBNAIL_DIR);
+  ASSERT_TRUE(thumbs);
+  std::set<std::string> have;
+  for (const auto& t : thumbs->thumbnailsLevel) {
+    have.insert(t.name);
+    ASSERT_TRUE(t.sprite) << t.name;
+  }
+  for (const auto& s : catalog->list) {
+    std::string name = s->idThumb.empty() ? s->name : s->idThumb;
+    if (!name.empty()) name[0] = static_cast<char>(std::tolower(name[0]));
+    EXPECT_TRUE(have.count(name)) << "no thumbnail " << name << ".png for " << s->name;
+    EXPECT_EQ(thumbs->getSpriteByLevel(s->name), thumbs->getSpriteByLevel(name))
+        << s->name << " finds its own thumbnail";
+  }
 }
 
 TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {

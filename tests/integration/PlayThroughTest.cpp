@@ -17,6 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
+#include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
 #include "game/screens/UIPopupVictory.h"
 #include "tests/support/GameContent.h"
@@ -185,7 +186,11 @@ TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {
   Frames(2);
   EXPECT_EQ(core->popupShow, 1) << "the splash holds the level";
   Step(7.5f);
-  EXPECT_EQ(core->popupShow, 0) << "the splash bar ran out and let the level take answers";
+  EXPECT_EQ(core->popupShow, 1) << "the splash bar ran out and the daily reward came up";
+  ASSERT_TRUE(scene().FindObjectOfType<UIDailyReward>());
+  scene().FindObjectOfType<UIDailyReward>()->Hide();
+  Step(0.4f);
+  EXPECT_EQ(core->popupShow, 0) << "the daily reward closed and let the level take answers";
   EXPECT_EQ(hud->currentHint, "Text_Level_1");
   EXPECT_EQ(hud->txtQuestion->text(), "Tap the largest animal");
   EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1");

@@ -51,7 +51,7 @@ TEST(GlobalServicesTest, ANewWorldForgetsWhatTheLastOneLeft) {
   EXPECT_NE(Screen::width(), 100);
   EXPECT_EQ(Time::timeScale(), 1.f);
   EXPECT_EQ(DateTime::manualOrigin(), DateTime::kManualOrigin);
-  EXPECT_FALSE(WallClock::isFixed());
+  EXPECT_FALSE(WallClock::IsFixed());
   EXPECT_EQ(TextInput::Take(), "");
   w.Frame();
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));

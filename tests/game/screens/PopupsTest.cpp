@@ -298,6 +298,9 @@ TEST_F(PopupsTest, TheSplashFillsItsBarOverSevenSecondsAndChangesCharacterEveryT
   Step(4);
   EXPECT_FALSE(splash->gameObject()->activeInHierarchy());
   EXPECT_EQ(posted, std::vector<std::string>{"SplashHide"});
+  EXPECT_EQ(core->popupShow, 1) << "the daily reward opened after the splash";
+  EXPECT_TRUE(UIBackKey::Back(scene())) << "the back key closes the daily reward";
+  Step(0.4f);
   EXPECT_EQ(core->popupShow, 0);
   EXPECT_FALSE(UIBackKey::Back(scene())) << "the splash is not a popup to close";
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The shipped game scene with its screens, past the splash, with the ad
+// The shipped game scene with its screens, past the splash and the daily
+// reward, with the ad
 // answers in the test's hands.
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -11,6 +13,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/Level.h"
+#include "game/screens/UIDailyReward.h"
 #include "game/services/InAppReviewClient.h"
 #include "game/ui/ScreenServices.h"
 #include "game/ui/UIManager.h"
@@ -41,7 +44,24 @@ class ScreenFixture : public HeadlessWorld {
       if (DataManager* d = DataManager::InstanceIfAny()) beforeData(*d);
     // Pieces load on a worker thread: enough frames for a busy machine.
     for (int f = 0; f < 20000 && !CurrentLevel(); ++f) Frame();
+    // The remote configuration is applied when its worker answers; let it land
+    // before a test sets tunables it would overwrite (on a busy machine it can
+    // come late).
+    DataManager* data = DataManager::InstanceIfAny();
+    for (int f = 0; f < 20000 && data && !data->IsSetupRemoteConfig(); ++f) {
+      std::this_thread::yield();
+      Frame();
+    }
     Step(7.5f);  // the splash bar
+    CloseDailyReward();
+  }
+  // The daily reward opens by itself after the splash once a day; closed with
+  // its close button.
+  void CloseDailyReward() {
+    auto* daily = scene().FindObjectOfType<UIDailyReward>();
+    if (!daily || daily->state() == UIAnimStatus::IsHide) return;
+    daily->Hide();
+    Step(0.4f);
   }
   Level* CurrentLevel() {
     for (Level* l : scene().FindObjectsOfType<Level>())

@@ -53,6 +53,7 @@ TEST_F(ScreensScreenshotTest, TheHudEveryPopupAndTheLanguageListInThreeLanguages
   test::Frame splash = Shot("splash");
   for (int f = 0; f < 20000 && !CurrentLevel(); ++f) Frame();
   Step(7.5f);
+  CloseDailyReward();
   DataManager::InstanceIfAny()->UserData()->brainPoint(120);
   EventDispatcher::Instance()->PostEvent(EventID::AddBrainPoint);
   Frame();

@@ -1,0 +1,95 @@
+#pragma once
+// GameUIManager: the screen flow. Turns bus events into the panels' Show and
+// Hide, and runs the start-up: once the save data is loaded it fills the
+// splash's bar over 7 seconds (on every launch but the first it also waits
+// for a launch app-open ad, whose callbacks then close the splash), hides the
+// splash (SplashHide releases the level) and may open the daily reward. In
+// play it opens the victory popup the frame after a win and, once, the rating
+// popup; it checks the connection every few level starts and follows
+// InternetConnection with the internet popup and ad loading.
+//
+// The connection flag: the screen flow marks the game offline when it shows
+// the internet popup (a failed countdown check, or an ad refused for lack of
+// network) and online again on InternetConnection(true). While offline, every
+// focus change tests the connection again ("no_internet" logged while still
+// offline) and posts InternetConnection(true) once it is back.
+//
+// Scene fields: UIListLevel (UIListLevelMap), UISetting, UIPopupRate,
+// UIPopupLanguage, UIPopupVictory, UIPopupHint, UISplash (panels),
+// UIPopupInternet (UIAnimation), UIDailyReward, btnShowHideUI (object).
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/core/EventPayload.h"
+
+namespace hs {
+
+class UIAnimation;
+class UIDailyReward;
+class UIListLevelMap;
+class UIPopupHint;
+class UIPopupLanguage;
+class UIPopupRate;
+class UIPopupVictory;
+class UISetting;
+class UISplash;
+
+class GameUIManager : public Component {
+  HS_COMPONENT(GameUIManager)
+
+ public:
+  Ref<hs::UIListLevelMap> UIListLevel;
+  Ref<hs::UISetting> UISetting;
+  Ref<hs::UIPopupRate> UIPopupRate;
+  Ref<hs::UIAnimation> UIPopupInternet;
+  Ref<hs::UIPopupLanguage> UIPopupLanguage;
+  Ref<hs::UIPopupVictory> UIPopupVictory;
+  Ref<hs::UIPopupHint> UIPopupHint;
+  Ref<hs::UIDailyReward> UIDailyReward;
+  Ref<hs::UISplash> UISplash;
+  Ref<GameObject> btnShowHideUI;
+
+  int countdownCheckInternet = 0;
+  bool isSplashLoading = false;
+  float minPercent = 0;
+  float maxPercent = 1;
+  float time = 0;
+  float totalLoadTime = 7;
+  bool aoaIsShowing = false;
+  // False from the moment the game has found itself offline until it is back.
+  bool isInternetConnected = true;
+
+  static GameUIManager* instance() { return instance_.get(); }
+
+  void HideSplash(bool force);
+  void DataManager_OnLoaded();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+  void OnApplicationFocus(bool focus) override;
+
+ private:
+  static Routine ShowAOAInTime(Ref<GameUIManager> self, float timeStart);
+  static Routine ShowRateLater(Ref<GameUIManager> self);
+
+  void ShowListLevelHandler(const EventPayload&);
+  void HideListLevelHandle(const EventPayload&);
+  void ShowSettingHandler(const EventPayload&);
+  void HideSettingHandle(const EventPayload&);
+  void ShowLanguageHandler(const EventPayload&);
+  void HideLanguageHandler(const EventPayload&);
+  void InitLevelHandle(const EventPayload&);
+  void InternetHandle(const EventPayload& p);
+  void FinishLevelHandler(const EventPayload& p);
+  void HintTextContentHandler(const EventPayload& p);
+  void OpenDailyHandler(const EventPayload&);
+
+  static inline Ref<GameUIManager> instance_;
+};
+
+}  // namespace hs

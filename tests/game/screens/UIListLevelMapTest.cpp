@@ -1,0 +1,131 @@
+// The level map of the game scene: how the pieces take the levels, the faces,
+// the marker over the current level, the back button against the band, the
+// snap, and a level reopened from the map.
+#include "game/screens/UIListLevelMap.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace hs {
+namespace {
+
+class UIListLevelMapTest : public test::ScreenFixture {
+ protected:
+  UIListLevelMap* OpenMap() {
+    auto* map = scene().FindObjectOfType<UIListLevelMap>(true);
+    EXPECT_TRUE(map && map->dataLoaded);
+    EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
+    Step(0.5f);
+    return map;
+  }
+  static int Slots(UIListLevelMap* map) {
+    int n = 0;
+    for (Transform* c : map->mapTemplate->transform()->GetChild(0)->children())
+      if (c->gameObject()->GetComponent<UILevelMap>()) ++n;
+    return n;
+  }
+};
+
+TEST_F(UIListLevelMapTest, PiecesTakeTheLevelsFromTheBottomUpWithOneDecorationEach) {
+  Boot();
+  auto* map = scene().FindObjectOfType<UIListLevelMap>(true);
+  ASSERT_TRUE(map && map->dataLoaded);
+  int stages = static_cast<int>(DataManager::InstanceIfAny()->StagesAsset()->list.size());
+  int slots = Slots(map);
+  ASSERT_EQ(map->listPath.size(), 6u);
+  ASSERT_EQ(static_cast<int>(map->uILevels.size()), std::min(stages, slots * 6));
+  for (int j = 0; j < 6; ++j) {
+    Transform* piece = map->listPath[5 - j]->transform();  // bottom first
+    int shown = 0;
+    for (Transform* c : piece->GetChild(0)->children()) {
+      auto* b = c->gameObject()->GetComponent<UILevelMap>();
+      if (!b || !c->gameObject()->activeSelf()) continue;
+      EXPECT_GE(b->index, j * slots);
+      EXPECT_LT(b->index, (j + 1) * slots);
+      ++shown;
+    }
+    EXPECT_EQ(shown, std::max(0, std::min(slots, stages - j * slots))) << "piece " << j;
+    int decorations = 0;
+    for (Transform* d : piece->GetChild(1)->children())
+      decorations += d->gameObject()->activeSelf();
+    EXPECT_EQ(decorations, 1) << "piece " << j;
+    EXPECT_EQ(piece->GetChild(piece->childCount() - 1)->gameObject()->activeSelf(), j == 5)
+        << "the cap only on the top piece";
+  }
+  for (size_t k = 0; k < map->uILevels.size(); ++k) EXPECT_EQ(map->uILevels[k]->index, (int)k);
+  // The pieces start 1450 above the content's top edge.
+  auto* layout = map->content->GetComponent<VerticalLayoutGroup>();
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->padding.top, -1450);
+}
+
+TEST_F(UIListLevelMapTest, MarkerFacesBackButtonAndSnap) {
+  Boot();
+  DataManager* data = DataManager::InstanceIfAny();
+  auto& list = data->StagesAsset()->list;
+  for (int i = 0; i < 5; ++i) list[i]->isUnlocked = true;
+  data->CurrentStage(list[4]);
+  UIListLevelMap* map = OpenMap();
+  ASSERT_TRUE(map->gameObject()->activeInHierarchy());
+  UILevelMap* current = map->uILevels[4].get();
+  EXPECT_EQ(map->direction->parent(), current->transform());
+  EXPECT_EQ(map->direction->localPosition().y, 330);
+  EXPECT_EQ(current->img->spriteSource(), current->current);
+  EXPECT_EQ(map->uILevels[3]->img->spriteSource(), map->uILevels[3]->done);
+  EXPECT_EQ(map->uILevels[5]->img->spriteSource(), map->uILevels[5]->sprLock);
+  EXPECT_TRUE(current->btn->interactable());
+  EXPECT_FALSE(map->uILevels[5]->btn->interactable());
+  EXPECT_EQ(current->text->text(), "5");
+
+  // Scroll offsets: the back button shows exactly while the marker is out of the band.
+  RectTransform* content = map->content.get();
+  Vec2 snapped = content->anchoredPosition();
+  for (float dy : {0.f, -600.f, -3000.f, 1500.f, 4000.f}) {
+    content->anchoredPosition({snapped.x, snapped.y + dy});
+    map->sr->StopMovement();
+    map->CheckDirection({});
+    float y = map->direction->position().y;
+    bool out = y < map->bot->position().y || y > map->top->position().y;
+    EXPECT_EQ(map->btnDirection->gameObject()->activeSelf(), out) << "offset " << dy;
+    if (dy == 0) {
+      EXPECT_FALSE(out) << "the snapped map shows the marker";
+    }
+    if (dy == -3000 || dy == 4000) {
+      EXPECT_TRUE(out) << "offset " << dy;
+    }
+  }
+  // Back to the current level: its button ends half a screen above the scroller's pivot.
+  map->BackToCurrentLevel();
+  Transform* view = map->sr->transform();
+  float scale = view->lossyScale().y;
+  Vec3 t = view->InverseTransformPoint(current->transform()->position());
+  EXPECT_NEAR(t.y, UIListLevelMap::SnapOffset().y / scale, 0.5f);
+  EXPECT_FALSE(map->btnDirection->gameObject()->activeSelf());
+
+  // Tapping an unlocked level reopens it; a locked one does nothing.
+  Watch({{EventID::HideListLevel, "Hide"}, {EventID::InitLevel, "Init"}});
+  map->uILevels[5]->GoToLevel();
+  EXPECT_TRUE(posted.empty());
+  map->uILevels[1]->GoToLevel();
+  EXPECT_EQ(posted, (std::vector<std::string>{"Hide", "Init"}));
+  EXPECT_EQ(data->CurrentStage()->index, 1);
+}
+
+TEST(UIListLevelMapSnap, OffsetIsHalfTheScreenInWholePixels) {
+  Screen::SetSize(1080, 1921);
+  EXPECT_EQ(UIListLevelMap::SnapOffset().y, 960);
+  Screen::SetSize(540, 960);
+  EXPECT_EQ(UIListLevelMap::SnapOffset().y, 480);
+}
+
+}  // namespace
+}  // namespace hs
