@@ -1,6 +1,7 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/MainLoop.h"
+#include "engine/assets/AssetWorker.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -19,14 +21,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/SessionRecording.h"
+#include "engine/platform/WallClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
@@ -75,6 +82,10 @@ void Usage() {
       "  --report LOG HTML   write the level funnel report of an analytics log and exit\n"
       "  --read-only         save nothing (runs beside a copy that owns the data folder)\n"
       "  --rounds N          with --autoplay: play the stages N times (long runs)\n"
+      "  --record FILE       write the session (seed, start state, every input) to FILE\n"
+      "  --replay FILE       with --headless: play a recorded session back, then print its state\n"
+      "  --seed N            seed the game's randomness (default: fixed headless, fresh in a "
+      "window)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -87,6 +98,7 @@ struct Options {
   long frames = -1;
   int width = 540, height = 960;
   std::string scene = "Game";
+  bool sceneGiven = false;
   std::string screenshot;
   bool autoplay = false;
   std::string shots;
@@ -96,6 +108,12 @@ struct Options {
   std::string reportLog, reportHtml;
   bool readOnly = false;
   int rounds = 1;
+  // --- record and replay ---
+  std::string record, replay;
+  bool seedGiven = false;
+  uint32_t seed = 0;
+  bool dataDirGiven = false;
+  bool sizeGiven = false;
 };
 
 // Past any run anyone means (about 16 years at 60 frames a second).
@@ -179,6 +197,7 @@ int main(int argc, char** argv) {
       o.frames = static_cast<long>(n);
     } else if (a == "--size") {
       const char* v = next();
+      o.sizeGiven = true;
       if (!ParseSize(v, o.width, o.height)) {
         std::fprintf(stderr,
                      "headscratch: --size needs WIDTHxHEIGHT (each 1 to 16384), not \"%s\"\n", v);
@@ -186,6 +205,7 @@ int main(int argc, char** argv) {
       }
     } else if (a == "--scene") {
       o.scene = next();
+      o.sceneGiven = true;
       if (o.scene.empty() || o.scene.find("..") != std::string::npos) {
         std::fprintf(stderr, "headscratch: --scene takes a scene name under scenes/\n");
         return 2;
@@ -205,6 +225,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "headscratch: --data-dir: %s\n", why.c_str());
         return 2;
       }
+      o.dataDirGiven = true;
     } else if (a == "--read-only") {
       o.readOnly = true;
     } else if (a == "--offline") {
@@ -277,6 +298,22 @@ int main(int argc, char** argv) {
         return 2;
       }
       o.rounds = static_cast<int>(n);
+      // --- record and replay ---
+    } else if (a == "--record") {
+      o.record = next();
+    } else if (a == "--replay") {
+      o.replay = next();
+    } else if (a == "--seed") {
+      const char* v = next();
+      char* end = nullptr;
+      unsigned long long s = std::strtoull(v, &end, 10);
+      if (!end || *end || !*v || *v == '-' || s > 4294967295ull) {
+        std::fprintf(stderr, "headscratch: --seed needs a whole number 0..4294967295, not %s\n", v);
+        return 2;
+      }
+      o.seed = static_cast<uint32_t>(s);
+      o.seedGiven = true;
+      // --- end of record and replay ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -285,10 +322,96 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Headless runs keep one calendar on the frame clock (DateTime and the
+  // services' wall clock): the same run meets the same dates on any day.
+  if (o.headless)
+    hs::WallClock::SetFixedMillis(std::llround(hs::DateTime::manualOrigin() * 1000.0));
   // --- services: these run instead of the game ---
   if (o.listNotifications) return hs::PrintPendingNotifications();
   if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
   // --- end services ---
+  // --- record and replay ---
+  // A recorded run holds the connection it started with, and its replay gets
+  // the same; both let worker results land at frame starts, so the replay
+  // meets every asynchronous result in the frame the recording did.
+  std::unique_ptr<hs::SessionReplay> replay;
+  std::unique_ptr<hs::SessionRecorder> recorder;
+  // A replay's own data folder, gone when the run ends.
+  struct TempFolder {
+    std::string path;
+    ~TempFolder() {
+      std::error_code ec;
+      if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+  } replayTemp;
+  if (!o.replay.empty()) {
+    if (!o.headless || o.autoplay || !o.record.empty()) {
+      std::fprintf(stderr,
+                   "headscratch: --replay goes with --headless, without --autoplay or --record\n");
+      return 2;
+    }
+    hs::SessionRecording rec;
+    std::string why;
+    if (!hs::SessionRecording::Load(o.replay, &rec, &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 2;
+    }
+    if (o.sizeGiven && (o.width != rec.width || o.height != rec.height))
+      hs::Log::Warning("The recording's size " + std::to_string(rec.width) + "x" +
+                       std::to_string(rec.height) + " replaces --size");
+    o.width = rec.width;
+    o.height = rec.height;
+    if (!o.sceneGiven) o.scene = rec.scene;
+    o.seed = rec.seed;
+    o.seedGiven = true;
+    if (rec.wallClock > 0) {
+      hs::DateTime::SetManualOrigin(rec.wallClock);
+      hs::WallClock::SetFixedMillis(std::llround(rec.wallClock * 1000.0));
+    }
+    if (!o.dataDirGiven) {
+      char tmpl[] = "/tmp/headscratch-replay-XXXXXX";
+      if (!mkdtemp(tmpl)) {
+        std::fprintf(stderr, "headscratch: cannot make a data folder for the replay\n");
+        return 1;
+      }
+      replayTemp.path = tmpl;
+      if (!hs::DataFolder::Set(replayTemp.path, &why)) {
+        std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+        return 1;
+      }
+    }
+    replay = std::make_unique<hs::SessionReplay>(std::move(rec));
+    if (!replay->WriteFiles(hs::DataFolder::Path(), &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 2;
+    }
+    hs::PlayerPrefs::Reload();  // the recorded settings, not the empty folder's
+    if (o.frames < 0 || o.frames > replay->endFrame()) o.frames = replay->endFrame();
+    hs::Reachability::Force(static_cast<hs::NetworkReachability>(replay->recording().reachability));
+  }
+  if (!o.seedGiven) o.seed = o.headless ? hs::Random::seed() : hs::Random::FreshSeed();
+  hs::Random::Seed(o.seed);
+  if (!o.record.empty()) {
+    hs::SessionRecording header;
+    header.seed = o.seed;
+    header.width = o.width;
+    header.height = o.height;
+    header.scene = o.scene;
+    header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
+    // The connection as it is at the start holds for the whole run, and for
+    // its replay.
+    hs::NetworkReachability reach = hs::Reachability::Current();
+    hs::Reachability::Force(reach);
+    header.reachability = static_cast<int>(reach);
+    std::string why;
+    if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
+    recorder = std::make_unique<hs::SessionRecorder>();
+    if (!recorder->Open(o.record, header, &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 1;
+    }
+  }
+  // --- end of record and replay ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
     std::fprintf(stderr, "headscratch: --render goes with --headless (a window always draws)\n");
@@ -385,10 +508,31 @@ int main(int argc, char** argv) {
   std::unique_ptr<hs::Clock> clock;
   if (!o.headless && !o.fixedStep) clock = std::make_unique<hs::RealClock>();
   hs::Scene scene(std::move(clock));
-  if (window)
-    hs::Input::Install(scene, [&] { window->PumpEvents(scene); });
-  else
-    hs::Input::Install(scene);
+  hs::Input::Install(scene, [&] {
+    if (window) window->PumpEvents(scene);
+    if (replay || recorder) {
+      hs::AssetWorker::WaitIdle();
+      hs::HouseAdCore::Get().notifier().WaitIdle();
+    }
+    // Headless, the calendar follows the frame clock (the services' wall
+    // clock included), so a run and its replay meet the same dates.
+    if (o.headless)
+      hs::WallClock::SetFixedMillis(
+          std::llround((hs::DateTime::manualOrigin() + scene.manualClock()->Now()) * 1000.0));
+    if (replay) replay->Feed(scene, hs::Time::frameCount());
+    if (recorder) recorder->NoteFrameStart();
+  });
+  if (replay) hs::AutoPlayer::InstallCommands();
+  if (recorder) {
+    recorder->Attach(scene);
+    if (window)
+      window->onLifecycle = [&](hs::Window::Lifecycle kind, bool on) {
+        if (kind == hs::Window::Lifecycle::Focus)
+          recorder->NoteFocus(on);
+        else
+          recorder->NotePause(on);
+      };
+  }
   scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
 
   // The content settings (layer names) are read now, so that a broken file
@@ -444,7 +588,7 @@ int main(int argc, char** argv) {
       // On the manual clock a load lands in the frame after it was asked for,
       // however busy the machine: the same input gives the same frames.
       hs::Resources::WaitIdle();
-      manual->Advance(1.0 / 60.0);
+      manual->Advance(replay ? replay->ClockFor(f + 1) : 1.0 / 60.0);
     }
     if (!scene.Frame()) return false;
     for (const std::string& path : pendingShots) shoot(path);
@@ -470,6 +614,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "headscratch: autoplay stopped before the last level\n");
       rc = 1;
     }
+    if (replay || recorder) {
+      std::printf("%s: frame %d, state %016llx\n", replay ? "replay" : "record",
+                  hs::Time::frameCount(),
+                  static_cast<unsigned long long>(
+                      hs::SceneDigest(scene, autoplayer ? autoplayer->gameObject() : nullptr)));
+      std::fflush(stdout);
+    }
+    if (recorder) recorder->Close();
     scene.Quit();
     // The ad networks' notification thread ends before the scene it posts to.
     hs::HouseAdCore::Get().notifier().Stop();

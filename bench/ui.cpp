@@ -11,7 +11,7 @@
 #include "bench/UiCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"

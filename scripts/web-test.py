@@ -76,6 +76,8 @@ def idb_file_size(name):
 
 # Level 1's answer on the 540x960 page.
 ELEPHANT = (125, 700)
+# The daily reward's close button: the popup opens over level 1 on a first start.
+DAILY_CLOSE = (484, 206)
 
 
 def fail(msg):
@@ -399,20 +401,24 @@ def main():
             x, y = ELEPHANT
             deadline = time.time() + 40
             # Taps while the splash is up do not count; keep tapping until won
-            # (level 2 starts only once level 1 is won).
-            while "INIT Level_2" not in browser.log():
+            # (level 2 starts only once level 1 is won). The daily reward that
+            # opens after the splash is closed first, as a player would.
+            # Won: the level end reschedules the reminders (the next level then
+            # waits for the victory popup's continue).
+            while "[Notify] UpdateScheduled" not in browser.log():
                 if time.time() > deadline:
                     fail(f"a {how} tap on the elephant did not win level 1:\n"
                          f"{browser.log()[-2000:]}")
-                if how == "mouse":
-                    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
-                        browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y,
-                                     button="left", clickCount=1)
-                else:
-                    browser.send("Input.dispatchTouchEvent", type="touchStart",
-                                 touchPoints=[{"x": x, "y": y}])
-                    browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-                time.sleep(0.4)
+                for (px, py) in (DAILY_CLOSE, (x, y)):
+                    if how == "mouse":
+                        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+                            browser.send("Input.dispatchMouseEvent", type=kind, x=px, y=py,
+                                         button="left", clickCount=1)
+                    else:
+                        browser.send("Input.dispatchTouchEvent", type="touchStart",
+                                     touchPoints=[{"x": px, "y": py}])
+                        browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+                    time.sleep(0.4)
             print(f"web-test: a {how} tap on the elephant won level 1", flush=True)
 
         # 7. Downloads through the browser's fetch.

@@ -1,5 +1,7 @@
 #include "engine/assets/Action.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldTraits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 
 namespace hs {
+
+struct MethodInfo;
 
 // An event list: bindings to registered methods of components, invoked in
 // order (a Button2D's "action", a button's onClick). In a file:

@@ -33,7 +33,7 @@
 //     that load game pieces) through ComponentRegistry::Instance().Use(fn):
 //     Use() runs each distinct function once, so calling it again is harmless.
 //
-// Field types understood out of the box (FieldTraits below): bool, integers,
+// Field types understood out of the box (FieldTraits, engine/assets/FieldTraits.h): bool, integers,
 // float/double, std::string, Vec2, Vec3, Color ([r,g,b(,a)] 0..1 or "#rrggbb(aa)"),
 // Value (kept raw), enums (integer, or names when EnumNames<E> is specialised),
 // std::vector<T>, std::optional<T>, Ref<T> (a path, see below), Action (event
@@ -59,6 +59,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/FieldTraits.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -71,65 +72,6 @@ namespace hs {
 class ComponentRegistry;
 class ComponentType;
 struct MethodInfo;
-
-// Where a value being read sits (file and JSON pointer), and the sink for
-// errors about it. One per loaded file; child contexts share its state.
-class FieldContext {
- public:
-  struct Shared;
-  FieldContext(std::shared_ptr<Shared> shared, std::string pointer);
-
-  const std::string& file() const;
-  const std::string& pointer() const { return pointer_; }
-  FieldContext Child(std::string_view key) const;
-  FieldContext Child(size_t index) const;
-
-  // Records "<file>: <pointer>: <problem>"; the load fails.
-  void Error(const std::string& problem) const;
-  // Reports a value of the wrong type: "expected <what>, got <type of v>".
-  bool TypeError(const char* what, const Value& v) const;
-  bool failed() const;
-
-  // Resolves `path` once the file's tree is built; `assign` receives the object
-  // and the component named after ':' (null without one) and returns an
-  // error text, or empty when it took the target.
-  using RefAssign = std::function<std::string(GameObject* object, Component* named)>;
-  void DeferRef(const std::string& path, RefAssign assign) const;
-  // Runs after every reference is resolved (event bindings check their methods).
-  void DeferLate(std::function<void()> fn) const;
-
-  Shared& shared() const { return *shared_; }
-
- private:
-  std::shared_ptr<Shared> shared_;
-  std::string pointer_;
-};
-
-bool ReadRecord(const std::type_info& type, void* record, const Value& v, const FieldContext& ctx);
-
-// Reads a T from a Value; false (after ctx.Error) when the value does not fit.
-// The primary template reads records registered with ComponentRegistry::Record.
-template <class T, class Enable = void>
-struct FieldTraits {
-  static bool Read(const Value& v, T& out, const FieldContext& ctx) {
-    return ReadRecord(typeid(T), &out, v, ctx);
-  }
-};
-
-// Names of an enum's values for files ("NORMAL"); integers are always accepted.
-template <class E>
-struct EnumNames {
-  static constexpr bool kDefined = false;
-  static const std::vector<std::pair<const char*, E>>& List() {
-    static const std::vector<std::pair<const char*, E>> none;
-    return none;
-  }
-};
-
-template <class T>
-bool ReadField(const Value& v, T& out, const FieldContext& ctx) {
-  return FieldTraits<T>::Read(v, out, ctx);
-}
 
 // A plain record read field by field (MainItem, WinLoseAnim...).
 class RecordType {

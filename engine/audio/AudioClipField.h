@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldTraits.h"
 #include "engine/audio/AudioClip.h"
 
 namespace hs {

@@ -9,14 +9,6 @@
 
 namespace hs {
 
-AudioSource::AudioSource(const AudioSource& o)
-    : Component(o),
-      clip_(o.clip_),
-      volume_(o.volume_),
-      pitch_(o.pitch_),
-      loop_(o.loop_),
-      playOnAwake_(o.playOnAwake_) {}
-
 AudioSource::~AudioSource() {
   if (channel_) AudioSystem::mixer().Close(channel_);
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transient.h"
 
 namespace hs {
 
@@ -15,8 +16,9 @@ class AudioSource : public Component {
 
  public:
   AudioSource() = default;
-  // A copy takes the settings, not what is playing.
-  AudioSource(const AudioSource& other);
+  // A copy takes the settings, not what is playing (the playing state is
+  // transient).
+  AudioSource(const AudioSource&) = default;
   ~AudioSource() override;
 
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
@@ -67,10 +69,10 @@ class AudioSource : public Component {
   float volume_ = 1, pitch_ = 1;
   bool loop_ = false;
   bool playOnAwake_ = false;
-  std::shared_ptr<AudioClip> lastOneShot_;
-  AudioMixer::Id channel_ = 0;
-  bool seeked_ = false;    // time was written since the last Play
-  int startedFrame_ = -1;  // the headless clock skips the frame a sound starts in
+  Transient<std::shared_ptr<AudioClip>> lastOneShot_;
+  TransientValue<AudioMixer::Id> channel_;
+  TransientValue<bool> seeked_;           // time was written since the last Play
+  TransientValue<int, -1> startedFrame_;  // the headless clock skips the frame a sound starts in
 };
 
 }  // namespace hs

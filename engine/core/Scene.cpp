@@ -1,12 +1,13 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <algorithm>
 #include <exception>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/tween/TweenManager.h"
 
 namespace hs {
 namespace {
@@ -14,7 +15,7 @@ Scene* gActive = nullptr;
 }
 
 Scene::Scene(std::unique_ptr<Clock> clock, bool makeActive)
-    : tweens_(std::make_unique<TweenManager>()), postBox_(std::make_shared<ScenePostBox>()) {
+    : postBox_(std::make_shared<ScenePostBox>()) {
   postBox_->scene_ = this;
   if (clock) {
     clock_ = std::move(clock);
@@ -162,7 +163,7 @@ void Scene::DestroyComponentNow(Component* c) {
       Log::Error(std::string("OnDestroy failed: ") + e.what(), go);
     }
   }
-  tweens_->KillTarget(c);
+  if (tweens_) tweens_->ObjectDestroyed(c);
   c->MarkDead();
   if (go) {
     auto& list = go->components_;
@@ -197,10 +198,10 @@ void Scene::DestroyObjectNow(GameObject* go) {
     }
   }
   for (auto& c : go->components_) {
-    tweens_->KillTarget(c.get());
+    if (tweens_) tweens_->ObjectDestroyed(c.get());
     c->MarkDead();
   }
-  tweens_->KillTarget(go);
+  if (tweens_) tweens_->ObjectDestroyed(go);
   if (t->parent_) {
     EraseFromBack(t->parent_->children_, t);
     t->parent_ = nullptr;
@@ -318,7 +319,7 @@ bool Scene::Frame() {
   routines_.ResumeFrame();
 
   // 5. Tweens and delayed calls.
-  tweens_->Update(Time::deltaTime(), Time::unscaledDeltaTime());
+  if (tweens_) tweens_->Tick(Time::deltaTime(), Time::unscaledDeltaTime());
 
   // 6. LateUpdate.
   Each("LateUpdate", [](Component* c) {
@@ -462,5 +463,10 @@ void DestroyImmediate(Object* object) {
   if (!s) s = Scene::Active();
   if (s) s->DestroyImmediate(object);
 }
+
+// Header-only state of the frame: registered here, where every program with a
+// scene links it.
+HS_REGISTER_RESET(Application, GlobalServices::kCore, [] { Application::Reset(); })
+HS_REGISTER_RESET(Time, GlobalServices::kCore, [] { Time::Reset(); })
 
 }  // namespace hs

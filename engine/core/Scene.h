@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSystem.h"
 
 namespace hs {
 
@@ -70,7 +71,9 @@ class Scene {
   // The manual clock, or null when the scene runs on another clock.
   ManualClock* manualClock() { return manual_; }
   RoutineScheduler& routines() { return routines_; }
-  TweenManager& tweens() { return *tweens_; }
+  // The scene's tweens, made on first use (engine/tween installs them as a
+  // system ticked in phase 5; the scene itself does not know the module).
+  TweenManager& tweens();
 
   const std::vector<Transform*>& roots() const { return roots_; }
   std::vector<Transform*>& rootsMutable() { return roots_; }
@@ -152,7 +155,7 @@ class Scene {
   bool orderDirty_ = true;
   uint64_t hierarchyVersion_ = 1;
   RoutineScheduler routines_;
-  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<SceneSystem> tweens_;
   bool started_ = false;
   double lastNow_ = 0, originNow_ = 0;
   bool quit_ = false;

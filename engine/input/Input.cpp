@@ -1,23 +1,20 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <algorithm>
 #include <mutex>
 #include <set>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerRouter.h"
 
 namespace hs {
 namespace {
 
-struct Event {
-  enum class Kind { MouseMove, MouseButton, Wheel, Touch, Key, CancelAll } kind;
-  int code = 0;  // button, finger or key
-  bool down = false;
-  Vec2 pos;
-  TouchPhase phase = TouchPhase::Began;
-};
+using Event = InputEvent;
 
 constexpr int kButtons = 3;
 
@@ -31,6 +28,8 @@ struct State {
   Vec2 wheel;
   bool touchSupported = false;
   int mouseFinger = -1;  // the finger that drives mouse button 0
+  std::function<void(const InputEvent&)> observer;
+  std::function<void(const std::string&)> commands;
 };
 State& S() {
   static State s;
@@ -126,24 +125,50 @@ bool Input::anyKeyDown() {
 Vec2 Input::mouseScrollDelta() { return S().wheel; }
 
 void Input::FeedMouseMove(Vec2 pixel) {
-  Push({Event::Kind::MouseMove, 0, false, pixel, TouchPhase::Began});
+  Push({Event::Kind::MouseMove, 0, false, pixel, TouchPhase::Began, {}});
 }
 void Input::FeedMouseButton(int button, bool down, Vec2 pixel) {
-  if (ValidButton(button)) Push({Event::Kind::MouseButton, button, down, pixel, TouchPhase::Began});
+  if (ValidButton(button))
+    Push({Event::Kind::MouseButton, button, down, pixel, TouchPhase::Began, {}});
 }
 void Input::FeedMouseWheel(Vec2 delta) {
-  Push({Event::Kind::Wheel, 0, false, delta, TouchPhase::Began});
+  Push({Event::Kind::Wheel, 0, false, delta, TouchPhase::Began, {}});
 }
 void Input::FeedTouch(int fingerId, TouchPhase phase, Vec2 pixel) {
-  Push({Event::Kind::Touch, fingerId, false, pixel, phase});
+  Push({Event::Kind::Touch, fingerId, false, pixel, phase, {}});
 }
 void Input::FeedKey(KeyCode key, bool down) {
-  Push({Event::Kind::Key, static_cast<int>(key), down, {}, TouchPhase::Began});
+  Push({Event::Kind::Key, static_cast<int>(key), down, {}, TouchPhase::Began, {}});
 }
-void Input::FeedCancelAll() { Push({Event::Kind::CancelAll, 0, false, {}, TouchPhase::Canceled}); }
+void Input::FeedCancelAll() {
+  Push({Event::Kind::CancelAll, 0, false, {}, TouchPhase::Canceled, {}});
+}
+void Input::Feed(const InputEvent& e) {
+  if (e.kind == Event::Kind::MouseButton && !ValidButton(e.code)) return;
+  Push(e);
+}
+void Input::FeedCommand(std::string command) {
+  Event e;
+  e.kind = Event::Kind::Command;
+  e.command = std::move(command);
+  Push(std::move(e));
+}
+void Input::SetCommandHandler(std::function<void(const std::string&)> handler) {
+  S().commands = std::move(handler);
+}
+void Input::SetObserver(std::function<void(const InputEvent&)> observer) {
+  S().observer = std::move(observer);
+}
 
 void Input::Update() {
   State& s = S();
+  // A pointer handler that ran the frame's input again would apply events twice.
+  static bool updating = false;
+  HS_ASSERT(!updating, "Input::Update re-entered from a pointer handler");
+  updating = true;
+  struct Done {
+    ~Done() { updating = false; }
+  } done;
   for (int b = 0; b < kButtons; ++b) s.down[b] = s.up[b] = false;
   s.keysDown.clear();
   s.keysUp.clear();
@@ -164,6 +189,7 @@ void Input::Update() {
     events.swap(s.queue);
   }
   for (const Event& e : events) {
+    if (s.observer) s.observer(e);
     switch (e.kind) {
       case Event::Kind::MouseMove:
         s.mouse = e.pos;
@@ -188,6 +214,9 @@ void Input::Update() {
           s.keysHeld.erase(e.code);
           s.keysUp.insert(e.code);
         }
+        break;
+      case Event::Kind::Command:
+        if (s.commands) s.commands(e.command);
         break;
       case Event::Kind::CancelAll: {
         for (int b = 0; b < kButtons; ++b) MouseButton(s, b, false, s.mouse, true);
@@ -226,7 +255,11 @@ void Input::Reset() {
   s.keysUp.clear();
   s.wheel = {};
   s.mouseFinger = -1;
+  s.observer = nullptr;
+  s.commands = nullptr;
   PointerRouter::ReleaseAll();
 }
+
+HS_REGISTER_RESET(Input, GlobalServices::kInput, [] { Input::Reset(); })
 
 }  // namespace hs

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
@@ -8,6 +9,18 @@
 namespace hs {
 
 class Scene;
+
+// One fed event as the frame applies it (what a recording writes and a replay
+// feeds back).
+struct InputEvent {
+  enum class Kind { MouseMove, MouseButton, Wheel, Touch, Key, CancelAll, Command };
+  Kind kind = Kind::MouseMove;
+  int code = 0;  // button, finger or key
+  bool down = false;
+  Vec2 pos;  // pixel, or the wheel's delta
+  TouchPhase phase = TouchPhase::Began;
+  std::string command;  // Command
+};
 
 // Pointer and keys, as of the current frame. Screen positions are pixels with
 // the origin at the bottom left. One pointer model for mouse and touch: the
@@ -43,6 +56,15 @@ class Input {
   static void FeedKey(KeyCode key, bool down);
   // Pointer cancelled (focus lost): held buttons and fingers end now.
   static void FeedCancelAll();
+  // Any event as it was applied before (a replay).
+  static void Feed(const InputEvent& event);
+  // A developer command (the autoplay bot standing in for a screen the game
+  // has not got yet): queued like any event, so a recording keeps it and a
+  // replay applies it at the same frame; `SetCommandHandler` runs it.
+  static void FeedCommand(std::string command);
+  static void SetCommandHandler(std::function<void(const std::string&)> handler);
+  // Called with each event as the frame applies it, in order (a recording).
+  static void SetObserver(std::function<void(const InputEvent&)> observer);
   static void touchSupported(bool v);
 
   // --- frame ---

@@ -1,5 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
+#include "engine/core/Value.h"
+
 #include <array>
 #include <cstdlib>
 

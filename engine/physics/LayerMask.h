@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldTraits.h"
 
 namespace hs {
 

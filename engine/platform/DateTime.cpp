@@ -1,5 +1,7 @@
 #include "engine/platform/DateTime.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,12 +12,21 @@
 
 namespace hs {
 
+namespace {
+double gManualOrigin = DateTime::kManualOrigin;
+}
+
+void DateTime::SetManualOrigin(double seconds) { gManualOrigin = seconds; }
+double DateTime::manualOrigin() { return gManualOrigin; }
+void DateTime::Reset() { gManualOrigin = kManualOrigin; }
+
 DateTime DateTime::Now() {
-  // A test that fixed the calendar clock moves this one with it.
+  // One calendar clock: a fixed wall clock (a test, a headless run) is the
+  // time for the ads too.
   if (WallClock::IsFixed())
     return DateTime{static_cast<double>(WallClock::NowUnixMillis()) / 1000.0};
   if (Scene* s = Scene::Active(); s && s->manualClock())
-    return DateTime{kManualOrigin + s->manualClock()->Now()};
+    return DateTime{gManualOrigin + s->manualClock()->Now()};
   using namespace std::chrono;
   return DateTime{duration<double>(system_clock::now().time_since_epoch()).count()};
 }
@@ -38,5 +49,7 @@ std::string DateTime::ToString() const {
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
   return buf;
 }
+
+HS_REGISTER_RESET(DateTime, GlobalServices::kPlatform, [] { DateTime::Reset(); })
 
 }  // namespace hs

@@ -7,9 +7,10 @@ namespace hs {
 // uses it where it remembers "when" across pauses (the last ad, the moment the
 // app went to the background).
 //
-// While a test has fixed WallClock, "now" is WallClock's. Otherwise, on a
-// manual clock (tests, --headless) "now" follows the active scene's clock
-// from a fixed origin, so stepping time moves the wall clock with it.
+// On a manual clock (tests, --headless) "now" follows the active scene's clock
+// from a fixed origin, so stepping time moves the wall clock with it. A fixed
+// WallClock (tests of dates; headless runs keep it on the frame clock) is
+// "now" for both.
 struct DateTime {
   double seconds = 0;
 
@@ -26,8 +27,12 @@ struct DateTime {
   // "YYYY-MM-DD hh:mm:ss" in local time.
   std::string ToString() const;
 
-  // Where the manual clock's zero lies on the wall clock.
+  // Where the manual clock's zero lies on the wall clock by default.
   static constexpr double kManualOrigin = 1767225600.0;  // 2026-01-01 00:00:00 UTC
+  // Moves it (a replay starts on the day its recording did); Reset restores it.
+  static void SetManualOrigin(double seconds);
+  static double manualOrigin();
+  static void Reset();
 };
 
 }  // namespace hs

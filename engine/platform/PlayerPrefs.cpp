@@ -1,5 +1,7 @@
 #include "engine/platform/PlayerPrefs.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -131,5 +133,7 @@ void PlayerPrefs::Reload() {
   gLoaded = false;
   gPrefs.clear();
 }
+
+HS_REGISTER_RESET(PlayerPrefs, GlobalServices::kPlatform, [] { PlayerPrefs::Reload(); })
 
 }  // namespace hs

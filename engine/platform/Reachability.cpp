@@ -1,5 +1,7 @@
 #include "engine/platform/Reachability.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <net/if.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -52,5 +54,8 @@ NetworkReachability Reachability::Current() {
   }
   return NetworkReachability::NotReachable;
 }
+
+HS_REGISTER_RESET(Reachability, GlobalServices::kPlatform,
+                  [] { Reachability::Force(std::nullopt); })
 
 }  // namespace hs

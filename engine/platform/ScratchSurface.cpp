@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
@@ -19,16 +19,6 @@ namespace hs {
 namespace {
 constexpr int kMaxSide = 2048;
 }  // namespace
-
-ScratchSurface::ScratchSurface(const ScratchSurface& o)
-    : Renderer(o),
-      source_(o.source_),
-      sprite_(o.sprite_),
-      color_(o.color_),
-      size_(o.size_),
-      brushRadius_(o.brushRadius_),
-      resolution_(o.resolution_),
-      inputEnabled_(o.inputEnabled_) {}
 
 void ScratchSurface::spriteSource(std::string source) {
   source_ = std::move(source);

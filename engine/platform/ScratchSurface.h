@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/render/Renderer.h"
 
 namespace hs {
@@ -30,7 +31,6 @@ class ScratchSurface : public Renderer {
  public:
   ScratchSurface() = default;
   // A copy starts with a whole cover of its own.
-  ScratchSurface(const ScratchSurface& o);
 
   const std::string& spriteSource() const { return source_; }
   void spriteSource(std::string source);
@@ -95,19 +95,19 @@ class ScratchSurface : public Renderer {
   // Coverage kept on the CPU: the cover's own alpha per pixel (0 where it was
   // transparent or has been scratched). The texture mirrors it and only the
   // changed rectangle is marked for upload.
-  mutable bool built_ = false;
-  int w_ = 0, h_ = 0;
-  std::vector<uint8_t> alpha_;    // original alpha of each pixel
-  std::vector<uint8_t> covered_;  // 1 while the pixel still covers
-  int64_t visible_ = 0;           // pixels with alpha > 0 at the start
-  int64_t cleared_ = 0;           // of those, how many are erased
-  std::shared_ptr<Texture2D> texture_;
+  mutable TransientValue<bool> built_;
+  TransientValue<int> w_, h_;
+  Transient<std::vector<uint8_t>> alpha_;    // original alpha of each pixel
+  Transient<std::vector<uint8_t>> covered_;  // 1 while the pixel still covers
+  TransientValue<int64_t> visible_;          // pixels with alpha > 0 at the start
+  TransientValue<int64_t> cleared_;          // of those, how many are erased
+  Transient<std::shared_ptr<Texture2D>> texture_;
 
-  bool stroking_ = false;
+  TransientValue<bool> stroking_;
   // Only a press this surface saw begin scratches it (not one that began on
   // the UI, or before the surface was there or took input).
-  bool strokeBlocked_ = true;
-  Vec2 lastWorld_;
+  TransientValue<bool, true> strokeBlocked_;
+  Transient<Vec2> lastWorld_;
 };
 
 }  // namespace hs

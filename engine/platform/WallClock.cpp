@@ -1,5 +1,7 @@
 #include "engine/platform/WallClock.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -134,6 +136,13 @@ void WallClock::Advance(int64_t seconds) {
   fixedMillis.fetch_add(seconds * 1000, std::memory_order_acq_rel);
 }
 
+void WallClock::SetFixedMillis(int64_t unixMillis) {
+  fixedMillis.store(unixMillis, std::memory_order_release);
+  fixed.store(true, std::memory_order_release);
+}
+
 void WallClock::UseSystem() { fixed.store(false, std::memory_order_release); }
+
+HS_REGISTER_RESET(WallClock, GlobalServices::kPlatform, [] { WallClock::UseSystem(); })
 
 }  // namespace hs

@@ -35,6 +35,9 @@ class WallClock {
   // daylight saving). The clock stands still until moved.
   static void UseFixed(int64_t unixSeconds, int utcOffsetSeconds = 0);
   static void Advance(int64_t seconds);
+  // Fixes the clock to a moment in milliseconds, keeping the zone (a headless
+  // run keeps it on its frame clock).
+  static void SetFixedMillis(int64_t unixMillis);
   // Back to the system clock and time zone.
   static void UseSystem();
   static bool IsFixed();

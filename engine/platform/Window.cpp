@@ -10,9 +10,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/ui/TextInput.h"
@@ -247,17 +247,20 @@ void Window::PumpEvents(Scene& scene) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             Application::isFocused(true);
             scene.SendApplicationFocus(true);
+            if (onLifecycle) onLifecycle(Lifecycle::Focus, true);
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
             Application::isFocused(false);
             Input::FeedCancelAll();
             scene.SendApplicationFocus(false);
+            if (onLifecycle) onLifecycle(Lifecycle::Focus, false);
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
             if (!m.minimized) {
               m.minimized = true;
               scene.SendApplicationPause(true);
+              if (onLifecycle) onLifecycle(Lifecycle::Pause, true);
             }
             break;
           case SDL_WINDOWEVENT_RESTORED:
@@ -266,6 +269,7 @@ void Window::PumpEvents(Scene& scene) {
             if (m.minimized) {
               m.minimized = false;
               scene.SendApplicationPause(false);
+              if (onLifecycle) onLifecycle(Lifecycle::Pause, false);
             }
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:

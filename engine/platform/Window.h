@@ -1,5 +1,6 @@
 #pragma once
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,10 @@ class Window {
   // The file an F12 screenshot taken at `now` goes to in `dir`: named after
   // the second, with "-2", "-3"... when that name is taken already.
   static std::string ScreenshotPath(const std::string& dir, std::time_t now);
+
+  // Called as focus changes and minimise / restore reach the scene (a recording).
+  enum class Lifecycle { Focus, Pause };
+  std::function<void(Lifecycle, bool)> onLifecycle;
 
   struct Impl;
 

@@ -1,5 +1,8 @@
 #include "engine/services/HouseAdCore.h"
 
+#include "engine/core/GlobalServices.h"
+#include "engine/core/Random.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -44,7 +47,7 @@ bool HouseAdCore::RollFill() {
   if (c.fillRate <= 0) return false;
   if (!seeded_) {
     seeded_ = true;
-    rng_.seed(c.seed ? c.seed : std::random_device{}());
+    rng_.seed(c.seed ? c.seed : Random::NextSeed());
   }
   return std::uniform_real_distribution<double>(0, 1)(rng_) < c.fillRate;
 }
@@ -79,5 +82,7 @@ void HouseAdCore::Reset() {
 }
 
 void HouseAdDriver::Update() { HouseAdCore::Get().Tick(Time::unscaledDeltaTime()); }
+
+HS_REGISTER_RESET(HouseAdCore, GlobalServices::kServices, [] { HouseAdCore::Get().Reset(); })
 
 }  // namespace hs

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/Value.h"
 #include "engine/platform/AtomicFile.h"
@@ -18,9 +19,10 @@
 
 namespace hs {
 namespace {
+// From the game's seeded source (a window run seeds it fresh), so that a
+// replayed session writes the same ids as its recording.
 std::string RandomId() {
-  std::random_device rd;
-  std::mt19937_64 gen((static_cast<uint64_t>(rd()) << 32) ^ rd());
+  std::mt19937_64 gen((static_cast<uint64_t>(Random::NextSeed()) << 32) ^ Random::NextSeed());
   static const char* hex = "0123456789abcdef";
   std::string s;
   for (int i = 0; i < 2; ++i) {
@@ -119,7 +121,8 @@ void JsonlAnalytics::WriteOut() {
     std::string bytes;
     size_t j = i;
     for (; j < lines.size() && lines[j].first == file; ++j) bytes += lines[j].second;
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Read and write: the torn-line check reads the last byte back.
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
     if (ok && !EndsWithNewline(fd)) ok = WriteAll(fd, "\n");
     if (ok) ok = WriteAll(fd, bytes);

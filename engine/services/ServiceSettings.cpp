@@ -1,5 +1,7 @@
 #include "engine/services/ServiceSettings.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <mutex>
 
 #include "engine/assets/Resources.h"
@@ -90,5 +92,11 @@ void ServiceSettings::Use(const ServiceSettings& s) {
   std::lock_guard l(st.m);
   st.file = s;
 }
+
+HS_REGISTER_RESET(ServiceSettings, GlobalServices::kServices, [] {
+  ServiceSettings::Reload();
+  ServiceSettings::OverrideRemoteConfigUrl(std::nullopt);
+  ServiceSettings::OverrideDependencyStatus(std::nullopt);
+})
 
 }  // namespace hs

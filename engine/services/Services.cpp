@@ -1,5 +1,7 @@
 #include "engine/services/Services.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <mutex>
 
 #include "engine/services/JsonlAnalytics.h"
@@ -94,5 +96,7 @@ void Services::Reset() {
   Swap(a.attribution, {});
   Swap(a.notifications, {});
 }
+
+HS_REGISTER_RESET(Services, GlobalServices::kServices, [] { Services::Reset(); })
 
 }  // namespace hs

@@ -1,4 +1,5 @@
 #include "engine/tween/TweenManager.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace hs {
 
@@ -47,6 +49,12 @@ struct TweenManager::Core {
 };
 
 TweenManager::TweenManager() = default;
+
+// The scene's accessor lives here: the first call installs the tweens in it.
+TweenManager& Scene::tweens() {
+  if (!tweens_) tweens_ = std::make_unique<TweenManager>();
+  return static_cast<TweenManager&>(*tweens_);
+}
 TweenManager::~TweenManager() = default;
 
 TweenManager::Core* TweenManager::Get(uint32_t slot, uint32_t gen) const {
@@ -113,10 +121,7 @@ Tween TweenManager::CreateShake(int dims, Getter get, Setter set, float duration
 }
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng(12345);
-  return rng;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 
 void BuildShake(TweenManager::Getter&, float duration, int dims, const float* strength, int vibrato,
                 float randomness, bool fadeOut, std::vector<float>& out) {

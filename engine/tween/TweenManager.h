@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneSystem.h"
 #include "engine/tween/Ease.h"
 
 namespace hs {
@@ -57,10 +58,14 @@ class Tween {
 
 // All tweens of one scene. Slots are pooled, tweens are indexed by target and id
 // so that killing by either does not scan the others.
-class TweenManager {
+class TweenManager final : public SceneSystem {
  public:
   TweenManager();
-  ~TweenManager();
+  ~TweenManager() override;
+  void Tick(float deltaTime, float unscaledDeltaTime) override {
+    Update(deltaTime, unscaledDeltaTime);
+  }
+  void ObjectDestroyed(const Object* object) override { KillTarget(object); }
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 

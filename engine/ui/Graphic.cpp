@@ -8,9 +8,6 @@
 
 namespace hs {
 
-Graphic::Graphic(const Graphic& o)
-    : Component(o), color_(o.color_), raycastTarget_(o.raycastTarget_), tint_(o.tint_) {}
-
 RectTransform* Graphic::rectTransform() const {
   if (!rect_) rect_ = GetComponent<RectTransform>();
   return rect_.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIDraw.h"
@@ -18,7 +19,6 @@ class Graphic : public Component, public ILayoutElement {
   static constexpr const char* kTypeName = "Graphic";
 
   Graphic() = default;
-  Graphic(const Graphic& o);
 
   Color color() const { return color_; }
   virtual void color(Color c) { color_ = c; }
@@ -56,7 +56,7 @@ class Graphic : public Component, public ILayoutElement {
 
  private:
   Color tint_ = Color::White();
-  mutable Ref<RectTransform> rect_;
+  mutable Transient<Ref<RectTransform>> rect_;
 };
 
 }  // namespace hs

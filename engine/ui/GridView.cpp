@@ -12,16 +12,6 @@
 
 namespace hs {
 
-GridView::GridView(const GridView& o)
-    : Component(o),
-      scrollRect(o.scrollRect),
-      templates(o.templates),
-      horizontal(o.horizontal),
-      fixedCount(o.fixedCount),
-      cellSize(o.cellSize),
-      spacing(o.spacing),
-      padding(o.padding) {}
-
 RectTransform* GridView::Content() const {
   return scrollRect ? scrollRect->content.get() : nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/Rect.h"
 
 namespace hs {
@@ -27,7 +28,6 @@ class GridView : public Component {
   using Provider = std::function<GridViewItem*(GridView& grid, int itemIndex, int row, int column)>;
 
   GridView() = default;
-  GridView(const GridView& o);
 
   // The scroll view (this object's by default) and its content.
   Ref<ScrollRect> scrollRect;
@@ -73,10 +73,10 @@ class GridView : public Component {
   GridViewItem* MakeCell(int itemIndex);
   void VisibleRange(int* first, int* last);
 
-  Provider provider_;
-  int itemCount_ = 0;
-  std::map<int, Ref<GridViewItem>> shown_;
-  std::map<std::string, std::vector<Ref<GridViewItem>>> pools_;
+  Transient<Provider> provider_;
+  TransientValue<int> itemCount_;
+  Transient<std::map<int, Ref<GridViewItem>>> shown_;
+  Transient<std::map<std::string, std::vector<Ref<GridViewItem>>>> pools_;
 };
 
 }  // namespace hs

@@ -17,21 +17,6 @@
 
 namespace hs {
 
-InputField::InputField(const InputField& o)
-    : Selectable(o),
-      ISelectHandler(o),
-      textComponent(o.textComponent),
-      placeholder(o.placeholder),
-      contentType(o.contentType),
-      characterLimit(o.characterLimit),
-      caretBlinkRate(o.caretBlinkRate),
-      caretWidth(o.caretWidth),
-      onValueChanged(o.onValueChanged),
-      onEndEdit(o.onEndEdit),
-      chars_(o.chars_),
-      text_(o.text_),
-      caret_(o.caret_) {}
-
 bool InputField::Accept(char32_t c, const std::u32string& before) const {
   if (c < 0x20 || c == 0x7F) return false;  // control characters
   switch (contentType) {

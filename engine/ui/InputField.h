@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Transient.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
@@ -21,7 +22,6 @@ class InputField : public Selectable, public ISelectHandler {
   enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2 };
 
   InputField() = default;
-  InputField(const InputField& o);
 
   Ref<Text> textComponent;
   // Shown while the text is empty.
@@ -67,9 +67,9 @@ class InputField : public Selectable, public ISelectHandler {
   std::u32string chars_;
   std::string text_;
   int caret_ = 0;
-  bool focused_ = false;
-  float blinkStart_ = 0;
-  Ref<Image> caretImage_;
+  TransientValue<bool> focused_;
+  TransientValue<float> blinkStart_;
+  Transient<Ref<Image>> caretImage_;
 };
 
 }  // namespace hs

@@ -6,15 +6,6 @@
 
 namespace hs {
 
-Selectable::Selectable(const Selectable& o)
-    : Component(o),
-      IPressHandler(o),
-      IHoverHandler(o),
-      transition(o.transition),
-      colors(o.colors),
-      interactable_(o.interactable_),
-      targetGraphic_(o.targetGraphic_) {}
-
 Graphic* Selectable::targetGraphic() const {
   // Nothing set: the graphic on this object.
   if (targetGraphic_) return targetGraphic_.get();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace hs {
@@ -29,7 +30,6 @@ class Selectable : public Component, public IPressHandler, public IHoverHandler 
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
   Selectable() = default;
-  Selectable(const Selectable& o);
 
   bool interactable() const { return interactable_; }
   void interactable(bool v);
@@ -65,9 +65,9 @@ class Selectable : public Component, public IPressHandler, public IHoverHandler 
 
   bool interactable_ = true;
   Ref<Graphic> targetGraphic_;
-  SelectionState state_ = SelectionState::Normal;
-  bool stateApplied_ = false;
-  bool pointerInside_ = false, pointerDown_ = false;
+  TransientValue<SelectionState, SelectionState::Normal> state_;
+  TransientValue<bool> stateApplied_;
+  TransientValue<bool> pointerInside_, pointerDown_;
 };
 
 }  // namespace hs

@@ -11,21 +11,6 @@
 
 namespace hs {
 
-Text::Text(const Text& o)
-    : Graphic(o),
-      alignment(o.alignment),
-      horizontalOverflow(o.horizontalOverflow),
-      verticalOverflow(o.verticalOverflow),
-      resizeTextForBestFit(o.resizeTextForBestFit),
-      resizeTextMinSize(o.resizeTextMinSize),
-      resizeTextMaxSize(o.resizeTextMaxSize),
-      lineSpacing(o.lineSpacing),
-      uppercase(o.uppercase),
-      font(o.font),
-      text_(o.text_),
-      fontSize_(o.fontSize_),
-      usedSize_(o.usedSize_) {}
-
 std::string Text::displayText() const { return uppercase ? ToUpperUtf8(text_) : text_; }
 
 namespace {
@@ -115,7 +100,7 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
     TextSize t = TextRasterizer::Measure(shown, st);
     if (t.width > w || t.height > h) px = TextRasterizer::BestFitSize(shown, st, w, h, 1, lo);
   }
-  bestFit_ = {shown, w, h, lo, hi, lineSpacing, font, px};
+  bestFit_ = Fit{shown, w, h, lo, hi, lineSpacing, font, px};
   return px;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Transient.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
@@ -24,7 +25,6 @@ class Text : public Graphic {
   enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
   Text() { color_ = {50 / 255.f, 50 / 255.f, 50 / 255.f, 1}; }
-  Text(const Text& o);
 
   const std::string& text() const { return text_; }
   void text(std::string t) { text_ = std::move(t); }
@@ -66,7 +66,7 @@ class Text : public Graphic {
   int usedSize_ = 40;
 
   // The texture and what it was made from.
-  std::shared_ptr<Texture2D> texture_;
+  Transient<std::shared_ptr<Texture2D>> texture_;
   struct Key {
     std::string text;
     int pixelSize = 0, wrap = 0, align = 0;
@@ -75,7 +75,7 @@ class Text : public Graphic {
     FontFace font = FontFace::Regular;
     bool operator==(const Key&) const = default;
   };
-  Key key_;
+  Transient<Key> key_;
   // Measurements and what they were for.
   struct Measure {
     std::string text;
@@ -85,7 +85,7 @@ class Text : public Graphic {
     float w = 0, h = 0;
     bool valid = false;
   };
-  Measure unwrapped_, wrapped_;
+  Transient<Measure> unwrapped_, wrapped_;
   struct Fit {
     std::string text;
     int w = 0, h = 0, lo = 0, hi = 0;
@@ -93,7 +93,7 @@ class Text : public Graphic {
     FontFace font = FontFace::Regular;
     int px = 0;
   };
-  Fit bestFit_;
+  Transient<Fit> bestFit_;
 };
 
 }  // namespace hs

@@ -1,5 +1,7 @@
 #include "engine/ui/TextInput.h"
 
+#include "engine/core/GlobalServices.h"
+
 #include <mutex>
 
 namespace hs {
@@ -10,6 +12,7 @@ struct State {
   std::string pending;
   bool active = false;
   std::function<void(bool)> platform;
+  std::function<void(const std::string&)> observer;
 };
 State& S() {
   static State s;
@@ -18,8 +21,19 @@ State& S() {
 }  // namespace
 
 void TextInput::Feed(const std::string& utf8) {
+  std::function<void(const std::string&)> observer;
+  {
+    std::lock_guard l(S().m);
+    if (!S().active) return;
+    S().pending += utf8;
+    observer = S().observer;
+  }
+  if (observer) observer(utf8);
+}
+
+void TextInput::SetObserver(std::function<void(const std::string&)> observer) {
   std::lock_guard l(S().m);
-  if (S().active) S().pending += utf8;
+  S().observer = std::move(observer);
 }
 
 void TextInput::SetPlatform(std::function<void(bool)> startStop) {
@@ -67,6 +81,9 @@ void TextInput::Reset() {
   std::lock_guard l(S().m);
   S().active = false;
   S().pending.clear();
+  S().observer = nullptr;
 }
+
+HS_REGISTER_RESET(TextInput, GlobalServices::kInput, [] { TextInput::Reset(); })
 
 }  // namespace hs

@@ -13,6 +13,8 @@ class TextInput {
   // Platform side.
   static void Feed(const std::string& utf8);
   static void SetPlatform(std::function<void(bool active)> startStop);
+  // Called with the text a field will see, as it is fed (a recording).
+  static void SetObserver(std::function<void(const std::string&)> observer);
 
   // Text field side: what was typed since the last call.
   static std::string Take();

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/ScratchSurface.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
@@ -166,7 +166,32 @@ void AutoPlayer::OnInitLevelInfo(const EventPayload& payload) {
   level_ = payload.AsComponent<Level>();
 }
 
-void AutoPlayer::Start() { StartRoutine(Run()); }
+void AutoPlayer::Start() {
+  InstallCommands();
+  StartRoutine(Run());
+}
+
+void AutoPlayer::InstallCommands() {
+  // What the bot does in place of screens; through input so that a recording
+  // of a bot's run replays without the bot.
+  Input::SetCommandHandler([](const std::string& command) {
+    DataManager* data = DataManager::InstanceIfAny();
+    if (command.rfind("level ", 0) == 0) {
+      char* end = nullptr;
+      long index = std::strtol(command.c_str() + 6, &end, 10);
+      if (!end || *end || index < 0) return;
+      if (data && data->StagesAsset()) data->StagesAsset()->StageSelect(static_cast<int>(index));
+      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else if (command == "continue") {
+      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else if (command == "back") {
+      Scene* sc = Scene::Active();
+      if (UICore* top = sc ? UICore::Top(*sc) : nullptr) top->OnBack();
+    } else {
+      Log::Warning("Unknown command " + command);
+    }
+  });
+}
 
 void AutoPlayer::Say(const std::string& line) {
   if (report)
@@ -281,7 +306,10 @@ Routine AutoPlayer::Continue() {
     // continue button would.
     double t0 = Now();
     while (inits_ == inits && Now() - t0 < options.continueWait) co_await NextFrame();
-    if (inits_ == inits) EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    if (inits_ == inits) {
+      Input::FeedCommand("continue");
+      co_await NextFrame();
+    }
     co_return;
   }
   Ref<UIPopupVictory> popup(victory);
@@ -298,7 +326,8 @@ Routine AutoPlayer::Continue() {
     results_.back().solved = false;
     results_.back().failure = "the victory popup never came up";
     Say("autoplay: " + results_.back().name + ": the victory popup never came up");
-    EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    Input::FeedCommand("continue");
+    co_await NextFrame();
     co_return;
   }
   // A popup opened over it (the rating question) is dismissed first.
@@ -306,7 +335,7 @@ Routine AutoPlayer::Continue() {
     Scene* sc = scene();
     UICore* top = sc ? UICore::Top(*sc) : nullptr;
     if (!top || top == popup.get()) break;
-    top->OnBack();
+    Input::FeedCommand("back");
     co_await Hold(0.5f);
   }
   Vec2 pixel = popup->btnNext->GetComponent<RectTransform>()->worldRect().center();
@@ -320,7 +349,8 @@ Routine AutoPlayer::Continue() {
     results_.back().solved = false;
     results_.back().failure = "the victory popup's continue button did not start the next level";
     Say("autoplay: " + results_.back().name + ": " + results_.back().failure);
-    EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    Input::FeedCommand("continue");
+    co_await NextFrame();
   }
 }
 
@@ -349,8 +379,8 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
       while (!live() && Now() - w0 < 3) co_await NextFrame();
     }
     if (!live()) {
-      if (data && data->StagesAsset()) data->StagesAsset()->StageSelect(index);
-      EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+      Input::FeedCommand("level " + std::to_string(index));
+      co_await NextFrame();
     }
   }
   while (!live() && elapsed() < options.levelBudget) co_await NextFrame();

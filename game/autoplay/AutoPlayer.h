@@ -44,6 +44,10 @@ class AutoPlayer : public Component {
   HS_COMPONENT_NOCOPY(AutoPlayer)
 
  public:
+  // The commands the bot feeds through input ("level N", "continue"); a replay
+  // of a bot's run installs them too.
+  static void InstallCommands();
+
   struct Options {
     float levelBudget = 60;     // simulated seconds per level, from its instance to FinishLevel
     float settleSeconds = 1.6;  // watched after each wrong step (longer than the kinds' polls)

@@ -163,7 +163,6 @@ class BaseAsset {
       return nullptr;
     }
   }
-  static void SeedRandom(uint32_t seed) { Rng().seed(seed); }
 
   void UpdateIdByName() {
     for (const auto& i : list) {
@@ -272,10 +271,7 @@ class BaseAsset {
     for (const auto& l : listeners)
       if (l) l(item, unlocked);
   }
-  static std::mt19937& Rng() {
-    static std::mt19937 rng{Random::Seed()};
-    return rng;
-  }
+  static std::mt19937& Rng() { return Random::Engine(); }
 
   Item current_;
   Item lastCheck_;

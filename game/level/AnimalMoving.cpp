@@ -1,4 +1,5 @@
 #include "game/level/AnimalMoving.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@
 namespace hs {
 
 float AnimalMoving::RandomIdle() {
-  static std::mt19937 rng{Random::Seed()};
+  std::mt19937& rng = Random::Engine();
   // Both ends possible: the closed interval [3, 8].
   std::uniform_real_distribution<float> d(3.f, std::nextafter(8.f, 9.f));
   return std::min(d(rng), 8.f);

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/FieldTraits.h"
 
 namespace hs {
 

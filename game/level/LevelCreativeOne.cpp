@@ -1,4 +1,5 @@
 #include "game/level/LevelCreativeOne.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <random>
@@ -13,10 +14,7 @@
 
 namespace hs {
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{Random::Seed()};
-  return rng;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 void SetShown(const WinLoseAnim& e, bool active) {
   if (e.anim) e.anim->gameObject()->SetActive(active);
 }

@@ -1,9 +1,9 @@
 #include "game/level/LevelErase.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ScratchSurface.h"
-#include "engine/platform/Screen.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/LevelPointer.h"
 

@@ -1,4 +1,5 @@
 #include "game/level/LevelManager.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
@@ -18,10 +19,7 @@
 
 namespace hs {
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{Random::Seed()};
-  return rng;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 }  // namespace
 
 void LevelManager::Awake() {

@@ -1,7 +1,7 @@
 #include "game/level/LevelPointer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
 namespace hs {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/Button2D.h"

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -20,10 +21,7 @@
 
 namespace hs {
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 
 StagesAsset* Catalog() {
   DataManager* dm = DataManager::InstanceIfAny();

@@ -1,4 +1,5 @@
 #include "game/screens/UISplash.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
@@ -8,10 +9,7 @@
 namespace hs {
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng(std::random_device{}());
-  return rng;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 }  // namespace
 
 void UISplash::Start() { PickCharacter(); }

@@ -1,4 +1,5 @@
 #include "game/services/NotificationManager.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,12 +23,7 @@ std::string Format(std::string text, const std::string& arg) {
   return text;
 }
 
-// Which reminder text: seeded like every random choice of the game, so a
-// headless run picks the same texts each time.
-std::mt19937& Texts() {
-  static std::mt19937 gen{Random::Seed()};
-  return gen;
-}
+std::mt19937& Rng() { return Random::Engine(); }
 }  // namespace
 
 void NotificationManager::Awake() {
@@ -74,7 +70,7 @@ void NotificationManager::SetupPushNotify(int id, int days, int hours, int minut
     size_t best = 0;
     double bestKey = 2.0;
     for (size_t i = 0; i < list.size(); ++i) {
-      double k = key(Texts());
+      double k = key(Rng());
       if (k < bestKey) bestKey = k, best = i;
     }
     DataManager* data = DataManager::InstanceIfAny();

@@ -20,29 +20,6 @@
 
 namespace hs {
 
-UIAnimation::UIAnimation(const UIAnimation& o)
-    : Component(o),
-      navigation(o.navigation),
-      dontPlayWithParent(o.dontPlayWithParent),
-      hideAtStart(o.hideAtStart),
-      hideAtEnd(o.hideAtEnd),
-      animationAtStart(o.animationAtStart),
-      status(o.status),
-      OnStatusChanged(o.OnStatusChanged),
-      animationIn(o.animationIn),
-      startPos(o.startPos),
-      timeAnimationIn(o.timeAnimationIn),
-      timeDelayIn(o.timeDelayIn),
-      m_StartEvent(o.m_StartEvent),
-      m_ShowCompletedEvent(o.m_ShowCompletedEvent),
-      animationOut(o.animationOut),
-      endPos(o.endPos),
-      timeAnimationOut(o.timeAnimationOut),
-      timeDelayOut(o.timeDelayOut),
-      m_HideCompletedEvent(o.m_HideCompletedEvent),
-      rectTransform(o.rectTransform),
-      canvasGroup(o.canvasGroup) {}
-
 void UIAnimation::Status(UIAnimStatus value) {
   UIAnimStatus old = status;
   status = value;
@@ -189,7 +166,7 @@ void UIAnimation::HideEpilogue(const Callback& actionOnComplete) {
   if (!self) return;
   if (onHideCompleted) {
     // Taken before it runs, so that a Show inside it may set the next one.
-    Callback once = std::move(onHideCompleted);
+    Callback once = std::move(static_cast<Callback&>(onHideCompleted));
     onHideCompleted = nullptr;
     once();
     if (!self) return;

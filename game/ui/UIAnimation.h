@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transient.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UIEvent.h"
 #include "game/ui/UIAnimStatus.h"
@@ -40,7 +41,6 @@ class UIAnimation : public Component {
   using Callback = std::function<void()>;
 
   UIAnimation() = default;
-  UIAnimation(const UIAnimation& o);
 
   NavigationType navigation = NavigationType::None;
   bool dontPlayWithParent = false;
@@ -62,7 +62,7 @@ class UIAnimation : public Component {
   float timeDelayOut = 0;
   Action m_HideCompletedEvent;
   // One-shot: given to Show, run at the end of the next completed hide.
-  Callback onHideCompleted;
+  Transient<Callback> onHideCompleted;
   Ref<RectTransform> rectTransform;
   Ref<CanvasGroup> canvasGroup;
 

@@ -13,9 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -64,21 +64,6 @@ float UIManager::screenRatio = 1.78f;
 UIManager::Orientation UIManager::currentOrientation = UIManager::Orientation::Unknown;
 std::vector<Ref<UIAnimation>> UIManager::listScreen;
 std::vector<Ref<UIAnimation>> UIManager::listPopup;
-
-UIManager::UIManager(const UIManager& o)
-    : Component(o),
-      canvasScaler(o.canvasScaler),
-      uiContainer(o.uiContainer),
-      bundleVersion(o.bundleVersion),
-      versionBuildTexts(o.versionBuildTexts),
-      appIdDROI(o.appIdDROI),
-      appIdIOS(o.appIdIOS),
-      email(o.email),
-      emailCC(o.emailCC),
-      androidList(o.androidList),
-      iOSList(o.iOSList),
-      OnSizeChanged(o.OnSizeChanged),
-      scaleRatioTransform(o.scaleRatioTransform) {}
 
 UIManager* UIManager::instance() { return Instance().get(); }
 UIManager::ScreenRect* UIManager::uiScreenRect() { return ScreenRectPtr().get(); }
@@ -249,7 +234,7 @@ Routine UIManager::AfterFrameRoutine(Ref<UIManager> self) {
     RectTransform* c = UIContainer();
     if (c) {
       Rect r = c->rect();
-      self->uiRect = {r.size(), r.position()};
+      self->uiRect = ScreenRect{r.size(), r.position()};
     }
     ScreenRect* s = uiScreenRect();
     if (s->size != self->uiRect.size || s->position != self->uiRect.position) {

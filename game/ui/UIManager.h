@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transient.h"
 #include "engine/ui/UIEvent.h"
 #include "game/ui/UIAnimation.h"
 
@@ -35,7 +36,6 @@ class UIManager : public Component {
   };
 
   UIManager() = default;
-  UIManager(const UIManager& o);
 
   // --- scene data ---
   Ref<CanvasScaler> canvasScaler;
@@ -51,7 +51,7 @@ class UIManager : public Component {
   UIEvent<> OnSizeChanged;
   std::vector<Ref<Transform>> scaleRatioTransform;
   // The UI container's rectangle, captured once (width 0 until then).
-  ScreenRect uiRect;
+  Transient<ScreenRect> uiRect;
 
   // --- statics ---
   static UIManager* instance();
@@ -129,8 +129,8 @@ class UIManager : public Component {
   RectTransform* OwnRect() const;
 
   // The scaler's match weight as the scene set it, restored on a tall screen.
-  float tallMatch_ = -1;
-  int fittedWidth_ = 0, fittedHeight_ = 0;
+  TransientValue<float, -1.f> tallMatch_;
+  TransientValue<int> fittedWidth_, fittedHeight_;
 };
 
 }  // namespace hs

@@ -41,28 +41,6 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-UIToast::UIToast(const UIToast& o)
-    : Component(o),
-      mainTransform(o.mainTransform),
-      contentTransform(o.contentTransform),
-      contentStartPos(o.contentStartPos),
-      contents(o.contents),
-      horizontalLayoutGroup(o.horizontalLayoutGroup),
-      closeButton(o.closeButton),
-      message(o.message),
-      maxLengthToSplit(o.maxLengthToSplit),
-      deActive(o.deActive),
-      iconImage(o.iconImage),
-      iconLoading(o.iconLoading),
-      iconNotification(o.iconNotification),
-      iconError(o.iconError),
-      iconUnlock(o.iconUnlock),
-      iconTip(o.iconTip),
-      soundNotification(o.soundNotification),
-      soundError(o.soundError),
-      soundUnlock(o.soundUnlock),
-      grids(o.grids) {}
-
 UIToast* UIToast::instance() { return Instance().get(); }
 
 void UIToast::Awake() {

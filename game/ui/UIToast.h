@@ -29,7 +29,6 @@ class UIToast : public Component {
 
  public:
   UIToast() = default;
-  UIToast(const UIToast& o);
 
   Ref<RectTransform> mainTransform;
   Ref<RectTransform> contentTransform;

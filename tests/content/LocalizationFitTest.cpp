@@ -7,9 +7,9 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Localization.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -56,7 +56,8 @@ TEST_F(ServicesCliTest, AnAutoplayRunReportsEveryLevelAndLeavesThreeReminders) {
     EXPECT_NE(attribution.find(R"([["pass_level_15","1"]])"), std::string::npos) << attribution;
   }
 
-  ASSERT_EQ(Run("--notifications", &out), 0) << out;
+  // On the calendar of the headless run that set them.
+  ASSERT_EQ(Run("--headless --notifications", &out), 0) << out;
   for (const char* id : {"10001  ", "10002  ", "10003  "})
     EXPECT_NE(out.find(id), std::string::npos) << out;
   EXPECT_NE(out.find(" 08:00  "), std::string::npos) << out;

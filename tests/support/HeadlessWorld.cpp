@@ -6,12 +6,13 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/GlobalServices.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
@@ -36,18 +37,11 @@ TempDir::~TempDir() {
 }
 
 World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
-  Application::Reset();
   DataFolder::Set(dataDir_);
-  PlayerPrefs::Reload();
+  // Every global service back to its start, on this world's data folder (the
+  // local services start fresh there, on the system clock).
+  GlobalServices::ResetAll();
   Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
-  Screen::Reset();
-  Input::Reset();
-  // Fresh local services on this world's data folder, on the system clock.
-  Services::Reset();
-  ServiceSettings::Reload();
-  ServiceSettings::OverrideRemoteConfigUrl(std::nullopt);
-  ServiceSettings::OverrideDependencyStatus(std::nullopt);
-  WallClock::UseSystem();
   scene_ = std::make_unique<Scene>();
   // Pointer input reaches the scene in phase 1, as in the game.
   Input::Install(*scene_);

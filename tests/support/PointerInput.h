@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "tests/support/HeadlessWorld.h"
 

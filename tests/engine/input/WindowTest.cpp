@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "tests/support/HeadlessWorld.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/platform/AtomicFile.h"
@@ -40,6 +41,17 @@ TEST_F(JsonlAnalyticsTest, ATornLastLineIsSkippedAndTheNextLaunchStartsAFreshLin
   EXPECT_EQ(records[2].Param("Level"), "2");
   EXPECT_NE(records[0].session, records[2].session) << "a launch is a new session";
   EXPECT_EQ(records[0].player, records[2].player) << "the device stays one player";
+}
+
+TEST_F(JsonlAnalyticsTest, WritesInSeveralGoesLeaveNoBlankLines) {
+  JsonlAnalytics a;
+  for (int i = 0; i < 3; ++i) {
+    a.LogEvent("Level_start", {});
+    a.Flush();
+  }
+  std::string text = *AtomicFile::ReadText(File());
+  EXPECT_EQ(text.find("\n\n"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
 }
 
 TEST_F(JsonlAnalyticsTest, HostileTextStaysOneValidLine) {

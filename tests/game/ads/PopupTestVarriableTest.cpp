@@ -2,8 +2,8 @@
 // what a field that is not a number does.
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Screen.h"
 #include "game/ads/PopupTestVarriable.h"
 #include "tests/support/HeadlessWorld.h"
 

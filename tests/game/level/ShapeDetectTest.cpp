@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/CheckData.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"

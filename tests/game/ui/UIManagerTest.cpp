@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,6 @@
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
+
+#include "engine/core/GlobalServices.h"
 
 #include <algorithm>
 #include <map>
@@ -86,5 +88,7 @@ void Screen::Reset() {
   s.resize = nullptr;
   s.setFullScreen = nullptr;
 }
+
+HS_REGISTER_RESET(Screen, GlobalServices::kPlatform, [] { Screen::Reset(); })
 
 }  // namespace hs

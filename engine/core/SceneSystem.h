@@ -1,0 +1,18 @@
+#pragma once
+
+namespace hs {
+
+class Object;
+
+// A system a higher module installs in the scene's frame (the tweens): the
+// scene ticks it in its phase and tells it when an object goes, without
+// knowing the module.
+class SceneSystem {
+ public:
+  virtual ~SceneSystem() = default;
+  virtual void Tick(float deltaTime, float unscaledDeltaTime) = 0;
+  // `object` is being destroyed: drop what refers to it.
+  virtual void ObjectDestroyed(const Object* object) = 0;
+};
+
+}  // namespace hs

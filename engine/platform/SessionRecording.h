@@ -1,0 +1,121 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace hs {
+
+class GameObject;
+class Scene;
+
+// A recorded session: what a run needs to play again exactly (the seed, the
+// screen, the scene, the wall clock at the start, the data folder's files)
+// and, frame by frame, everything that came from outside: input events, typed
+// text, screen sizes, focus and minimise, and the clock when it was not the
+// headless 1/60 s step.
+//
+// The file is text, one record a line: "headscratch-replay 1", the header
+// lines, "begin", then "<kind> <frame> ..." lines in frame order and
+// "end <frame>" (missing after a crash: the replay stops at the last frame
+// it has).
+struct SessionRecording {
+  static constexpr int kVersion = 1;
+  static constexpr double kStep = 1.0 / 60.0;
+
+  uint32_t seed = 0;
+  int width = 540, height = 960;
+  std::string scene = "Game";
+  double wallClock = 0;  // the wall clock at frame 1, seconds since 1970
+  int reachability = 0;  // NetworkReachability at the start, held for the run
+  // The data folder's files at the start (plain names only).
+  std::map<std::string, std::string> files;
+
+  struct Record {
+    enum class Kind { Input, Text, Size, Focus, Pause, Clock } kind = Kind::Input;
+    long frame = 0;
+    InputEvent input;
+    std::string text;
+    int w = 0, h = 0;  // Size
+    bool on = false;   // Focus, Pause
+    double clock = 0;  // Clock: seconds since frame 1
+  };
+  std::vector<Record> records;
+  long endFrame = 0;  // the last frame of the run
+
+  // Reads a file; false with `error` (line number and what is wrong).
+  static bool Load(const std::string& path, SessionRecording* out, std::string* error);
+  // The largest file and data-folder file a recording may hold.
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+  static constexpr size_t kMaxDataFileBytes = 4u << 20;
+};
+
+// Writes a session as it runs. Open, then Attach to the scene after input is
+// installed; every frame's records go out at the end of the frame (flushed,
+// so a crash keeps what led to it).
+class SessionRecorder {
+ public:
+  SessionRecorder() = default;
+  ~SessionRecorder();
+  SessionRecorder(const SessionRecorder&) = delete;
+  SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+  // Writes the header (the data folder's files included); false with `error`.
+  bool Open(const std::string& path, const SessionRecording& header, std::string* error);
+  // Starts observing input and text, and writes after each frame of `scene`.
+  void Attach(Scene& scene);
+  // Call after the platform pumped its events in phase 1 (screen size, clock).
+  void NoteFrameStart();
+  void NoteFocus(bool focused);
+  void NotePause(bool paused);
+  // Writes "end" and closes; also done by the destructor.
+  void Close();
+
+ private:
+  void Line(const std::string& s);
+  void Flush();
+
+  std::FILE* file_ = nullptr;
+  std::string pending_;
+  long frame_ = 0;
+  int width_ = 0, height_ = 0;
+  double lastClock_ = -1;
+};
+
+// Plays a recording back: the caller sets the clock for each frame from
+// ClockFor and calls Feed in phase 1 before Input::Update.
+class SessionReplay {
+ public:
+  explicit SessionReplay(SessionRecording recording) : r_(std::move(recording)) {}
+  const SessionRecording& recording() const { return r_; }
+  // The manual clock's reading for `frame` (frame 1 reads kStep, as a plain
+  // headless run does).
+  double ClockFor(long frame) const;
+  // Feeds everything recorded for `frame` to input, text, the screen and the scene.
+  void Feed(Scene& scene, long frame);
+  long endFrame() const { return r_.endFrame; }
+
+  // Writes the recorded data-folder files into `dir`, which must be empty;
+  // false with `error`.
+  bool WriteFiles(const std::string& dir, std::string* error) const;
+
+ private:
+  SessionRecording r_;
+  size_t next_ = 0;
+  long lastFed_ = 0;
+};
+
+// A digest of the scene's state: every object's name, activity and position,
+// in hierarchy order. Two runs that reached the same state print the same.
+// `skip` leaves out one tree (the bot of a recorded run, which its replay has not).
+uint64_t SceneDigest(const Scene& scene, const GameObject* skip = nullptr);
+
+// Reads the data folder's regular files at the top level (a recording's
+// start state); false with `error` when one is too large to keep.
+bool ReadDataFiles(const std::string& dir, std::map<std::string, std::string>* out,
+                   std::string* error);
+
+}  // namespace hs
