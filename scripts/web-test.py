@@ -403,9 +403,9 @@ def main():
             # Taps while the splash is up do not count; keep tapping until won
             # (level 2 starts only once level 1 is won). The daily reward that
             # opens after the splash is closed first, as a player would.
-            # Won: the level end reschedules the reminders (the next level then
-            # waits for the victory popup's continue).
-            while "[Notify] UpdateScheduled" not in browser.log():
+            # Won: the level logs its right answer (the next level then waits
+            # for the victory popup's continue).
+            while "RIGHT True" not in browser.log():
                 if time.time() > deadline:
                     fail(f"a {how} tap on the elephant did not win level 1:\n"
                          f"{browser.log()[-2000:]}")
