@@ -39,7 +39,9 @@ class Transient : public T {
   }
 };
 
-template <class T, T Initial = T{}>
+// `Initial` is a whole number (or the value itself for flags and enums): the
+// browser build's compiler takes no floating-point template arguments.
+template <class T, auto Initial = 0>
 class TransientValue {
  public:
   TransientValue() = default;
@@ -71,7 +73,15 @@ class TransientValue {
   }
 
  private:
-  T v_ = Initial;
+  static T Start() {
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(Initial)>, T>)
+      return Initial;
+    else if constexpr (std::is_arithmetic_v<T>)
+      return static_cast<T>(Initial);
+    else
+      return T{};
+  }
+  T v_ = Start();
 };
 
 }  // namespace hs

@@ -129,7 +129,7 @@ class UIManager : public Component {
   RectTransform* OwnRect() const;
 
   // The scaler's match weight as the scene set it, restored on a tall screen.
-  TransientValue<float, -1.f> tallMatch_;
+  TransientValue<float, -1> tallMatch_;
   TransientValue<int> fittedWidth_, fittedHeight_;
 };
 
