@@ -92,10 +92,11 @@ bool PlainName(const std::string& n) {
   return true;
 }
 
-bool ParseLong(const std::string& s, long lo, long hi, long* out) {
+// 64-bit on every platform (a page's long is 32 bits).
+bool ParseLong(const std::string& s, long long lo, long long hi, long long* out) {
   if (s.empty() || s.size() > 19) return false;
   char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
+  long long v = std::strtoll(s.c_str(), &end, 10);
   if (!end || *end || v < lo || v > hi) return false;
   *out = v;
   return true;
@@ -153,10 +154,10 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
     if (ended) return fail(n, "records after the end");
     const std::string& k = f[0];
     if (!begun) {
-      long a = 0, b = 0;
+      long long a = 0, b = 0;
       if (k == "begin" && f.size() == 1) {
         begun = true;
-      } else if (k == "seed" && f.size() == 2 && ParseLong(f[1], 0, 4294967295L, &a)) {
+      } else if (k == "seed" && f.size() == 2 && ParseLong(f[1], 0, 4294967295LL, &a)) {
         r.seed = static_cast<uint32_t>(a);
       } else if (k == "size" && f.size() == 3 && ParseLong(f[1], 1, 16384, &a) &&
                  ParseLong(f[2], 1, 16384, &b)) {
@@ -178,7 +179,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       }
       continue;
     }
-    long frame = 0;
+    long long frame = 0;
     if (f.size() < 2 || !ParseLong(f[1], 1, 1000000000L, &frame))
       return fail(n, "a record without its frame");
     long last = r.records.empty() ? 1 : r.records.back().frame;
@@ -191,7 +192,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
     Record rec;
     rec.frame = frame;
     InputEvent& e = rec.input;
-    long a = 0, b = 0;
+    long long a = 0, b = 0;
     bool ok = false;
     if (k == "m" && f.size() == 4) {
       e.kind = InputEvent::Kind::MouseMove;

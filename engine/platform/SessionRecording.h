@@ -80,7 +80,6 @@ class SessionRecorder {
 
   std::FILE* file_ = nullptr;
   std::string pending_;
-  long frame_ = 0;
   int width_ = 0, height_ = 0;
   double lastClock_ = -1;
 };
