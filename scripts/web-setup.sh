@@ -121,9 +121,9 @@ mkdir -p "$WORK/src" "$WORK/build" "$PREFIX"
 [ -f "$WORK/src/.unpacked" ] || (
   cd "$WORK/src"
   rm -rf ./*
-  spec=()
-  for v in $VERSIONS; do spec+=("${v%%=*}=${v#*=}"); done
-  apt-get "${APT_OPTS[@]}" source -qq --download-only "${spec[@]}" >/dev/null
+  pins=()
+  for v in $VERSIONS; do pins+=("${v%%=*}=${v#*=}"); done
+  apt-get "${APT_OPTS[@]}" source -qq --download-only "${pins[@]}" >/dev/null
   for dsc in *.dsc; do
     # The archive's signatures were checked by apt; Debian's patches apply here.
     dpkg-source --no-check -x "$dsc" >/dev/null

@@ -45,9 +45,9 @@ END_CARD = [
 
 def load_modules():
     for path in sorted(glob.glob(os.path.join(HERE, "levels_*.py"))):
-        spec = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+        found = importlib.util.spec_from_file_location(os.path.basename(path)[:-3], path)
+        mod = importlib.util.module_from_spec(found)
+        found.loader.exec_module(mod)
 
 
 def find_path(node, path):
