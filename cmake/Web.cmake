@@ -87,6 +87,9 @@ target_link_options(index PRIVATE
   --js-library ${HS_WEB_DIR}/library.js
   --preload-file ${HS_WEB_PACK}/content@/content)
 
+# The CJK fonts, cut down to the characters the texts draw with them.
+include(${CMAKE_SOURCE_DIR}/cmake/WebFont.cmake)
+
 # Served compressed: the test server (and any static host) sends these.
 add_custom_command(TARGET index POST_BUILD
   COMMAND gzip -9 -k -f index.wasm index.data index.js

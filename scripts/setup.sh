@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk fonts-comfortaa
-  xvfb xauth xdotool sox libsox-fmt-all
+  xvfb xauth xdotool sox libsox-fmt-all python3
   clang libclang-rt-14-dev clang-format
 )
 

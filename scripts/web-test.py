@@ -20,7 +20,10 @@ Chromium over its debugging pipe:
   6. level 1 is won by a real mouse click, and again (saves cleared) by a
      real touch, through the browser's events;
   7. HttpRequest on the browser's fetch (fetch-test.html): a body, a 404, a
-     refused scheme, a refused connection, a body over the limit, an abort.
+     refused scheme, a refused connection, a body over the limit, an abort;
+  8. in Japanese and in Korean, the texts of level 1 (and the daily reward
+     over it) match the desktop's picture, where the system's CJK fonts draw
+     them (the page's are cut down to the characters the texts use).
 The server and the browser stop at the end, whatever happened. --keep DIR
 leaves the pictures there.
 """
@@ -69,9 +72,40 @@ IDB_FILE_SIZE = """new Promise(function(done) {
 })"""
 
 
+# Sets one preference in the saved prefs.json, as IndexedDB holds it; run on a
+# page of the origin that is not the game, so that no flush of the game's own
+# copy writes over it.
+IDB_SET_PREF = """new Promise(function(done) {
+  var open = indexedDB.open('/save');
+  open.onerror = function() { done('cannot open the saves'); };
+  open.onsuccess = function() {
+    var db = open.result, path = '/save/prefs.json';
+    try {
+      var tx = db.transaction(['FILE_DATA'], 'readwrite'), store = tx.objectStore('FILE_DATA');
+      var get = store.get(path);
+      get.onsuccess = function() {
+        var r = get.result;
+        if (!r || !r.contents) { done('no prefs.json saved'); tx.abort(); return; }
+        var prefs = JSON.parse(new TextDecoder().decode(r.contents));
+        prefs[KEY] = {s: VALUE};
+        r.contents = new TextEncoder().encode(JSON.stringify(prefs));
+        r.timestamp = new Date();
+        store.put(r, path);
+      };
+      tx.oncomplete = function() { db.close(); done('ok'); };
+      tx.onerror = function() { done('cannot write: ' + tx.error); };
+    } catch (e) { done('cannot write: ' + e); }
+  };
+})"""
+
+
 def idb_file_size(name):
     """The expression for the size of a saved file in the page's IndexedDB (0: none)."""
     return IDB_FILE_SIZE.replace("NAME", json.dumps(name))
+
+
+def idb_set_pref(key, value):
+    return IDB_SET_PREF.replace("KEY", json.dumps(key)).replace("VALUE", json.dumps(value))
 
 
 # Level 1's answer on the 540x960 page.
@@ -219,6 +253,91 @@ def compare(a, b):
     # A blank or one-colour page is no match for a drawn level.
     colours = len(ia.getcolors(1 << 16) or range(1 << 16))
     return share, colours
+
+
+# Languages the page draws with its own cut of the CJK fonts. The texts' box
+# is where the two languages' pictures differ; there the page may draw this
+# share of pixels differently from the desktop (by more than TEXT_TOLERANCE,
+# low enough to see the question line dimmed behind the daily reward). The
+# same glyphs come out alike (0.0% here; the fonts cut without their hints,
+# 2%); a missing-glyph box for each character differs by about 15%.
+CJK_LANGUAGES = ("Japanese", "Korean")
+TEXT_TOLERANCE = 16
+CJK_DIFF_SHARE = 0.05
+
+
+def text_box(a, b):
+    """The box where two pictures differ beyond the tolerance (None: nowhere)."""
+    from PIL import Image, ImageChops
+    diff = ImageChops.difference(Image.open(a).convert("RGB"), Image.open(b).convert("RGB"))
+    return diff.convert("L").point(lambda v: 255 if v >= TEXT_TOLERANCE else 0).getbbox()
+
+
+def share_in(a, b, box):
+    from PIL import Image, ImageChops
+    ia = Image.open(a).convert("RGB").crop(box)
+    ib = Image.open(b).convert("RGB").crop(box)
+    hist = ImageChops.difference(ia, ib).convert("L").histogram()
+    return sum(hist[TEXT_TOLERANCE:]) / (ia.size[0] * ia.size[1])
+
+
+def check_cjk(browser, base, origin, native, tmp, out):
+    """Level 1 in each CJK language on the page and on the desktop: a first
+    start (30 frames) saves the preferences, the language is set in them, a
+    second start draws level 1 under the daily reward (no app-open ad: no
+    fill)."""
+    browser.metrics(1)
+    pictures = {}
+    for lang in CJK_LANGUAGES:
+        data = os.path.join(tmp, "native-" + lang)
+        shot = os.path.join(out, f"native-{lang.lower()}.png")
+        run = [os.path.join(native, "headscratch"), "--headless", "--render", "--size",
+               f"{WIDTH}x{HEIGHT}", "--data-dir", data]
+        r = subprocess.run(run + ["--frames", "30"], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=120)
+        prefs_path = os.path.join(data, "prefs.json")
+        if r.returncode != 0 or not os.path.isfile(prefs_path):
+            fail("the desktop build's first start saved no preferences")
+        with open(prefs_path, encoding="utf-8") as f:
+            prefs = json.load(f)
+        prefs["CurrentLanguage"] = {"s": lang}
+        with open(prefs_path, "w", encoding="utf-8") as f:
+            json.dump(prefs, f)
+        r = subprocess.run(run + ["--ads-fill", "0", "--frames", str(FIRST_FRAME),
+                                  "--screenshot", shot], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=120)
+        if r.returncode != 0:
+            fail(f"the desktop build could not take its picture of level 1 in {lang}")
+
+        browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
+        browser.goto(f"{base}?--fixed-step&--frames=30")
+        if browser.wait_exit(120) != "0":
+            fail(f"the page's first start failed:\n{browser.log()[-2000:]}")
+        # Away from the game first: the page flushes its saves as it goes.
+        browser.goto(origin + "/no-game-here")
+        set_pref = browser.eval(idb_set_pref("CurrentLanguage", lang), promise=True)
+        if set_pref != "ok":
+            fail(f"the page's saved preferences could not be set to {lang}: {set_pref}")
+        browser.goto(f"{base}?--fixed-step&--ads-fill=0&--frames={FIRST_FRAME}")
+        code = browser.wait_exit(120)
+        web_shot = os.path.join(out, f"web-{lang.lower()}.png")
+        browser.screenshot(web_shot)
+        if code != "0":
+            fail(f"the page in {lang} ended with {code}:\n{browser.log()[-3000:]}")
+        pictures[lang] = (shot, web_shot)
+
+    box = text_box(*(pictures[lang][0] for lang in CJK_LANGUAGES))
+    if not box or (box[2] - box[0]) * (box[3] - box[1]) < 2000:
+        fail(f"the desktop's pictures in {' and '.join(CJK_LANGUAGES)} show no texts apart ({box})")
+    for lang in CJK_LANGUAGES:
+        shot, web_shot = pictures[lang]
+        share = share_in(shot, web_shot, box)
+        print(f"web-test: level 1 in {lang}: {share * 100:.2f}% of the texts' pixels differ "
+              "from the desktop picture", flush=True)
+        if share > CJK_DIFF_SHARE:
+            fail(f"the page draws the {lang} texts unlike the desktop ({share * 100:.1f}% of "
+                 f"the pixels in {box}: missing glyphs, or not in {lang}?); see {out}" +
+                 ("" if out != tmp else " (rerun with --keep DIR)"))
 
 
 def main():
@@ -429,13 +548,16 @@ def main():
         if not m or m.group(2) != "0" or m.group(1) != "6":
             fail(f"HttpRequest on fetch:\n{log[-2000:]}")
         print(f"web-test: HttpRequest on fetch: {m.group(1)} cases passed", flush=True)
+
+        # 8. Japanese and Korean in the page's own CJK fonts.
+        check_cjk(browser, base, origin, native, tmp, out)
     finally:
         browser.close()
         httpd.shutdown()
         httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 8 passed, 0 failed", flush=True)
+    print("web-test: 9 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Writes content/Level/Level_N.json, content/stages.json and the level rows
 of content/Localization.csv from the level modules (levels_*.py, in name
-order). Rows of other keys in the table are kept as they are.
+order). Rows of other keys in the table are kept as they are, where they are.
 
-    python3 tools/levelgen/build.py [TWEMOJI_SVG_DIR]
+    python3 tools/levelgen/build.py [--out DIR] [TWEMOJI_SVG_DIR]
+
+--out DIR writes the same files under DIR instead (the levelgen test compares
+them with the committed ones).
 
 With the folder of an unpacked Twemoji SVG package (npm pack @twemoji/svg),
 it also refreshes content/art/emoji to the SVGs the content uses.
 """
+import argparse
 import csv
 import glob
 import importlib.util
@@ -21,6 +25,12 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 import lib  # noqa: E402
 
+# Rows the generator owns; all others are the table's own (the interface
+# texts, and each language's name as written in every language).
+GENERATED_PREFIXES = ("Text_Level_", "Win_Level_", "Hint_Level_")
+
+# Each language's own name: the first row of names a language added to LANGS
+# gets, in every column, until the table's translations replace it.
 LANGUAGE_NAMES = {
     "English": "English", "Vietnamese": "Tiếng Việt", "Spanish": "Español",
     "Portuguese": "Português", "French": "Français", "German": "Deutsch",
@@ -73,10 +83,56 @@ def hint_key(name, n):
     return "Hint_" + name if n == 0 else "Hint_%s_%d" % (name, n + 1)
 
 
+def generated(key, rows):
+    return key == "EndCard" or key in rows or key.startswith(GENERATED_PREFIXES)
+
+
+def table_rows(source, rows):
+    """The table's rows in its own order: the level rows (and the end card)
+    replaced as one block where the first of them stood, every other row kept
+    in place with its cells in LANGS order; a language of LANGS without a row
+    of names gets one, under the other language rows."""
+    kept = []
+    block_at = None
+    with open(source, encoding="utf-8", newline="") as f:
+        reader = csv.reader(f)
+        header = next(reader)
+        for row in reader:
+            if not row:
+                continue
+            if generated(row[0], rows):
+                if block_at is None:
+                    block_at = len(kept)
+                continue
+            cells = dict(zip(header[1:], row[1:]))
+            kept.append([row[0]] + [cells.get(lang, cells.get("English", "")) for lang in lib.LANGS])
+    named = [i for i, r in enumerate(kept) if r[0] in lib.LANGS]
+    after = named[-1] + 1 if named else 0
+    have = {kept[i][0] for i in named}
+    missing = [[lang] + [LANGUAGE_NAMES.get(lang, lang)] * len(lib.LANGS)
+               for lang in lib.LANGS if lang not in have]
+    kept[after:after] = missing
+    if block_at is None:
+        block_at = len(kept)
+    elif block_at >= after:
+        block_at += len(missing)
+    block = [[key] + cells for key, cells in rows.items()]
+    return [["Key"] + lib.LANGS] + kept[:block_at] + block + kept[block_at:]
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("twemoji", nargs="?", help="folder of an unpacked Twemoji SVG package")
+    parser.add_argument("--out", help="write the level pieces, the stage catalog and the table "
+                        "into this folder instead of content/ (the table's other rows still come "
+                        "from content/Localization.csv)")
+    args = parser.parse_args()
+    content = os.path.join(ROOT, "content")
+    out_dir = args.out or content
     load_modules()
     levels = lib.LEVELS
-    level_dir = os.path.join(ROOT, "content", "Level")
+    level_dir = os.path.join(out_dir, "Level")
+    os.makedirs(level_dir, exist_ok=True)
     for old in glob.glob(os.path.join(level_dir, "Level_*.json")):
         os.remove(old)
     stages = []
@@ -101,39 +157,19 @@ def main():
             rows[hint_key(name, n)] = h
     rows["EndCard"] = END_CARD
 
-    with open(os.path.join(ROOT, "content", "stages.json"), "w", encoding="utf-8") as f:
+    with open(os.path.join(out_dir, "stages.json"), "w", encoding="utf-8") as f:
         f.write('{\n  "associatedSheetId": "",\n  "associatedWorksheet": "",\n  "stages": [\n')
         f.write(",\n".join("    " + json.dumps(s, ensure_ascii=False) for s in stages))
         f.write("\n  ]\n}\n")
 
-    # The table: header, language names, kept rows, then the level rows.
-    table = os.path.join(ROOT, "content", "Localization.csv")
-    kept = []
-    with open(table, encoding="utf-8", newline="") as f:
-        reader = csv.reader(f)
-        header = next(reader)
-        for row in reader:
-            if not row:
-                continue
-            key = row[0]
-            if key in LANGUAGE_NAMES or key in rows or key.startswith(("Text_Level_", "Win_Level_", "Hint_Level_")):
-                continue
-            cells = dict(zip(header[1:], row[1:]))
-            kept.append([key] + [cells.get(lang, cells.get("English", "")) for lang in lib.LANGS])
     out = io.StringIO()
-    w = csv.writer(out, lineterminator="\n")
-    w.writerow(["Key"] + lib.LANGS)
-    for lang in lib.LANGS:
-        w.writerow([lang] + [LANGUAGE_NAMES[lang]] * len(lib.LANGS))
-    for row in kept:
-        w.writerow(row)
-    for key, cells in rows.items():
-        w.writerow([key] + cells)
-    with open(table, "w", encoding="utf-8", newline="") as f:
+    csv.writer(out, lineterminator="\n").writerows(
+        table_rows(os.path.join(content, "Localization.csv"), rows))
+    with open(os.path.join(out_dir, "Localization.csv"), "w", encoding="utf-8", newline="") as f:
         f.write(out.getvalue())
     print("%d levels written" % len(levels))
-    if len(sys.argv) > 1:
-        copy_art(sys.argv[1])
+    if args.twemoji:
+        copy_art(args.twemoji)
 
 
 def emoji_file(emoji):
