@@ -13,22 +13,17 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/platform/ScratchSurface.h"
 #include "engine/render/Camera.h"
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/StepVerb.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
-#include "game/level/Button2D.h"
-#include "game/level/DragDrop.h"
-#include "game/level/Evidence.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
-#include "game/level/LevelCreativeOne.h"
-#include "game/level/LevelMagnifier.h"
-#include "game/level/LineRule.h"
+#include "game/level/LevelKind.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIPopupVictory.h"
 #include "game/screens/UISplash.h"
@@ -50,8 +45,9 @@ std::string Pad(std::string s, size_t width) {
   return s;
 }
 
-// The middle of an object's collider, else its position.
-Vec2 AimPoint(const GameObject* g) {
+}  // namespace
+
+Vec2 AutoPlayer::AimPoint(const GameObject* g) {
   if (const Collider2D* c = g->GetComponent<Collider2D>()) {
     Vec2 lo, hi;
     c->Bounds(lo, hi);
@@ -60,75 +56,27 @@ Vec2 AimPoint(const GameObject* g) {
   return g->transform()->position().xy();
 }
 
-}  // namespace
+Level* AutoPlayer::level() const { return level_.get(); }
 
 std::string AutoPlayer::KindOf(const Level& level) {
-  if (level.GetComponent<LineRule>()) return "LINE";
-  for (const auto& [name, value] : EnumNames<LevelType>::List())
-    if (value == level.levelType) return name;
-  return "?";
+  const LevelKind* kind = LevelKinds::Shipped().Of(level);
+  return kind ? kind->name : "?";
 }
 
 std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameObject& root) {
   std::vector<std::string> problems;
   if (steps.IsNull()) return problems;
   if (!steps.IsArray()) return {"steps are an array of objects"};
-  auto find = [&root](const Value& v) -> GameObject* {
-    std::string path = v.AsString();
-    while (!path.empty() && path.front() == '/') path.erase(0, 1);
-    Transform* t = path.empty() ? nullptr : root.transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-  };
-  auto isPoint = [](const Value& v) {
-    return v.IsArray() && v.size() == 2 && v[0].IsNumber() && v[1].IsNumber();
-  };
+  const StepVerbs& verbs = StepVerbs::Shipped();
   for (size_t k = 0; k < steps.size(); ++k) {
     const Value& step = steps[k];
-    const std::string at = "step " + std::to_string(k + 1) + ": ";
-    auto object = [&](const Value& v, const char* what) -> GameObject* {
-      GameObject* g = v.IsString() ? find(v) : nullptr;
-      if (!g) problems.push_back(at + what + " " + v.ToJson() + " is not an object in the level");
-      return g;
-    };
-    auto point = [&](const Value& v, const char* what) {
-      if (!isPoint(v)) object(v, what);
-    };
+    StepCheck check(root, "step " + std::to_string(k + 1) + ": ", problems);
     if (!step.IsObject() || step.size() == 0) {
-      problems.push_back(at + "a step is an object such as {\"tap\": \"Apple\"}");
-    } else if (const Value* v = step.Find("tap")) {
-      point(*v, "\"tap\"");
-    } else if (const Value* v = step.Find("drag")) {
-      if (GameObject* g = isPoint(*v) ? nullptr : object(*v, "\"drag\""))
-        if (!g->GetComponent<DragDrop>())
-          problems.push_back(at + "\"" + g->name() + "\" has no DragDrop to drag");
-      if (!step.Has("to"))
-        problems.push_back(at + "\"drag\" needs \"to\"");
-      else
-        point(step["to"], "\"to\"");
-    } else if (const Value* v = step.Find("scratch")) {
-      if (GameObject* g = object(*v, "\"scratch\""))
-        if (!g->GetComponent<ScratchSurface>())
-          problems.push_back(at + "\"" + g->name() + "\" has no ScratchSurface");
-      const Value& share = step["share"];
-      if (!share.IsNull() && (!share.IsNumber() || share.AsDouble() <= 0 || share.AsDouble() > 1))
-        problems.push_back(at + "\"share\" is a number above 0, at most 1");
-    } else if (const Value* v = step.Find("open")) {
-      if (GameObject* g = object(*v, "\"open\""))
-        if (!g->GetComponent<Evidence>())
-          problems.push_back(at + "\"" + g->name() + "\" is not a piece of evidence");
-    } else if (const Value* v = step.Find("glass")) {
-      point(*v, "\"glass\"");
-      if (!root.GetComponent<LevelMagnifier>())
-        problems.push_back(at + "\"glass\" works in magnifier levels only");
-    } else if (const Value* v = step.Find("draw")) {
-      bool ok = v->IsArray() && v->size() >= 2;
-      for (const Value& p : v->AsArray()) ok = ok && isPoint(p);
-      if (!ok) problems.push_back(at + "\"draw\" takes two [x, y] points or more");
-    } else if (const Value* v = step.Find("wait")) {
-      if (!v->IsNumber() || v->AsDouble() < 0) problems.push_back(at + "\"wait\" takes seconds");
+      check.Problem("a step is an object such as {\"tap\": \"Apple\"}");
+    } else if (const StepVerb* verb = verbs.Of(step)) {
+      if (verb->check) verb->check(step, check);
     } else {
-      problems.push_back(at + "unknown step " + step.ToJson() +
-                         " (tap, drag, scratch, open, glass, draw, wait)");
+      check.Problem("unknown step " + step.ToJson() + " (" + verbs.Names() + ")");
     }
   }
   return problems;
@@ -456,15 +404,12 @@ Routine AutoPlayer::PlayStage(int index, std::string name) {
     double s0 = Now();
     while (passes_ == passes && Now() - s0 < options.settleSeconds) co_await NextFrame();
     // An option level shows its losing pick before it takes the next one.
-    auto* option = dynamic_cast<LevelCreativeOne*>(level_.get());
-    while (option && option->isDisplay && passes_ == passes && Now() - s0 < 10)
+    while (level_ && level_->ShowingOutcome() && passes_ == passes && Now() - s0 < 10)
       co_await NextFrame();
     // A right answer reports its pass only after its win sequence; a level
     // that stopped taking answers (or reached its goal) has accepted it.
     Level* lv = level_.get();
-    const bool winning = lv && (!lv->isPlaying || (lv->checkPassCondition && !lv->multipleChoice &&
-                                                   lv->levelType != LevelType::NORMAL &&
-                                                   lv->levelType != LevelType::OPTION));
+    const bool winning = lv && (!lv->isPlaying || lv->GoalWon());
     if (passes_ != passes || finishes_ != finishes0 || winning) {
       fail(label + " " + wrong[k].ToJson() + " was accepted as the answer");
       co_return;
@@ -505,35 +450,11 @@ Routine AutoPlayer::RunStep(Value step, std::string label) {
     stepError_ = "a step is an object such as {\"tap\": \"Apple\"}";
     co_return;
   }
-  if (const Value* v = step.Find("tap")) {
-    Vec2 p;
-    if (Point(*v, p)) co_await Tap(p);
-  } else if (const Value* v = step.Find("drag")) {
-    Vec2 from, to;
-    if (Point(*v, from) && Point(step["to"], to)) co_await Drag(from, to);
-  } else if (const Value* v = step.Find("scratch")) {
-    if (GameObject* g = Object(*v)) co_await Scratch(g, step["share"].AsFloat(0.6f));
-  } else if (const Value* v = step.Find("open")) {
-    if (GameObject* g = Object(*v)) co_await Open(g);
-  } else if (const Value* v = step.Find("glass")) {
-    Vec2 p;
-    if (Point(*v, p)) co_await Glass(p);
-  } else if (const Value* v = step.Find("draw")) {
-    std::vector<Vec2> points;
-    for (const Value& p : v->AsArray()) {
-      Vec2 w;
-      if (!Point(p, w)) co_return;
-      points.push_back(w);
-    }
-    if (points.size() < 2)
-      stepError_ = "\"draw\" needs two points or more";
-    else
-      co_await Draw(points);
-  } else if (const Value* v = step.Find("wait")) {
-    co_await Hold(v->AsFloat());
-  } else {
-    stepError_ = "unknown step " + step.ToJson() + " (tap, drag, scratch, open, glass, draw, wait)";
-  }
+  const StepVerbs& verbs = StepVerbs::Shipped();
+  if (const StepVerb* verb = verbs.Of(step))
+    co_await verb->run(*this, step);
+  else
+    stepError_ = "unknown step " + step.ToJson() + " (" + verbs.Names() + ")";
   (void)label;
 }
 
@@ -595,91 +516,6 @@ Routine AutoPlayer::Drag(Vec2 from, Vec2 to) {
   if (options.dragHold > 0) co_await Hold(options.dragHold);
   co_await ReleaseAt(to);
   co_await Hold(0.2f);
-}
-
-Routine AutoPlayer::Scratch(GameObject* surface, float share) {
-  Ref<ScratchSurface> s = surface->GetComponent<ScratchSurface>();
-  if (!s) {
-    stepError_ = "\"" + surface->name() + "\" has no ScratchSurface";
-    co_return;
-  }
-  Vec3 scale = surface->transform()->lossyScale();
-  Vec2 size{s->size().x * std::fabs(scale.x), s->size().y * std::fabs(scale.y)};
-  Vec2 c = surface->transform()->position().xy();
-  const float brush = std::max(0.05f, s->brushRadius());
-  const float spacing = brush * 1.2f;
-  const float left = c.x - size.x * 0.5f + brush * 0.5f, right = c.x + size.x * 0.5f - brush * 0.5f;
-  const float top = c.y + size.y * 0.5f - brush * 0.6f, bottom = c.y - size.y * 0.5f + brush * 0.3f;
-  bool pressed = false;
-  bool leftToRight = true;
-  for (int pass = 0; pass < 3 && s && s->EraseProgress() < share; ++pass) {
-    for (float y = top - pass * spacing * 0.5f; y >= bottom; y -= spacing) {
-      Vec2 a{leftToRight ? left : right, y}, b{leftToRight ? right : left, y};
-      leftToRight = !leftToRight;
-      if (!pressed) {
-        co_await PressAt(a);
-        pressed = true;
-      } else {
-        co_await Glide(pointer_, a, 0.2f);
-      }
-      co_await Glide(a, b, 0.2f);
-      if (!s || s->EraseProgress() >= share) break;
-    }
-  }
-  if (pressed) co_await ReleaseAt(pointer_);
-  co_await Hold(0.3f);
-  if (s && s->EraseProgress() < share && s->isActiveAndEnabled())
-    stepError_ = "scratched \"" + surface->name() + "\" to " + Fixed(s->EraseProgress(), 2) +
-                 " only (wanted " + Fixed(share, 2) + ")";
-}
-
-Routine AutoPlayer::Open(GameObject* evidenceObject) {
-  Ref<Evidence> e = evidenceObject->GetComponent<Evidence>();
-  if (!e) {
-    stepError_ = "\"" + evidenceObject->name() + "\" is not a piece of evidence";
-    co_return;
-  }
-  co_await Tap(AimPoint(evidenceObject));
-  if (!e) co_return;
-  co_await Hold(e->timeAnim + e->timeDisable + 0.15f);
-  if (!e) co_return;
-  // Close it on the dimmed background, clear of the enlarged piece.
-  GameObject* bg = e->bgFade ? e->bgFade->gameObject() : nullptr;
-  if (bg && bg->activeInHierarchy()) {
-    Vec2 lo, hi;
-    if (const Collider2D* c = bg->GetComponent<Collider2D>()) {
-      c->Bounds(lo, hi);
-      Vec2 p{(lo.x + hi.x) * 0.5f, lo.y + (hi.y - lo.y) * 0.12f};
-      co_await Tap(p);
-    } else {
-      co_await Tap(AimPoint(evidenceObject));
-    }
-  } else {
-    co_await Tap(AimPoint(evidenceObject));
-  }
-  co_await Hold((e ? e->timeAnim : 0.3f) + 0.25f);
-}
-
-Routine AutoPlayer::Glass(Vec2 target) {
-  auto* m = dynamic_cast<LevelMagnifier*>(level_.get());
-  if (!m || !m->glass || !m->magnifier) {
-    stepError_ = "\"glass\" needs a magnifier level with its glass and lens";
-    co_return;
-  }
-  Vec2 grip = AimPoint(m->glass->gameObject());
-  Vec2 lens = m->magnifier->position().xy();
-  Vec2 to{target.x + grip.x - lens.x, target.y + grip.y - lens.y};
-  // The lens looks every `interval` seconds while the glass rests.
-  const float look = m->interval + 0.3f;
-  co_await Drag(grip, to);
-  co_await Hold(look);
-}
-
-Routine AutoPlayer::Draw(std::vector<Vec2> points) {
-  co_await PressAt(points.front());
-  for (size_t k = 1; k < points.size(); ++k) co_await Glide(points[k - 1], points[k], 0.12f);
-  co_await ReleaseAt(points.back());
-  co_await Hold(0.3f);
 }
 
 }  // namespace hs

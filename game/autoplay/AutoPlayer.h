@@ -12,13 +12,14 @@
 // player would (a scene without that popup: it posts InitLevel itself).
 //
 // Steps (the piece's "solution" / "wrong" arrays; names are paths inside the piece):
-//   { "tap": "Apple" }                     press and release on the object (or [x, y])
-//   { "drag": "Sun", "to": "Cat" }         press on the item, move to the target (or [x, y]),
-//   release { "scratch": "Rug", "share": 0.6 }     rub a ScratchSurface until that share is cleared
-//   { "open": "Star1" }                    tap a piece of evidence, wait, tap the dimmed background
-//   { "glass": "Puppy" }                   drag the level's magnifier so the lens rests on the
-//   target { "draw": [[x, y], ...] }              press, move through the world points, release {
-//   "wait": 1.5 }                        let time pass (seconds)
+//   { "tap": "Apple" }                  press and release on the object (or [x, y])
+//   { "drag": "Sun", "to": "Cat" }      press on the item, move to the target (or [x, y]), release
+//   { "scratch": "Rug", "share": 0.6 }  rub a ScratchSurface until that share is cleared
+//   { "open": "Star1" }                 tap a piece of evidence, wait, tap the dimmed background
+//   { "glass": "Puppy" }                drag the level's magnifier so the lens rests on the target
+//   { "draw": [[x, y], ...] }           press, move through the world points, release
+//   { "wait": 1.5 }                     let time pass (seconds)
+// Each verb but "wait" comes from the kind it belongs to (StepVerb.h, *Steps.cpp).
 //
 // One line per level goes to `report`; finished() turns true after the last
 // stage, and failures() names the levels that could not be solved.
@@ -88,9 +89,33 @@ class AutoPlayer : public Component {
   // when the bot can perform every step on `root` (the piece's root).
   static std::vector<std::string> CheckSteps(const Value& steps, const GameObject& root);
 
-  // The kind name shown in reports: NORMAL, OPTION, DRAG, ERASE, FIND,
-  // MAGNIFIER, or LINE for a level carrying a LineRule.
+  // The kind name shown in reports (LevelKinds): NORMAL, OPTION, DRAG, ERASE,
+  // FIND, MAGNIFIER, or LINE for a level carrying a LineRule.
   static std::string KindOf(const Level& level);
+
+  // ---- What the step verbs (game/autoplay/*Steps.cpp) work with ----
+  // The level being played (null once it is gone).
+  Level* level() const;
+  // Where the pointer is, in world units.
+  Vec2 pointer() const { return pointer_; }
+  // Says why the running step cannot be done; the level fails with it.
+  void StepError(std::string why) { stepError_ = std::move(why); }
+  // Resolves a step operand: a path inside the level (the object's collider
+  // centre, else its position) or [x, y]. False with the step's error set.
+  bool Point(const Value& v, Vec2& out);
+  GameObject* Object(const Value& v);
+  // The middle of an object's collider, else its position.
+  static Vec2 AimPoint(const GameObject* g);
+  // Pointer input, a frame each.
+  Routine PressAt(Vec2 world);
+  Routine MoveTo(Vec2 world);
+  Routine ReleaseAt(Vec2 world);
+  // Moves the pressed pointer in steps of `unitsPerFrame`.
+  Routine Glide(Vec2 from, Vec2 to, float unitsPerFrame);
+  // Lets at least `seconds` pass (one frame or more).
+  Routine Hold(float seconds);
+  Routine Tap(Vec2 world);
+  Routine Drag(Vec2 from, Vec2 to);
 
  protected:
   void Start() override;
@@ -106,22 +131,7 @@ class AutoPlayer : public Component {
   // Taps the victory popup's continue button once it is up.
   Routine Continue();
   Routine RunStep(Value step, std::string label);
-  Routine PressAt(Vec2 world);
-  Routine MoveTo(Vec2 world);
-  Routine ReleaseAt(Vec2 world);
-  Routine Glide(Vec2 from, Vec2 to, float unitsPerFrame);
-  Routine Hold(float seconds);
-  Routine Tap(Vec2 world);
-  Routine Drag(Vec2 from, Vec2 to);
-  Routine Scratch(GameObject* surface, float share);
-  Routine Open(GameObject* evidence);
-  Routine Glass(Vec2 target);
-  Routine Draw(std::vector<Vec2> points);
 
-  // Resolves a step operand: a path inside the level (the object's collider
-  // centre, else its position) or [x, y]. False with stepError_ set.
-  bool Point(const Value& v, Vec2& out);
-  GameObject* Object(const Value& v);
   bool Ready() const;
   void Say(const std::string& line);
   static Vec2 ToPixel(Vec2 world);

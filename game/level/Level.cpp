@@ -74,14 +74,17 @@ void Level::WrongOption() {
 
 void Level::SetPopup(bool value) { isPopup = value; }
 
-void Level::ShowHintHandler(const EventPayload&) {
+void Level::ShowHintObject() {
   if (hint) hint->SetActive(true);
-  if (levelType == LevelType::NORMAL)
-    EventDispatcher::Instance()->PostEvent(EventID::HintTextContent, 0);
+}
+
+void Level::ShowHintHandler(const EventPayload&) {
+  ShowHintObject();
+  EventDispatcher::Instance()->PostEvent(EventID::HintTextContent, 0);
 }
 
 void Level::ShowTargetHint() {
-  Level::ShowHintHandler(EventPayload());
+  ShowHintObject();
   for (MainItem& item : listTarget) {
     if (item.isFinish) continue;
     item.isHintChosen = true;
@@ -162,10 +165,7 @@ void Level::DisplayResult() {
   for (auto& a : hideAnim)
     if (a) a->gameObject()->SetActive(false);
 
-  bool playsTwo = levelType == LevelType::NORMAL || levelType == LevelType::ERASE ||
-                  levelType == LevelType::MAGNIFIER ||
-                  (levelType == LevelType::FIND && multipleChoice);
-  if (playsTwo) {
+  if (PlaysAnswerAnimation()) {
     duration2 = 0;
     for (auto& a : showAnim) {
       if (!a || !PlayAnim(a.get(), "2", false)) continue;

@@ -63,10 +63,23 @@ class Level : public Component {
   void RightOption();
   void WrongOption();
 
-  // The bus's ShowHint, dispatched to the kind's version.
+  // What a kind changes (each overrides what differs from the NORMAL kind).
+  // The bus's ShowHint: here the hint object and hint text 0.
   virtual void ShowHintHandler(const EventPayload& payload);
   // The game core covers or uncovers the level.
   virtual void SetPopup(bool value);
+  // Whether the result display plays the answer animations' "2" and times
+  // duration2 by them (the drag kind times its own, the option kind plays its own).
+  virtual bool PlaysAnswerAnimation() const { return true; }
+  // Whether the kind has a goal of its own to reach (drag, erase, find,
+  // magnifier), which checkPassCondition then tells; the answer kinds take a
+  // right answer control.
+  virtual bool HasGoal() const { return false; }
+  // Whether the level is still showing what a pick did, and takes no answer yet.
+  virtual bool ShowingOutcome() const { return false; }
+
+  // The goal has been reached and wins by itself (without multipleChoice).
+  bool GoalWon() const { return HasGoal() && checkPassCondition && !multipleChoice; }
 
   // Switches the art to the answer and plays the answer animations.
   void DisplayResult();
@@ -104,6 +117,8 @@ class Level : public Component {
   Routine DisplayAnim(float duration);
   // Shows the tick for a second after the victory sound.
   void ShowTick();
+  // The hint object becomes active, when there is one.
+  void ShowHintObject();
   // listTarget becomes one hint target per entry of `items` (references to
   // objects or components), in order; a missing one keeps its place.
   template <class List>

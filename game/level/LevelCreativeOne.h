@@ -42,6 +42,12 @@ class LevelCreativeOne : public Level {
   // The neighbour whose animation the sub skeleton plays (wraps around).
   int SubOption(int index, bool win) const;
 
+  // A hint shows the hint object only: the options have no hint text.
+  void ShowHintHandler(const EventPayload&) override { ShowHintObject(); }
+  // The picks play their own animations.
+  bool PlaysAnswerAnimation() const override { return false; }
+  bool ShowingOutcome() const override { return isDisplay; }
+
  protected:
   void Start() override;
   Routine DisplayResultAnim(float d, bool win);

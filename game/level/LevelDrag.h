@@ -48,6 +48,9 @@ class LevelDrag : public Level {
   void CheckDrag();
   void CheckDragHandler(const EventPayload&) { CheckDrag(); }
   void ShowHintHandler(const EventPayload& payload) override;
+  // Its ordered groups of "2" animations set duration2 (PlayAnimInOrder).
+  bool PlaysAnswerAnimation() const override { return false; }
+  bool HasGoal() const override { return true; }
 
  protected:
   void OnEnable() override;

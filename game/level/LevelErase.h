@@ -44,6 +44,7 @@ class LevelErase : public Level {
 
   void SetPopup(bool value) override;
   void ShowHintHandler(const EventPayload& payload) override;
+  bool HasGoal() const override { return true; }
 
  protected:
   void OnEnable() override;

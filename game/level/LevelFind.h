@@ -25,6 +25,9 @@ class LevelFind : public Level {
   std::vector<Ref<Evidence>> listFindEvidence;
 
   void ShowHintHandler(const EventPayload& payload) override;
+  // Only a level that waits for the right answer control plays the "2" phase.
+  bool PlaysAnswerAnimation() const override { return multipleChoice; }
+  bool HasGoal() const override { return true; }
   void FindEvidenceHandler(const EventPayload& payload);
   void CollectEvidenceHandler(const EventPayload& payload);
 

@@ -33,6 +33,7 @@ class LevelMagnifier : public Level {
   float magnifierScale = 0.8f;
 
   void ShowHintHandler(const EventPayload& payload) override;
+  bool HasGoal() const override { return true; }
 
  protected:
   void Awake() override;

@@ -464,6 +464,7 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
       EXPECT_TRUE(right) << "no control answers RightOption";
     }
     kinds[kind]++;
+    EXPECT_EQ(AutoPlayer::KindOf(*level), kind) << "the kind table takes it for another kind";
     EXPECT_GT(data->wrong().size(), 0u) << "a trick level lists its tempting wrong answers";
     // Kinds without hint targets show hint art with the hint text.
     if (kind == "NORMAL" || kind == "OPTION" || kind == "LINE") {

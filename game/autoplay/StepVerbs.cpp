@@ -1,0 +1,91 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/StepVerb.h"
+
+namespace hs {
+
+GameObject* StepCheck::Object(const Value& v, const char* what) {
+  GameObject* g = nullptr;
+  if (v.IsString()) {
+    std::string path = v.AsString();
+    while (!path.empty() && path.front() == '/') path.erase(0, 1);
+    Transform* t = path.empty() ? nullptr : root_.transform()->Find(path);
+    g = t ? t->gameObject() : nullptr;
+  }
+  if (!g) Problem(std::string(what) + " " + v.ToJson() + " is not an object in the level");
+  return g;
+}
+
+void StepCheck::Point(const Value& v, const char* what) {
+  if (!IsPoint(v)) Object(v, what);
+}
+
+bool StepCheck::IsPoint(const Value& v) {
+  return v.IsArray() && v.size() == 2 && v[0].IsNumber() && v[1].IsNumber();
+}
+
+bool StepVerbs::Take(const StepVerb* verb, const std::string& who) {
+  for (const StepVerb* known : verbs_) {
+    if (known == verb) return true;
+    if (std::string_view(known->name) == verb->name) {
+      Log::Error("[StepVerbs] " + who + " refused: another \"" + verb->name +
+                 "\" is there already");
+      return false;
+    }
+  }
+  if (!*verb->name || !verb->run) {
+    Log::Error("[StepVerbs] " + who + " refused: a verb needs a name and a way to run");
+    return false;
+  }
+  verbs_.push_back(verb);
+  return true;
+}
+
+bool StepVerbs::Add(const KindSteps& kind) {
+  const std::string who = std::string("kind \"") + kind.kind + "\"";
+  if (ForKind(kind.kind)) {
+    Log::Error("[StepVerbs] " + who + " refused: its verbs are there already");
+    return false;
+  }
+  if (kind.verbs.empty()) {
+    Log::Error("[StepVerbs] " + who + " refused: it has no verbs to be played with");
+    return false;
+  }
+  // All or nothing: a kind is not half there.
+  const std::vector<const StepVerb*> before = verbs_;
+  for (const StepVerb* verb : kind.verbs) {
+    if (!verb || !Take(verb, who)) {
+      verbs_ = before;
+      return false;
+    }
+  }
+  kinds_.push_back(kind);
+  return true;
+}
+
+bool StepVerbs::AddCommon(const StepVerb& verb) {
+  return Take(&verb, std::string("verb \"") + verb.name + "\"");
+}
+
+const KindSteps* StepVerbs::ForKind(std::string_view kind) const {
+  for (const KindSteps& k : kinds_)
+    if (kind == k.kind) return &k;
+  return nullptr;
+}
+
+const StepVerb* StepVerbs::Of(const Value& step) const {
+  if (!step.IsObject()) return nullptr;
+  for (const StepVerb* verb : verbs_)
+    if (step.Has(verb->name)) return verb;
+  return nullptr;
+}
+
+std::string StepVerbs::Names() const {
+  std::string out;
+  for (const StepVerb* verb : verbs_) out += (out.empty() ? "" : ", ") + std::string(verb->name);
+  return out;
+}
+
+}  // namespace hs

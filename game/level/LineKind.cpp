@@ -1,0 +1,40 @@
+// The LINE kind: a plain Level whose root carries a LineRule; the game's
+// ShapeDetect judges each stroke drawn on it.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/LineRenderer.h"
+#include "game/level/Level.h"
+#include "game/level/LevelKind.h"
+#include "game/level/LineRule.h"
+#include "game/level/ShapeDetect.h"
+
+namespace hs {
+namespace {
+
+void RegisterLineLevel(ComponentRegistry& r) {
+  r.Add<LineRule>()
+      .Field("requireHint", &LineRule::requireHint)
+      .Field("forbidWall", &LineRule::forbidWall)
+      .Field("minLength", &LineRule::minLength)
+      .Field("start", &LineRule::start)
+      .Field("end", &LineRule::end)
+      .Field("nearRadius", &LineRule::nearRadius)
+      .Field("runner", &LineRule::runner)
+      .Field("runTime", &LineRule::runTime);
+
+  r.Add<ShapeDetect>()
+      .Field("lineTemplate", &ShapeDetect::lineTemplate)
+      .Field("pencil", &ShapeDetect::pencil)
+      .Field("DefaultZ", &ShapeDetect::DefaultZ)
+      .Field("canDraw", &ShapeDetect::canDraw)
+      .Field("interpolationFramesCount", &ShapeDetect::interpolationFramesCount);
+}
+
+bool CarriesLineRule(const Level& level) { return level.GetComponent<LineRule>() != nullptr; }
+
+}  // namespace
+
+LevelKind LineLevelKind() {
+  return {"LINE", LevelType::NORMAL, Level::kTypeName, &CarriesLineRule, &RegisterLineLevel};
+}
+
+}  // namespace hs
