@@ -4,10 +4,10 @@
 #include "engine/assets/Action.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/platform/ScratchSurface.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "engine/ui/Image.h"
 #include "game/level/AnimalMoving.h"
 #include "game/level/Button2D.h"
@@ -27,38 +27,8 @@
 #include "game/level/ShapeDetect.h"
 
 namespace hs {
-namespace {
-
-// "size": a height (square) or [width, height].
-bool ReadScratchSize(ScratchSurface& s, const Value& v, const FieldContext& ctx) {
-  if (v.IsNumber()) {
-    s.size(v.AsFloat());
-    return true;
-  }
-  Vec2 wh;
-  if (!ReadField(v, wh, ctx)) return false;
-  s.size(wh);
-  return true;
-}
-
-void RegisterScratchSurface(ComponentRegistry& r) {
-  r.Add<ScratchSurface>()
-      .Base<Renderer>()
-      .Field("sprite", &ScratchSurface::spriteSource)
-      .Custom("size", &ReadScratchSize)
-      .Field("color", &ScratchSurface::color)
-      .Field("brushRadius", &ScratchSurface::brushRadius)
-      .Field("resolution", &ScratchSurface::resolution)
-      .Field("input", &ScratchSurface::InputEnabled)
-      .Method("Clear", &ScratchSurface::Clear)
-      .Method("ResetCover", &ScratchSurface::ResetCover);
-}
-
-}  // namespace
 
 void RegisterLevelComponents(ComponentRegistry& r) {
-  RegisterScratchSurface(r);
-
   r.Record<MainItem>("MainItem")
       .Field("transform", &MainItem::transform)
       .Field("index", &MainItem::index)

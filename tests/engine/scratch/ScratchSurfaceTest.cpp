@@ -1,4 +1,4 @@
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 
 #include <cstdlib>
 
