@@ -18,6 +18,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -455,7 +456,9 @@ int main(int argc, char** argv) {
     hs::Log::Warning(fontProblem);
   }
 
-  hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);  // for scene files
+  // Scene files name engine and game components alike.
+  hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
+  hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
 
   if (!o.thumbnails.empty()) {
     std::string why;

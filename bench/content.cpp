@@ -16,6 +16,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SceneRenderer.h"
@@ -72,7 +73,7 @@ void Quiet() {
       if (e.level == hs::LogLevel::Error) std::fprintf(stderr, "%s\n", e.message.c_str());
     });
     hs::Resources::SetRoot(HS_SOURCE_DIR "/content");
-    hs::ComponentRegistry::Instance();
+    hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
     return true;
   }();
   (void)done;

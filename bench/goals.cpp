@@ -31,6 +31,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -109,6 +110,7 @@ void Quiet() {
   static bool done = [] {
     hs::Log::SetSink([](const hs::LogEntry&) {});
     hs::Resources::SetRoot(Content());
+    hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
     hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
     hs::Reachability::Force(hs::NetworkReachability::NotReachable);
     return true;

@@ -21,8 +21,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetWorker.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/Resources.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AtomicFile.h"
@@ -79,7 +79,7 @@ struct Game {
     hs::Resources::SetRoot((dir / "content").string());
     hs::DataFolder::Set((dir / "data").string());
     auto& r = hs::ComponentRegistry::Instance();
-    r.Use(&hs::RegisterAnimComponents);
+    r.Use(&hs::RegisterEngineComponents);
     r.Use(&hs::RegisterCoreComponents);
     r.Use(&hs::RegisterLevelComponents);
     hs::DataManager::ClearOnDataLoaded();

@@ -2,7 +2,8 @@
 # output>. Everything the desktop build has, with the web's own platform
 # files in place of the thread and libcurl ones, linked into index.html,
 # index.js, index.wasm and index.data (the content, packed). The page has no
-# threads: every file that starts one has a stand-in in engine/platform/web.
+# threads: every file that starts one has a stand-in in its module's web/
+# folder (engine/platform/web, engine/assets/web, ...).
 set(HS_WEB_PREFIX "" CACHE PATH "Install folder of the web libraries (scripts/web-setup.sh)")
 if(NOT EXISTS "${HS_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "HS_WEB_PREFIX must name the folder scripts/web-setup.sh printed")
@@ -29,14 +30,17 @@ set(HS_WEB_LIBS
   ${HS_WEB_LIB}/libvorbisfile.a ${HS_WEB_LIB}/libvorbis.a ${HS_WEB_LIB}/libogg.a
   ${HS_WEB_LIB}/libz.a ${HS_WEB_LIB}/libSDL2.a)
 
-file(GLOB_RECURSE HS_ENGINE_SOURCES CONFIGURE_DEPENDS engine/*.cpp)
-list(FILTER HS_ENGINE_SOURCES EXCLUDE REGEX
+# The engine's layers as on the desktop (cmake/Layers.cmake), each module with
+# its page stand-ins (engine/<module>/web) in place of the files below.
+include(cmake/Layers.cmake)
+hs_check_layers()
+hs_add_engine_layers(
   "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
-add_library(hs_engine STATIC ${HS_ENGINE_SOURCES})
-target_include_directories(hs_engine PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(hs_engine SYSTEM PUBLIC ${HS_WEB_PREFIX}/include
+target_include_directories(hs_engine_core SYSTEM PUBLIC ${HS_WEB_PREFIX}/include
   ${HS_WEB_PREFIX}/include/SDL2 ${HS_WEB_HOSTINC})
-target_compile_definitions(hs_engine PRIVATE HS_VERSION="${PROJECT_VERSION}")
+foreach(t ${HS_ENGINE_LAYER_TARGETS})
+  target_compile_definitions(${t} PRIVATE HS_VERSION="${PROJECT_VERSION}")
+endforeach()
 
 file(GLOB_RECURSE HS_GAME_SOURCES CONFIGURE_DEPENDS game/*.cpp)
 add_library(hs_game STATIC ${HS_GAME_SOURCES})

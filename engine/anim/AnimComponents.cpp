@@ -1,8 +1,8 @@
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/core/Transform.h"
 
 namespace hs {

@@ -1,5 +1,5 @@
+#include "engine/assets/AssetComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 
 namespace hs {
 

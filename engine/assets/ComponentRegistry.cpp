@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/FieldContextShared.h"
 
 namespace hs {
@@ -272,8 +271,6 @@ std::vector<std::string> ComponentType::FieldNames() const {
 
 ComponentRegistry& ComponentRegistry::Instance() {
   static ComponentRegistry registry;
-  static const bool registered = (RegisterEngineComponents(registry), true);
-  (void)registered;
   return registry;
 }
 

@@ -24,13 +24,13 @@
 //         r.Add<LevelDrag>().Base<Level>().Field("distance", &LevelDrag::distance);
 //         r.Record<MainItem>("MainItem").Field("transform", &MainItem::transform);
 //       }
-//  2. Engine modules: declare the function in engine/assets/EngineComponents.h and
-//     add one call to RegisterEngineComponents() in engine/assets/EngineComponents.cpp.
-//     ComponentRegistry::Instance() runs that once, on first use, so every engine
-//     type is known to any loader, test or tool without further set-up.
-//  3. The game: game code defines its own RegisterGameComponents(ComponentRegistry&)
-//     and calls it once at start-up (app/main.cpp, and the fixtures of tests
-//     that load game pieces) through ComponentRegistry::Instance().Use(fn):
+//  2. Engine modules: declare the function in the module's own header (e.g.
+//     engine/render/RenderComponents.h) and add one call to it in the engine's
+//     composition root, RegisterEngineComponents() (engine/boot/EngineComponents.cpp):
+//     the registry itself, low in the layers, knows no module above it.
+//  3. The game: game code defines its own RegisterGameComponents(ComponentRegistry&).
+//     Whatever loads files calls both once at start-up (app/main.cpp, the tests'
+//     main and fixtures, the benchmarks) through ComponentRegistry::Instance().Use(fn):
 //     Use() runs each distinct function once, so calling it again is harmless.
 //
 // Field types understood out of the box (FieldTraits, engine/assets/FieldTraits.h): bool, integers,
@@ -237,7 +237,8 @@ class RecordBuilder {
 
 class ComponentRegistry {
  public:
-  // The process-wide registry; registers every engine component on first use.
+  // The process-wide registry: empty until the registration functions run
+  // (RegisterEngineComponents, engine/boot/EngineComponents.h).
   static ComponentRegistry& Instance();
 
   template <class C>

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "engine/assets/AssetWorker.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -68,7 +68,7 @@ std::string Join(const std::string& root, const std::string& path) {
 
 std::optional<std::string> ReadFile(const std::string& file) {
   std::string why;
-  auto bytes = AtomicFile::Read(file, &why, Resources::kMaxFileBytes);
+  auto bytes = ReadRegularFile(file, &why, Resources::kMaxFileBytes);
   if (!bytes) {
     Log::Error("[Resources] cannot read " + why);
     return std::nullopt;
@@ -147,7 +147,7 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path
   std::string file = ResolveAnyExtension(path);
   if (file.empty()) return std::nullopt;
   std::string why;
-  auto data = AtomicFile::Read(file, &why, kMaxFileBytes);
+  auto data = ReadRegularFile(file, &why, kMaxFileBytes);
   if (!data) Log::Error("[Resources] cannot read " + why);
   return data;
 }

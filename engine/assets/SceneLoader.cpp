@@ -4,10 +4,10 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/FieldContextShared.h"
+#include "engine/assets/LayerNames.h"
 #include "engine/assets/PieceData.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/physics/LayerMask.h"
 
 namespace hs {
 namespace {

@@ -1,5 +1,5 @@
+#include "engine/audio/AudioComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/audio/AudioClipField.h"
 #include "engine/audio/AudioSource.h"
 

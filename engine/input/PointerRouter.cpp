@@ -24,10 +24,16 @@ struct Capture {
   bool moved = false;
 };
 
+struct WatcherEntry {
+  int id;
+  PointerRouter::Watcher watch;
+};
+
 struct State {
   std::vector<Entry> pickers;
   int nextId = 1;
   std::map<int, Capture> captures;
+  std::vector<WatcherEntry> watchers;
 };
 State& S() {
   static State s;
@@ -62,7 +68,57 @@ void Deliver(GameObject* go, Hook hook, const PointerEvent& e) {
   }
 }
 
+using Phase = PointerRouter::Signal::Phase;
+
+void Notify(Phase phase, int pointerId, Vec2 pixel, int takenBy = PointerRouter::kNotTaken) {
+  if (S().watchers.empty()) return;
+  PointerRouter::Signal signal{phase, pointerId, pixel, takenBy};
+  // A watcher may add or remove watchers: ask the ones present now that are
+  // still there when their turn comes.
+  std::vector<int> ids;
+  for (const WatcherEntry& w : S().watchers) ids.push_back(w.id);
+  for (int id : ids) {
+    auto& list = S().watchers;
+    auto it =
+        std::find_if(list.begin(), list.end(), [id](const WatcherEntry& w) { return w.id == id; });
+    if (it == list.end()) continue;
+    PointerRouter::Watcher watch = it->watch;
+    try {
+      watch(signal);
+    } catch (const std::exception& ex) {
+      Log::Error(std::string("Pointer watcher failed: ") + ex.what());
+    }
+  }
+}
+
+// The picker that takes a press, and its priority.
+std::pair<Component*, int> PickWithPriority(const PointerEvent& e) {
+  auto list = S().pickers;  // a picker may change the list
+  for (const Entry& entry : list) {
+    try {
+      if (Component* c = entry.pick(e); c && !c->IsDestroyed() && c->gameObject())
+        return {c, entry.priority};
+    } catch (const std::exception& ex) {
+      Log::Error("Pointer picker " + entry.name + " failed: " + ex.what());
+    }
+  }
+  return {nullptr, PointerRouter::kNotTaken};
+}
+
 }  // namespace
+
+int PointerRouter::AddWatcher(Watcher watcher) {
+  State& s = S();
+  int id = s.nextId++;
+  s.watchers.push_back({id, std::move(watcher)});
+  return id;
+}
+
+void PointerRouter::RemoveWatcher(int id) {
+  auto& l = S().watchers;
+  l.erase(std::remove_if(l.begin(), l.end(), [id](const WatcherEntry& w) { return w.id == id; }),
+          l.end());
+}
 
 int PointerRouter::AddPicker(int priority, Picker picker, std::string name) {
   State& s = S();
@@ -84,17 +140,7 @@ std::vector<std::string> PointerRouter::PickerNames() {
   return out;
 }
 
-Component* PointerRouter::Pick(const PointerEvent& e) {
-  auto list = S().pickers;  // a picker may change the list
-  for (const Entry& entry : list) {
-    try {
-      if (Component* c = entry.pick(e); c && !c->IsDestroyed() && c->gameObject()) return c;
-    } catch (const std::exception& ex) {
-      Log::Error("Pointer picker " + entry.name + " failed: " + ex.what());
-    }
-  }
-  return nullptr;
-}
+Component* PointerRouter::Pick(const PointerEvent& e) { return PickWithPriority(e).first; }
 
 GameObject* PointerRouter::Captured(int pointerId) {
   auto it = S().captures.find(pointerId);
@@ -115,7 +161,8 @@ PointerEvent PointerRouter::MakeEvent(int pointerId, Vec2 pixel) {
 void PointerRouter::PointerDown(int pointerId, Vec2 pixel) {
   if (S().captures.count(pointerId)) PointerUp(pointerId, pixel);  // a lost release
   PointerEvent e = MakeEvent(pointerId, pixel);
-  Component* picked = Pick(e);
+  auto [picked, priority] = PickWithPriority(e);
+  Notify(Phase::Down, pointerId, pixel, priority);
   if (!picked) return;
   GameObject* go = picked->gameObject();
   Capture& c = S().captures[pointerId];
@@ -126,6 +173,7 @@ void PointerRouter::PointerDown(int pointerId, Vec2 pixel) {
 }
 
 void PointerRouter::PointerMove(int pointerId, Vec2 pixel) {
+  Notify(Phase::Move, pointerId, pixel);
   auto it = S().captures.find(pointerId);
   if (it == S().captures.end()) return;
   it->second.pending = pixel;
@@ -146,6 +194,7 @@ void PointerRouter::FlushDrags() {
 }
 
 void PointerRouter::PointerUp(int pointerId, Vec2 pixel) {
+  Notify(Phase::Up, pointerId, pixel);
   auto it = S().captures.find(pointerId);
   if (it == S().captures.end()) return;
   Ref<GameObject> go = it->second.object;
@@ -156,6 +205,9 @@ void PointerRouter::PointerUp(int pointerId, Vec2 pixel) {
   Deliver(go.get(), Hook::Up, MakeEvent(pointerId, pixel));
 }
 
-void PointerRouter::ReleaseAll() { S().captures.clear(); }
+void PointerRouter::ReleaseAll() {
+  S().captures.clear();
+  Notify(Phase::Cancel, kMousePointer, {});
+}
 
 }  // namespace hs

@@ -57,6 +57,45 @@ class PointerRouter {
 
   // The event a picker sees for a bottom-left screen position.
   static PointerEvent MakeEvent(int pointerId, Vec2 pixel);
+
+  // Watchers see every pointer's press, movement and release as routing
+  // does, whoever takes the press (a scratch surface rubs wherever the
+  // pointer goes, over world objects too). A press says which picker took
+  // it: `takenBy` is that picker's priority, kNotTaken when none did.
+  // ReleaseAll ends every pointer at once (Phase::Cancel, no pointer).
+  static constexpr int kNotTaken = -1000000;
+  struct Signal {
+    enum class Phase { Down, Move, Up, Cancel };
+    Phase phase = Phase::Down;
+    int pointerId = kMousePointer;
+    Vec2 pixel;  // bottom-left screen position
+    int takenBy = kNotTaken;
+  };
+  using Watcher = std::function<void(const Signal&)>;
+  static int AddWatcher(Watcher watcher);
+  static void RemoveWatcher(int id);
+
+  // A watcher held by a component: stops when the holder is destroyed, and a
+  // copy of the holder (Instantiate) starts without one.
+  class Watch {
+   public:
+    Watch() = default;
+    Watch(const Watch&) {}
+    Watch& operator=(const Watch&) { return *this; }
+    ~Watch() { Stop(); }
+    void Start(Watcher watcher) {
+      Stop();
+      id_ = AddWatcher(std::move(watcher));
+    }
+    void Stop() {
+      if (id_) RemoveWatcher(id_);
+      id_ = 0;
+    }
+    bool active() const { return id_ != 0; }
+
+   private:
+    int id_ = 0;
+  };
 };
 
 }  // namespace hs

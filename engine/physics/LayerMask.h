@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/assets/FieldTraits.h"
+#include "engine/assets/LayerNames.h"
 
 namespace hs {
 
-// A set of the 32 collision layers (GameObject::layer) as bits. Layer names come
-// from the "layers" object of content/settings.json ({"8": "Target"}) over the
-// built-in defaults: 0 Default, 1 TransparentFX, 2 Ignore Raycast, 4 Water, 5 UI.
+// A set of the 32 collision layers (GameObject::layer) as bits. Layer names are
+// those of engine/assets/LayerNames.h (content/settings.json over the defaults).
 class LayerMask {
  public:
   constexpr LayerMask() = default;
@@ -48,8 +48,5 @@ template <>
 struct FieldTraits<LayerMask> {
   static bool Read(const Value& v, LayerMask& out, const FieldContext& ctx);
 };
-
-// Reads a GameObject's "layer": an index 0..31 or a layer name.
-bool ReadLayer(const Value& v, int& out, const FieldContext& ctx);
 
 }  // namespace hs

@@ -1,5 +1,5 @@
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Draggable.h"
 #include "engine/physics/WorldPicker.h"

@@ -5,9 +5,9 @@ namespace hs {
 
 // Hands presses the UI did not take to the topmost 2D collider under the
 // pointer (Physics2D order), at the world priority of the PointerRouter.
-// Installed once per process when the physics components are registered (that
-// is, on the first use of the component registry); Install() does it for
-// set-ups that never touch the registry. Both are idempotent.
+// Installed once per process when the physics components are registered
+// (RegisterEngineComponents at start-up); Install() does it for set-ups that
+// register nothing. Both are idempotent.
 class WorldPicker {
  public:
   static void Install();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRead.h"
+
 namespace hs {
 
 // Whole-file reads and crash-safe writes: a write goes to a temporary file in
@@ -20,7 +22,8 @@ class AtomicFile {
   static bool Write(const std::string& path, const std::string& text, std::string* error = nullptr);
   // Regular files only: a folder, a FIFO, a device, a dangling link or a file
   // over `maxBytes` reads as nothing, with `error` saying why. Never throws.
-  static constexpr size_t kMaxReadBytes = size_t{64} << 20;
+  // (engine/core/FileRead.h, which content reads use too.)
+  static constexpr size_t kMaxReadBytes = kMaxFileReadBytes;
   static std::optional<std::vector<uint8_t>> Read(const std::string& path,
                                                   std::string* error = nullptr,
                                                   size_t maxBytes = kMaxReadBytes);

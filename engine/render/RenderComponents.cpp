@@ -1,6 +1,6 @@
 // File fields of the render components (see engine/assets/ComponentRegistry.h).
+#include "engine/render/RenderComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SortingLayer.h"

@@ -5,8 +5,8 @@
 //         "pivot": [0.5, 0], "sizeDelta": [400, 140], "anchoredPosition": [0, 80] },
 //       { "type": "Image", "sprite": "shape:roundrect", "color": "#2e8b57", "imageType": "Sliced"
 //       }, { "type": "Button", "onClick": [ { "target": "/", "method": "Play" } ] } ] }
+#include "engine/ui/UIComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/StepVerb.h"
 

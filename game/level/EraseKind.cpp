@@ -1,6 +1,6 @@
 // The ERASE kind: LevelErase, scratch covering layers away.
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "game/level/LevelErase.h"
 #include "game/level/LevelKind.h"
 

@@ -3,7 +3,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Action.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/platform/ScratchSurface.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -17,38 +16,7 @@
 #include "game/level/Reactions.h"
 
 namespace hs {
-namespace {
-
-// "size": a height (square) or [width, height].
-bool ReadScratchSize(ScratchSurface& s, const Value& v, const FieldContext& ctx) {
-  if (v.IsNumber()) {
-    s.size(v.AsFloat());
-    return true;
-  }
-  Vec2 wh;
-  if (!ReadField(v, wh, ctx)) return false;
-  s.size(wh);
-  return true;
-}
-
-void RegisterScratchSurface(ComponentRegistry& r) {
-  r.Add<ScratchSurface>()
-      .Base<Renderer>()
-      .Field("sprite", &ScratchSurface::spriteSource)
-      .Custom("size", &ReadScratchSize)
-      .Field("color", &ScratchSurface::color)
-      .Field("brushRadius", &ScratchSurface::brushRadius)
-      .Field("resolution", &ScratchSurface::resolution)
-      .Field("input", &ScratchSurface::InputEnabled)
-      .Method("Clear", &ScratchSurface::Clear)
-      .Method("ResetCover", &ScratchSurface::ResetCover);
-}
-
-}  // namespace
-
 void RegisterLevelComponents(ComponentRegistry& r) {
-  RegisterScratchSurface(r);
-
   r.Add<DropReaction>()
       .Field("target", &DropReaction::target)
       .Field("distance", &DropReaction::distance)

@@ -3,7 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/LevelPointer.h"
 

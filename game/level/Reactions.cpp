@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/DragDrop.h"
 #include "game/level/Level.h"

@@ -7,13 +7,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = [] {
     hs::Log::SetSink([](const hs::LogEntry&) {});
-    hs::ComponentRegistry::Instance();
+    hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
     return true;
   }();
   (void)quiet;

@@ -8,6 +8,7 @@
 namespace hs::test {
 
 void GameContent::Use() {
+  UseEngineComponents();
   ComponentRegistry::Instance().Use(&RegisterGameComponents);
   Resources::SetRoot(Root());
 }

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <filesystem>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Application.h"
 #include "engine/core/GlobalServices.h"
 #include "engine/core/Screen.h"
@@ -35,6 +37,8 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }
+
+void UseEngineComponents() { ComponentRegistry::Instance().Use(&RegisterEngineComponents); }
 
 World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
   DataFolder::Set(dataDir_);

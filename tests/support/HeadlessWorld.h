@@ -47,6 +47,10 @@ class World {
 
 class HeadlessWorld : public ::testing::Test, public World {};
 
+// Registers the engine's components (once), as the game does at start-up:
+// fixtures that load scene or piece files call it (GameContent::Use does).
+void UseEngineComponents();
+
 // A fresh empty folder under the system's temp folder, removed on destruction.
 class TempDir {
  public:

@@ -29,6 +29,16 @@ bool SchemeAllowed(const std::string& url, const std::string& protocols) {
 
 emscripten_fetch_t* FetchOf(void* p) { return static_cast<emscripten_fetch_t*>(p); }
 
+// emscripten_fetch_close frees a fetch but does not stop its transfer, whose
+// later events would write into the freed memory and call back with it. So a
+// request lets go of a live fetch instead (no user data) and the fetch's last
+// callback, after which nothing touches it, frees it.
+void LetGo(emscripten_fetch_t* f) { f->userData = nullptr; }
+void CloseEnded(emscripten_fetch_t* f) {
+  f->readyState = 4;  // done: the close reports nothing more
+  emscripten_fetch_close(f);
+}
+
 }  // namespace
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url) {
@@ -62,11 +72,8 @@ float HttpRequest::downloadProgress() const {
 void HttpRequest::Abort() {
   if (abort_.exchange(true)) return;
   if (!multi_) return;
-  // Closing a live fetch reports it through onerror (status 65535) before it
-  // is freed.
-  emscripten_fetch_t* f = FetchOf(multi_);
+  LetGo(FetchOf(multi_));
   multi_ = nullptr;
-  emscripten_fetch_close(f);
   if (!isDone()) {
     error_ = "aborted";
     Finish(HttpResult::Aborted);
@@ -89,10 +96,9 @@ void HttpRequest::TooLarge() {
   body_.shrink_to_fit();
   code_ = 0;
   if (multi_) {
-    emscripten_fetch_t* f = FetchOf(multi_);
+    LetGo(FetchOf(multi_));
     multi_ = nullptr;
-    abort_.store(true);  // the close's onerror is ours, not the server's
-    emscripten_fetch_close(f);
+    abort_.store(true);
   }
   Finish(HttpResult::ConnectionError);
 }
@@ -109,7 +115,7 @@ void HttpRequest::Run() {
   if (options_.timeoutMs > 0) attr.timeoutMSecs = static_cast<unsigned long>(options_.timeoutMs);
   attr.onprogress = [](emscripten_fetch_t* f) {
     auto* r = static_cast<HttpRequest*>(f->userData);
-    if (r->isDone()) return;
+    if (!r || r->isDone()) return;
     if (f->totalBytes > 0) r->total_.store(f->totalBytes, std::memory_order_relaxed);
     uint64_t got = f->dataOffset + f->numBytes;
     r->received_.store(got, std::memory_order_relaxed);
@@ -117,10 +123,14 @@ void HttpRequest::Run() {
   };
   attr.onsuccess = [](emscripten_fetch_t* f) {
     auto* r = static_cast<HttpRequest*>(f->userData);
-    if (r->isDone()) return;
+    if (!r) return CloseEnded(f);
+    if (r->isDone()) {
+      r->multi_ = nullptr;
+      return CloseEnded(f);
+    }
     if (f->numBytes > r->options_.maxBytes) {
       r->multi_ = nullptr;
-      emscripten_fetch_close(f);
+      CloseEnded(f);
       return r->TooLarge();
     }
     r->code_ = f->status;
@@ -128,13 +138,16 @@ void HttpRequest::Run() {
                     reinterpret_cast<const uint8_t*>(f->data) + f->numBytes);
     r->received_.store(r->body_.size(), std::memory_order_relaxed);
     r->multi_ = nullptr;
-    emscripten_fetch_close(f);
+    CloseEnded(f);
     r->Finish(HttpResult::Success);
   };
   attr.onerror = [](emscripten_fetch_t* f) {
     auto* r = static_cast<HttpRequest*>(f->userData);
-    if (r->multi_ == nullptr && r->abort_.load()) return;  // from Abort's close
-    if (r->isDone()) return;
+    if (!r) return CloseEnded(f);
+    if (r->isDone()) {
+      r->multi_ = nullptr;
+      return CloseEnded(f);
+    }
     r->code_ = f->status;
     HttpResult result = HttpResult::ConnectionError;
     if (f->status >= 400 && f->status < 1000) {
@@ -145,11 +158,13 @@ void HttpRequest::Run() {
       r->code_ = 0;
     }
     r->multi_ = nullptr;
-    emscripten_fetch_close(f);
+    CloseEnded(f);
     r->Finish(result);
   };
-  multi_ = emscripten_fetch(&attr, url_.c_str());
-  if (!multi_ && !isDone()) {
+  emscripten_fetch_t* f = emscripten_fetch(&attr, url_.c_str());
+  // A transfer that failed at once has been reported and freed already.
+  multi_ = isDone() ? nullptr : f;
+  if (!f && !isDone()) {
     error_ = "cannot start an HTTP transfer";
     Finish(HttpResult::ConnectionError);
   }

@@ -6,7 +6,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +36,7 @@ const char* kCharacter = R"({
 class SkeletonAnimationTest : public HeadlessWorld {
  protected:
   void SetUp() override {
-    ComponentRegistry::Instance().Use(&RegisterAnimComponents);
+    UseEngineComponents();
     root = SceneLoader::LoadText(kCharacter, "Character.json", scene());
     ASSERT_NE(root, nullptr);
     anim = root->GetComponent<SkeletonAnimation>();
@@ -212,7 +211,7 @@ const BadClip kBadClips[] = {
 class BadClipTest : public HeadlessWorld, public ::testing::WithParamInterface<BadClip> {};
 
 TEST_P(BadClipTest, IsOneClearError) {
-  ComponentRegistry::Instance().Use(&RegisterAnimComponents);
+  UseEngineComponents();
   std::string json = std::string(R"({"name": "S", "components": [)") + GetParam().component +
                      R"(], "children": [{"name": "Arm"}]})";
   SceneLoader::Errors errors;
@@ -242,7 +241,7 @@ void RegisterImage(ComponentRegistry& r) {
 
 TEST(SkeletonGraphicTest, DrivesImagesAndSharesDataByPath) {
   World world;
-  ComponentRegistry::Instance().Use(&RegisterAnimComponents);
+  UseEngineComponents();
   ComponentRegistry::Instance().Use(&RegisterImage);
   const char* json = R"({
     "name": "Splash",

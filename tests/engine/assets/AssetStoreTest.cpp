@@ -16,6 +16,7 @@ namespace {
 class AssetStoreTest : public HeadlessWorld {
  protected:
   void SetUp() override {
+    UseEngineComponents();
     ComponentRegistry::Instance().Use(&RegisterTestComponents);
     oldRoot_ = Resources::Root();
     Resources::SetRoot(dir_.path());

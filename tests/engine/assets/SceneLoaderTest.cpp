@@ -17,7 +17,10 @@ namespace {
 
 class SceneLoaderTest : public HeadlessWorld {
  protected:
-  void SetUp() override { ComponentRegistry::Instance().Use(&RegisterTestComponents); }
+  void SetUp() override {
+    UseEngineComponents();
+    ComponentRegistry::Instance().Use(&RegisterTestComponents);
+  }
 };
 
 const char* kPiece = R"({

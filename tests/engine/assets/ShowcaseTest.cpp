@@ -24,6 +24,7 @@ namespace {
 class ShowcaseTest : public HeadlessWorld {
  protected:
   void SetUp() override {
+    UseEngineComponents();
     oldRoot_ = Resources::Root();
     Resources::SetRoot(HS_SOURCE_DIR "/content");
   }

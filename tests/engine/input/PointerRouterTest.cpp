@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,53 @@ TEST_F(PointerRouterTest, APickerThatThrowsIsLoggedAndSkipped) {
   pointer.Tap({0, 0});
   EXPECT_TRUE(log().Contains(LogLevel::Error, "broken picker"));
   EXPECT_EQ(log_.size(), 2u);
+}
+
+// Watchers hear every pointer whoever takes it, with the picker that took a
+// press; a watcher that removes another during a signal leaves it unheard.
+TEST_F(PointerRouterTest, WatchersHearEveryPointerAndWhichPickerTookThePress) {
+  Probe* ui = MakeProbe("ui");
+  PointerRouter::ScopedPicker uiPicker(
+      PointerRouter::kUiPriority,
+      [&](const PointerEvent& e) -> Component* { return e.worldPosition.y > 0 ? ui : nullptr; },
+      "ui");
+  using Phase = PointerRouter::Signal::Phase;
+  std::vector<std::string> heard;
+  auto name = [](const PointerRouter::Signal& s) {
+    const char* phase = s.phase == Phase::Down   ? "down"
+                        : s.phase == Phase::Move ? "move"
+                        : s.phase == Phase::Up   ? "up"
+                                                 : "cancel";
+    return std::string(phase) + "@" + std::to_string(s.pointerId) +
+           (s.phase == Phase::Down ? ":" + std::to_string(s.takenBy) : "");
+  };
+  PointerRouter::Watch watch;
+  watch.Start([&](const PointerRouter::Signal& s) { heard.push_back(name(s)); });
+  test::PointerInput pointer(*this);
+  pointer.Drag({0, -2}, {1, -2}, 2);  // nothing takes it: still heard, moves and all
+  pointer.Tap({0, 2});                // the UI takes it
+  test::PointerInput finger(*this);
+  finger.UseTouch(3).Tap({0, -2});
+  PointerRouter::ReleaseAll();
+  const std::string none = std::to_string(PointerRouter::kNotTaken);
+  EXPECT_EQ(heard, (std::vector<std::string>{"move@-1", "down@-1:" + none, "move@-1", "move@-1",
+                                             "move@-1", "up@-1", "move@-1", "down@-1:0", "move@-1",
+                                             "up@-1", "down@3:" + none, "up@3", "cancel@-1"}));
+
+  // A copy of a holder starts without a watcher; stopping one stops only it.
+  PointerRouter::Watch copy = watch;
+  EXPECT_TRUE(watch.active());
+  EXPECT_FALSE(copy.active());
+  heard.clear();
+  PointerRouter::Watch second;
+  watch.Start([&](const PointerRouter::Signal&) {
+    heard.push_back("first");
+    second.Stop();
+  });
+  second.Start([&](const PointerRouter::Signal&) { heard.push_back("second"); });
+  pointer.Tap({0, -2});
+  EXPECT_FALSE(heard.empty());
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "second"), 0);
 }
 
 }  // namespace

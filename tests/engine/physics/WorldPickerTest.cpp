@@ -41,7 +41,7 @@ class Hooks final : public Component {
 class WorldPickerTest : public HeadlessWorld {
  protected:
   void SetUp() override {
-    ComponentRegistry::Instance();  // installs the world picker
+    UseEngineComponents();  // installs the world picker
     ASSERT_TRUE(WorldPicker::installed());
   }
   Hooks* Item(const std::string& name, Vec2 pos, int order, Vec2 size = {1, 1}) {

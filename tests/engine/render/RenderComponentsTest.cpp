@@ -12,7 +12,10 @@
 namespace hs {
 namespace {
 
-class RenderComponentsTest : public test::HeadlessWorld {};
+class RenderComponentsTest : public test::HeadlessWorld {
+ protected:
+  void SetUp() override { test::UseEngineComponents(); }
+};
 
 TEST_F(RenderComponentsTest, SceneFilesSetRendererFields) {
   const char* text = R"({ "name": "Piece", "children": [

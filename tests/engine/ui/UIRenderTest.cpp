@@ -65,6 +65,7 @@ TEST_F(UIRenderTest, MasksClipWhatTheyHold) {
 }
 
 TEST_F(UIRenderTest, UiObjectsLoadFromSceneFiles) {
+  test::UseEngineComponents();
   const char* text = R"({ "name": "Menu", "components": [
       { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } ],
     "children": [

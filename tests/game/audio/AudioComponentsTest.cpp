@@ -21,6 +21,7 @@ class AudioComponentsTest : public test::HeadlessWorld {
  protected:
   void SetUp() override {
     Resources::SetRoot(HS_SOURCE_DIR "/content");
+    test::UseEngineComponents();
     ComponentRegistry::Instance().Use(&RegisterGameUiComponents);
     ComponentRegistry::Instance().Use(&RegisterGameAudioComponents);
     MusicManager::ResetForTests();

@@ -16,7 +16,10 @@ namespace {
 
 class CoreComponentsTest : public test::HeadlessWorld {
  protected:
-  void SetUp() override { ComponentRegistry::Instance().Use(&RegisterCoreComponents); }
+  void SetUp() override {
+    test::UseEngineComponents();
+    ComponentRegistry::Instance().Use(&RegisterCoreComponents);
+  }
   const ComponentRegistry& registry() { return ComponentRegistry::Instance(); }
 };
 

@@ -335,6 +335,7 @@ namespace {
 
 TEST(DataManagerSceneTest, TheSceneSetsTheTunablesAndTheSheet) {
   test::World world;
+  test::UseEngineComponents();
   ComponentRegistry::Instance().Use(&RegisterContentComponents);
   SceneLoader::Errors errors;
   auto t = SceneLoader::BuildText(

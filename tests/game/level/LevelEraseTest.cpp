@@ -1,4 +1,4 @@
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/LevelErase.h"
 #include "tests/game/level/LevelTestKit.h"

@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/boot/EngineComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
@@ -72,7 +72,7 @@ int AnalyticsRecorder::Count(const std::string& name) const {
 
 LevelWorld::LevelWorld() {
   ComponentRegistry& r = ComponentRegistry::Instance();
-  r.Use(&RegisterAnimComponents);
+  r.Use(&RegisterEngineComponents);
   r.Use(&RegisterCoreComponents);
   r.Use(&RegisterLevelComponents);
   DataManager::ClearOnDataLoaded();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"

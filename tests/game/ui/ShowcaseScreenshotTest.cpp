@@ -51,6 +51,7 @@ TEST_F(ShowcaseScreenshotTest, TheShowcaseCanvasDrawsWhatItHolds) {
   if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
   UIManager::ResetStatics();
   Resources::SetRoot(std::string(HS_SOURCE_DIR) + "/content");
+  test::UseEngineComponents();
   ComponentRegistry::Instance().Use(&RegisterGameUiComponents);
   std::string error;
   auto backend = SdlRenderBackend::Offscreen(1080, 1920, &error);

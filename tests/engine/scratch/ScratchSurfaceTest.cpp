@@ -1,4 +1,4 @@
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 
 #include <cstdlib>
 
@@ -99,6 +99,40 @@ TEST_F(ScratchSurfaceTest, InputOffOrAPressTakenByTheUiScratchesNothing) {
   EXPECT_FLOAT_EQ(s->EraseProgress(), 0.f);
 }
 
+// The brush follows the pointer wherever routing sends the press: over a
+// world object that takes it, by finger, and only a frame's end position
+// counts (a press and release within one frame leave no mark).
+TEST_F(ScratchSurfaceTest, WorldPressesAndFingersScratchATapWithinAFrameDoesNot) {
+  ScratchSurface* s = Cover({0, 0});
+  GameObject* prop = Create("Prop");  // a world object that takes every press
+  Component* propPart = prop->transform();
+  PointerRouter::ScopedPicker world(
+      PointerRouter::kWorldPriority, [&](const PointerEvent&) { return propPart; }, "world");
+  pointer.Drag({-1.5f, 0.5f}, {1.5f, 0.5f});
+  float afterMouse = s->EraseProgress();
+  EXPECT_GT(afterMouse, 0.2f);
+
+  PointerInput finger(*this);
+  finger.UseTouch(7).Drag({-1.5f, -0.5f}, {1.5f, -0.5f});
+  float afterFinger = s->EraseProgress();
+  EXPECT_GT(afterFinger, afterMouse + 0.2f);
+
+  // A second finger while the first rubs does not draw.
+  PointerInput first(*this), second(*this);
+  first.UseTouch(1).Press({-0.8f, 0.9f});
+  float held = s->EraseProgress();
+  second.UseTouch(2).Drag({0.8f, -0.9f}, {0.8f, 0.9f});
+  first.Release();
+  EXPECT_LT(s->EraseProgress(), held + 0.01f);
+
+  Vec2 at = PointerInput::ToPixel({0, -0.9f});
+  Input::FeedMouseButton(0, true, at);
+  Input::FeedMouseButton(0, false, at);
+  float before = s->EraseProgress();
+  Frame();
+  EXPECT_FLOAT_EQ(s->EraseProgress(), before);
+}
+
 TEST_F(ScratchSurfaceTest, ACopyStartsWithAWholeCover) {
   ScratchSurface* s = Cover({0, 0});
   s->EraseAt({0, 0});
@@ -107,6 +141,14 @@ TEST_F(ScratchSurfaceTest, ACopyStartsWithAWholeCover) {
   EXPECT_FLOAT_EQ(c->EraseProgress(), 0.f);
   EXPECT_NE(c->texture(), s->texture());
   EXPECT_GT(s->EraseProgress(), 0.f);
+  // Each rubs on its own: the copy holds a pointer watcher of its own.
+  copy->transform()->position(Vec2(0, 3));
+  pointer.Drag({-1.5f, 3}, {1.5f, 3});
+  EXPECT_GT(c->EraseProgress(), 0.2f);
+  scene().Destroy(s->gameObject());
+  Frame();
+  pointer.Drag({-1.5f, 3.5f}, {1.5f, 3.5f});
+  EXPECT_GT(c->EraseProgress(), 0.4f);
 }
 
 TEST_F(ScratchSurfaceTest, DrawsItselfUntilCleared) {

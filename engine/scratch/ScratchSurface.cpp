@@ -1,14 +1,11 @@
-#include "engine/platform/ScratchSurface.h"
+#include "engine/scratch/ScratchSurface.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Sprite.h"
@@ -195,13 +192,37 @@ bool ScratchSurface::ContainsWorldPoint(Vec2 world) const {
   return p.x >= 0 && p.y >= 0 && p.x <= w_ && p.y <= h_;
 }
 
-bool ScratchSurface::PressTakenByUi() const {
-  // A press captured by an object without a collider went to the UI.
-  auto ui = [](GameObject* g) { return g && !g->GetComponent<Collider2D>(); };
-  if (ui(PointerRouter::Captured(PointerRouter::kMousePointer))) return true;
-  if (Input::touchCount() > 0 && ui(PointerRouter::Captured(Input::GetTouch(0).fingerId)))
-    return true;
-  return false;
+void ScratchSurface::OnEnable() {
+  held_ = false;
+  watch_.Start([this](const PointerRouter::Signal& signal) { OnPointer(signal); });
+}
+
+void ScratchSurface::OnPointer(const PointerRouter::Signal& signal) {
+  using Phase = PointerRouter::Signal::Phase;
+  switch (signal.phase) {
+    case Phase::Down:
+      if (held_) return;  // another finger while the first one rubs
+      held_ = true;
+      pointerId_ = signal.pointerId;
+      pointerPixel_ = signal.pixel;
+      downFrame_ = Time::frameCount();
+      // The UI's picker and any ahead of the world's draw over the scene.
+      downTakenByUi_ = signal.takenBy != PointerRouter::kNotTaken &&
+                       signal.takenBy < PointerRouter::kWorldPriority;
+      break;
+    case Phase::Move:
+      if (held_ && signal.pointerId == pointerId_) pointerPixel_ = signal.pixel;
+      break;
+    case Phase::Up:
+      if (held_ && signal.pointerId == pointerId_) {
+        pointerPixel_ = signal.pixel;
+        held_ = false;
+      }
+      break;
+    case Phase::Cancel:
+      held_ = false;
+      break;
+  }
 }
 
 void ScratchSurface::Update() {
@@ -209,21 +230,23 @@ void ScratchSurface::Update() {
     stroking_ = false;
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    strokeBlocked_ = PressTakenByUi();
+  // Rubbing is judged once a frame, on where the pointer is by now: a press
+  // and release within one frame leave no mark.
+  if (downFrame_ == Time::frameCount()) {
+    strokeBlocked_ = downTakenByUi_;
     stroking_ = false;
   }
-  if (!Input::GetMouseButton(0)) {
+  if (!held_) {
     stroking_ = false;
     return;
   }
   if (strokeBlocked_) return;
-  Vec3 m = Input::mousePosition();
+  Vec2 m = pointerPixel_;
   Vec2 world;
   if (Camera* cam = Camera::main())
     world = cam->ScreenToWorldPoint(Vec3(m.x, m.y, 0)).xy();
   else
-    world = Camera::MainView(Screen::width(), Screen::height()).PixelToWorld(m.xy());
+    world = Camera::MainView(Screen::width(), Screen::height()).PixelToWorld(m);
   if (stroking_)
     EraseLine(lastWorld_, world);
   else
@@ -233,6 +256,8 @@ void ScratchSurface::Update() {
 }
 
 void ScratchSurface::OnDisable() {
+  watch_.Stop();
+  held_ = false;
   stroking_ = false;
   strokeBlocked_ = true;
 }

@@ -9,8 +9,10 @@
 // pixels per world unit, "brushRadius" the brush in world units.
 //
 // While its input is on, the pointer's path (mouse button 0 or the first
-// finger) erases a round brush wide trail. A press taken by the UI scratches
-// nothing. Progress is the cleared share of the cover's visible pixels.
+// finger) erases a round brush wide trail, once a frame, wherever the press is
+// routed. A press the UI takes (a picker ahead of the world's, see
+// engine/input/PointerRouter.h) scratches nothing. Progress is the cleared
+// share of the cover's visible pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transient.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Renderer.h"
 
 namespace hs {
@@ -70,6 +73,7 @@ class ScratchSurface : public Renderer {
   void Draw(RenderContext& ctx) override;
 
  protected:
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 
@@ -82,7 +86,7 @@ class ScratchSurface : public Renderer {
   float BrushPixels() const;
   void Stamp(Vec2 pixel, float radiusPx);
   void Corners(Vec2 out[4]) const;
-  bool PressTakenByUi() const;
+  void OnPointer(const PointerRouter::Signal& signal);
 
   std::string source_;
   std::shared_ptr<Sprite> sprite_;
@@ -102,6 +106,15 @@ class ScratchSurface : public Renderer {
   TransientValue<int64_t> visible_;          // pixels with alpha > 0 at the start
   TransientValue<int64_t> cleared_;          // of those, how many are erased
   Transient<std::shared_ptr<Texture2D>> texture_;
+
+  // The pointer as the router reports it: the first one pressed drives the
+  // brush until it is released, as mouse button 0 follows the first finger.
+  PointerRouter::Watch watch_;
+  TransientValue<bool> held_;
+  TransientValue<int> pointerId_;
+  Transient<Vec2> pointerPixel_;
+  TransientValue<int, -1> downFrame_;  // the frame its press began
+  TransientValue<bool> downTakenByUi_;
 
   TransientValue<bool> stroking_;
   // Only a press this surface saw begin scratches it (not one that began on

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hs {
+
+class ComponentRegistry;
+
+// The components of engine/audio that scene and piece files name. The engine's
+// composition root (engine/boot/EngineComponents.h) calls it with the others.
+void RegisterAudioComponents(ComponentRegistry& r);
+
+}  // namespace hs
