@@ -184,6 +184,8 @@ void AutoPlayer::InstallCommands() {
       EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
     } else if (command == "continue") {
       EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else if (command == "close ad") {
+      if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable()) ad->Close();
     } else if (command == "back") {
       Scene* sc = Scene::Active();
       if (UICore* top = sc ? UICore::Top(*sc) : nullptr) top->OnBack();
@@ -571,7 +573,10 @@ Routine AutoPlayer::Glide(Vec2 from, Vec2 to, float unitsPerFrame) {
 }
 
 void AutoPlayer::Update() {
-  if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable()) ad->Close();
+  // A full-screen ad is closed as soon as it can be, through input like every
+  // other step of the bot, so that a replay without the bot closes it too.
+  if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable())
+    Input::FeedCommand("close ad");
 }
 
 Routine AutoPlayer::Hold(float seconds) {

@@ -98,11 +98,9 @@ TEST_F(ReplayCliTest, ASessionWithItsOwnSeedReplaysWithIt) {
   ReplayTwice(rec, StateLine("record"), data, 900);
 }
 
-// Off for now: since the screen flow landed, a session recorded on top of a
-// saved game replays to a different state (the replay misses a level's pass);
-// something reads the data folder before the replay has written the recorded
-// files into it.
-TEST_F(ReplayCliTest, DISABLED_ASessionFromASavedGameCarriesItsSaveAndSeed) {
+// A saved game opens with an app-open ad: the bot closes it through input, so
+// the replay (which has no bot) closes it in the same frame.
+TEST_F(ReplayCliTest, ASessionFromASavedGameCarriesItsSaveAndSeed) {
   // First some progress (cut off mid-game), then a session recorded on top of
   // that save with another seed: the recording carries the save, so a replay
   // on an empty folder starts where the player was.
