@@ -18,12 +18,14 @@ class Scene;
 // text, screen sizes, focus and minimise, and the clock when it was not the
 // headless 1/60 s step.
 //
-// The file is text, one record a line: "headscratch-replay 1", the header
+// The file is text, one record a line: "headscratch-replay 2", the header
 // lines, "begin", then "<kind> <frame> ..." lines in frame order and
 // "end <frame>" (missing after a crash: the replay stops at the last frame
-// it has).
+// it has, and a last line the crash cut short is left out). Version 1 files
+// (no options, no time zone) still load.
 struct SessionRecording {
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
+  static constexpr int kOldestVersion = 1;
   static constexpr double kStep = 1.0 / 60.0;
 
   uint32_t seed = 0;
@@ -31,6 +33,13 @@ struct SessionRecording {
   std::string scene = "Game";
   double wallClock = 0;  // the wall clock at frame 1, seconds since 1970
   int reachability = 0;  // NetworkReachability at the start, held for the run
+  // The local time zone's offset from UTC at the start (seconds east), which
+  // decides the player's calendar day; unknown in version 1 files.
+  bool hasUtcOffset = false;
+  int utcOffset = 0;
+  // The command-line options that change how the game behaves (developer
+  // mode, ad faults, remote config...), as they were typed.
+  std::vector<std::string> options;
   // The data folder's files at the start (plain names only).
   std::map<std::string, std::string> files;
 
