@@ -340,6 +340,8 @@ Routine AutoPlayer::Continue() {
     Input::FeedCommand("back");
     co_await Hold(0.5f);
   }
+  // The card over the level's punchline, for reviewing that both read.
+  if (onMoment) onMoment(results_.back().name, "victory");
   Vec2 pixel = popup->btnNext->GetComponent<RectTransform>()->worldRect().center();
   Input::FeedMouseButton(0, true, pixel);
   co_await NextFrame();

@@ -29,11 +29,7 @@ void UIPopupVictory::Start() {
       SoundManager::Play("Button");
       HandleShowAdsAddBrainPoint();
     });
-  if (btnEndCard)
-    btnEndCard->onClick.AddListener([this] {
-      SoundManager::Play("Button");
-      Hide();
-    });
+  if (btnEndCard) btnEndCard->onClick.AddListener([this] { CloseEndCard(); });
   if (card) {
     cardHome_ = card->anchoredPosition();
     haveHome_ = true;
@@ -132,9 +128,19 @@ void UIPopupVictory::Next() {
 
 void UIPopupVictory::OnBack() {
   if (endCard && endCard->activeSelf())
-    Hide();
+    CloseEndCard();
   else
     Next();
+}
+
+void UIPopupVictory::CloseEndCard() {
+  UIAnimStatus s = state();
+  if (s == UIAnimStatus::IsHide || s == UIAnimStatus::IsAnimationHide) return;
+  SoundManager::Play("Button");
+  Hide();
+  // Every level is played: the level list, where any of them can be played
+  // again, rather than a finished level with nothing left to do on it.
+  EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
 }
 
 void UIPopupVictory::ShowEndCard() {

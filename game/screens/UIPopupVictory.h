@@ -7,8 +7,8 @@
 // slides up from below the screen in `cardSlideTime` to where it is laid out
 // (low on the screen, clear of the level's answer). After the last stage
 // there is no next level: continue turns the card into the end card ("more
-// levels soon") instead of replaying the level; the end card's button closes
-// the popup over the finished level.
+// levels soon") instead of replaying the level; the end card's button (and
+// back) closes the popup and opens the level list.
 //
 // Scene fields: btnNext, btnAddBraindAds (Button); txtVictory (Text);
 // txtAdReward (Text, optional: shows the points an ad gives); card
@@ -54,8 +54,10 @@ class UIPopupVictory : public UICore {
   void Hide() override;
   void Next();
   // Back on the victory popup goes on, as continue does; on the end card it
-  // closes it.
+  // does what the end card's button does.
   void OnBack() override;
+  // Closes the end card onto the level list.
+  void CloseEndCard();
   void HandleShowAdsAddBrainPoint();
   void AddBrainPoint();
   void Refresh();

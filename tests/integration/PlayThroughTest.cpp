@@ -19,6 +19,7 @@
 #include "game/level/Level.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
+#include "game/screens/UIListLevelMap.h"
 #include "game/screens/UIPopupVictory.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/PointerInput.h"
@@ -166,14 +167,22 @@ TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
   ASSERT_TRUE(endText);
   EXPECT_EQ(endText->text(), Localization::Localize("EndCard"));
 
-  // Its button closes the popup over the finished level, still without a replay.
+  // Its button (tapped twice, as an impatient player does) goes to the level
+  // list, still without a replay: every level can be picked again there.
+  tap(victory->btnEndCard.get());
   tap(victory->btnEndCard.get());
   Frames(60);
   EXPECT_FALSE(victory->IsUp());
+  UIListLevelMap* map = UIListLevelMap::instance();
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->IsUp()) << "the end card leads to the level list";
   for (Level* l : scene().FindObjectsOfType<Level>())
     if (!l->IsDestroyed()) {
       EXPECT_EQ(l->gameObject()->name(), lastName);
     }
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  ASSERT_TRUE(core);
+  EXPECT_EQ(core->popupShow, 1) << "one popup up (the list), counted once";
 }
 
 TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {
