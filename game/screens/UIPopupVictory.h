@@ -4,8 +4,10 @@
 // in brain point mode an ad earns brain points (every successful ad credits).
 //
 // The level's punchline plays first: the card waits `cardDelay` seconds, then
-// slides up from below the screen in `cardSlideTime` to where it is laid out
-// (low on the screen, clear of the level's answer). After the last stage
+// slides in from below the screen in `cardSlideTime` to where it is laid out,
+// low on the screen; when the punchline (the answer art, the tick, where the
+// last touch ended) lies there, the card comes down from the top instead, the
+// same distance from the top edge, so the punchline stays readable. After the last stage
 // there is no next level: continue turns the card into the end card ("more
 // levels soon") instead of replaying the level; the end card's button (and
 // back) closes the popup and opens the level list.
@@ -19,6 +21,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Rect.h"
 #include "game/ui/UICore.h"
 
 namespace hs {
@@ -65,6 +68,14 @@ class UIPopupVictory : public UICore {
   bool wonLast() const { return wonLast_; }
   // The card is in its place (not waiting or sliding).
   bool cardSettled() const { return slide_ < 0; }
+  // The card is laid out at the top, clear of a punchline low on the screen.
+  bool cardOnTop() const { return onTop_; }
+
+  // The screen rectangle (pixels) of what the level shows at its win: the
+  // answer art, the tick and where the last touch ended; zero size when none.
+  static Rect PunchlineRect(const Level& level);
+  // Whether the card covers less of `punchline` at `top` than at `bottom`.
+  static bool CardGoesOnTop(const Rect& bottom, const Rect& top, const Rect& punchline);
 
  protected:
   void Start() override;
@@ -72,6 +83,8 @@ class UIPopupVictory : public UICore {
   void OnDestroy() override;
 
  private:
+  void Present(int stageIndex, const Rect& punchline);
+  void ChooseCardPlace(const Rect& punchline);
   void PlaceCard(float offset);
   void ShowEndCard();
   int languageListener_ = 0;
@@ -80,6 +93,8 @@ class UIPopupVictory : public UICore {
   float slide_ = -1;  // seconds since the show while the card comes in; < 0 at rest
   Vec2 cardHome_;
   bool haveHome_ = false;
+  bool onTop_ = false;
+  float topShift_ = 0;  // canvas units from the home place up to the top one
 };
 
 }  // namespace hs
