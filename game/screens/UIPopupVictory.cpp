@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -73,13 +71,6 @@ Rect UIPopupVictory::PunchlineRect(const Level& level) {
     if (art && art->enabled() && art->gameObject()->activeInHierarchy()) addWorld(art.get());
   // The tick marks the answer (it shows for a second at the win).
   if (level.tick) addWorld(level.tick->GetComponent<SpriteRenderer>());
-  // Where the winning tap, drag or line ended.
-  const Vec3 m = Input::mousePosition();
-  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-  if (m.x >= 0 && m.y >= 0 && m.x < w && m.y < h) {
-    const float r = 0.04f * h;
-    add({m.x - r, m.y - r}, {m.x + r, m.y + r});
-  }
   return any ? Rect::MinMax(lo.x, lo.y, hi.x, hi.y) : Rect{};
 }
 

@@ -5,12 +5,11 @@
 //
 // The level's punchline plays first: the card waits `cardDelay` seconds, then
 // slides in from below the screen in `cardSlideTime` to where it is laid out,
-// low on the screen; when the punchline (the answer art, the tick, where the
-// last touch ended) lies there, the card comes down from the top instead, the
-// same distance from the top edge, so the punchline stays readable. After the last stage
-// there is no next level: continue turns the card into the end card ("more
-// levels soon") instead of replaying the level; the end card's button (and
-// back) closes the popup and opens the level list.
+// low on the screen; when the punchline (the answer art, the tick) lies there, the card comes down
+// from the top instead, the same distance from the top edge, so the punchline stays readable. After
+// the last stage there is no next level: continue turns the card into the end card ("more levels
+// soon") instead of replaying the level; the end card's button (and back) closes the popup and
+// opens the level list.
 //
 // Scene fields: btnNext, btnAddBraindAds (Button); txtVictory (Text);
 // txtAdReward (Text, optional: shows the points an ad gives); card
@@ -72,7 +71,7 @@ class UIPopupVictory : public UICore {
   bool cardOnTop() const { return onTop_; }
 
   // The screen rectangle (pixels) of what the level shows at its win: the
-  // answer art, the tick and where the last touch ended; zero size when none.
+  // answer art and the tick; zero size when it has neither.
   static Rect PunchlineRect(const Level& level);
   // Whether the card covers less of `punchline` at `top` than at `bottom`.
   static bool CardGoesOnTop(const Rect& bottom, const Rect& top, const Rect& punchline);
