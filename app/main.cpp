@@ -33,6 +33,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SessionRecording.h"
+#include "engine/platform/TrustedClock.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
@@ -364,6 +365,7 @@ int main(int argc, char** argv) {
   // meets every asynchronous result in the frame the recording did.
   std::unique_ptr<hs::SessionReplay> replay;
   std::unique_ptr<hs::SessionRecorder> recorder;
+  double recordedWallClock = -1;  // a window's recording: its calendar's start
   // A replay's own data folder, gone when the run ends.
   struct TempFolder {
     std::string path;
@@ -457,6 +459,15 @@ int main(int argc, char** argv) {
     if (!recorder->Open(o.record, header, &why)) {
       std::fprintf(stderr, "headscratch: %s\n", why.c_str());
       return 1;
+    }
+    if (!o.headless) {
+      // A window's session keeps its calendar on the frame clock its replay
+      // will run (the recorded steps), in the zone it started in, so that the
+      // replay meets the same dates and times to the millisecond.
+      recordedWallClock = header.wallClock;
+      hs::WallClock::UseFixed(static_cast<int64_t>(std::floor(header.wallClock)), header.utcOffset);
+      hs::WallClock::SetFixedMillis(std::llround(header.wallClock * 1000.0));
+      hs::TrustedClock::SetSources({}, [r = recorder.get()] { return r->clock(); });
     }
   }
   // --- end of record and replay ---
@@ -569,6 +580,8 @@ int main(int argc, char** argv) {
           std::llround((hs::DateTime::manualOrigin() + scene.manualClock()->Now()) * 1000.0));
     if (replay) replay->Feed(scene, hs::Time::frameCount());
     if (recorder) recorder->NoteFrameStart();
+    if (recorder && recordedWallClock >= 0)
+      hs::WallClock::SetFixedMillis(std::llround((recordedWallClock + recorder->clock()) * 1000.0));
   });
   if (replay) hs::AutoPlayer::InstallCommands();
   if (recorder) {

@@ -257,7 +257,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       rec.on = a != 0;
     } else if (k == "t" && f.size() == 3) {
       rec.kind = Record::Kind::Clock;
-      ok = ParseDouble(f[2], 3600, &rec.clock) && rec.clock >= 0;
+      ok = ParseDouble(f[2], kMaxClockStep, &rec.clock) && rec.clock >= 0;
     }
     if (!ok) return fail(n, "a record that cannot be read: " + line.substr(0, 80));
     if (r.records.size() >= 20000000) return fail(n, "too many records");
@@ -337,11 +337,16 @@ void SessionRecorder::Attach(Scene& scene) {
 void SessionRecorder::NoteFrameStart() {
   std::string f = std::to_string(Time::frameCount());
   double rt = Time::state().realtime;
+  double step = SessionRecording::kStep;  // the first frame's, as in a replay
   if (lastClock_ >= 0) {
-    double d = rt - lastClock_;
-    if (std::fabs(d - SessionRecording::kStep) > 1e-9) Line("t " + f + " " + Num(d));
+    double d = std::min(rt - lastClock_, SessionRecording::kMaxClockStep);
+    if (std::fabs(d - SessionRecording::kStep) > 1e-9) {
+      Line("t " + f + " " + Num(d));
+      step = d;  // the text reads back to the same number
+    }
   }
   lastClock_ = rt;
+  if (step > 0) clock_ += step;  // as ManualClock::Advance adds it
   if (Screen::width() != width_ || Screen::height() != height_) {
     width_ = Screen::width();
     height_ = Screen::height();

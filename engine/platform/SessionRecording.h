@@ -27,6 +27,9 @@ struct SessionRecording {
   static constexpr int kVersion = 2;
   static constexpr int kOldestVersion = 1;
   static constexpr double kStep = 1.0 / 60.0;
+  // The longest clock step between two frames (a machine asleep for a month
+  // and woken plays on; the record keeps no more).
+  static constexpr double kMaxClockStep = 30 * 86400.0;
 
   uint32_t seed = 0;
   int width = 540, height = 960;
@@ -78,6 +81,9 @@ class SessionRecorder {
   void Attach(Scene& scene);
   // Call after the platform pumped its events in phase 1 (screen size, clock).
   void NoteFrameStart();
+  // What the replay's manual clock reads in this frame: the recorded steps
+  // added up as the replay adds them.
+  double clock() const { return clock_; }
   void NoteFocus(bool focused);
   void NotePause(bool paused);
   // Writes "end" and closes; also done by the destructor.
@@ -91,6 +97,7 @@ class SessionRecorder {
   std::string pending_;
   int width_ = 0, height_ = 0;
   double lastClock_ = -1;
+  double clock_ = 0;
 };
 
 // Plays a recording back: the caller sets the clock for each frame from

@@ -119,6 +119,26 @@ TEST_F(ReplayCliTest, ASessionFromASavedGameCarriesItsSaveAndSeed) {
   ReplayTwice(rec, recorded, data, 900);
 }
 
+TEST_F(ReplayCliTest, AWindowSessionReplaysToItsSaveToTheMillisecond) {
+  // A window runs on the real clock: its calendar follows the recorded frame
+  // steps, so the time stamps of its save (analytics, the trusted clock) come
+  // out the same in the replay.
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run is missing (Debian package xvfb, see scripts/setup.sh)";
+  std::string rec = dir_.File("window.hsr"), data = dir_.File("rec");
+  ASSERT_EQ(Run("--frames 300 --record '" + rec + "' --data-dir '" + data + "'",
+                "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
+                "1024x1280x24'"),
+            0)
+      << out_;
+  std::string recorded = StateLine("record");
+  ASSERT_EQ(recorded.rfind(": frame 300,", 0), 0u) << out_;
+  std::string replayed = dir_.File("replayed");
+  ASSERT_EQ(Run("--headless --replay '" + rec + "' --data-dir '" + replayed + "'"), 0) << out_;
+  EXPECT_EQ(StateLine("replay"), recorded) << out_;
+  ExpectSameFolder(data, replayed);
+}
+
 TEST_F(ReplayCliTest, ASessionCarriesTheOptionsThatChangeTheGame) {
   // Ads that fail to load change the whole session: the replay fails them too.
   std::string rec = dir_.File("faulty.hsr"), data = dir_.File("rec");
