@@ -392,6 +392,16 @@ int main(int argc, char** argv) {
       return 2;
     }
     for (size_t k = 0; k < rec.options.size(); ++k) {
+      // A recording comes from someone else's machine: it may point the game
+      // at a web address, never at a file of this one.
+      if (rec.options[k] == "--remote-config" && k + 1 < rec.options.size() &&
+          rec.options[k + 1].rfind("http://", 0) != 0 &&
+          rec.options[k + 1].rfind("https://", 0) != 0) {
+        std::fprintf(stderr,
+                     "headscratch: %s: the recording's --remote-config is not a web address\n",
+                     o.replay.c_str());
+        return 2;
+      }
       int r = BehaviourOption(rec.options, k, &o.behaviour);
       if (r < 0)
         std::fprintf(stderr, "headscratch: %s: the recording holds an unknown option %s\n",

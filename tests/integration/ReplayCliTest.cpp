@@ -211,6 +211,10 @@ TEST_F(ReplayCliTest, ABadRecordingIsRefusedWithItsReason) {
       {"a huge clock step", "headscratch-replay 1\nbegin\nt 5 1e300\n", "cannot be read"},
       {"an option that is not one", "headscratch-replay 2\noption LS1kYXRhLWRpcg==\nbegin\n",
        "unknown option --data-dir"},
+      {"a local file for the remote config",
+       "headscratch-replay 2\noption LS1yZW1vdGUtY29uZmln\noption "
+       "ZmlsZTovZXRjL3Bhc3N3ZA==\nbegin\n",
+       "not a web address"},
       {"a time zone off the globe", "headscratch-replay 2\nutcoffset 999999\nbegin\n",
        "unknown header"},
   };
