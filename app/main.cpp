@@ -447,39 +447,6 @@ int main(int argc, char** argv) {
   }
   if (!o.seedGiven) o.seed = o.headless ? hs::Random::seed() : hs::Random::FreshSeed();
   hs::Random::Seed(o.seed);
-  if (!o.record.empty()) {
-    hs::SessionRecording header;
-    header.seed = o.seed;
-    header.width = o.width;
-    header.height = o.height;
-    header.scene = o.scene;
-    header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
-    // The connection as it is at the start holds for the whole run, and for
-    // its replay.
-    hs::NetworkReachability reach = hs::Reachability::Current();
-    hs::Reachability::Force(reach);
-    header.reachability = static_cast<int>(reach);
-    header.hasUtcOffset = true;
-    header.utcOffset =
-        hs::WallClock::UtcOffsetAt(static_cast<int64_t>(std::floor(header.wallClock)));
-    header.options = o.behaviour;
-    std::string why;
-    if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
-    recorder = std::make_unique<hs::SessionRecorder>();
-    if (!recorder->Open(o.record, header, &why)) {
-      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
-      return 1;
-    }
-    if (!o.headless) {
-      // A window's session keeps its calendar on the frame clock its replay
-      // will run (the recorded steps), in the zone it started in, so that the
-      // replay meets the same dates and times to the millisecond.
-      recordedWallClock = header.wallClock;
-      hs::WallClock::UseFixed(static_cast<int64_t>(std::floor(header.wallClock)), header.utcOffset);
-      hs::WallClock::SetFixedMillis(std::llround(header.wallClock * 1000.0));
-      hs::TrustedClock::SetSources({}, [r = recorder.get()] { return r->clock(); });
-    }
-  }
   // --- end of record and replay ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
@@ -514,6 +481,44 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+
+  // --- record and replay ---
+  // The recording starts once the run is sure to go on and owns its folder,
+  // so the files it carries are not being written by another copy.
+  if (!o.record.empty()) {
+    hs::SessionRecording header;
+    header.seed = o.seed;
+    header.width = o.width;
+    header.height = o.height;
+    header.scene = o.scene;
+    header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
+    // The connection as it is at the start holds for the whole run, and for
+    // its replay.
+    hs::NetworkReachability reach = hs::Reachability::Current();
+    hs::Reachability::Force(reach);
+    header.reachability = static_cast<int>(reach);
+    header.hasUtcOffset = true;
+    header.utcOffset =
+        hs::WallClock::UtcOffsetAt(static_cast<int64_t>(std::floor(header.wallClock)));
+    header.options = o.behaviour;
+    std::string why;
+    if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
+    recorder = std::make_unique<hs::SessionRecorder>();
+    if (!recorder->Open(o.record, header, &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 1;
+    }
+    if (!o.headless) {
+      // A window's session keeps its calendar on the frame clock its replay
+      // will run (the recorded steps), in the zone it started in, so that the
+      // replay meets the same dates and times to the millisecond.
+      recordedWallClock = header.wallClock;
+      hs::WallClock::UseFixed(static_cast<int64_t>(std::floor(header.wallClock)), header.utcOffset);
+      hs::WallClock::SetFixedMillis(std::llround(header.wallClock * 1000.0));
+      hs::TrustedClock::SetSources({}, [r = recorder.get()] { return r->clock(); });
+    }
+  }
+  // --- end of record and replay ---
 
   std::string fontProblem;
   if (!hs::TextRasterizer::FontsAvailable(&fontProblem)) {

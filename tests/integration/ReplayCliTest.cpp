@@ -193,6 +193,18 @@ TEST_F(ReplayCliTest, ARecordingCutShortByACrashReplaysUpToTheCut) {
   EXPECT_TRUE(fs::is_empty(home)) << "a replay wrote into the player's folder";
 }
 
+TEST_F(ReplayCliTest, NoRecordingStartsOverAFolderAnotherCopyOwns) {
+  // Its files may be half written by the owner: the second copy stops before
+  // it reads them, and leaves no recording behind.
+  std::string data = dir_.File("busy"), rec = dir_.File("busy.hsr"), why;
+  fs::create_directories(data);
+  auto lock = FolderLock::Acquire(data, &why);
+  ASSERT_TRUE(lock) << why;
+  EXPECT_EQ(Run("--headless --frames 5 --record '" + rec + "' --data-dir '" + data + "'"), 1)
+      << out_;
+  EXPECT_FALSE(fs::exists(rec));
+}
+
 TEST_F(ReplayCliTest, ABadRecordingIsRefusedWithItsReason) {
   struct Case {
     const char* name;
