@@ -41,9 +41,17 @@ void UIPopupVictory::Start() {
 
 void UIPopupVictory::PlaceCard(float offset) {
   // At the bottom it comes in from below the screen, at the top from above.
-  if (card && haveHome_)
-    card->anchoredPosition(onTop_ ? cardHome_ + Vec2(0, topShift_ + offset)
-                                  : cardHome_ - Vec2(0, offset));
+  if (!card || !haveHome_) return;
+  if (!onTop_) {
+    card->anchoredPosition(cardHome_ - Vec2(0, offset));
+    return;
+  }
+  // The top place follows the screen's height (a resized window) with the
+  // card held at the bottom.
+  const RectTransform* parent = card->parentRect();
+  placedHeight_ = parent ? parent->rect().height : 0;
+  const float shift = topShift_ + (parent ? placedHeight_ - topShiftHeight_ : 0);
+  card->anchoredPosition(cardHome_ + Vec2(0, shift + offset));
 }
 
 Rect UIPopupVictory::PunchlineRect(const Level& level) {
@@ -97,10 +105,16 @@ void UIPopupVictory::ChooseCardPlace(const Rect& punchline) {
   if (top.y <= home.y || !CardGoesOnTop(home, top, punchline)) return;
   onTop_ = true;
   topShift_ = (top.y - home.y) * units / screen.height;
+  topShiftHeight_ = units;
 }
 
 void UIPopupVictory::Update() {
-  if (slide_ < 0) return;
+  if (slide_ < 0) {
+    // At rest at the top: a resized screen moves the top edge.
+    const RectTransform* parent = onTop_ && card ? card->parentRect() : nullptr;
+    if (parent && parent->rect().height != placedHeight_) PlaceCard(0);
+    return;
+  }
   slide_ += Time::unscaledDeltaTime();
   // Far enough down that a card anywhere on the screen starts out of sight.
   const RectTransform* screen = card && card->transform()->parent()

@@ -93,7 +93,9 @@ class UIPopupVictory : public UICore {
   Vec2 cardHome_;
   bool haveHome_ = false;
   bool onTop_ = false;
-  float topShift_ = 0;  // canvas units from the home place up to the top one
+  float topShift_ = 0;        // canvas units from the home place up to the top one
+  float topShiftHeight_ = 0;  // the screen's height (canvas units) topShift_ was for
+  float placedHeight_ = 0;    // and the one the card was last placed for
 };
 
 }  // namespace hs

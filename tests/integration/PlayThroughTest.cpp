@@ -224,6 +224,14 @@ TEST_F(PlayThroughTest, TheWinCardLeavesAPunchlineLowOnTheScreenInView) {
       EXPECT_FALSE(card.Overlaps(Rect::MinMax(a.x, a.y, b.x, b.y)))
           << art->gameObject()->name() << " is under the card";
     }
+    if (!c.top) continue;
+    // A window made taller keeps the card as far from the top edge.
+    Screen::SetSize(c.w, c.h + c.h / 5);
+    Frames(3);
+    const Rect taller = victory->GetComponent<RectTransform>()->worldRect();
+    const Rect moved = victory->card->worldRect();
+    EXPECT_NEAR(taller.yMax() - moved.yMax(), screen.yMax() - card.yMax(), 1.0f);
+    EXPECT_EQ(Rect::Intersect(taller, moved), moved) << "all on the taller screen";
   }
   Screen::Reset();
 }
