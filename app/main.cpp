@@ -46,6 +46,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/Thumbnails.h"
+#include "game/core/MainThreadDispatcher.h"
 #include "game/data/ThumbnailManager.h"
 // Services: remote config, analytics, reminders and the level funnel report.
 #include "engine/services/ServiceSettings.h"
@@ -587,6 +588,7 @@ int main(int argc, char** argv) {
     if (replay || recorder) {
       hs::AssetWorker::WaitIdle();
       hs::HouseAdCore::Get().notifier().WaitIdle();
+      hs::MainThreadDispatcher::SealFrame();
     }
     // Headless, the calendar follows the frame clock (the services' wall
     // clock included), so a run and its replay meet the same dates.
