@@ -34,6 +34,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SessionRecording.h"
+#include "engine/platform/TrustedClock.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderBackend.h"
@@ -46,6 +47,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/Thumbnails.h"
+#include "game/core/MainThreadDispatcher.h"
 #include "game/data/ThumbnailManager.h"
 // Services: remote config, analytics, reminders and the level funnel report.
 #include "engine/services/ServiceSettings.h"
@@ -115,6 +117,8 @@ struct Options {
   uint32_t seed = 0;
   bool dataDirGiven = false;
   bool sizeGiven = false;
+  // The options that change behaviour, as typed (BehaviourOption).
+  std::vector<std::string> behaviour;
 };
 
 // Past any run anyone means (about 16 years at 60 frames a second).
@@ -140,6 +144,79 @@ bool ParseSize(std::string_view s, int& w, int& h) {
   w = static_cast<int>(a);
   h = static_cast<int>(b);
   return true;
+}
+
+// The options that change how the game behaves, which a recording carries
+// and its replay applies: -1 when args[i] is none of them, else 0 (applied,
+// `i` on its last word, the words added to `taken`) or 2 (a bad value, said).
+int BehaviourOption(const std::vector<std::string>& args, size_t& i,
+                    std::vector<std::string>* taken) {
+  const std::string& a = args[i];
+  static const char* const kWithValue[] = {"--ads-fill", "--ads-load-ms", "--ads-fault",
+                                           "--ads-network", "--remote-config"};
+  static const char* const kFlags[] = {"--offline", "--dev", "--remote-config-fault"};
+  bool withValue = false, known = false;
+  for (const char* k : kWithValue) withValue = withValue || a == k;
+  for (const char* k : kFlags) known = known || a == k;
+  if (!withValue && !known) return -1;
+  std::string v;
+  if (withValue) {
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "headscratch: %s needs a value\n", a.c_str());
+      return 2;
+    }
+    v = args[++i];
+  }
+  if (a == "--offline") {
+    hs::Reachability::Force(hs::NetworkReachability::NotReachable);
+  } else if (a == "--dev") {
+    // Developer mode: ads go to the placeholder adapter.
+    hs::Application::platform(hs::RuntimePlatform::Editor);
+  } else if (a == "--ads-fill") {
+    char* end = nullptr;
+    double rate = std::strtod(v.c_str(), &end);
+    if (v.empty() || !end || *end || !(rate >= 0 && rate <= 1)) {
+      std::fprintf(stderr, "headscratch: --ads-fill needs a number from 0 to 1, not %s\n",
+                   v.c_str());
+      return 2;
+    }
+    hs::HouseAdConfig::OverrideFillRate(rate);
+  } else if (a == "--ads-load-ms") {
+    long long ms = 0;
+    if (!ParseWhole(v, 0, 600000, &ms)) {
+      std::fprintf(stderr, "headscratch: --ads-load-ms needs milliseconds (0..600000), not %s\n",
+                   v.c_str());
+      return 2;
+    }
+    hs::HouseAdConfig::OverrideLoadMs(static_cast<int>(ms));
+  } else if (a == "--ads-fault") {
+    hs::AdFault fault;
+    if (!hs::HouseAdConfig::ParseFault(v, &fault)) {
+      std::fprintf(stderr, "headscratch: --ads-fault takes load, display or none, not %s\n",
+                   v.c_str());
+      return 2;
+    }
+    hs::HouseAdConfig::OverrideFault(fault);
+  } else if (a == "--ads-network") {
+    if (v == "mediation")
+      hs::AdsManager::networkOverride = hs::AdNetworkKind::MEDIATION;
+    else if (v == "alt")
+      hs::AdsManager::networkOverride = hs::AdNetworkKind::ALT_NETWORK;
+    else if (v == "direct")
+      hs::AdsManager::networkOverride = hs::AdNetworkKind::DIRECT_NETWORK;
+    else {
+      std::fprintf(stderr, "headscratch: --ads-network takes mediation, alt or direct, not %s\n",
+                   v.c_str());
+      return 2;
+    }
+  } else if (a == "--remote-config") {
+    hs::ServiceSettings::OverrideRemoteConfigUrl(v);
+  } else if (a == "--remote-config-fault") {
+    hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
+  }
+  taken->push_back(a);
+  if (withValue) taken->push_back(v);
+  return 0;
 }
 
 bool IsFolder(const std::string& path) {
@@ -169,16 +246,19 @@ bool LoadScene(const Options& o, hs::Scene& scene) {
 int main(int argc, char** argv) {
   hs::app::PreparePlatform();
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     auto next = [&]() -> const char* {
-      if (i + 1 >= argc) {
+      if (i + 1 >= args.size()) {
         std::fprintf(stderr, "headscratch: %s needs a value\n", a.c_str());
         std::exit(2);
       }
-      return argv[++i];
+      return args[++i].c_str();
     };
-    if (a == "--headless") {
+    if (int r = BehaviourOption(args, i, &o.behaviour); r >= 0) {
+      if (r != 0) return r;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--render") {
       o.render = true;
@@ -229,63 +309,13 @@ int main(int argc, char** argv) {
       o.dataDirGiven = true;
     } else if (a == "--read-only") {
       o.readOnly = true;
-    } else if (a == "--offline") {
-      hs::Reachability::Force(hs::NetworkReachability::NotReachable);
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--shots") {
       o.shots = next();
-      // --- ads and developer mode ---
-    } else if (a == "--dev") {
-      hs::Application::platform(hs::RuntimePlatform::Editor);
-    } else if (a == "--ads-fill") {
-      const char* v = next();
-      char* end = nullptr;
-      double rate = std::strtod(v, &end);
-      if (!end || *end || !(rate >= 0 && rate <= 1)) {
-        std::fprintf(stderr, "headscratch: --ads-fill needs a number from 0 to 1, not %s\n", v);
-        return 2;
-      }
-      hs::HouseAdConfig::OverrideFillRate(rate);
-    } else if (a == "--ads-load-ms") {
-      const char* v = next();
-      char* end = nullptr;
-      long ms = std::strtol(v, &end, 10);
-      if (!end || *end || ms < 0 || ms > 600000) {
-        std::fprintf(stderr, "headscratch: --ads-load-ms needs milliseconds (0..600000), not %s\n",
-                     v);
-        return 2;
-      }
-      hs::HouseAdConfig::OverrideLoadMs(static_cast<int>(ms));
-    } else if (a == "--ads-fault") {
-      const char* v = next();
-      hs::AdFault fault;
-      if (!hs::HouseAdConfig::ParseFault(v, &fault)) {
-        std::fprintf(stderr, "headscratch: --ads-fault takes load, display or none, not %s\n", v);
-        return 2;
-      }
-      hs::HouseAdConfig::OverrideFault(fault);
-    } else if (a == "--ads-network") {
-      std::string v = next();
-      if (v == "mediation")
-        hs::AdsManager::networkOverride = hs::AdNetworkKind::MEDIATION;
-      else if (v == "alt")
-        hs::AdsManager::networkOverride = hs::AdNetworkKind::ALT_NETWORK;
-      else if (v == "direct")
-        hs::AdsManager::networkOverride = hs::AdNetworkKind::DIRECT_NETWORK;
-      else {
-        std::fprintf(stderr, "headscratch: --ads-network takes mediation, alt or direct, not %s\n",
-                     v.c_str());
-        return 2;
-      }
-      // --- end of ads and developer mode ---
     } else if (a == "--thumbnails") {
       o.thumbnails = next();
       // --- services ---
-    } else if (a == "--remote-config") {
-      hs::ServiceSettings::OverrideRemoteConfigUrl(std::string(next()));
-    } else if (a == "--remote-config-fault") {
-      hs::ServiceSettings::OverrideDependencyStatus("unavailable_other");
     } else if (a == "--notifications") {
       o.listNotifications = true;
     } else if (a == "--report") {
@@ -337,6 +367,7 @@ int main(int argc, char** argv) {
   // meets every asynchronous result in the frame the recording did.
   std::unique_ptr<hs::SessionReplay> replay;
   std::unique_ptr<hs::SessionRecorder> recorder;
+  double recordedWallClock = -1;  // a window's recording: its calendar's start
   // A replay's own data folder, gone when the run ends.
   struct TempFolder {
     std::string path;
@@ -351,11 +382,33 @@ int main(int argc, char** argv) {
                    "headscratch: --replay goes with --headless, without --autoplay or --record\n");
       return 2;
     }
+    if (!o.behaviour.empty()) {
+      std::fprintf(stderr, "headscratch: a replay runs with the options of its recording, not %s\n",
+                   o.behaviour.front().c_str());
+      return 2;
+    }
     hs::SessionRecording rec;
     std::string why;
     if (!hs::SessionRecording::Load(o.replay, &rec, &why)) {
       std::fprintf(stderr, "headscratch: %s\n", why.c_str());
       return 2;
+    }
+    for (size_t k = 0; k < rec.options.size(); ++k) {
+      // A recording comes from someone else's machine: it may point the game
+      // at a web address, never at a file of this one.
+      if (rec.options[k] == "--remote-config" && k + 1 < rec.options.size() &&
+          rec.options[k + 1].rfind("http://", 0) != 0 &&
+          rec.options[k + 1].rfind("https://", 0) != 0) {
+        std::fprintf(stderr,
+                     "headscratch: %s: the recording's --remote-config is not a web address\n",
+                     o.replay.c_str());
+        return 2;
+      }
+      int r = BehaviourOption(rec.options, k, &o.behaviour);
+      if (r < 0)
+        std::fprintf(stderr, "headscratch: %s: the recording holds an unknown option %s\n",
+                     o.replay.c_str(), rec.options[k].c_str());
+      if (r != 0) return 2;
     }
     if (o.sizeGiven && (o.width != rec.width || o.height != rec.height))
       hs::Log::Warning("The recording's size " + std::to_string(rec.width) + "x" +
@@ -367,6 +420,10 @@ int main(int argc, char** argv) {
     o.seedGiven = true;
     if (rec.wallClock > 0) {
       hs::DateTime::SetManualOrigin(rec.wallClock);
+      // The player's calendar days fall in the time zone the session was
+      // played in, not this machine's.
+      hs::WallClock::UseFixed(static_cast<int64_t>(std::floor(rec.wallClock)),
+                              rec.hasUtcOffset ? rec.utcOffset : 0);
       hs::WallClock::SetFixedMillis(std::llround(rec.wallClock * 1000.0));
     }
     if (!o.dataDirGiven) {
@@ -392,26 +449,6 @@ int main(int argc, char** argv) {
   }
   if (!o.seedGiven) o.seed = o.headless ? hs::Random::seed() : hs::Random::FreshSeed();
   hs::Random::Seed(o.seed);
-  if (!o.record.empty()) {
-    hs::SessionRecording header;
-    header.seed = o.seed;
-    header.width = o.width;
-    header.height = o.height;
-    header.scene = o.scene;
-    header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
-    // The connection as it is at the start holds for the whole run, and for
-    // its replay.
-    hs::NetworkReachability reach = hs::Reachability::Current();
-    hs::Reachability::Force(reach);
-    header.reachability = static_cast<int>(reach);
-    std::string why;
-    if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
-    recorder = std::make_unique<hs::SessionRecorder>();
-    if (!recorder->Open(o.record, header, &why)) {
-      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
-      return 1;
-    }
-  }
   // --- end of record and replay ---
   if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   if (o.render && !o.headless) {
@@ -446,6 +483,44 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+
+  // --- record and replay ---
+  // The recording starts once the run is sure to go on and owns its folder,
+  // so the files it carries are not being written by another copy.
+  if (!o.record.empty()) {
+    hs::SessionRecording header;
+    header.seed = o.seed;
+    header.width = o.width;
+    header.height = o.height;
+    header.scene = o.scene;
+    header.wallClock = o.headless ? hs::DateTime::manualOrigin() : hs::DateTime::Now().seconds;
+    // The connection as it is at the start holds for the whole run, and for
+    // its replay.
+    hs::NetworkReachability reach = hs::Reachability::Current();
+    hs::Reachability::Force(reach);
+    header.reachability = static_cast<int>(reach);
+    header.hasUtcOffset = true;
+    header.utcOffset =
+        hs::WallClock::UtcOffsetAt(static_cast<int64_t>(std::floor(header.wallClock)));
+    header.options = o.behaviour;
+    std::string why;
+    if (!hs::ReadDataFiles(hs::DataFolder::Path(), &header.files, &why)) hs::Log::Warning(why);
+    recorder = std::make_unique<hs::SessionRecorder>();
+    if (!recorder->Open(o.record, header, &why)) {
+      std::fprintf(stderr, "headscratch: %s\n", why.c_str());
+      return 1;
+    }
+    if (!o.headless) {
+      // A window's session keeps its calendar on the frame clock its replay
+      // will run (the recorded steps), in the zone it started in, so that the
+      // replay meets the same dates and times to the millisecond.
+      recordedWallClock = header.wallClock;
+      hs::WallClock::UseFixed(static_cast<int64_t>(std::floor(header.wallClock)), header.utcOffset);
+      hs::WallClock::SetFixedMillis(std::llround(header.wallClock * 1000.0));
+      hs::TrustedClock::SetSources({}, [r = recorder.get()] { return r->clock(); });
+    }
+  }
+  // --- end of record and replay ---
 
   std::string fontProblem;
   if (!hs::TextRasterizer::FontsAvailable(&fontProblem)) {
@@ -516,6 +591,7 @@ int main(int argc, char** argv) {
     if (replay || recorder) {
       hs::AssetWorker::WaitIdle();
       hs::HouseAdCore::Get().notifier().WaitIdle();
+      hs::MainThreadDispatcher::SealFrame();
     }
     // Headless, the calendar follows the frame clock (the services' wall
     // clock included), so a run and its replay meet the same dates.
@@ -524,6 +600,8 @@ int main(int argc, char** argv) {
           std::llround((hs::DateTime::manualOrigin() + scene.manualClock()->Now()) * 1000.0));
     if (replay) replay->Feed(scene, hs::Time::frameCount());
     if (recorder) recorder->NoteFrameStart();
+    if (recorder && recordedWallClock >= 0)
+      hs::WallClock::SetFixedMillis(std::llround((recordedWallClock + recorder->clock()) * 1000.0));
   });
   if (replay) hs::AutoPlayer::InstallCommands();
   if (recorder) {

@@ -138,16 +138,23 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
   SessionRecording r;
   std::string line;
   long n = 0;
-  bool begun = false, ended = false;
+  bool begun = false, ended = false, cut = false;
   while (std::getline(in, line)) {
     ++n;
+    // A last line without its newline was cut short by a crash: the replay
+    // ends before it.
+    const bool lastCut = in.eof();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream ss(line);
     std::vector<std::string> f;
     for (std::string w; ss >> w;) f.push_back(w);
     if (n == 1) {
       if (f.size() != 2 || f[0] != kMagic) return fail(n, "not a recording");
-      if (f[1] != std::to_string(kVersion)) return fail(n, "a recording of version " + f[1]);
+      long long version = 0;
+      if (!ParseLong(f[1], kOldestVersion, kVersion, &version))
+        return fail(n, "a recording of version " + f[1].substr(0, 20) +
+                           " (this build reads versions " + std::to_string(kOldestVersion) +
+                           " to " + std::to_string(kVersion) + ")");
       continue;
     }
     if (f.empty()) continue;
@@ -168,6 +175,14 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       } else if (k == "wallclock" && f.size() == 2 && ParseDouble(f[1], 1e11, &r.wallClock)) {
       } else if (k == "reachability" && f.size() == 2 && ParseLong(f[1], 0, 2, &a)) {
         r.reachability = static_cast<int>(a);
+      } else if (k == "utcoffset" && f.size() == 2 && ParseLong(f[1], -86400, 86400, &a)) {
+        r.hasUtcOffset = true;
+        r.utcOffset = static_cast<int>(a);
+      } else if (k == "option" && f.size() == 2) {
+        std::string arg;
+        if (!Unbase64(f[1], &arg) || arg.size() > 4096 || r.options.size() >= 64)
+          return fail(n, "an option that cannot be read");
+        r.options.push_back(std::move(arg));
       } else if (k == "file" && f.size() == 3 && PlainName(f[1])) {
         std::string bytes;
         if (!Unbase64(f[2], &bytes)) return fail(n, "a file that is not base64");
@@ -180,6 +195,10 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       continue;
     }
     long long frame = 0;
+    if (lastCut && !(k == "end" && f.size() == 2)) {
+      cut = true;  // the recorder ends every line; this one is incomplete
+      break;
+    }
     if (f.size() < 2 || !ParseLong(f[1], 1, 1000000000L, &frame))
       return fail(n, "a record without its frame");
     long last = r.records.empty() ? 1 : r.records.back().frame;
@@ -238,7 +257,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       rec.on = a != 0;
     } else if (k == "t" && f.size() == 3) {
       rec.kind = Record::Kind::Clock;
-      ok = ParseDouble(f[2], 3600, &rec.clock) && rec.clock >= 0;
+      ok = ParseDouble(f[2], kMaxClockStep, &rec.clock) && rec.clock >= 0;
     }
     if (!ok) return fail(n, "a record that cannot be read: " + line.substr(0, 80));
     if (r.records.size() >= 20000000) return fail(n, "too many records");
@@ -246,6 +265,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
   }
   if (n == 0) return fail(0, "empty, not a recording");
   if (!begun) return fail(n, "no records (no begin line)");
+  if (cut) Log::Warning(path + ":" + std::to_string(n) + ": the last line is cut short, left out");
   if (!ended) r.endFrame = r.records.empty() ? 1 : r.records.back().frame;
   *out = std::move(r);
   return true;
@@ -267,6 +287,8 @@ bool SessionRecorder::Open(const std::string& path, const SessionRecording& h, s
   head += "scene " + h.scene + "\n";
   head += "wallclock " + Num(h.wallClock) + "\n";
   head += "reachability " + std::to_string(h.reachability) + "\n";
+  if (h.hasUtcOffset) head += "utcoffset " + std::to_string(h.utcOffset) + "\n";
+  for (const std::string& arg : h.options) head += "option " + Base64(arg) + "\n";
   for (const auto& [name, bytes] : h.files)
     if (PlainName(name)) head += "file " + name + " " + Base64(bytes) + "\n";
   head += "begin\n";
@@ -315,11 +337,16 @@ void SessionRecorder::Attach(Scene& scene) {
 void SessionRecorder::NoteFrameStart() {
   std::string f = std::to_string(Time::frameCount());
   double rt = Time::state().realtime;
+  double step = SessionRecording::kStep;  // the first frame's, as in a replay
   if (lastClock_ >= 0) {
-    double d = rt - lastClock_;
-    if (std::fabs(d - SessionRecording::kStep) > 1e-9) Line("t " + f + " " + Num(d));
+    double d = std::min(rt - lastClock_, SessionRecording::kMaxClockStep);
+    if (std::fabs(d - SessionRecording::kStep) > 1e-9) {
+      Line("t " + f + " " + Num(d));
+      step = d;  // the text reads back to the same number
+    }
   }
   lastClock_ = rt;
+  if (step > 0) clock_ += step;  // as ManualClock::Advance adds it
   if (Screen::width() != width_ || Screen::height() != height_) {
     width_ = Screen::width();
     height_ = Screen::height();

@@ -18,19 +18,31 @@ class Scene;
 // text, screen sizes, focus and minimise, and the clock when it was not the
 // headless 1/60 s step.
 //
-// The file is text, one record a line: "headscratch-replay 1", the header
+// The file is text, one record a line: "headscratch-replay 2", the header
 // lines, "begin", then "<kind> <frame> ..." lines in frame order and
 // "end <frame>" (missing after a crash: the replay stops at the last frame
-// it has).
+// it has, and a last line the crash cut short is left out). Version 1 files
+// (no options, no time zone) still load.
 struct SessionRecording {
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
+  static constexpr int kOldestVersion = 1;
   static constexpr double kStep = 1.0 / 60.0;
+  // The longest clock step between two frames (a machine asleep for a month
+  // and woken plays on; the record keeps no more).
+  static constexpr double kMaxClockStep = 30 * 86400.0;
 
   uint32_t seed = 0;
   int width = 540, height = 960;
   std::string scene = "Game";
   double wallClock = 0;  // the wall clock at frame 1, seconds since 1970
   int reachability = 0;  // NetworkReachability at the start, held for the run
+  // The local time zone's offset from UTC at the start (seconds east), which
+  // decides the player's calendar day; unknown in version 1 files.
+  bool hasUtcOffset = false;
+  int utcOffset = 0;
+  // The command-line options that change how the game behaves (developer
+  // mode, ad faults, remote config...), as they were typed.
+  std::vector<std::string> options;
   // The data folder's files at the start (plain names only).
   std::map<std::string, std::string> files;
 
@@ -69,6 +81,9 @@ class SessionRecorder {
   void Attach(Scene& scene);
   // Call after the platform pumped its events in phase 1 (screen size, clock).
   void NoteFrameStart();
+  // What the replay's manual clock reads in this frame: the recorded steps
+  // added up as the replay adds them.
+  double clock() const { return clock_; }
   void NoteFocus(bool focused);
   void NotePause(bool paused);
   // Writes "end" and closes; also done by the destructor.
@@ -82,6 +97,7 @@ class SessionRecorder {
   std::string pending_;
   int width_ = 0, height_ = 0;
   double lastClock_ = -1;
+  double clock_ = 0;
 };
 
 // Plays a recording back: the caller sets the clock for each frame from

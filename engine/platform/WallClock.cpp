@@ -84,6 +84,10 @@ LocalDateTime WallClock::ToLocal(int64_t unixSeconds) {
   return l;
 }
 
+int WallClock::UtcOffsetAt(int64_t unixSeconds) {
+  return static_cast<int>(ToSeconds(ToLocal(unixSeconds)) - unixSeconds);
+}
+
 int64_t WallClock::FromLocal(const LocalDateTime& local) {
   if (fixed.load(std::memory_order_acquire))
     return ToSeconds(local) - fixedOffset.load(std::memory_order_acquire);

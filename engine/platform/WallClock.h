@@ -23,6 +23,8 @@ class WallClock {
   static LocalDateTime ToLocal(int64_t unixSeconds);
   // Fields may overflow (day 32, hour 30): they carry into the next unit.
   static int64_t FromLocal(const LocalDateTime& local);
+  // The zone's offset from UTC at `unixSeconds`, in seconds east.
+  static int UtcOffsetAt(int64_t unixSeconds);
   // 00:00 local time of the day holding `unixSeconds`.
   static int64_t LocalMidnight(int64_t unixSeconds);
 

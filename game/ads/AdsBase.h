@@ -96,6 +96,11 @@ class AdsBase : public Component {
                                  float seconds);
   Routine WaitToShowRewarded(AdCallback callback, std::string placement, std::string item,
                              float seconds);
+  // The adapters' Show... with a wait: runs `wait` (one of the two above) on
+  // the adapter; without one the caller hears Fail rather than nothing.
+  using WaitToShow = Routine (AdsBase::*)(AdCallback, std::string, std::string, float);
+  static void StartWaitToShow(WaitToShow wait, AdCallback callback, const std::string& placement,
+                              const std::string& item, float seconds);
 
   // Which format's ad this adapter has on screen (a load failure of the other
   // format must not unfreeze the game under it).

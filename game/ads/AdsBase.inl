@@ -79,7 +79,8 @@ void AdsBase<T>::ToMainThread(std::function<void()> fn,
   }
   if (fallback)
     fallback->Post([fn = std::move(fn)] {
-      Log::Error(TAG + "no MainThreadDispatcher in the scene; an ad notification came the slow way");
+      Log::Error(TAG +
+                 "no MainThreadDispatcher in the scene; an ad notification came the slow way");
       fn();
     });
 }
@@ -199,10 +200,10 @@ void AdsBase<T>::RewardOnLoadFailed(const std::string& errorText, const HouseAdE
   adsdetail::Deliver(onRewardShowSuccess, AdEvent::Fail);
   if (RewardCountTry >= rewardCountMax) return;
   if (error)
-    Log::Error(TAG + "RewardOnLoadFailed " + errorText + " rewardIsReady: " +
-                   (RewardIsReady ? "True" : "False") + " " + error->ToString() +
-                   " re-trying in 3 seconds count " + std::to_string(RewardCountTry) + "/" +
-                   std::to_string(rewardCountMax),
+    Log::Error(TAG + "RewardOnLoadFailed " + errorText +
+                   " rewardIsReady: " + (RewardIsReady ? "True" : "False") + " " +
+                   error->ToString() + " re-trying in 3 seconds count " +
+                   std::to_string(RewardCountTry) + "/" + std::to_string(rewardCountMax),
                this);
   ++RewardCountTry;
   StartRoutine(RetryLoad(true));
@@ -237,6 +238,18 @@ Routine AdsBase<T>::RetryLoad(bool rewarded) {
 }
 
 template <class T>
+void AdsBase<T>::StartWaitToShow(WaitToShow wait, AdCallback callback, const std::string& placement,
+                                 const std::string& item, float seconds) {
+  T* self = instance();
+  if (!self) {
+    Log::Error(TAG + "instance NULL");
+    if (callback) callback(AdEvent::Fail);
+    return;
+  }
+  self->StartRoutine((self->*wait)(std::move(callback), placement, item, seconds));
+}
+
+template <class T>
 Routine AdsBase<T>::WaitToShowInterstitial(AdCallback callback, std::string placement,
                                            std::string item, float seconds) {
   float remaining = seconds;
@@ -251,8 +264,8 @@ Routine AdsBase<T>::WaitToShowInterstitial(AdCallback callback, std::string plac
 }
 
 template <class T>
-Routine AdsBase<T>::WaitToShowRewarded(AdCallback callback, std::string placement,
-                                       std::string item, float seconds) {
+Routine AdsBase<T>::WaitToShowRewarded(AdCallback callback, std::string placement, std::string item,
+                                       float seconds) {
   float remaining = seconds;
   for (;;) {
     if (RewardIsReady || !(remaining > 0)) {

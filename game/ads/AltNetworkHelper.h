@@ -33,6 +33,10 @@ class AltNetworkHelper : public AdsBase<AltNetworkHelper> {
   void InterOnReady() override {}
   void InitBanner() override {}
   void LoadBanner() override {}
+
+ private:
+  static void Show(WaitToShow wait, AdCallback callback, const std::string& placement,
+                   const std::string& item, float seconds);
 };
 
 extern template class AdsBase<AltNetworkHelper>;

@@ -194,62 +194,59 @@ void MediationHelper::RewardOnReady() {
 
 void MediationHelper::ShowInterstitial(AdCallback callback, const std::string& placement,
                                        const std::string& item, float wait) {
-  MediationHelper* self = instance();
-  if (!self) {
-    Log::Error(TAG + "instance NULL");
-    return;
-  }
-  self->StartRoutine(self->WaitToShowInterstitial(std::move(callback), placement, item, wait));
-}
-
-void MediationHelper::ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
-                                                const std::string& item) {
-  MediationHelper* self = instance();
-  if (!self) {
-    if (callback) callback(AdEvent::Fail);
-    Log::Error(TAG + "instance NULL");
-    return;
-  }
-  if (Network().IsInterstitialReady(InterUnitId)) {
-    Log::Info(TAG + "ShowInterstitial -> Ready", self);
-    self->InterShow(std::move(callback), placement, item);
-    Network().ShowInterstitial(InterUnitId, placement);
-  } else {
-    Log::Error(TAG + "ShowInterstitial -> Not Ready", self);
-    AdsManager::SetStatus(AdType::Interstitial, AdEvent::NotAvailable, placement, item);
-    if (callback) callback(AdEvent::NotAvailable);
-    InterCountTry = 0;
-    if ((self = instance())) self->InterLoad();
-  }
+  StartWaitToShow(&MediationHelper::WaitToShowInterstitial, std::move(callback), placement, item,
+                  wait);
 }
 
 void MediationHelper::ShowRewarded(AdCallback callback, const std::string& placement,
                                    const std::string& item, float wait) {
-  MediationHelper* self = instance();
-  if (!self) {
-    Log::Error(TAG + "instance NULL");
-    return;
-  }
-  self->StartRoutine(self->WaitToShowRewarded(std::move(callback), placement, item, wait));
+  StartWaitToShow(&MediationHelper::WaitToShowRewarded, std::move(callback), placement, item, wait);
+}
+
+void MediationHelper::ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
+                                                const std::string& item) {
+  ShowNow(AdType::Interstitial, std::move(callback), placement, item);
 }
 
 void MediationHelper::ShowRewardedDoNotWait(AdCallback callback, const std::string& placement,
                                             const std::string& item) {
+  ShowNow(AdType::VideoReward, std::move(callback), placement, item);
+}
+
+void MediationHelper::ShowNow(AdType type, AdCallback callback, const std::string& placement,
+                              const std::string& item) {
+  const bool inter = type == AdType::Interstitial;
+  const std::string what = inter ? "ShowInterstitial" : "ShowRewarded";
   MediationHelper* self = instance();
   if (!self) {
+    // The caller waits on its callback: it hears the failure.
+    if (callback) callback(AdEvent::Fail);
     Log::Error(TAG + "instance NULL");
     return;
   }
-  if (Network().IsRewardedAdReady(RewardUnitId)) {
-    Log::Info(TAG + "ShowRewarded -> Ready", self);
-    self->RewardShow(std::move(callback), placement, item);
-    Network().ShowRewardedAd(RewardUnitId, placement);
-  } else {
-    Log::Error(TAG + "ShowRewarded -> Not Ready", self);
-    AdsManager::SetStatus(AdType::VideoReward, AdEvent::NotAvailable, placement, item);
-    if (callback) callback(AdEvent::NotAvailable);
-    RewardCountTry = 0;
-    if ((self = instance())) self->RewardLoad();
+  const bool ready = inter ? Network().IsInterstitialReady(InterUnitId)
+                           : Network().IsRewardedAdReady(RewardUnitId);
+  if (ready) {
+    Log::Info(TAG + what + " -> Ready", self);
+    if (inter) {
+      self->InterShow(std::move(callback), placement, item);
+      Network().ShowInterstitial(InterUnitId, placement);
+    } else {
+      self->RewardShow(std::move(callback), placement, item);
+      Network().ShowRewardedAd(RewardUnitId, placement);
+    }
+    return;
+  }
+  Log::Error(TAG + what + " -> Not Ready", self);
+  AdsManager::SetStatus(type, AdEvent::NotAvailable, placement, item);
+  if (callback) callback(AdEvent::NotAvailable);
+  (inter ? InterCountTry : RewardCountTry) = 0;
+  // The callback may have taken the adapter down.
+  if ((self = instance())) {
+    if (inter)
+      self->InterLoad();
+    else
+      self->RewardLoad();
   }
 }
 

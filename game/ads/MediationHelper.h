@@ -36,6 +36,10 @@ class MediationHelper : public AdsBase<MediationHelper> {
   static void ResetStatics();
 
  private:
+  // Shows an interstitial or rewarded ad now when one is ready; otherwise
+  // says NotAvailable and loads one.
+  static void ShowNow(AdType type, AdCallback callback, const std::string& placement,
+                      const std::string& item);
   void OnSdkInitialized();
   Routine After(float seconds, void (MediationHelper::*step)());
   static inline bool debug_ = false;

@@ -133,6 +133,8 @@ void AutoPlayer::InstallCommands() {
       EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
     } else if (command == "continue") {
       EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+    } else if (command == "close ad") {
+      if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable()) ad->Close();
     } else if (command == "back") {
       Scene* sc = Scene::Active();
       if (UICore* top = sc ? UICore::Top(*sc) : nullptr) top->OnBack();
@@ -287,6 +289,8 @@ Routine AutoPlayer::Continue() {
     Input::FeedCommand("back");
     co_await Hold(0.5f);
   }
+  // The card over the level's punchline, for reviewing that both read.
+  if (onMoment) onMoment(results_.back().name, "victory");
   Vec2 pixel = popup->btnNext->GetComponent<RectTransform>()->worldRect().center();
   Input::FeedMouseButton(0, true, pixel);
   co_await NextFrame();
@@ -493,7 +497,10 @@ Routine AutoPlayer::Glide(Vec2 from, Vec2 to, float unitsPerFrame) {
 }
 
 void AutoPlayer::Update() {
-  if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable()) ad->Close();
+  // A full-screen ad is closed as soon as it can be, through input like every
+  // other step of the bot, so that a replay without the bot closes it too.
+  if (HouseAdPanel* ad = HouseAdPanel::Current(); ad && ad->closable())
+    Input::FeedCommand("close ad");
 }
 
 Routine AutoPlayer::Hold(float seconds) {

@@ -1,5 +1,6 @@
 #include "game/core/MainThreadDispatcher.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -47,6 +48,21 @@ bool MainThreadDispatcher::Exists() {
   return RegisteredInstance() != nullptr;
 }
 
+long& MainThreadDispatcher::Sealed() {
+  static long sealed = -1;
+  return sealed;
+}
+
+void MainThreadDispatcher::SealFrame() {
+  std::lock_guard lock(QueueLock());
+  Sealed() = static_cast<long>(ExecutionQueue().size());
+}
+
+void MainThreadDispatcher::StopSealing() {
+  std::lock_guard lock(QueueLock());
+  Sealed() = -1;
+}
+
 size_t MainThreadDispatcher::PendingCount() {
   std::lock_guard lock(QueueLock());
   return ExecutionQueue().size();
@@ -73,7 +89,12 @@ void MainThreadDispatcher::Update() {
   auto& q = ExecutionQueue();
   // Only what was queued when the drain began: an entry that queues more
   // (itself, say) runs that next frame instead of holding this one forever.
-  for (size_t n = q.size(); n > 0 && !q.empty(); --n) {
+  size_t n = q.size();
+  if (Sealed() >= 0) {
+    n = std::min(n, static_cast<size_t>(Sealed()));
+    Sealed() = 0;  // a second drain in the same frame runs nothing more
+  }
+  for (; n > 0 && !q.empty(); --n) {
     Routine r = std::move(q.front());
     q.pop_front();
     StartRoutine(std::move(r));

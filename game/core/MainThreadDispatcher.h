@@ -30,6 +30,14 @@ class MainThreadDispatcher : public Component {
   // Entries waiting (tests).
   static size_t PendingCount();
 
+  // Called at the start of every frame (recorded and replayed runs): that
+  // frame's Update runs only what was queued by then, so an entry another
+  // thread adds while the frame runs waits for the next one whatever the
+  // machine's speed.
+  static void SealFrame();
+  // Back to draining everything queued (tests).
+  static void StopSealing();
+
   MainThreadDispatcher() = default;
   MainThreadDispatcher(const MainThreadDispatcher& o)
       : Component(o), dontDestroyOnLoad(o.dontDestroyOnLoad) {}
@@ -49,6 +57,8 @@ class MainThreadDispatcher : public Component {
   // A plain pointer under the queue lock, not a Ref: other threads look it up,
   // and a Ref's target is cleared by the main thread without that lock.
   static MainThreadDispatcher*& RegisteredInstance();
+  // SealFrame's count of entries the next drain may run; -1 while not sealing.
+  static long& Sealed();
 };
 
 }  // namespace hs

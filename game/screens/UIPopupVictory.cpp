@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -29,11 +31,7 @@ void UIPopupVictory::Start() {
       SoundManager::Play("Button");
       HandleShowAdsAddBrainPoint();
     });
-  if (btnEndCard)
-    btnEndCard->onClick.AddListener([this] {
-      SoundManager::Play("Button");
-      Hide();
-    });
+  if (btnEndCard) btnEndCard->onClick.AddListener([this] { CloseEndCard(); });
   if (card) {
     cardHome_ = card->anchoredPosition();
     haveHome_ = true;
@@ -42,11 +40,81 @@ void UIPopupVictory::Start() {
 }
 
 void UIPopupVictory::PlaceCard(float offset) {
-  if (card && haveHome_) card->anchoredPosition(cardHome_ - Vec2(0, offset));
+  // At the bottom it comes in from below the screen, at the top from above.
+  if (!card || !haveHome_) return;
+  if (!onTop_) {
+    card->anchoredPosition(cardHome_ - Vec2(0, offset));
+    return;
+  }
+  // The top place follows the screen's height (a resized window) with the
+  // card held at the bottom.
+  const RectTransform* parent = card->parentRect();
+  placedHeight_ = parent ? parent->rect().height : 0;
+  const float shift = topShift_ + (parent ? placedHeight_ - topShiftHeight_ : 0);
+  card->anchoredPosition(cardHome_ + Vec2(0, shift + offset));
+}
+
+Rect UIPopupVictory::PunchlineRect(const Level& level) {
+  Camera* camera = Camera::main();
+  bool any = false;
+  Vec2 lo, hi;
+  auto add = [&](Vec2 a, Vec2 b) {
+    if (!any) {
+      lo = a;
+      hi = b;
+      any = true;
+    }
+    lo = {std::min({lo.x, a.x, b.x}), std::min({lo.y, a.y, b.y})};
+    hi = {std::max({hi.x, a.x, b.x}), std::max({hi.y, a.y, b.y})};
+  };
+  auto addWorld = [&](const SpriteRenderer* r) {
+    if (!camera || !r) return;
+    Vec2 wmin, wmax;
+    r->WorldBounds(wmin, wmax);
+    Vec3 a = camera->WorldToScreenPoint({wmin.x, wmin.y, 0});
+    Vec3 b = camera->WorldToScreenPoint({wmax.x, wmax.y, 0});
+    add({a.x, a.y}, {b.x, b.y});
+  };
+  for (const auto& art : level.showArt)
+    if (art && art->enabled() && art->gameObject()->activeInHierarchy()) addWorld(art.get());
+  // The tick marks the answer (it shows for a second at the win).
+  if (level.tick) addWorld(level.tick->GetComponent<SpriteRenderer>());
+  return any ? Rect::MinMax(lo.x, lo.y, hi.x, hi.y) : Rect{};
+}
+
+bool UIPopupVictory::CardGoesOnTop(const Rect& bottom, const Rect& top, const Rect& punchline) {
+  auto covered = [&punchline](const Rect& r) {
+    Rect c = Rect::Intersect(r, punchline);
+    return c.width * c.height;
+  };
+  return covered(top) < covered(bottom);  // a tie keeps the usual place
+}
+
+void UIPopupVictory::ChooseCardPlace(const Rect& punchline) {
+  onTop_ = false;
+  topShift_ = 0;
+  RectTransform* parent = card ? card->parentRect() : nullptr;
+  if (!parent || !haveHome_ || punchline.width <= 0 || punchline.height <= 0) return;
+  PlaceCard(0);
+  const Rect home = card->worldRect(), screen = parent->worldRect();
+  const float units = parent->rect().height;
+  if (units <= 0 || screen.height <= 0) return;
+  // As far from the top edge as the usual place is from the bottom one.
+  Rect top = home;
+  top.y = screen.yMax() - (home.y - screen.y) - home.height;
+  if (top.y <= home.y || !CardGoesOnTop(home, top, punchline)) return;
+  onTop_ = true;
+  topShift_ = (top.y - home.y) * units / screen.height;
+  topShiftHeight_ = units;
 }
 
 void UIPopupVictory::Update() {
-  if (slide_ < 0) return;
+  if (slide_ < 0) {
+    // At rest at the top: a resized screen moves the top edge.
+    const RectTransform* parent = onTop_ && card ? card->parentRect() : nullptr;
+    if (parent && parent->rect().height != placedHeight_) PlaceCard(0);
+    return;
+  }
   slide_ += Time::unscaledDeltaTime();
   // Far enough down that a card anywhere on the screen starts out of sight.
   const RectTransform* screen = card && card->transform()->parent()
@@ -66,9 +134,13 @@ void UIPopupVictory::OnDestroy() {
   languageListener_ = 0;
 }
 
-void UIPopupVictory::Show(Level* level) { ShowForStage(level ? level->index : -1); }
+void UIPopupVictory::Show(Level* level) {
+  Present(level ? level->index : -1, level ? PunchlineRect(*level) : Rect{});
+}
 
-void UIPopupVictory::ShowForStage(int stageIndex) {
+void UIPopupVictory::ShowForStage(int stageIndex) { Present(stageIndex, {}); }
+
+void UIPopupVictory::Present(int stageIndex, const Rect& punchline) {
   // Shown before its first frame (the panel starts inactive): wire it now so a
   // language change while it is up still reaches it.
   Start();
@@ -83,7 +155,8 @@ void UIPopupVictory::ShowForStage(int stageIndex) {
     }
   if (endCard) endCard->SetActive(false);
   if (card) card->gameObject()->SetActive(true);
-  // The card waits below the screen while the punchline plays.
+  ChooseCardPlace(punchline);
+  // The card waits out of sight while the punchline plays.
   if (card && haveHome_) {
     PlaceCard(100000.0f);
     slide_ = 0;
@@ -132,9 +205,19 @@ void UIPopupVictory::Next() {
 
 void UIPopupVictory::OnBack() {
   if (endCard && endCard->activeSelf())
-    Hide();
+    CloseEndCard();
   else
     Next();
+}
+
+void UIPopupVictory::CloseEndCard() {
+  UIAnimStatus s = state();
+  if (s == UIAnimStatus::IsHide || s == UIAnimStatus::IsAnimationHide) return;
+  SoundManager::Play("Button");
+  Hide();
+  // Every level is played: the level list, where any of them can be played
+  // again, rather than a finished level with nothing left to do on it.
+  EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
 }
 
 void UIPopupVictory::ShowEndCard() {

@@ -4,11 +4,12 @@
 // in brain point mode an ad earns brain points (every successful ad credits).
 //
 // The level's punchline plays first: the card waits `cardDelay` seconds, then
-// slides up from below the screen in `cardSlideTime` to where it is laid out
-// (low on the screen, clear of the level's answer). After the last stage
-// there is no next level: continue turns the card into the end card ("more
-// levels soon") instead of replaying the level; the end card's button closes
-// the popup over the finished level.
+// slides in from below the screen in `cardSlideTime` to where it is laid out,
+// low on the screen; when the punchline (the answer art, the tick) lies there, the card comes down
+// from the top instead, the same distance from the top edge, so the punchline stays readable. After
+// the last stage there is no next level: continue turns the card into the end card ("more levels
+// soon") instead of replaying the level; the end card's button (and back) closes the popup and
+// opens the level list.
 //
 // Scene fields: btnNext, btnAddBraindAds (Button); txtVictory (Text);
 // txtAdReward (Text, optional: shows the points an ad gives); card
@@ -19,6 +20,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Rect.h"
 #include "game/ui/UICore.h"
 
 namespace hs {
@@ -54,8 +56,10 @@ class UIPopupVictory : public UICore {
   void Hide() override;
   void Next();
   // Back on the victory popup goes on, as continue does; on the end card it
-  // closes it.
+  // does what the end card's button does.
   void OnBack() override;
+  // Closes the end card onto the level list.
+  void CloseEndCard();
   void HandleShowAdsAddBrainPoint();
   void AddBrainPoint();
   void Refresh();
@@ -63,6 +67,14 @@ class UIPopupVictory : public UICore {
   bool wonLast() const { return wonLast_; }
   // The card is in its place (not waiting or sliding).
   bool cardSettled() const { return slide_ < 0; }
+  // The card is laid out at the top, clear of a punchline low on the screen.
+  bool cardOnTop() const { return onTop_; }
+
+  // The screen rectangle (pixels) of what the level shows at its win: the
+  // answer art and the tick; zero size when it has neither.
+  static Rect PunchlineRect(const Level& level);
+  // Whether the card covers less of `punchline` at `top` than at `bottom`.
+  static bool CardGoesOnTop(const Rect& bottom, const Rect& top, const Rect& punchline);
 
  protected:
   void Start() override;
@@ -70,6 +82,8 @@ class UIPopupVictory : public UICore {
   void OnDestroy() override;
 
  private:
+  void Present(int stageIndex, const Rect& punchline);
+  void ChooseCardPlace(const Rect& punchline);
   void PlaceCard(float offset);
   void ShowEndCard();
   int languageListener_ = 0;
@@ -78,6 +92,10 @@ class UIPopupVictory : public UICore {
   float slide_ = -1;  // seconds since the show while the card comes in; < 0 at rest
   Vec2 cardHome_;
   bool haveHome_ = false;
+  bool onTop_ = false;
+  float topShift_ = 0;        // canvas units from the home place up to the top one
+  float topShiftHeight_ = 0;  // the screen's height (canvas units) topShift_ was for
+  float placedHeight_ = 0;    // and the one the card was last placed for
 };
 
 }  // namespace hs

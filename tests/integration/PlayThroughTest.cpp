@@ -7,7 +7,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +22,7 @@
 #include "game/level/Level.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
+#include "game/screens/UIListLevelMap.h"
 #include "game/screens/UIPopupVictory.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/PointerInput.h"
@@ -166,14 +170,89 @@ TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
   ASSERT_TRUE(endText);
   EXPECT_EQ(endText->text(), Localization::Localize("EndCard"));
 
-  // Its button closes the popup over the finished level, still without a replay.
+  // Its button (tapped twice, as an impatient player does) goes to the level
+  // list, still without a replay: every level can be picked again there.
+  tap(victory->btnEndCard.get());
   tap(victory->btnEndCard.get());
   Frames(60);
   EXPECT_FALSE(victory->IsUp());
+  UIListLevelMap* map = UIListLevelMap::instance();
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->IsUp()) << "the end card leads to the level list";
   for (Level* l : scene().FindObjectsOfType<Level>())
     if (!l->IsDestroyed()) {
       EXPECT_EQ(l->gameObject()->name(), lastName);
     }
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  ASSERT_TRUE(core);
+  EXPECT_EQ(core->popupShow, 1) << "one popup up (the list), counted once";
+}
+
+TEST_F(PlayThroughTest, TheWinCardLeavesAPunchlineLowOnTheScreenInView) {
+  // Level 9's answer, the chick still in its egg, sits low on the screen: the
+  // card goes to the top on a phone and on a taller one; level 1's elephant
+  // stands in the middle and the card stays low.
+  const struct {
+    int first, w, h;
+    bool top;
+  } cases[] = {{8, 1080, 1920, true}, {8, 540, 1170, true}, {0, 1080, 1920, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first + 1) + " at " + std::to_string(c.w) + "x" +
+                 std::to_string(c.h));
+    Restart();
+    Screen::SetSize(c.w, c.h);
+    AutoPlayer* bot = Play(1, c.first);
+    ASSERT_TRUE(bot->finished());
+    ASSERT_TRUE(bot->results().at(0).solved) << bot->results()[0].failure;
+    auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+    Level* level = nullptr;
+    for (Level* l : scene().FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) level = l;
+    ASSERT_TRUE(victory && victory->card && level);
+    Frames(60 * 2);
+    ASSERT_TRUE(victory->cardSettled());
+    EXPECT_EQ(victory->cardOnTop(), c.top);
+    const Rect screen = victory->GetComponent<RectTransform>()->worldRect();
+    const Rect card = victory->card->worldRect();
+    EXPECT_EQ(Rect::Intersect(screen, card), card) << "all on the screen";
+    for (const auto& art : level->showArt) {
+      if (!art || !art->gameObject()->activeInHierarchy()) continue;
+      Vec2 lo, hi;
+      art->WorldBounds(lo, hi);
+      Vec3 a = Camera::main()->WorldToScreenPoint({lo.x, lo.y, 0});
+      Vec3 b = Camera::main()->WorldToScreenPoint({hi.x, hi.y, 0});
+      EXPECT_FALSE(card.Overlaps(Rect::MinMax(a.x, a.y, b.x, b.y)))
+          << art->gameObject()->name() << " is under the card";
+    }
+    if (!c.top) continue;
+    // A window made taller keeps the card as far from the top edge.
+    Screen::SetSize(c.w, c.h + c.h / 5);
+    Frames(3);
+    const Rect taller = victory->GetComponent<RectTransform>()->worldRect();
+    const Rect moved = victory->card->worldRect();
+    EXPECT_NEAR(taller.yMax() - moved.yMax(), screen.yMax() - card.yMax(), 1.0f);
+    EXPECT_EQ(Rect::Intersect(taller, moved), moved) << "all on the taller screen";
+  }
+  Screen::Reset();
+}
+
+TEST(WinCardPlace, TheCardGoesWhereItCoversLessOfThePunchline) {
+  const Rect bottom{0, 100, 500, 200}, top{0, 700, 500, 200};
+  const struct {
+    Rect punchline;
+    bool top;
+  } cases[] = {
+      {{100, 150, 50, 50}, true},    // under the usual place
+      {{100, 750, 50, 50}, false},   // under the top place
+      {{100, 400, 50, 100}, false},  // between them: the usual place
+      {{100, 50, 50, 900}, false},   // as much under either: the usual place
+      {{100, 100, 50, 700}, true},   // more of it low than high
+      {{0, 0, 0, 0}, false},         // nothing known
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(UIPopupVictory::CardGoesOnTop(bottom, top, c.punchline), c.top)
+        << c.punchline.x << "," << c.punchline.y << " " << c.punchline.width << "x"
+        << c.punchline.height;
 }
 
 TEST_F(PlayThroughTest, QuestionFollowsTheLevelAndTheLanguage) {

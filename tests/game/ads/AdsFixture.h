@@ -21,6 +21,7 @@
 #include "game/data/StagesAsset.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionHelper.h"
+#include "tests/game/ads/AdState.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs::test {
@@ -57,18 +58,7 @@ class AdsTest : public HeadlessWorld {
     AnalyticsManager::SetSink({});
     AttributionHelper::SetSink({});
   }
-  static void ResetAds() {
-    HouseAdCore::Get().Reset();
-    HouseAdNetwork::Instance().Reset();
-    AppOpenAdNetwork::Instance().Reset();
-    HouseAdConfig::ClearOverrides();
-    HouseAdConfig::Set(HouseAdConfig{});
-    AdsManager::ResetStatics();
-    MediationHelper::ResetStatics();
-    AltNetworkHelper::ResetStatics();
-    AppOpenAdManager::ResetStatics();
-    DataManager::ClearOnDataLoaded();
-  }
+  static void ResetAds() { ResetAdState(); }
 
   void Configure(const std::function<void(HouseAdConfig&)>& edit) {
     edit(config);

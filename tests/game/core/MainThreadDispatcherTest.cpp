@@ -45,6 +45,25 @@ TEST_F(MainThreadDispatcherTest, WithoutOneInTheSceneInstanceThrowsAndSaysWhatTo
   }
 }
 
+TEST_F(MainThreadDispatcherTest, ASealedFrameRunsOnlyWhatWasQueuedWhenItBegan) {
+  // A recorded run seals each frame at its start: work another thread hands
+  // over while the frame runs (here: before the dispatcher's Update, the race
+  // a busy machine loses one way and an idle one the other) waits for the
+  // next frame in every run.
+  MainThreadDispatcher* d = Place();
+  Frame();
+  std::vector<std::string> ran;
+  d->Enqueue([&] { ran.push_back("before"); });
+  MainThreadDispatcher::SealFrame();
+  std::thread([&] { d->Enqueue([&] { ran.push_back("during"); }); }).join();
+  Frame();
+  EXPECT_EQ(ran, std::vector<std::string>{"before"});
+  MainThreadDispatcher::SealFrame();
+  Frame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"before", "during"}));
+  MainThreadDispatcher::StopSealing();
+}
+
 TEST_F(MainThreadDispatcherTest, RegistersAndKeepsItsObjectAcrossSceneLoads) {
   MainThreadDispatcher* d = Place();
   EXPECT_TRUE(MainThreadDispatcher::Exists());

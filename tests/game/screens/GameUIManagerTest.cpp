@@ -24,6 +24,7 @@
 #include "game/screens/UISplash.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/UIAnimation.h"
+#include "tests/game/ads/AdState.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace hs {
@@ -44,18 +45,7 @@ class GameUIManagerTest : public test::ScreenFixture {
     AnalyticsManager::SetSink({});
     ScreenFixture::TearDown();
   }
-  static void ResetAds() {
-    HouseAdCore::Get().Reset();
-    HouseAdNetwork::Instance().Reset();
-    AppOpenAdNetwork::Instance().Reset();
-    HouseAdConfig::ClearOverrides();
-    HouseAdConfig::Set(HouseAdConfig{});
-    AdsManager::ResetStatics();
-    MediationHelper::ResetStatics();
-    AltNetworkHelper::ResetStatics();
-    AppOpenAdManager::ResetStatics();
-    DataManager::ClearOnDataLoaded();
-  }
+  static void ResetAds() { test::ResetAdState(); }
   // Loads the game scene; the clock starts when the save data has loaded.
   void Launch(const std::function<void(DataManager&)>& beforeData = {}) {
     std::vector<std::string> errors;
