@@ -1,8 +1,12 @@
 // The find kind's verb: { "open": "Star1" } taps a piece of evidence, waits
 // while it shows, and taps the dimmed background to put it back. Its pieces
 // also tap.
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/StepVerb.h"
 #include "game/level/Button2D.h"
@@ -38,6 +42,13 @@ Routine RunOpen(AutoPlayer& bot, Value step) {
       Vec2 lo, hi;
       c->Bounds(lo, hi);
       aim = {(lo.x + hi.x) * 0.5f, lo.y + (hi.y - lo.y) * 0.12f};
+      // A player taps what is on screen: on a tall phone the background's low
+      // edge sits under the banner, so aim a fifth of the way up the view.
+      if (const Camera* cam = Camera::main()) {
+        float half = cam->orthographicSize();
+        float bottom = cam->transform()->position().y - half;
+        aim.y = std::clamp(bottom + 0.4f * half, lo.y, hi.y);
+      }
     }
   }
   co_await bot.Tap(aim);
