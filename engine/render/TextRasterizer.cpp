@@ -559,6 +559,17 @@ std::shared_ptr<Texture2D> TextRasterizer::RenderEmoji(const std::string& utf8) 
   return tex;
 }
 
+std::shared_ptr<Texture2D> TextRasterizer::Downscale(const Texture2D& src, int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  std::vector<uint8_t> px =
+      Resample(src.pixels().data(), src.width(), src.height(), src.width() * 4, width, height);
+  auto tex = std::make_shared<Texture2D>(width, height);
+  tex->pixelsMutable() = std::move(px);
+  tex->Apply();
+  return tex;
+}
+
 TextSize TextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty()) return {};
   std::lock_guard lock(Mutex());
