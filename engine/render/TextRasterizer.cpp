@@ -322,6 +322,16 @@ std::vector<Cluster> Clusters(const std::string& s, TTF_Font* const fonts[kSlots
   return out;
 }
 
+bool NeedsCjk(const std::string& s, TTF_Font* const fonts[kSlots]) {
+  auto has = [&](int slot, uint32_t cp) {
+    return fonts[slot] && TTF_GlyphIsProvided32(fonts[slot], cp) != 0;
+  };
+  for (const CodePoint& c : Decode(s))
+    if (c.cp >= 0x80 && !has(kPrimary, c.cp) && !has(kLatin, c.cp) && !has(kEmojiSlot, c.cp))
+      return true;
+  return false;
+}
+
 // Vietnamese stacks two marks on a letter; the display font draws them past
 // its own ascent, where they are cut off. Such texts take the display face's
 // Latin fallback (DejaVu Sans Bold) as a whole, so one string keeps one look.
@@ -380,8 +390,10 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
   L.fonts[kPrimary] = FaceFont(face, kPrimary, style.size);
   if (!L.fonts[kPrimary]) return false;
   L.fonts[kLatin] = FaceFont(face, kLatin, style.size);
-  L.fonts[kCjk] = FaceFont(face, kCjk, style.size);
   L.fonts[kEmojiSlot] = EmojiFont();
+  // The CJK font is large: opened only for a text that has a character none
+  // of the others draws (Clusters would pick it for nothing else).
+  L.fonts[kCjk] = NeedsCjk(utf8, L.fonts) ? FaceFont(face, kCjk, style.size) : nullptr;
   if (style.face == FontFace::Display && L.fonts[kLatin] && StacksMarks(utf8))
     std::swap(L.fonts[kPrimary], L.fonts[kLatin]);
   TTF_Font* primary = L.fonts[kPrimary];
