@@ -39,6 +39,8 @@
 #include "engine/platform/Reachability.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/services/HouseAdCore.h"
+#include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/FileExtend.h"
@@ -168,7 +170,14 @@ struct Game {
     }
     ok = ok && scene->FindObjectOfType<hs::Level>() != nullptr;
   }
-  ~Game() { scene.reset(); }
+  ~Game() {
+    // As the game ends: the ad networks' notification thread and the service
+    // workers stop before the scene they post to goes (left running, they
+    // wrote into freed memory and the bench died at exit now and then).
+    hs::HouseAdCore::Get().notifier().Stop();
+    hs::Services::Reset();
+    scene.reset();
+  }
   void Step() {
     scene->manualClock()->Advance(1.0 / 60.0);
     scene->Frame();
