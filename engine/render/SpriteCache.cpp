@@ -294,6 +294,17 @@ std::shared_ptr<Sprite> SpriteCache::GetDrawn(const std::string& source, float p
   return s ? s : strike;
 }
 
+std::shared_ptr<Sprite> SpriteCache::GetShape(const std::string& source) {
+  if (!drawsPixels()) return Get(source);  // vector art comes in shape only already
+  std::string file = VectorFile(source);
+  if (file.empty()) return Get(source);
+  const std::string key = source + "\x1fshape";
+  std::shared_ptr<Sprite> s;
+  if (!Find(key, &s)) s = Insert(key, VectorArt::Shape(file, kDefaultVectorPixels));
+  // A picture that cannot be read has Get's fallback (the emoji font) and error.
+  return s ? s : Get(source);
+}
+
 bool SpriteCache::IsDrawnBySize(const std::string& source) {
   return (StartsWith(source, "emoji:") && source.size() > 6) || IsVector(source);
 }

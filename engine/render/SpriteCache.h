@@ -37,6 +37,10 @@ class SpriteCache {
   // size (rather than its large strike scaled down at every draw). Get(source)
   // when nothing draws pixels (see DrawsPixels).
   static std::shared_ptr<Sprite> GetDrawn(const std::string& source, float pixels);
+  // The sprite Get gives, in shape only for vector art (an SVG emoji or
+  // image): its rectangle and pixels per unit over no pixels, for what sizes
+  // a layout while GetDrawn draws it. Get(source) for every other source.
+  static std::shared_ptr<Sprite> GetShape(const std::string& source);
   // Whether GetDrawn depends on the size for this source.
   static bool IsDrawnBySize(const std::string& source);
   // False in a run that draws nothing (headless without pixels): renderers

@@ -13,7 +13,8 @@ namespace hs {
 void SpriteRenderer::spriteSource(std::string source) {
   if (source == source_ && (sprite_ || source.empty())) return;
   source_ = std::move(source);
-  sprite_ = SpriteCache::Get(source_);
+  // Vector art is rasterised when drawn (Draw), at the size it shows.
+  sprite_ = SpriteCache::GetShape(source_);
   vector_ = SpriteCache::IsDrawnBySize(source_);
   vectorStep_ = 0;
 }

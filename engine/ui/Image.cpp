@@ -19,7 +19,9 @@ void Image::sprite(std::shared_ptr<Sprite> s) {
 
 void Image::spriteSource(std::string source) {
   source_ = std::move(source);
-  sprite_ = source_.empty() ? nullptr : SpriteCache::Get(source_);
+  // Vector art is rasterised when drawn, at the size it is drawn at; until
+  // then only its shape is needed.
+  sprite_ = source_.empty() ? nullptr : SpriteCache::GetShape(source_);
   drawn_.reset();
   drawnStep_ = 0;
 }
@@ -74,12 +76,14 @@ void Image::Populate(UIQuadList& out, const UIDrawState& state) {
   Rect r = rt->rect();
   const Sprite* s = sprite_.get();
   const Sprite* shown = s;  // whose pixels are drawn
-  if (s && type != Type::Sliced && !source_.empty() && SpriteCache::IsDrawnBySize(source_)) {
-    // The longer side on screen, in pixels.
+  if (s && !source_.empty() && SpriteCache::IsDrawnBySize(source_)) {
+    // The longer side on screen, in pixels; a 9-slice keeps its own pixels
+    // (its border is counted in them).
     float scale = std::sqrt(state.toWorld.a * state.toWorld.a + state.toWorld.b * state.toWorld.b);
-    int step = VectorArt::Step(std::max(r.width, r.height) * scale);
+    int step = type == Type::Sliced ? -1 : VectorArt::Step(std::max(r.width, r.height) * scale);
     if (step != drawnStep_ || !drawn_) {
-      drawn_ = SpriteCache::GetDrawn(source_, std::max(r.width, r.height) * scale);
+      drawn_ = step < 0 ? SpriteCache::Get(source_)
+                        : SpriteCache::GetDrawn(source_, std::max(r.width, r.height) * scale);
       drawnStep_ = step;
     }
     if (drawn_ && drawn_->texture) shown = drawn_.get();
