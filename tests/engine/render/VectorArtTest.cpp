@@ -192,6 +192,28 @@ TEST_F(VectorArtTest, ABrokenEmojiSvgFallsBackToTheFont) {
   EXPECT_NE(s->texture->GetPixel(s->texture->width() / 2, s->texture->height() / 2).a, 0);
 }
 
+// What a layout holds of vector art until it is drawn: the shape, no pixels;
+// a picture that cannot be read falls back as Get does.
+TEST_F(VectorArtTest, ShapesCarryNoPixelsAndBrokenArtFallsBackToTheFont) {
+  Write("art/emoji/1f34e.svg", kRedSquare);
+  auto shape = SpriteCache::GetShape("emoji:🍎");
+  auto full = SpriteCache::Get("emoji:🍎");
+  ASSERT_TRUE(shape && full);
+  EXPECT_EQ(shape->texture->width(), 1);
+  EXPECT_EQ(shape->width, full->width);
+  EXPECT_EQ(shape->height, full->height);
+  EXPECT_EQ(shape->pixelsPerUnit, full->pixelsPerUnit);
+  EXPECT_EQ(SpriteCache::GetShape("emoji:🍎"), shape) << "made once";
+  EXPECT_EQ(SpriteCache::GetShape("shape:circle"), SpriteCache::Get("shape:circle"))
+      << "other sources are whole";
+
+  Write("art/emoji/1f34e.svg", "<svg broken");
+  SpriteCache::Clear();
+  auto fallback = SpriteCache::GetShape("emoji:🍎");
+  ASSERT_TRUE(fallback && fallback->texture);
+  EXPECT_GT(fallback->texture->width(), 1) << "the emoji font's picture";
+}
+
 TEST_F(VectorArtTest, TextIsLaidOutAgainForTheSizeItIsDrawn) {
   if (!TextRasterizer::FontsAvailable()) GTEST_SKIP() << "no fonts";
   auto plain = SpriteCache::Get("text:25");
