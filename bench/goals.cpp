@@ -266,7 +266,7 @@ struct Autoplay {
   std::string unsolved;  // the summary's line of levels not solved
 };
 
-Autoplay RunAutoplay(Scratch& scratch, bool render, int rounds) {
+Autoplay RunAutoplay(Scratch& scratch, bool render, int rounds, bool watchPeak = true) {
   std::string data = scratch.Fresh("data"), out = (scratch.path / "out.txt").string();
   std::string err = (scratch.path / "err.txt").string();
   std::string content = Content(), r = std::to_string(rounds);
@@ -277,7 +277,7 @@ Autoplay RunAutoplay(Scratch& scratch, bool render, int rounds) {
   argv.push_back(nullptr);
   Autoplay a;
   auto t = Steady::now();
-  ChildRun run = RunChildWith(argv.data(), out.c_str(), err.c_str(), {});
+  ChildRun run = RunChildWith(argv.data(), out.c_str(), err.c_str(), {}, watchPeak);
   a.wallS = MsSince(t) / 1000;
   a.rssKiB = run.peakRssKiB;
   std::stringstream text;
@@ -315,10 +315,11 @@ void BM_AutoplayHeadless(benchmark::State& state) {
   Autoplay one, three, ten;
   for (auto _ : state) {
     for (int i = 0; i < kSpeedRuns; ++i) {
-      one = RunAutoplay(scratch, false, 1);
+      one = RunAutoplay(scratch, false, 1, /*watchPeak=*/false);
       if (!one.solved) break;
       speeds.push_back(one.simulatedS / one.wallS);
     }
+    if (one.solved) one = RunAutoplay(scratch, false, 1);  // its memory
     three = RunAutoplay(scratch, false, 3);
     ten = RunAutoplay(scratch, false, 10);
   }
