@@ -296,7 +296,7 @@ TEST_F(FileLoadTest, ThumbnailsByStageName) {
   ThumbnailManager m;
   EXPECT_EQ(m.getSpriteByLevel("Level_1"), nullptr);
   auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>();
-  m.thumbnailsLevel = {{"level_1", a}, {"level_12", b}};
+  m.thumbnailsLevel = {{"level_1", a, {}, false}, {"level_12", b, {}, false}};
   EXPECT_EQ(m.getSpriteByLevel("Level_12"), b);
   EXPECT_EQ(m.getSpriteByLevel("Level_12_b"), b);
   EXPECT_EQ(m.getSpriteByLevel("Level_99"), a);  // no match: the first one
