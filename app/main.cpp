@@ -40,6 +40,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/services/HouseAdConfig.h"
 #include "engine/services/HouseAdCore.h"
@@ -579,6 +580,8 @@ int main(int argc, char** argv) {
       }
     } else {
       offscreen = std::make_unique<hs::NullRenderBackend>(o.width, o.height);
+      // Nothing is drawn: sprites are not rasterised again for the sizes they show at.
+      hs::SpriteCache::DrawsPixels(false);
     }
     backend = offscreen.get();
   }

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetWorker.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -62,7 +63,25 @@ int SeekMem(void* src, ogg_int64_t offset, int whence) {
 }
 long TellMem(void* src) { return static_cast<long>(static_cast<MemoryFile*>(src)->pos); }
 
-std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::string* error) {
+// A long track stays encoded and streams while it plays: `bytes` are kept,
+// and the first packet is decoded now so a broken file is still refused here.
+std::shared_ptr<PcmData> StreamOgg(const std::vector<uint8_t>& bytes, std::string* error) {
+  auto kept = std::make_shared<const std::vector<uint8_t>>(bytes);
+  auto reader = OggStream::Open(kept);
+  if (!reader) {
+    *error = "OGG stream is damaged";
+    return nullptr;
+  }
+  auto pcm = std::make_shared<PcmData>();
+  pcm->frequency = reader->frequency();
+  pcm->channels = reader->channels();
+  pcm->streamFrames = reader->frames();
+  pcm->ogg = std::move(kept);
+  return pcm;
+}
+
+std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, bool streamLong,
+                                   std::string* error) {
   MemoryFile mem{bytes.data(), bytes.size()};
   ov_callbacks cb{ReadMem, SeekMem, nullptr, TellMem};
   OggVorbis_File vf;
@@ -80,6 +99,12 @@ std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, std::strin
   }
   std::vector<float> out;
   ogg_int64_t total = ov_pcm_total(&vf, -1);
+  if (streamLong && total > 0 &&
+      total * std::min(channels, 2) * static_cast<int64_t>(sizeof(float)) >
+          AudioClip::kStreamBytes) {
+    ov_clear(&vf);
+    return StreamOgg(bytes, error);
+  }
   if (total > 0) out.reserve(static_cast<size_t>(total) * channels);
   int section = 0;
   for (;;) {
@@ -172,9 +197,10 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::shared_ptr<PcmData> DecodeAny(const std::vector<uint8_t>& bytes, std::string* error) {
+std::shared_ptr<PcmData> DecodeAny(const std::vector<uint8_t>& bytes, std::string* error,
+                                   bool streamLong = true) {
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
-    return DecodeOgg(bytes, error);
+    return DecodeOgg(bytes, streamLong, error);
   if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
       std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
     return DecodeWav(bytes, error);
@@ -228,9 +254,9 @@ const std::vector<std::string>& AudioClip::Extensions() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<uint8_t>& bytes, std::string name,
-                                             std::string* error) {
+                                             std::string* error, bool streamLong) {
   std::string err;
-  auto pcm = DecodeAny(bytes, &err);
+  auto pcm = DecodeAny(bytes, &err, streamLong);
   if (!pcm) {
     if (error) *error = err;
     return nullptr;

@@ -10,13 +10,19 @@
 namespace hs {
 
 // A decoded sound (WAV or OGG Vorbis). Clips are shared: sources, sound tables
-// and the music player hold the same clip through shared_ptr.
+// and the music player hold the same clip through shared_ptr. An OGG longer
+// than kStreamBytes of samples (a music track) keeps its encoded bytes and is
+// decoded as it plays (PcmData::streamed), so memory does not grow with it.
 class AudioClip {
  public:
+  // Decoded samples past which an OGG streams (about six seconds of stereo).
+  static constexpr int64_t kStreamBytes = int64_t{2} << 20;
+
   // Decodes WAV or OGG bytes (told apart by their header). Null, with the
-  // reason in `error`, when the bytes are neither or are broken.
+  // reason in `error`, when the bytes are neither or are broken. With
+  // `streamLong` false a long OGG is decoded whole too.
   static std::shared_ptr<AudioClip> Decode(const std::vector<uint8_t>& bytes, std::string name,
-                                           std::string* error = nullptr);
+                                           std::string* error = nullptr, bool streamLong = true);
   // A clip from samples made in code (interleaved, channels 1 or 2).
   static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels,
                                            std::vector<float> samples);

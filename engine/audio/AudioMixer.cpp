@@ -3,7 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/OggStream.h"
+
 namespace hs {
+
+AudioMixer::Voice::Voice() = default;
+AudioMixer::Voice::Voice(std::shared_ptr<const PcmData> p, double at, float g)
+    : pcm(std::move(p)), pos(at), gain(g) {}
+AudioMixer::Voice::Voice(Voice&&) noexcept = default;
+AudioMixer::Voice& AudioMixer::Voice::operator=(Voice&&) noexcept = default;
+AudioMixer::Voice::~Voice() = default;
+
+void AudioMixer::Voice::Set(std::shared_ptr<const PcmData> p, double at) {
+  if (p != pcm) stream.reset();
+  pcm = std::move(p);
+  pos = at;
+}
 
 AudioMixer::Id AudioMixer::Open() {
   std::lock_guard l(m_);
@@ -25,8 +40,7 @@ void AudioMixer::Play(Id id, std::shared_ptr<const PcmData> pcm, double startSec
   Channel& c = it->second;
   double start = std::max(0.0, startSeconds) * pcm->frequency;
   if (start >= static_cast<double>(pcm->frames())) start = 0;
-  c.main.pcm = std::move(pcm);
-  c.main.pos = start;
+  c.main.Set(std::move(pcm), start);
   c.playing = true;
   c.paused = false;
 }
@@ -38,15 +52,14 @@ void AudioMixer::Cue(Id id, std::shared_ptr<const PcmData> pcm, double startSeco
   Channel& c = it->second;
   double start = std::max(0.0, startSeconds) * pcm->frequency;
   if (start >= static_cast<double>(pcm->frames())) start = 0;
-  c.main.pcm = std::move(pcm);
-  c.main.pos = start;
+  c.main.Set(std::move(pcm), start);
 }
 
 void AudioMixer::PlayShot(Id id, std::shared_ptr<const PcmData> pcm, float volumeScale) {
   std::lock_guard l(m_);
   auto it = channels_.find(id);
   if (it == channels_.end() || !pcm || pcm->frames() == 0) return;
-  it->second.shots.push_back(Voice{std::move(pcm), 0, volumeScale});
+  it->second.shots.emplace_back(std::move(pcm), 0, volumeScale);
   it->second.paused = false;
 }
 
@@ -130,18 +143,33 @@ bool AudioMixer::MixVoice(Voice& v, float gain, double step, bool loop, float* o
   const int64_t total = p.frames();
   const int inCh = p.channels;
   const float* s = p.samples.data();
+  if (p.streamed() && !v.stream) {
+    v.stream = OggStream::Open(p.ogg);
+    if (!v.stream) return false;  // unreadable after all: the voice ends
+  }
+  OggStream* stream = v.stream.get();
   for (int f = 0; f < frames; ++f) {
     auto i = static_cast<int64_t>(v.pos);
     float frac = static_cast<float>(v.pos - static_cast<double>(i));
     int64_t j = i + 1;
     if (j >= total) j = loop ? 0 : i;
-    float l0 = s[i * inCh], l1 = s[j * inCh];
-    float left = l0 + (l1 - l0) * frac;
-    float right = left;
-    if (inCh >= 2) {
-      float r0 = s[i * inCh + 1], r1 = s[j * inCh + 1];
-      right = r0 + (r1 - r0) * frac;
+    float l0, l1, r0, r1;
+    if (stream) {
+      // Read one frame before the next: the stream may move its window.
+      const float* a = stream->Frame(i);
+      l0 = a[0];
+      r0 = inCh >= 2 ? a[1] : l0;
+      const float* b = stream->Frame(j);
+      l1 = b[0];
+      r1 = inCh >= 2 ? b[1] : l1;
+    } else {
+      l0 = s[i * inCh];
+      l1 = s[j * inCh];
+      r0 = inCh >= 2 ? s[i * inCh + 1] : l0;
+      r1 = inCh >= 2 ? s[j * inCh + 1] : l1;
     }
+    float left = l0 + (l1 - l0) * frac;
+    float right = r0 + (r1 - r0) * frac;
     float* o = out + static_cast<ptrdiff_t>(f) * channels;
     if (channels == 1) {
       o[0] += 0.5f * (left + right) * gain;

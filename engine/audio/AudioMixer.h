@@ -7,14 +7,22 @@
 
 namespace hs {
 
-// Decoded sound: interleaved float samples in [-1, 1]. Shared, never changed
-// after decoding, so the device thread can keep reading one that its clip has
-// already let go of.
+class OggStream;
+
+// Sound for the mixer: interleaved float samples in [-1, 1], or for a long
+// track its OGG bytes, decoded a window at a time by each voice that plays it
+// (streamed). Shared, never changed after making, so the device thread can
+// keep reading one that its clip has already let go of.
 struct PcmData {
   std::vector<float> samples;
   int frequency = 44100;
   int channels = 1;
+  std::shared_ptr<const std::vector<uint8_t>> ogg;  // set when streamed
+  int64_t streamFrames = 0;
+
+  bool streamed() const { return ogg != nullptr; }
   int64_t frames() const {
+    if (streamed()) return streamFrames;
     return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0;
   }
 };
@@ -63,9 +71,17 @@ class AudioMixer {
 
  private:
   struct Voice {
+    Voice();
+    Voice(std::shared_ptr<const PcmData> p, double at, float g);
+    Voice(Voice&&) noexcept;
+    Voice& operator=(Voice&&) noexcept;
+    ~Voice();
+    void Set(std::shared_ptr<const PcmData> p, double at);
+
     std::shared_ptr<const PcmData> pcm;
     double pos = 0;  // frames of the clip
     float gain = 1;
+    std::unique_ptr<OggStream> stream;  // the reader of a streamed clip, opened when first mixed
   };
   struct Channel {
     Voice main;

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -15,8 +16,13 @@
 
 namespace hs {
 namespace {
+using Steady = std::chrono::steady_clock;
+
 std::mutex gMutex;
 std::optional<NetworkReachability> gForced;
+// The last reading of the route table and when it was made.
+std::optional<NetworkReachability> gLast;
+Steady::time_point gReadAt;
 
 bool InterfaceUp(const std::string& name) {
   int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -28,18 +34,8 @@ bool InterfaceUp(const std::string& name) {
   ::close(s);
   return up;
 }
-}  // namespace
 
-void Reachability::Force(std::optional<NetworkReachability> forced) {
-  std::lock_guard l(gMutex);
-  gForced = forced;
-}
-
-NetworkReachability Reachability::Current() {
-  {
-    std::lock_guard l(gMutex);
-    if (gForced) return *gForced;
-  }
+NetworkReachability ReadRoutes() {
   // /proc/net/route: Iface Destination Gateway Flags ...; a default route has
   // destination 00000000.
   std::ifstream in("/proc/net/route");
@@ -53,6 +49,28 @@ NetworkReachability Reachability::Current() {
       return NetworkReachability::ReachableViaLocalAreaNetwork;
   }
   return NetworkReachability::NotReachable;
+}
+}  // namespace
+
+void Reachability::Force(std::optional<NetworkReachability> forced) {
+  std::lock_guard l(gMutex);
+  gForced = forced;
+  gLast.reset();
+}
+
+NetworkReachability Reachability::Current() {
+  // Ads and downloads ask many times a frame: the route table is read again
+  // once the last reading is a second old.
+  {
+    std::lock_guard l(gMutex);
+    if (gForced) return *gForced;
+    if (gLast && Steady::now() - gReadAt < std::chrono::seconds(1)) return *gLast;
+  }
+  NetworkReachability now = ReadRoutes();
+  std::lock_guard l(gMutex);
+  gLast = now;
+  gReadAt = Steady::now();
+  return now;
 }
 
 HS_REGISTER_RESET(Reachability, GlobalServices::kPlatform,

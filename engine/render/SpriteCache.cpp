@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <list>
@@ -13,6 +14,8 @@
 
 namespace hs {
 namespace {
+
+std::atomic<bool> gDrawsPixels{true};
 
 std::mutex& Mutex() {
   static std::mutex m;
@@ -217,7 +220,8 @@ constexpr Kind kKinds[] = {
 
 std::shared_ptr<Sprite> Make(const std::string& source, std::string* error) {
   if (std::string file = VectorFile(source); !file.empty()) {
-    auto art = VectorArt::Get(file, kDefaultVectorPixels, error);
+    auto art = SpriteCache::drawsPixels() ? VectorArt::Get(file, kDefaultVectorPixels, error)
+                                          : VectorArt::Shape(file, kDefaultVectorPixels, error);
     // A broken emoji picture still has the font to fall back on.
     if (art || !StartsWith(source, "emoji:")) return art;
     Log::Warning("Sprite \"" + source + "\": " + *error + "; drawn with the emoji font");
@@ -271,6 +275,42 @@ std::shared_ptr<Sprite> SpriteCache::GetSized(const std::string& source, float p
   auto s = VectorArt::Get(file, static_cast<int>(std::ceil(pixels)), &error);
   return s ? s : Get(source);
 }
+
+std::shared_ptr<Sprite> SpriteCache::GetDrawn(const std::string& source, float pixels) {
+  if (!drawsPixels()) return Get(source);
+  if (!StartsWith(source, "emoji:") || !VectorFile(source).empty())
+    return IsVector(source) ? GetSized(source, pixels) : Get(source);
+  // An emoji of the font: its strike, made smaller once per step it is drawn at.
+  std::shared_ptr<Sprite> strike = Get(source);
+  if (!strike || !strike->texture) return strike;
+  const int side = strike->texture->width();
+  const int step = VectorArt::Step(pixels);
+  if (step >= side || strike->texture->height() != side) return strike;
+  const std::string key = source + "\x1f" + std::to_string(step);
+  std::shared_ptr<Sprite> s;
+  if (Find(key, &s)) return s ? s : strike;
+  auto small = TextRasterizer::Downscale(*strike->texture, step, step);
+  s = Insert(key, Sprite::Create(small, static_cast<float>(step)));
+  return s ? s : strike;
+}
+
+std::shared_ptr<Sprite> SpriteCache::GetShape(const std::string& source) {
+  if (!drawsPixels()) return Get(source);  // vector art comes in shape only already
+  std::string file = VectorFile(source);
+  if (file.empty()) return Get(source);
+  const std::string key = source + "\x1fshape";
+  std::shared_ptr<Sprite> s;
+  if (!Find(key, &s)) s = Insert(key, VectorArt::Shape(file, kDefaultVectorPixels));
+  // A picture that cannot be read has Get's fallback (the emoji font) and error.
+  return s ? s : Get(source);
+}
+
+bool SpriteCache::IsDrawnBySize(const std::string& source) {
+  return (StartsWith(source, "emoji:") && source.size() > 6) || IsVector(source);
+}
+
+void SpriteCache::DrawsPixels(bool on) { gDrawsPixels = on; }
+bool SpriteCache::drawsPixels() { return gDrawsPixels; }
 
 bool SpriteCache::IsVector(const std::string& source) {
   return (StartsWith(source, "text:") && source.size() > 5) || !VectorFile(source).empty();

@@ -32,6 +32,21 @@ class SpriteCache {
   static std::shared_ptr<Sprite> GetSized(const std::string& source, float pixels);
   // Whether GetSized depends on the size for this source.
   static bool IsVector(const std::string& source);
+  // What a renderer draws `source` with at a drawn height of `pixels`:
+  // GetSized, and emoji from the emoji font made smaller to the step of that
+  // size (rather than its large strike scaled down at every draw). Get(source)
+  // when nothing draws pixels (see DrawsPixels).
+  static std::shared_ptr<Sprite> GetDrawn(const std::string& source, float pixels);
+  // The sprite Get gives, in shape only for vector art (an SVG emoji or
+  // image): its rectangle and pixels per unit over no pixels, for what sizes
+  // a layout while GetDrawn draws it. Get(source) for every other source.
+  static std::shared_ptr<Sprite> GetShape(const std::string& source);
+  // Whether GetDrawn depends on the size for this source.
+  static bool IsDrawnBySize(const std::string& source);
+  // False in a run that draws nothing (headless without pixels): renderers
+  // keep the sprites they were given instead of rasterising each at its size.
+  static void DrawsPixels(bool on);
+  static bool drawsPixels();
   static void ReleaseUnused();
   static void SetBudget(size_t bytes);
   // Bytes of pixels the cached sprites hold.

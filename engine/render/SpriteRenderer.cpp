@@ -13,8 +13,9 @@ namespace hs {
 void SpriteRenderer::spriteSource(std::string source) {
   if (source == source_ && (sprite_ || source.empty())) return;
   source_ = std::move(source);
-  sprite_ = SpriteCache::Get(source_);
-  vector_ = SpriteCache::IsVector(source_);
+  // Vector art is rasterised when drawn (Draw), at the size it shows.
+  sprite_ = SpriteCache::GetShape(source_);
+  vector_ = SpriteCache::IsDrawnBySize(source_);
   vectorStep_ = 0;
 }
 
@@ -87,7 +88,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
     float px = std::max((corners[1] - corners[0]).Length(), (corners[3] - corners[0]).Length());
     int step = VectorArt::Step(px);
     if (step != vectorStep_) {
-      if (auto s = SpriteCache::GetSized(source_, px)) sprite_ = std::move(s);
+      if (auto s = SpriteCache::GetDrawn(source_, px)) sprite_ = std::move(s);
       vectorStep_ = step;
     }
   }

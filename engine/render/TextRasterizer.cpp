@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -44,13 +45,24 @@ const std::vector<const char*>& Candidates(int face, int slot) {
   return face == 1 ? display[slot] : regular[slot];
 }
 
+// Text fonts kept open at once (face, slot and size each count).
+constexpr size_t kOpenFonts = 24;
+
 struct Fonts {
   bool searched = false;
   bool ttfReady = false;
   bool reported = false;
   std::string textPath, emojiPath;
   std::string paths[kFaces][kEmojiSlot];
-  std::map<std::tuple<int, int, int>, TTF_Font*> text;  // face, slot, size
+  // Open fonts by face, slot and size, the most recently used first in
+  // `order`. Each holds its face's tables and glyph caches (a CJK face is
+  // large), so only the recent ones stay open: a best fit tries many sizes.
+  struct Open {
+    TTF_Font* font = nullptr;
+    std::list<std::tuple<int, int, int>>::iterator at;
+  };
+  std::map<std::tuple<int, int, int>, Open> text;
+  std::list<std::tuple<int, int, int>> order;
   TTF_Font* emoji = nullptr;
   std::vector<std::string> extraDirs;
 };
@@ -156,7 +168,10 @@ TTF_Font* FaceFont(int face, int slot, int size) {
   Fonts& f = F();
   auto key = std::make_tuple(face, slot, size);
   auto it = f.text.find(key);
-  if (it != f.text.end()) return it->second;
+  if (it != f.text.end()) {
+    f.order.splice(f.order.begin(), f.order, it->second.at);
+    return it->second.font;
+  }
   std::string& path =
       slot == kPrimary && f.paths[face][slot].empty() ? f.textPath : f.paths[face][slot];
   if (path.empty()) return nullptr;
@@ -167,7 +182,16 @@ TTF_Font* FaceFont(int face, int slot, int size) {
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  f.text[key] = font;
+  f.order.push_front(key);
+  f.text[key] = Fonts::Open{font, f.order.begin()};
+  // A layout uses a few fonts at one size, all touched just now: the ones
+  // closed are long unused.
+  while (f.order.size() > kOpenFonts) {
+    auto last = f.text.find(f.order.back());
+    TTF_CloseFont(last->second.font);
+    f.text.erase(last);
+    f.order.pop_back();
+  }
   return font;
 }
 
@@ -298,6 +322,16 @@ std::vector<Cluster> Clusters(const std::string& s, TTF_Font* const fonts[kSlots
   return out;
 }
 
+bool NeedsCjk(const std::string& s, TTF_Font* const fonts[kSlots]) {
+  auto has = [&](int slot, uint32_t cp) {
+    return fonts[slot] && TTF_GlyphIsProvided32(fonts[slot], cp) != 0;
+  };
+  for (const CodePoint& c : Decode(s))
+    if (c.cp >= 0x80 && !has(kPrimary, c.cp) && !has(kLatin, c.cp) && !has(kEmojiSlot, c.cp))
+      return true;
+  return false;
+}
+
 // Vietnamese stacks two marks on a letter; the display font draws them past
 // its own ascent, where they are cut off. Such texts take the display face's
 // Latin fallback (DejaVu Sans Bold) as a whole, so one string keeps one look.
@@ -356,8 +390,10 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
   L.fonts[kPrimary] = FaceFont(face, kPrimary, style.size);
   if (!L.fonts[kPrimary]) return false;
   L.fonts[kLatin] = FaceFont(face, kLatin, style.size);
-  L.fonts[kCjk] = FaceFont(face, kCjk, style.size);
   L.fonts[kEmojiSlot] = EmojiFont();
+  // The CJK font is large: opened only for a text that has a character none
+  // of the others draws (Clusters would pick it for nothing else).
+  L.fonts[kCjk] = NeedsCjk(utf8, L.fonts) ? FaceFont(face, kCjk, style.size) : nullptr;
   if (style.face == FontFace::Display && L.fonts[kLatin] && StacksMarks(utf8))
     std::swap(L.fonts[kPrimary], L.fonts[kLatin]);
   TTF_Font* primary = L.fonts[kPrimary];
@@ -559,6 +595,17 @@ std::shared_ptr<Texture2D> TextRasterizer::RenderEmoji(const std::string& utf8) 
   return tex;
 }
 
+std::shared_ptr<Texture2D> TextRasterizer::Downscale(const Texture2D& src, int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  std::vector<uint8_t> px =
+      Resample(src.pixels().data(), src.width(), src.height(), src.width() * 4, width, height);
+  auto tex = std::make_shared<Texture2D>(width, height);
+  tex->pixelsMutable() = std::move(px);
+  tex->Apply();
+  return tex;
+}
+
 TextSize TextRasterizer::Measure(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty()) return {};
   std::lock_guard lock(Mutex());
@@ -619,8 +666,9 @@ void TextRasterizer::AddFontFolder(const std::string& dir) {
 void TextRasterizer::Shutdown() {
   std::lock_guard lock(Mutex());
   Fonts& f = F();
-  for (auto& [key, font] : f.text) TTF_CloseFont(font);
+  for (auto& [key, open] : f.text) TTF_CloseFont(open.font);
   f.text.clear();
+  f.order.clear();
   if (f.emoji) TTF_CloseFont(f.emoji);
   f.emoji = nullptr;
   f.searched = false;

@@ -44,6 +44,9 @@ class TextRasterizer {
   // Emoji alone, in the emoji font at its own strike (no layout, no
   // scaling); null when there is no emoji font.
   static std::shared_ptr<Texture2D> RenderEmoji(const std::string& utf8);
+  // `src` made smaller by area averaging (weighted by alpha, so edges keep
+  // their colour): how emoji are fitted to the size they are drawn at.
+  static std::shared_ptr<Texture2D> Downscale(const Texture2D& src, int width, int height);
   static TextSize Measure(const std::string& utf8, const TextStyle& style);
   // The largest size in [minSize, maxSize] whose layout (wrapped at
   // maxWidth) fits maxWidth x maxHeight; minSize when none does.

@@ -1,6 +1,7 @@
 #include "engine/render/VectorArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -176,6 +177,50 @@ std::shared_ptr<Sprite> VectorArt::Get(const std::string& contentPath, int pixel
   // Forget entries nobody holds any more.
   for (auto it = Sprites().begin(); it != Sprites().end();)
     it = it->second.expired() ? Sprites().erase(it) : std::next(it);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> VectorArt::Shape(const std::string& contentPath, int pixels,
+                                         std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<Sprite> {
+    if (error) *error = contentPath + ": " + why;
+    return nullptr;
+  };
+  std::error_code ec;
+  const std::filesystem::path file = Resources::Resolve(contentPath);
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec) || ec)
+    return fail("no file " + contentPath);
+  if (std::filesystem::file_size(file, ec) > kMaxSvgBytes || ec)
+    return fail("the SVG file is too big");
+  auto bytes = Resources::LoadBytes(contentPath);
+  if (!bytes) return fail("cannot read " + contentPath);
+  double w = 0, h = 0;
+  if (Texture2D::Sniff(*bytes) != Texture2D::Format::Svg ||
+      !Texture2D::SvgDeclaredSize(*bytes, &w, &h))
+    return fail("not an SVG picture with a size (no <svg> with a viewBox or width and height)");
+  const double aspect = w / h;
+  if (aspect > kMaxAspect || aspect < 1 / kMaxAspect)
+    return fail("the SVG picture is too wide or too tall for a sprite");
+  // The size Rasterize asks for (the image budget as Texture2D::Decode keeps
+  // it), and what the rasteriser makes of it: one scale in single precision
+  // that fits both sides, each side rounded up.
+  const int step = Step(static_cast<float>(pixels));
+  const double byArea = std::sqrt(static_cast<double>(Texture2D::kMaxPixels) / aspect);
+  const double bySide = std::min(static_cast<double>(Texture2D::kMaxSide),
+                                 static_cast<double>(Texture2D::kMaxSide) / aspect);
+  const int askedRows = std::max(1, std::min(step, static_cast<int>(std::min(byArea, bySide))));
+  const int askedCols = std::max(1, static_cast<int>(std::lround(askedRows * aspect)));
+  const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const float scale =
+      std::min(static_cast<float>(askedCols) / fw, static_cast<float>(askedRows) / fh);
+  const int cols = std::max(1, static_cast<int>(std::ceil(fw * scale)));
+  const int rows = std::max(1, static_cast<int>(std::ceil(fh * scale)));
+  static const std::shared_ptr<Texture2D> blank = std::make_shared<Texture2D>(1, 1);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = blank;
+  sprite->width = static_cast<float>(cols);
+  sprite->height = static_cast<float>(rows);
+  sprite->pixelsPerUnit = static_cast<float>(rows);
   return sprite;
 }
 

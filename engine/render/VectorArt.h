@@ -31,6 +31,11 @@ class VectorArt {
   // file is missing or not an SVG.
   static std::shared_ptr<Sprite> Get(const std::string& contentPath, int pixels,
                                      std::string* error = nullptr);
+  // The sprite Get would give, in shape only: the same rectangle and pixels
+  // per unit over a 1 x 1 transparent texture, for a run that draws nothing.
+  // The file is read and checked as Get does, but not rasterised.
+  static std::shared_ptr<Sprite> Shape(const std::string& contentPath, int pixels,
+                                       std::string* error = nullptr);
   // SVG bytes to an RGBA texture `pixels` high, through Texture2D::Decode
   // (width from the picture's declared shape; fewer rows for a strip too
   // wide for the image budget); null and

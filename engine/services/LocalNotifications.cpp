@@ -79,7 +79,16 @@ void LocalNotifications::Load() {
   if (!error.empty()) Log::Warning("[Notify] " + error + "; starting with no reminders");
 }
 
+void LocalNotifications::EndBatch() {
+  if (batch_ > 0 && --batch_ == 0 && unstored_) Store();
+}
+
 void LocalNotifications::Store() {
+  if (batch_ > 0) {
+    unstored_ = true;
+    return;
+  }
+  unstored_ = false;
   Value list = Value::MakeArray();
   for (const auto& [id, s] : items_) {
     Value v = Value::MakeObject();

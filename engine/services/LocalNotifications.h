@@ -19,6 +19,8 @@ class LocalNotifications final : public NotificationService {
   void CancelAll() override;
   NotificationStatus Status(int id) override;
   std::vector<ScheduledNotification> Pending() override;
+  void BeginBatch() override { ++batch_; }
+  void EndBatch() override;
 
   // What the file holds, without starting the service (the command line).
   static std::vector<ScheduledNotification> ReadFile(const std::string& path,
@@ -31,6 +33,8 @@ class LocalNotifications final : public NotificationService {
   void Put(int id, const LocalNotification& n, const std::string& channel);
 
   bool initialized_ = false, available_ = false, loaded_ = false;
+  int batch_ = 0;
+  bool unstored_ = false;  // changed within a batch
   std::string path_;
   std::map<std::string, NotificationChannel> channels_;
   std::map<int, ScheduledNotification> items_;

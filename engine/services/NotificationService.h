@@ -43,6 +43,22 @@ class NotificationService {
   virtual NotificationStatus Status(int id) = 0;
   // Not yet delivered, earliest first.
   virtual std::vector<ScheduledNotification> Pending() = 0;
+  // Between these, changes are kept in memory and stored once when the
+  // outermost batch ends (a service that stores nothing ignores them).
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+};
+
+// A batch for the scope it lives in.
+class NotificationBatch {
+ public:
+  explicit NotificationBatch(NotificationService& s) : s_(s) { s_.BeginBatch(); }
+  ~NotificationBatch() { s_.EndBatch(); }
+  NotificationBatch(const NotificationBatch&) = delete;
+  NotificationBatch& operator=(const NotificationBatch&) = delete;
+
+ private:
+  NotificationService& s_;
 };
 
 }  // namespace hs

@@ -1,9 +1,11 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/VectorArt.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hs {
@@ -11,11 +13,17 @@ namespace hs {
 void Image::sprite(std::shared_ptr<Sprite> s) {
   sprite_ = std::move(s);
   source_.clear();
+  drawn_.reset();
+  drawnStep_ = 0;
 }
 
 void Image::spriteSource(std::string source) {
   source_ = std::move(source);
-  sprite_ = source_.empty() ? nullptr : SpriteCache::Get(source_);
+  // Vector art is rasterised when drawn, at the size it is drawn at; until
+  // then only its shape is needed.
+  sprite_ = source_.empty() ? nullptr : SpriteCache::GetShape(source_);
+  drawn_.reset();
+  drawnStep_ = 0;
 }
 
 void Image::SetNativeSize() {
@@ -67,8 +75,22 @@ void Image::Populate(UIQuadList& out, const UIDrawState& state) {
   if (c.a <= 0) return;
   Rect r = rt->rect();
   const Sprite* s = sprite_.get();
-  const Texture2D* tex = s ? s->texture.get() : nullptr;
-  float u0 = s ? s->u0() : 0, v0 = s ? s->v0() : 0, u1 = s ? s->u1() : 1, v1 = s ? s->v1() : 1;
+  const Sprite* shown = s;  // whose pixels are drawn
+  if (s && !source_.empty() && SpriteCache::IsDrawnBySize(source_)) {
+    // The longer side on screen, in pixels; a 9-slice keeps its own pixels
+    // (its border is counted in them).
+    float scale = std::sqrt(state.toWorld.a * state.toWorld.a + state.toWorld.b * state.toWorld.b);
+    int step = type == Type::Sliced ? -1 : VectorArt::Step(std::max(r.width, r.height) * scale);
+    if (step != drawnStep_ || !drawn_) {
+      drawn_ = step < 0 ? SpriteCache::Get(source_)
+                        : SpriteCache::GetDrawn(source_, std::max(r.width, r.height) * scale);
+      drawnStep_ = step;
+    }
+    if (drawn_ && drawn_->texture) shown = drawn_.get();
+  }
+  const Texture2D* tex = shown ? shown->texture.get() : nullptr;
+  float u0 = shown ? shown->u0() : 0, v0 = shown ? shown->v0() : 0;
+  float u1 = shown ? shown->u1() : 1, v1 = shown ? shown->v1() : 1;
 
   if (type == Type::Sliced && s &&
       (s->borderLeft > 0 || s->borderRight > 0 || s->borderTop > 0 || s->borderBottom > 0)) {

@@ -48,6 +48,10 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite_;
   std::string source_;
   float fillAmount_ = 1;
+  // The same picture rasterised for the size it is drawn at (emoji, vector
+  // art); sprite_ still sizes the layout.
+  std::shared_ptr<Sprite> drawn_;
+  int drawnStep_ = 0;
 };
 
 }  // namespace hs

@@ -11,6 +11,53 @@
 #include "engine/render/Texture2D.h"
 
 namespace hs {
+namespace {
+
+// An image's header says it is one of ours, with a size.
+bool LooksLikeAnImage(const std::vector<uint8_t>& head) {
+  int w = 0, h = 0;
+  const auto format = Texture2D::Sniff(head);
+  return (format == Texture2D::Format::Png || format == Texture2D::Format::Jpeg) &&
+         Texture2D::DeclaredSize(head, &w, &h);
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& f, size_t limit = SIZE_MAX) {
+  std::ifstream in(f, std::ios::binary);
+  std::vector<uint8_t> bytes;
+  if (limit == SIZE_MAX) {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else {
+    bytes.resize(limit);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+  }
+  return bytes;
+}
+
+// Enough of a PNG or JPEG file to read its size from.
+constexpr size_t kHeaderBytes = 64 * 1024;
+
+}  // namespace
+
+std::shared_ptr<Sprite> ThumbnailManager::spriteAt(size_t i) const {
+  if (i >= thumbnailsLevel.size()) return nullptr;
+  const Thumbnail& t = thumbnailsLevel[i];
+  if (t.sprite || t.file.empty()) return t.sprite;
+  std::string error;
+  std::vector<uint8_t> bytes;
+  if (t.resource) {
+    if (auto b = Resources::LoadBytes(t.file)) bytes = std::move(*b);
+  } else {
+    bytes = ReadFile(t.file);
+  }
+  auto texture = Texture2D::Decode(bytes, &error);
+  if (texture)
+    t.sprite = Sprite::Create(texture);
+  else
+    Log::Error("ThumbnailManager: " + t.file + " is not an image: " + error);
+  t.file.clear();  // decoded or given up: not read again
+  return t.sprite;
+}
 
 std::shared_ptr<Sprite> ThumbnailManager::getSpriteByLevel(const std::string& level) const {
   std::string key;
@@ -21,9 +68,9 @@ std::shared_ptr<Sprite> ThumbnailManager::getSpriteByLevel(const std::string& le
     }
     key += level[i] == 'L' ? 'l' : level[i];
   }
-  for (const auto& t : thumbnailsLevel)
-    if (t.name == key) return t.sprite;
-  return thumbnailsLevel.empty() ? nullptr : thumbnailsLevel.front().sprite;
+  for (size_t i = 0; i < thumbnailsLevel.size(); ++i)
+    if (thumbnailsLevel[i].name == key) return spriteAt(i);
+  return thumbnailsLevel.empty() ? nullptr : spriteAt(0);
 }
 
 std::shared_ptr<ThumbnailManager> ThumbnailManager::LoadFolder(const std::string& folder) {
@@ -31,14 +78,13 @@ std::shared_ptr<ThumbnailManager> ThumbnailManager::LoadFolder(const std::string
   for (const std::string& name : Resources::List(folder)) {
     std::string path = Resources::Resolve(folder + "/" + name, {".png", ".jpg", ".jpeg"});
     if (path.empty()) continue;
-    auto bytes = Resources::LoadBytes(folder + "/" + name);
-    std::string error;
-    auto texture = bytes ? Texture2D::Decode(*bytes, &error) : nullptr;
-    if (!texture) {
-      Log::Error("ThumbnailManager: " + folder + "/" + name + " is not an image: " + error);
+    std::string file = folder + "/" + name;
+    auto bytes = Resources::LoadBytes(file);
+    if (!bytes || !LooksLikeAnImage(*bytes)) {
+      Log::Error("ThumbnailManager: " + file + " is not an image: no readable image header");
       continue;
     }
-    out->thumbnailsLevel.push_back({name, Sprite::Create(texture)});
+    out->thumbnailsLevel.push_back({name, nullptr, file, true});
   }
   return out;
 }
@@ -51,16 +97,11 @@ std::shared_ptr<ThumbnailManager> ThumbnailManager::LoadDirectory(const std::str
     if (e.is_regular_file(ec) && e.path().extension() == ".png") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {
-    std::string error;
-    std::ifstream in(f, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    auto texture = Texture2D::Decode(bytes, &error);
-    if (!texture) {
-      Log::Error("ThumbnailManager: " + f.string() + " is not an image: " + error);
+    if (!LooksLikeAnImage(ReadFile(f, kHeaderBytes))) {
+      Log::Error("ThumbnailManager: " + f.string() + " is not an image: no readable image header");
       continue;
     }
-    out->thumbnailsLevel.push_back({f.stem().string(), Sprite::Create(texture)});
+    out->thumbnailsLevel.push_back({f.stem().string(), nullptr, f.string(), false});
   }
   return out;
 }

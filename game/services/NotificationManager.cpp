@@ -55,6 +55,8 @@ void NotificationManager::Initialize() {
 }
 
 void NotificationManager::SetupLocalPush() {
+  // One write of the reminders' file for the three.
+  NotificationBatch batch(Services::Notifications());
   SetupPushNotify(Mobile_Notification::D1_Push_Id, 1, 8, 0);
   SetupPushNotify(Mobile_Notification::D3_Push_Id, 3, 8, 0);
   SetupPushNotify(Mobile_Notification::D7_Push_Id, 7, 8, 0);

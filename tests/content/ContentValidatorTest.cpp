@@ -311,9 +311,9 @@ TEST_F(ContentValidatorTest, EveryStageHasAThumbnail) {
   auto thumbs = ThumbnailManager::LoadDirectory(HS_THUMBNAIL_DIR);
   ASSERT_TRUE(thumbs);
   std::set<std::string> have;
-  for (const auto& t : thumbs->thumbnailsLevel) {
-    have.insert(t.name);
-    ASSERT_TRUE(t.sprite) << t.name;
+  for (size_t i = 0; i < thumbs->thumbnailsLevel.size(); ++i) {
+    have.insert(thumbs->thumbnailsLevel[i].name);
+    ASSERT_TRUE(thumbs->spriteAt(i)) << thumbs->thumbnailsLevel[i].name;
   }
   for (const auto& s : catalog->list) {
     std::string name = s->idThumb.empty() ? s->name : s->idThumb;

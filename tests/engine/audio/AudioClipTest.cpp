@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -40,6 +41,27 @@ std::vector<uint8_t> Wav(int frequency, int channels, int frames, int16_t value)
   return b;
 }
 
+// What a device at the clip's own rate receives from `pcm` played from
+// `startSeconds` at `pitch`: `frames` frames of stereo.
+std::vector<float> Played(std::shared_ptr<const PcmData> pcm, double startSeconds, int frames,
+                          float pitch = 1, bool loop = false) {
+  AudioMixer m;
+  auto id = m.Open();
+  m.Params(id, 1.f, pitch, loop);
+  m.Play(id, std::move(pcm), startSeconds);
+  std::vector<float> out(static_cast<size_t>(frames) * 2, 0.f);
+  // In device-sized pulls, as the sound thread asks.
+  for (int at = 0; at < frames; at += 1024)
+    m.Mix(out.data() + static_cast<size_t>(at) * 2, std::min(1024, frames - at), 2, 44100);
+  return out;
+}
+
+float Peak(const std::vector<float>& v) {
+  float peak = 0;
+  for (float s : v) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
 TEST_F(AudioClipTest, EveryShippedSoundDecodesWithItsLength) {
   struct Case {
     const char* path;
@@ -61,11 +83,54 @@ TEST_F(AudioClipTest, EveryShippedSoundDecodesWithItsLength) {
     EXPECT_GE(clip->length(), c.minSeconds);
     EXPECT_LE(clip->length(), c.maxSeconds);
     EXPECT_EQ(clip->frequency(), 44100);
-    // Not silence: the peak of the samples is well above the noise floor.
-    float peak = 0;
-    for (float s : clip->pcm()->samples) peak = std::max(peak, std::abs(s));
+    // Not silence: the peak of what plays is well above the noise floor.
+    float peak = Peak(Played(clip->pcm(), 0, static_cast<int>(clip->samples())));
     EXPECT_GT(peak, 0.3f);
     EXPECT_LE(peak, 1.f);
+  }
+}
+
+// The music track streams: it holds its encoded bytes, not minutes of
+// samples, and every way of playing it gives what the whole decode gives.
+TEST_F(AudioClipTest, ALongTrackStreamsAndPlaysAsTheWholeDecode) {
+  auto bytes = Resources::LoadBytes("tracks/Main.ogg");
+  ASSERT_TRUE(bytes);
+  auto streamed = AudioClip::Decode(*bytes, "Main");
+  auto whole = AudioClip::Decode(*bytes, "Main", nullptr, false);
+  ASSERT_TRUE(streamed && whole);
+  ASSERT_TRUE(streamed->pcm()->streamed());
+  EXPECT_FALSE(whole->pcm()->streamed());
+  EXPECT_TRUE(streamed->pcm()->samples.empty());
+  EXPECT_EQ(streamed->samples(), whole->samples());
+  EXPECT_EQ(streamed->channels(), whole->channels());
+  EXPECT_FLOAT_EQ(streamed->length(), whole->length());
+  // The short sounds are still decoded whole.
+  EXPECT_FALSE(AudioClip::Load("Sounds/Clap")->pcm()->streamed());
+
+  const double len = whole->length();
+  struct Case {
+    const char* what;
+    double start;
+    int frames;
+    float pitch;
+    bool loop;
+  };
+  const Case cases[] = {
+      {"from the start", 0, 3 * 44100, 1, false},
+      {"from the middle (a seek)", len / 2, 44100, 1, false},
+      {"across the loop's seam", len - 0.5, 44100, 1, true},
+      {"slowed, as a fade-out plays it", len / 3, 22050, 0.5f, false},
+      {"sped up to the end", len - 1.0, 2 * 44100, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto a = Played(streamed->pcm(), c.start, c.frames, c.pitch, c.loop);
+    auto b = Played(whole->pcm(), c.start, c.frames, c.pitch, c.loop);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_GT(Peak(b), 0.05f);
+    float worst = 0;
+    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
+    EXPECT_LT(worst, 1e-4f);
   }
 }
 

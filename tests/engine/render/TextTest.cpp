@@ -62,6 +62,20 @@ TEST_F(TextTest, LettersAndEmojiMixInOneText) {
   EXPECT_EQ(Scan(*plain).colour, 0);
 }
 
+// Only recently used font sizes stay open; one closed and opened again
+// draws the same pixels.
+TEST_F(TextTest, AFontSizeOpenedAgainDrawsTheSame) {
+  const std::string text = "Xin chào 日本 🍎";
+  auto first = TextRasterizer::Render(text, Blue(37));
+  ASSERT_TRUE(first);
+  for (int size = 8; size < 120; size += 2) TextRasterizer::Measure(text, Blue(size));
+  auto again = TextRasterizer::Render(text, Blue(37));
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->width(), first->width());
+  ASSERT_EQ(again->height(), first->height());
+  EXPECT_TRUE(again->pixels() == first->pixels());
+}
+
 TEST_F(TextTest, JoinedEmojiSequencesAreOneCharacter) {
   TextStyle s = Blue();
   int single = TextRasterizer::Measure("👍", s).width;

@@ -112,12 +112,106 @@ TEST_F(VectorArtTest, EmojiUseTheirSvgAtTheStepOfTheirDrawnSize) {
       << "unsized requests use the art too";
 }
 
+TEST_F(VectorArtTest, FontEmojiAreMadeSmallerForTheSizeTheyAreDrawn) {
+  ASSERT_EQ(VectorArt::EmojiFile("🍌"), "") << "no art: the font draws it";
+  auto strike = SpriteCache::Get("emoji:🍌");
+  ASSERT_TRUE(strike && strike->texture);
+  const Texture2D& big = *strike->texture;
+  ASSERT_GT(big.width(), 64);
+  EXPECT_TRUE(SpriteCache::IsDrawnBySize("emoji:🍌"));
+  EXPECT_FALSE(SpriteCache::IsDrawnBySize("shape:circle"));
+
+  auto small = SpriteCache::GetDrawn("emoji:🍌", 40);
+  ASSERT_TRUE(small && small->texture);
+  EXPECT_EQ(small->texture->width(), 64);
+  EXPECT_EQ(small->texture->height(), 64);
+  EXPECT_FLOAT_EQ(small->width / small->pixelsPerUnit, strike->width / strike->pixelsPerUnit)
+      << "the same world size at every step";
+  EXPECT_EQ(SpriteCache::GetDrawn("emoji:🍌", 50), small) << "made once a step";
+  EXPECT_EQ(SpriteCache::GetDrawn("emoji:🍌", 5000), strike) << "never enlarged";
+
+  // The same picture: its colour (weighted by coverage) and its coverage.
+  auto average = [](const Texture2D& t, double out[4]) {
+    double sum[4] = {0, 0, 0, 0};
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x) {
+        Color32 c = t.GetPixel(x, y);
+        sum[0] += c.r * c.a, sum[1] += c.g * c.a, sum[2] += c.b * c.a, sum[3] += c.a;
+      }
+    for (int k = 0; k < 3; ++k) out[k] = sum[3] > 0 ? sum[k] / sum[3] : 0;
+    out[3] = sum[3] / (t.width() * t.height());
+  };
+  double a[4], b[4];
+  average(big, a);
+  average(*small->texture, b);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(a[k], b[k], 4.0) << "channel " << k;
+
+  // A run that draws nothing keeps the strike.
+  SpriteCache::DrawsPixels(false);
+  EXPECT_EQ(SpriteCache::GetDrawn("emoji:🍌", 40), strike);
+  SpriteCache::DrawsPixels(true);
+}
+
+// A run that draws nothing gives vector art its shape without rasterising it:
+// the rectangle must be the one the rasteriser makes, for every shipped
+// picture, or such a run would place and hit objects differently.
+TEST_F(VectorArtTest, AShapeWithoutPixelsMatchesTheRasterisedSprite) {
+  Resources::SetRoot(HS_SOURCE_DIR "/content");
+  int checked = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(HS_SOURCE_DIR "/content/art")) {
+    if (entry.path().extension() != ".svg") continue;
+    std::string path =
+        std::filesystem::relative(entry.path(), HS_SOURCE_DIR "/content").generic_string();
+    for (int step : {64, 256}) {
+      auto drawn = VectorArt::Get(path, step);
+      auto shape = VectorArt::Shape(path, step);
+      ASSERT_EQ(!drawn, !shape) << path;
+      if (!drawn) continue;
+      EXPECT_EQ(shape->width, drawn->width) << path << " at " << step;
+      EXPECT_EQ(shape->height, drawn->height) << path << " at " << step;
+      EXPECT_EQ(shape->pixelsPerUnit, drawn->pixelsPerUnit) << path << " at " << step;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 100);
+  // And through the cache, as the loader asks for sprites.
+  SpriteCache::DrawsPixels(false);
+  auto shaped = SpriteCache::Get("emoji:🍎");
+  SpriteCache::DrawsPixels(true);
+  ASSERT_TRUE(shaped);
+  EXPECT_FLOAT_EQ(shaped->height / shaped->pixelsPerUnit, 1);
+  EXPECT_EQ(shaped->texture->width(), 1) << "no pixels were made";
+}
+
 TEST_F(VectorArtTest, ABrokenEmojiSvgFallsBackToTheFont) {
   Write("art/emoji/1f34e.svg", "<svg broken");
   VectorArt::Clear();
   auto s = SpriteCache::GetSized("emoji:🍎", 100);
   ASSERT_TRUE(s) << "the emoji font still draws it";
   EXPECT_NE(s->texture->GetPixel(s->texture->width() / 2, s->texture->height() / 2).a, 0);
+}
+
+// What a layout holds of vector art until it is drawn: the shape, no pixels;
+// a picture that cannot be read falls back as Get does.
+TEST_F(VectorArtTest, ShapesCarryNoPixelsAndBrokenArtFallsBackToTheFont) {
+  Write("art/emoji/1f34e.svg", kRedSquare);
+  auto shape = SpriteCache::GetShape("emoji:🍎");
+  auto full = SpriteCache::Get("emoji:🍎");
+  ASSERT_TRUE(shape && full);
+  EXPECT_EQ(shape->texture->width(), 1);
+  EXPECT_EQ(shape->width, full->width);
+  EXPECT_EQ(shape->height, full->height);
+  EXPECT_EQ(shape->pixelsPerUnit, full->pixelsPerUnit);
+  EXPECT_EQ(SpriteCache::GetShape("emoji:🍎"), shape) << "made once";
+  EXPECT_EQ(SpriteCache::GetShape("shape:circle"), SpriteCache::Get("shape:circle"))
+      << "other sources are whole";
+
+  Write("art/emoji/1f34e.svg", "<svg broken");
+  SpriteCache::Clear();
+  auto fallback = SpriteCache::GetShape("emoji:🍎");
+  ASSERT_TRUE(fallback && fallback->texture);
+  EXPECT_GT(fallback->texture->width(), 1) << "the emoji font's picture";
 }
 
 TEST_F(VectorArtTest, TextIsLaidOutAgainForTheSizeItIsDrawn) {

@@ -50,6 +50,35 @@ TEST_F(LocalNotificationsTest, StatusFollowsTheClockAndTheFileKeepsThePending) {
   EXPECT_TRUE(LocalNotifications::ReadFile(File()).empty());
 }
 
+TEST_F(LocalNotificationsTest, ABatchStoresItsChangesOnceWhenTheOutermostEnds) {
+  LocalNotifications s;
+  ASSERT_TRUE(s.Initialize());
+  int64_t now = WallClock::NowUnix();
+  s.SendWithExplicitId(At(now + 100, "before"), "LocalPush", 1);
+  {
+    NotificationBatch outer(s);
+    s.CancelAll();
+    s.SendWithExplicitId(At(now + 200, "first"), "LocalPush", 2);
+    {
+      NotificationBatch inner(s);
+      s.SendWithExplicitId(At(now + 300, "second"), "LocalPush", 3);
+    }
+    // Read in memory at once, on disk not yet.
+    EXPECT_EQ(s.Status(3), NotificationStatus::Scheduled);
+    EXPECT_EQ(s.Status(1), NotificationStatus::Unknown);
+    auto onDisk = LocalNotifications::ReadFile(File());
+    ASSERT_EQ(onDisk.size(), 1u);
+    EXPECT_EQ(onDisk[0].notification.text, "before");
+  }
+  auto kept = LocalNotifications::ReadFile(File());
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].notification.text, "first");
+  EXPECT_EQ(kept[1].notification.text, "second");
+  // After the batch, every change is stored as it happens again.
+  s.CancelAll();
+  EXPECT_TRUE(LocalNotifications::ReadFile(File()).empty());
+}
+
 TEST_F(LocalNotificationsTest, ABrokenOrMissingFileStartsEmpty) {
   for (const char* content : {"{\"notifications\": 5}", "garbage", ""}) {
     SCOPED_TRACE(content);

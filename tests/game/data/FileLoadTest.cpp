@@ -296,7 +296,7 @@ TEST_F(FileLoadTest, ThumbnailsByStageName) {
   ThumbnailManager m;
   EXPECT_EQ(m.getSpriteByLevel("Level_1"), nullptr);
   auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>();
-  m.thumbnailsLevel = {{"level_1", a}, {"level_12", b}};
+  m.thumbnailsLevel = {{"level_1", a, {}, false}, {"level_12", b, {}, false}};
   EXPECT_EQ(m.getSpriteByLevel("Level_12"), b);
   EXPECT_EQ(m.getSpriteByLevel("Level_12_b"), b);
   EXPECT_EQ(m.getSpriteByLevel("Level_99"), a);  // no match: the first one
@@ -309,9 +309,20 @@ TEST_F(FileLoadTest, ThumbnailsByStageName) {
   auto loaded = ThumbnailManager::LoadFolder("thumbnails");
   ASSERT_EQ(loaded->thumbnailsLevel.size(), 1u);
   EXPECT_EQ(loaded->thumbnailsLevel[0].name, "level_2");
+  EXPECT_FALSE(loaded->thumbnailsLevel[0].sprite) << "not decoded before it is asked for";
   EXPECT_EQ(loaded->getSpriteByLevel("Level_2")->texture->width(), 8);
+  EXPECT_EQ(loaded->getSpriteByLevel("Level_2"), loaded->thumbnailsLevel[0].sprite) << "then kept";
   EXPECT_TRUE(log().Contains(LogLevel::Error, "thumbnails/level_3 is not an image"));
   EXPECT_TRUE(ThumbnailManager::LoadFolder("nothing-here")->thumbnailsLevel.empty());
+
+  // A sound header over a cut-off body is found out when first drawn: no
+  // picture, one error, and no second attempt.
+  ASSERT_TRUE(AtomicFile::Write(content.File("thumbnails/level_4.png"), Png(8, 8).substr(0, 33)));
+  auto cut = ThumbnailManager::LoadFolder("thumbnails");
+  ASSERT_EQ(cut->thumbnailsLevel.size(), 2u);
+  EXPECT_EQ(cut->spriteAt(1), nullptr);
+  EXPECT_EQ(cut->spriteAt(1), nullptr);
+  EXPECT_EQ(log().Count("thumbnails/level_4 is not an image"), 1);
 }
 
 }  // namespace
