@@ -223,6 +223,9 @@ Routine AutoPlayer::Run() {
   const int rounds = std::max(1, options.rounds);
   for (int round = 0; round < rounds; ++round)
     for (int i = first; i < end; ++i) {
+      // A new round starts where the last one ended (the victory card, the
+      // end card, the level list): a player backs out of them first.
+      if (round > 0 && i == first) co_await CloseScreens();
       co_await PlayStage(i, names[i]);
       const LevelResult& r = results_.back();
       const bool last = i + 1 >= end;
@@ -246,6 +249,15 @@ Routine AutoPlayer::Run() {
     Say("autoplay: could not solve " + names);
   }
   finished_ = true;
+}
+
+Routine AutoPlayer::CloseScreens() {
+  for (int guard = 0; guard < 8; ++guard) {
+    Scene* sc = scene();
+    if (!sc || !UICore::Top(*sc)) break;
+    Input::FeedCommand("back");
+    co_await Hold(0.6f);
+  }
 }
 
 Routine AutoPlayer::Continue() {

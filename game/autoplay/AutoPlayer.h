@@ -130,6 +130,7 @@ class AutoPlayer : public Component {
   Routine PlayStage(int index, std::string name);
   // Taps the victory popup's continue button once it is up.
   Routine Continue();
+  Routine CloseScreens();
   Routine RunStep(Value step, std::string label);
 
   bool Ready() const;
