@@ -46,6 +46,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/FileExtend.h"
 #include "game/level/Level.h"
+#include "game/ui/UICore.h"
 
 namespace {
 
@@ -159,7 +160,9 @@ BENCHMARK(BM_ColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game scene after the splash, with the first level on screen.
 struct Game {
-  Game(int w, int h) : scratch("frame") {
+  // `popupsUp`: leave what opens over the level on a first start (the daily
+  // reward and its dim) instead of closing it as a player would.
+  Game(int w, int h, bool popupsUp = false) : scratch("frame") {
     Quiet();
     hs::DataFolder::Set(scratch.Fresh("data"));
     hs::Screen::SetSize(w, h);
@@ -169,6 +172,12 @@ struct Game {
     for (int i = 0; ok && i < 60 * 12; ++i) {
       Step();
       hs::AssetWorker::WaitIdle();
+    }
+    for (int guard = 0; ok && !popupsUp && guard < 8; ++guard) {
+      hs::UICore* top = hs::UICore::Top(*scene);
+      if (!top) break;
+      top->OnBack();
+      for (int i = 0; i < 60; ++i) Step();
     }
     ok = ok && scene->FindObjectOfType<hs::Level>() != nullptr;
   }
@@ -189,14 +198,14 @@ struct Game {
   bool ok = false;
 };
 
-double LevelFrameMs(benchmark::State& state, int w, int h) {
+double LevelFrameMs(benchmark::State& state, int w, int h, bool popupsUp = false) {
   std::string error;
   auto backend = hs::SdlRenderBackend::Offscreen(w, h, &error);
   if (!backend) {
     state.SkipWithError(error.c_str());
     return 0;
   }
-  Game game(w, h);
+  Game game(w, h, popupsUp);
   if (!game.ok) {
     state.SkipWithError("the game scene did not reach a level");
     return 0;
@@ -220,6 +229,17 @@ void BM_LevelFrame_1080x1920(benchmark::State& state) {
             ms <= 8);
 }
 BENCHMARK(BM_LevelFrame_1080x1920)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// For comparison (no goal): the same level under the first start's daily
+// reward, whose full-screen dim and panel are blended over every pixel.
+void BM_LevelFrameUnderPopup_1080x1920(benchmark::State& state) {
+  double ms = LevelFrameMs(state, 1080, 1920, true);
+  state.counters["median_ms"] = ms;
+  if (ms > 0)
+    AddGoal("the level frame under the daily reward popup, 1080 x 1920", Fmt("%.2f ms", ms),
+            "(for comparison)", true);
+}
+BENCHMARK(BM_LevelFrameUnderPopup_1080x1920)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrame_540x960(benchmark::State& state) {
   double ms = LevelFrameMs(state, 540, 960);
