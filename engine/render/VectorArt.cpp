@@ -40,10 +40,32 @@ std::set<Key>& Failed() {
   static std::set<Key> f;
   return f;
 }
+// Kept by bytes as well as by count: a level's art drawn large is a few
+// hundred kilobytes a picture, and ninety-six of them grew a long run by tens
+// of megabytes.
 constexpr size_t kKeptRecent = 96;
-std::deque<std::shared_ptr<Sprite>>& Recent() {
-  static std::deque<std::shared_ptr<Sprite>> r;
+constexpr size_t kKeptRecentBytes = size_t{4} << 20;
+// Each with the bytes it counted for when kept.
+std::deque<std::pair<std::shared_ptr<Sprite>, size_t>>& Recent() {
+  static std::deque<std::pair<std::shared_ptr<Sprite>, size_t>> r;
   return r;
+}
+size_t& RecentBytes() {
+  static size_t bytes = 0;
+  return bytes;
+}
+size_t BytesOf(const Sprite& s) {
+  return s.texture ? static_cast<size_t>(s.texture->width()) * s.texture->height() * 4 : 0;
+}
+void KeepRecent(const std::shared_ptr<Sprite>& sprite) {
+  const size_t bytes = BytesOf(*sprite);
+  Recent().emplace_back(sprite, bytes);
+  RecentBytes() += bytes;
+  while (!Recent().empty() && (Recent().size() > kKeptRecent ||
+                               (Recent().size() > 1 && RecentBytes() > kKeptRecentBytes))) {
+    RecentBytes() -= Recent().front().second;
+    Recent().pop_front();
+  }
 }
 
 // UTF-8 to code points; false on a broken sequence.
@@ -172,8 +194,7 @@ std::shared_ptr<Sprite> VectorArt::Get(const std::string& contentPath, int pixel
     return nullptr;
   }
   Sprites()[key] = sprite;
-  Recent().push_back(sprite);
-  if (Recent().size() > kKeptRecent) Recent().pop_front();
+  KeepRecent(sprite);
   // Forget entries nobody holds any more.
   for (auto it = Sprites().begin(); it != Sprites().end();)
     it = it->second.expired() ? Sprites().erase(it) : std::next(it);
@@ -229,6 +250,7 @@ void VectorArt::Clear() {
   Sprites().clear();
   Failed().clear();
   Recent().clear();
+  RecentBytes() = 0;
   EmojiFiles().clear();
 }
 
