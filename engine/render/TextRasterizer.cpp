@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -93,21 +94,40 @@ std::vector<std::string> SearchDirs() {
   return dirs;
 }
 
-std::string FindFont(const std::string& file) {
+// Where each of `files` is: the first folder of SearchDirs holding it wins,
+// there the file itself before one further down. Each folder is walked once
+// for all of them (a walk per file listed the system's fonts seven times at
+// every start).
+std::unordered_map<std::string, std::string> FindFonts(const std::vector<std::string>& files) {
   namespace fs = std::filesystem;
+  std::unordered_map<std::string, std::string> found;
   for (const std::string& dir : SearchDirs()) {
     std::error_code ec;
+    if (found.size() == files.size()) break;
     if (!fs::is_directory(dir, ec)) continue;
-    if (fs::exists(fs::path(dir) / file, ec)) return (fs::path(dir) / file).string();
-    for (fs::recursive_directory_iterator
-             it(dir, fs::directory_options::skip_permission_denied, ec),
-         end;
-         it != end; it.increment(ec)) {
-      if (ec) break;
-      if (it->path().filename() == file) return it->path().string();
+    std::unordered_map<std::string, std::string> here;
+    size_t wanted = 0;
+    for (const std::string& file : files) {
+      if (found.count(file)) continue;
+      ++wanted;
+      if (fs::exists(fs::path(dir) / file, ec)) here[file] = (fs::path(dir) / file).string();
     }
+    if (here.size() < wanted) {
+      for (fs::recursive_directory_iterator
+               it(dir, fs::directory_options::skip_permission_denied, ec),
+           end;
+           it != end; it.increment(ec)) {
+        if (ec) break;
+        std::string name = it->path().filename().string();
+        if (!found.count(name) && !here.count(name) &&
+            std::find(files.begin(), files.end(), name) != files.end())
+          here[name] = it->path().string();
+        if (here.size() == wanted) break;
+      }
+    }
+    found.merge(here);
   }
-  return {};
+  return found;
 }
 
 bool Ready() {
@@ -122,13 +142,23 @@ bool Ready() {
   }
   if (!f.searched) {
     f.searched = true;
-    f.textPath = FindFont(kTextFontFile);
-    f.emojiPath = FindFont(kEmojiFontFile);
+    std::vector<std::string> files{kTextFontFile, kEmojiFontFile};
+    for (int face = 0; face < kFaces; ++face)
+      for (int slot = 0; slot < kEmojiSlot; ++slot)
+        for (const char* file : Candidates(face, slot))
+          if (std::find(files.begin(), files.end(), file) == files.end()) files.emplace_back(file);
+    auto found = FindFonts(files);
+    auto at = [&found](const std::string& file) {
+      auto it = found.find(file);
+      return it == found.end() ? std::string() : it->second;
+    };
+    f.textPath = at(kTextFontFile);
+    f.emojiPath = at(kEmojiFontFile);
     for (int face = 0; face < kFaces; ++face)
       for (int slot = 0; slot < kEmojiSlot; ++slot) {
         f.paths[face][slot].clear();
         for (const char* file : Candidates(face, slot)) {
-          f.paths[face][slot] = FindFont(file);
+          f.paths[face][slot] = at(file);
           if (!f.paths[face][slot].empty()) break;
         }
       }
