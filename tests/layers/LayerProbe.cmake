@@ -3,9 +3,9 @@
 #   cmake -DBUILD_DIR=... -DPROBES=target:below;target:above... -P LayerProbe.cmake
 set(failures "")
 foreach(probe ${PROBES})
-  string(REPLACE ":" ";" parts "${probe}")
-  list(GET parts 0 target)
-  list(GET parts 1 expect)
+  string(REPLACE ":" ";" fields "${probe}")
+  list(GET fields 0 target)
+  list(GET fields 1 expect)
   # Run from a make of its own: the jobserver of an outer make is not ours.
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS --unset=MAKELEVEL
