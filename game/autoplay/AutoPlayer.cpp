@@ -251,12 +251,13 @@ Routine AutoPlayer::Run() {
   finished_ = true;
 }
 
-Routine AutoPlayer::CloseScreens() {
+Routine AutoPlayer::CloseScreens(const UICore* keep) {
   for (int guard = 0; guard < 8; ++guard) {
     Scene* sc = scene();
-    if (!sc || !UICore::Top(*sc)) break;
+    UICore* top = sc ? UICore::Top(*sc) : nullptr;
+    if (!top || top == keep) break;
     Input::FeedCommand("back");
-    co_await Hold(0.6f);
+    co_await Hold(0.5f);
   }
 }
 
@@ -294,13 +295,7 @@ Routine AutoPlayer::Continue() {
     co_return;
   }
   // A popup opened over it (the rating question) is dismissed first.
-  for (int guard = 0; guard < 4; ++guard) {
-    Scene* sc = scene();
-    UICore* top = sc ? UICore::Top(*sc) : nullptr;
-    if (!top || top == popup.get()) break;
-    Input::FeedCommand("back");
-    co_await Hold(0.5f);
-  }
+  co_await CloseScreens(popup.get());
   // The card over the level's punchline, for reviewing that both read.
   if (onMoment) onMoment(results_.back().name, "victory");
   Vec2 pixel = popup->btnNext->GetComponent<RectTransform>()->worldRect().center();

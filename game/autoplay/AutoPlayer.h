@@ -40,6 +40,7 @@ namespace hs {
 
 class Level;
 class GameObject;
+class UICore;
 
 class AutoPlayer : public Component {
   HS_COMPONENT_NOCOPY(AutoPlayer)
@@ -130,7 +131,8 @@ class AutoPlayer : public Component {
   Routine PlayStage(int index, std::string name);
   // Taps the victory popup's continue button once it is up.
   Routine Continue();
-  Routine CloseScreens();
+  // Backs out of the popups and screens over the level, down to `keep`.
+  Routine CloseScreens(const UICore* keep = nullptr);
   Routine RunStep(Value step, std::string label);
 
   bool Ready() const;
