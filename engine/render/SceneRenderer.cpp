@@ -20,6 +20,7 @@ struct Overlays {
   struct Entry {
     int id, order;
     SceneRenderer::Overlay draw;
+    SceneRenderer::Cover covers;
   };
   std::vector<Entry> list;
   int nextId = 1;
@@ -180,10 +181,20 @@ void SceneRenderer::Render(Scene& scene, RenderBackend& backend) {
   Camera* cam = nullptr;
   if (Scene::Active() == &scene) cam = Camera::main();
   backend.BeginFrame(cam ? cam->backgroundColor() : Camera::DefaultBackground());
-  DrawWorld(scene, backend);
   // Copy: an overlay may add or remove overlays.
   auto list = O().list;
-  for (auto& e : list) {
+  // The topmost overlay that hides the frame is the first one drawn.
+  size_t first = 0;
+  bool hidden = false;
+  for (size_t i = list.size(); i-- > 0;)
+    if (list[i].covers && list[i].covers(scene, backend)) {
+      first = i;
+      hidden = true;
+      break;
+    }
+  if (!hidden) DrawWorld(scene, backend);
+  for (size_t i = first; i < list.size(); ++i) {
+    auto& e = list[i];
     backend.source(nullptr);
     backend.SetClip(nullptr);
     e.draw(scene, backend);
@@ -192,12 +203,12 @@ void SceneRenderer::Render(Scene& scene, RenderBackend& backend) {
   backend.EndFrame();
 }
 
-int SceneRenderer::AddOverlay(int order, Overlay draw) {
+int SceneRenderer::AddOverlay(int order, Overlay draw, Cover covers) {
   Overlays& o = O();
   int id = o.nextId++;
   auto it = std::upper_bound(o.list.begin(), o.list.end(), order,
                              [](int ord, const Overlays::Entry& e) { return ord < e.order; });
-  o.list.insert(it, {id, order, std::move(draw)});
+  o.list.insert(it, {id, order, std::move(draw), std::move(covers)});
   return id;
 }
 

@@ -38,6 +38,9 @@ class Graphic : public Component, public ILayoutElement {
 
   // Adds the quads that draw this graphic.
   virtual void Populate(UIQuadList& out, const UIDrawState& state) = 0;
+  // Whether the graphic paints every pixel of `screen` opaquely, so that
+  // nothing drawn before it can show (an opaque full-screen backdrop).
+  virtual bool Hides(const Rect& /*screen*/, const UIDrawState& /*state*/) const { return false; }
   // Whether a press at this world point lands on the graphic (inside its
   // rectangle); `state` tells where the graphic is drawn.
   virtual bool Raycast(Vec2 worldPoint, const UIDrawState& state) const;

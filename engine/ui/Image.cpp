@@ -156,4 +156,22 @@ void Image::Populate(UIQuadList& out, const UIDrawState& state) {
   Emit(out, tex, x0, y0, x1, y1, u0, v0, u1, v1, c, state);
 }
 
+bool Image::Hides(const Rect& screen, const UIDrawState& state) const {
+  // Only a plain colour is surely opaque everywhere; a sprite may hold
+  // transparent pixels.
+  if (sprite_ || !source_.empty() || (type == Type::Filled && fillAmount_ < 1)) return false;
+  if (FinalColor(state).a < 1) return false;
+  const Affine2& m = state.toWorld;
+  if (m.b != 0 || m.c != 0) return false;
+  RectTransform* rt = rectTransform();
+  if (!rt) return false;
+  Rect r = rt->rect();
+  Vec2 a = m.Apply(r.min()), b = m.Apply(r.max());
+  Rect drawn =
+      Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+  if (state.clipped) drawn = Rect::Intersect(drawn, state.clip);
+  return drawn.xMin() <= screen.xMin() && drawn.yMin() <= screen.yMin() &&
+         drawn.xMax() >= screen.xMax() && drawn.yMax() >= screen.yMax();
+}
+
 }  // namespace hs

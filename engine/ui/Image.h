@@ -42,6 +42,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Populate(UIQuadList& out, const UIDrawState& state) override;
+  bool Hides(const Rect& screen, const UIDrawState& state) const override;
   LayoutSizes LayoutInput(int axis) override;
 
  private:

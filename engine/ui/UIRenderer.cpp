@@ -21,7 +21,9 @@ void UIRenderer::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  SceneRenderer::AddOverlay(kUiOverlayOrder, [](Scene&, RenderBackend& b) { Draw(b); });
+  SceneRenderer::AddOverlay(
+      kUiOverlayOrder, [](Scene&, RenderBackend& b) { Draw(b); },
+      [](Scene&, const RenderBackend& b) { return HidesScreen(b); });
   PointerRouter::AddPicker(
       PointerRouter::kUiPriority,
       [](const PointerEvent& e) -> Component* {
@@ -31,24 +33,85 @@ void UIRenderer::Install() {
       "UI");
 }
 
-void UIRenderer::Collect(UIQuadList& out) {
-  thread_local std::vector<Canvas::OrderedBatch> order;
+namespace {
+
+// The canvases' draw order for one frame, and the first node that shows: the
+// topmost graphic that hides the whole screen, when one does.
+struct Prepared {
+  std::vector<Canvas::OrderedBatch> order;
+  size_t batch = 0, node = 0;
+  bool hidesScreen = false;
+  // Prepared by HidesScreen for this frame of this backend; Draw uses it once.
+  const RenderBackend* backend = nullptr;
+  long frame = -1;
+};
+Prepared& P() {
+  thread_local Prepared p;
+  return p;
+}
+
+void Prepare(const Rect* screen) {
+  Prepared& p = P();
   for (Canvas* root : Canvas::RootCanvases()) {
     // Objects made since the last layout (a grid's new cells) are laid out first.
     if (root->layoutVersion() != root->scene()->hierarchyVersion()) root->UpdateCanvas();
     root->UpdateStates();
   }
-  Canvas::DrawOrder(order);
-  for (const auto& ob : order) {
-    const UINodeList& l = ob.root->Nodes();
-    for (int i : ob.batch->nodes) {
-      const UINode& n = l.nodes[static_cast<size_t>(i)];
+  Canvas::DrawOrder(p.order);
+  p.batch = p.node = 0;
+  p.hidesScreen = false;
+  p.backend = nullptr;
+  if (!screen) return;
+  for (size_t b = p.order.size(); b-- > 0 && !p.hidesScreen;) {
+    const UINodeList& l = p.order[b].root->Nodes();
+    const std::vector<int>& nodes = p.order[b].batch->nodes;
+    for (size_t k = nodes.size(); k-- > 0;) {
+      const UINode& n = l.nodes[static_cast<size_t>(nodes[k])];
       if (!n.graphic || !n.graphic->enabled()) continue;
-      const UIDrawState& st = l.states[static_cast<size_t>(i)].draw;
+      if (n.graphic->Hides(*screen, l.states[static_cast<size_t>(nodes[k])].draw)) {
+        p.batch = b;
+        p.node = k;
+        p.hidesScreen = true;
+        break;
+      }
+    }
+  }
+}
+
+void CollectPrepared(UIQuadList& out) {
+  Prepared& p = P();
+  p.backend = nullptr;
+  for (size_t b = p.batch; b < p.order.size(); ++b) {
+    const UINodeList& l = p.order[b].root->Nodes();
+    const std::vector<int>& nodes = p.order[b].batch->nodes;
+    for (size_t k = b == p.batch ? p.node : 0; k < nodes.size(); ++k) {
+      const size_t i = static_cast<size_t>(nodes[k]);
+      const UINode& n = l.nodes[i];
+      if (!n.graphic || !n.graphic->enabled()) continue;
+      const UIDrawState& st = l.states[i].draw;
       if (st.alpha <= 0) continue;
       n.graphic->Populate(out, st);
     }
   }
+}
+
+Rect ScreenOf(const RenderBackend& b) {
+  return {0, 0, static_cast<float>(b.width()), static_cast<float>(b.height())};
+}
+
+}  // namespace
+
+void UIRenderer::Collect(UIQuadList& out, const Rect* screen) {
+  Prepare(screen);
+  CollectPrepared(out);
+}
+
+bool UIRenderer::HidesScreen(const RenderBackend& backend) {
+  Rect screen = ScreenOf(backend);
+  Prepare(&screen);
+  P().backend = &backend;
+  P().frame = backend.stats().frames;
+  return P().hidesScreen;
 }
 
 void UIRenderer::Draw(RenderBackend& backend) {
@@ -56,7 +119,14 @@ void UIRenderer::Draw(RenderBackend& backend) {
   thread_local std::vector<RenderVertex> verts;
   thread_local std::vector<int> indices;
   quads.clear();
-  Collect(quads);
+  // The scene renderer has usually prepared this frame already (asking
+  // whether the UI hides the world).
+  if (P().backend == &backend && P().frame == backend.stats().frames) {
+    CollectPrepared(quads);
+  } else {
+    Rect screen = ScreenOf(backend);
+    Collect(quads, &screen);
+  }
   gLastQuads = static_cast<int>(quads.size());
   // Runs of quads with the same texture and clip go in one call.
   const Texture2D* tex = nullptr;

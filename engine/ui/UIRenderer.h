@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Rect.h"
 #include "engine/ui/UIDraw.h"
 
 namespace hs {
@@ -13,8 +14,12 @@ class RenderBackend;
 class UIRenderer {
  public:
   static void Install();
-  // The quads of every canvas of the active scene, back to front.
-  static void Collect(UIQuadList& out);
+  // The quads of every canvas of the active scene, back to front; with a
+  // screen, only those from the topmost graphic that hides all of it on.
+  static void Collect(UIQuadList& out, const Rect* screen = nullptr);
+  // Whether a canvas hides the whole frame this frame (then nothing beneath
+  // it is drawn); prepares the frame's Draw.
+  static bool HidesScreen(const RenderBackend& backend);
   // Draws them (the overlay does this each frame).
   static void Draw(RenderBackend& backend);
   // Quads drawn in the last Draw.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/assets/SceneLoader.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -49,6 +53,69 @@ TEST_F(UIRenderTest, CanvasesDrawOverTheWorldInSortingOrderWithTheirGroupsOpacit
   quads.clear();
   UIRenderer::Collect(quads);
   EXPECT_EQ(quads.size(), 1u);
+}
+
+// A full-screen opaque backdrop (the splash) hides the world and every
+// canvas drawn before it; anything less than that hides nothing.
+TEST_F(UIRenderTest, WhatAnOpaqueFullScreenImageHidesIsNotDrawn) {
+  auto* world = Create("World")->AddComponent<SpriteRenderer>();
+  world->spriteSource("shape:rect");
+  Box("Below", {540, 960}, {200, 200})->GetComponent<Image>()->color({1, 0, 0, 1});
+  RectTransform* cover = Box("Cover", {540, 960}, {1080, 1920});
+  Box("Above", {540, 960}, {100, 100})->GetComponent<Image>()->color({0, 1, 0, 1});
+  NullRenderBackend backend(1080, 1920);
+  auto frame = [&] {
+    Frame();
+    SceneRenderer::Render(scene(), backend);
+    bool worldDrawn = false;
+    for (const auto& d : backend.draws()) worldDrawn = worldDrawn || d.source == world;
+    return std::pair<int, bool>{UIRenderer::lastQuadCount(), worldDrawn};
+  };
+  // Cover and Above only, and the world not at all.
+  EXPECT_EQ(frame(), (std::pair<int, bool>{2, false}));
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int quads;  // Below is among them
+  };
+  Image* img = cover->GetComponent<Image>();
+  const Case cases[] = {
+      {"translucent",
+       [&] {
+         img->color({1, 1, 1, 0.99f});
+       },
+       3},
+      {"fading group", [&] { cover->gameObject()->AddComponent<CanvasGroup>()->alpha(0.5f); }, 3},
+      {"short of an edge",
+       [&] {
+         cover->sizeDelta({1080, 1919});
+       },
+       3},
+      {"turned",
+       [&] {
+         cover->transform()->localEulerAngles({0, 0, 1});
+       },
+       3},
+      {"a sprite", [&] { img->spriteSource("shape:rect"); }, 3},
+      {"disabled", [&] { img->enabled(false); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* g = cover->gameObject();
+    c.change();
+    auto [quads, worldDrawn] = frame();
+    EXPECT_EQ(quads, c.quads);
+    EXPECT_TRUE(worldDrawn);
+    // Back to an opaque full-screen rectangle.
+    img->enabled(true);
+    img->color({1, 1, 1, 1});
+    img->sprite(nullptr);
+    cover->sizeDelta({1080, 1920});
+    cover->transform()->localEulerAngles({0, 0, 0});
+    if (auto* group = g->GetComponent<CanvasGroup>()) group->alpha(1);
+    EXPECT_EQ(frame(), (std::pair<int, bool>{2, false}));
+  }
 }
 
 TEST_F(UIRenderTest, MasksClipWhatTheyHold) {
