@@ -179,15 +179,33 @@ def emoji_file(emoji):
     return "-".join("%x" % c for c in cps) + ".svg"
 
 
+def emoji_sources(value, found):
+    """Every "emoji:X" string inside a parsed JSON value (escaped or not in the file)."""
+    if isinstance(value, str):
+        if value.startswith("emoji:") and len(value) > 6:
+            found.add(value[6:])
+    elif isinstance(value, dict):
+        for k, v in value.items():
+            emoji_sources(k, found)
+            emoji_sources(v, found)
+    elif isinstance(value, list):
+        for v in value:
+            emoji_sources(v, found)
+
+
 def copy_art(twemoji_dir):
-    """Keeps under content/art/emoji exactly the SVGs the content draws, taken
-    from an unpacked copy of the Twemoji SVG package."""
+    """Keeps under content/art/emoji exactly the SVGs the content and the game's
+    code draw, taken from an unpacked copy of the Twemoji SVG package."""
     import re
     import shutil
     used = set()
     for path in glob.glob(os.path.join(ROOT, "content", "**", "*.json"), recursive=True):
         with open(path, encoding="utf-8") as f:
-            used.update(re.findall(r'"emoji:([^"]+)"', f.read()))
+            emoji_sources(json.load(f), used)
+    for folder in ("game", "engine"):
+        for path in glob.glob(os.path.join(ROOT, folder, "**", "*.cpp"), recursive=True):
+            with open(path, encoding="utf-8") as f:
+                used.update(re.findall(r'"emoji:([^"\\]+)"', f.read()))
     art = os.path.join(ROOT, "content", "art", "emoji")
     os.makedirs(art, exist_ok=True)
     wanted = {emoji_file(e): e for e in used}
