@@ -30,19 +30,21 @@ class Worker {
     if (thread_.joinable()) thread_.join();
   }
 
-  void Run(std::function<void()> job) {
+  void Run(std::function<void()> job, bool awaited) {
     {
       std::lock_guard lock(mutex_);
       if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
       jobs_.push_back(std::move(job));
       ++queued_;
+      if (awaited) awaited_ = queued_;
     }
     wake_.notify_all();
   }
 
   void WaitIdle() {
     std::unique_lock lock(mutex_);
-    uint64_t target = queued_;
+    // Jobs run in order: the last awaited one done, all before it are too.
+    uint64_t target = awaited_;
     idle_.wait(lock, [&] { return done_ >= target; });
   }
 
@@ -75,6 +77,7 @@ class Worker {
   std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> jobs_;
   uint64_t queued_ = 0, done_ = 0;
+  uint64_t awaited_ = 0;  // the place in the queue of the last job WaitIdle waits for
   bool stop_ = false;
   std::thread thread_;
 };
@@ -86,7 +89,10 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void AssetWorker::Run(std::function<void()> job) { TheWorker().Run(std::move(job)); }
+void AssetWorker::Run(std::function<void()> job) { TheWorker().Run(std::move(job), true); }
+void AssetWorker::RunUnawaited(std::function<void()> job) {
+  TheWorker().Run(std::move(job), false);
+}
 void AssetWorker::WaitIdle() { TheWorker().WaitIdle(); }
 bool AssetWorker::Stopping() { return gStopping.load(std::memory_order_relaxed); }
 

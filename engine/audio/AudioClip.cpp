@@ -4,8 +4,10 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -235,15 +237,21 @@ std::string AudioFile(const std::string& path) {
   return file;
 }
 
-// Reads and decodes a resource; logs a file that exists but does not decode.
-std::shared_ptr<PcmData> ReadResource(const std::string& path) {
+// Reads and decodes a resource; `err` tells why a file that exists does not
+// decode. Safe off the main thread.
+std::shared_ptr<PcmData> ReadResource(const std::string& path, std::string* err) {
   std::string file = AudioFile(path);
   if (file.empty()) return nullptr;
   auto bytes = Resources::LoadBytes(file);
   if (!bytes) return nullptr;
+  return DecodeAny(*bytes, err);
+}
+
+// The same, on the main thread: a file that does not decode is logged.
+std::shared_ptr<PcmData> ReadResource(const std::string& path) {
   std::string err;
-  auto pcm = DecodeAny(*bytes, &err);
-  if (!pcm) Log::Error("[AudioClip] " + path + ": " + err);
+  auto pcm = ReadResource(path, &err);
+  if (!pcm && !err.empty()) Log::Error("[AudioClip] " + path + ": " + err);
   return pcm;
 }
 }  // namespace
@@ -287,15 +295,59 @@ float AudioClip::length() const {
   return frequency_ > 0 ? static_cast<float>(static_cast<double>(frames_) / frequency_) : 0.f;
 }
 
+struct AudioClip::Prefetch {
+  enum class Stage { Queued, Taken, Running, Done };
+  std::mutex mutex;
+  std::condition_variable done;
+  Stage stage = Stage::Queued;
+  std::shared_ptr<PcmData> pcm;
+  std::string error;
+};
+
 void AudioClip::UnloadAudioData() {
   // Only clips that can be read again give their samples up.
-  if (!path_.empty()) pcm_.reset();
+  if (!path_.empty()) {
+    pcm_.reset();
+    prefetch_.reset();
+  }
+}
+
+void AudioClip::PrefetchAudioData() {
+  if (pcm_ || prefetch_ || path_.empty()) return;
+  prefetch_ = std::make_shared<Prefetch>();
+  AssetWorker::RunUnawaited([p = prefetch_, path = path_] {
+    {
+      std::lock_guard lock(p->mutex);
+      if (p->stage != Prefetch::Stage::Queued) return;  // the main thread took it
+      p->stage = Prefetch::Stage::Running;
+    }
+    std::string error;
+    auto pcm = ReadResource(path, &error);
+    std::lock_guard lock(p->mutex);
+    p->pcm = std::move(pcm);
+    p->error = std::move(error);
+    p->stage = Prefetch::Stage::Done;
+    p->done.notify_all();
+  });
 }
 
 bool AudioClip::LoadAudioData() {
   if (pcm_) return true;
   if (path_.empty()) return false;
-  auto pcm = ReadResource(path_);
+  std::shared_ptr<PcmData> pcm;
+  if (auto p = std::move(prefetch_)) {
+    std::unique_lock lock(p->mutex);
+    if (p->stage == Prefetch::Stage::Queued) {
+      // Still behind other jobs: quicker to decode here than to wait.
+      p->stage = Prefetch::Stage::Taken;
+    } else {
+      p->done.wait(lock, [&] { return p->stage == Prefetch::Stage::Done; });
+      if (!p->pcm && !p->error.empty()) Log::Error("[AudioClip] " + path_ + ": " + p->error);
+      if (!p->pcm) return false;
+      pcm = std::move(p->pcm);
+    }
+  }
+  if (!pcm) pcm = ReadResource(path_);
   if (!pcm) return false;
   Adopt(std::move(pcm));
   return true;

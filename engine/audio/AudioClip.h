@@ -59,10 +59,15 @@ class AudioClip {
   // LoadAudioData (done by Play) reads its resource again.
   void UnloadAudioData();
   bool LoadAudioData();
+  // Starts decoding the samples on the asset worker for a play that is sure
+  // to come soon (the intro sound of the first frame); LoadAudioData then
+  // takes them, or decodes them itself when the worker has not begun.
+  void PrefetchAudioData();
   std::shared_ptr<const PcmData> pcm() const { return pcm_; }
 
  private:
   void Adopt(std::shared_ptr<const PcmData> pcm);
+  struct Prefetch;
 
   std::string name_;
   std::string path_;
@@ -70,6 +75,7 @@ class AudioClip {
   int channels_ = 0;
   int64_t frames_ = 0;
   std::shared_ptr<const PcmData> pcm_;
+  std::shared_ptr<Prefetch> prefetch_;  // shared with the worker's job
 };
 
 }  // namespace hs

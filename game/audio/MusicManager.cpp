@@ -19,6 +19,9 @@ void MusicManager::Awake() {
   if (!audioSourceReal) audioSourceReal = GetComponent<AudioSource>();
   if (!audioSourceReal)
     Log::Warning("[MusicManager] there is no audio source to play the music on", gameObject());
+  // The track starts with the game: opened on the worker while the scene loads.
+  else if (const auto& clip = audioSourceReal->clip())
+    clip->PrefetchAudioData();
 }
 
 void MusicManager::Start() {

@@ -24,9 +24,19 @@ void SoundManager::Awake() {
   }
   instance_ = this;
   if (!parrentTransform) parrentTransform = transform();
+  // The intro plays in the first frame: its samples are decoded meanwhile,
+  // while the rest of the scene loads (the switches that may silence it are
+  // read by then).
+  if (!soundIntro.empty() && !allSounds_.count(soundIntro)) {
+    intro_ = AudioClip::Load(soundPath + "/" + soundIntro, /*decodeNow=*/false);
+    if (intro_) intro_->PrefetchAudioData();
+  }
 }
 
 void SoundManager::Start() {
+  // The table takes the intro being decoded, ahead of the folder's own copy.
+  if (intro_ && IntroPlays()) allSounds_.emplace(soundIntro, intro_);
+  intro_.reset();
   if (loadAllSoundsAtStart) {
     LoadAllSounds(soundPath);
     for (int i = 0; i < soundObjTempList; ++i)
@@ -40,8 +50,11 @@ void SoundManager::Start() {
   } else {
     Log::Warning(TAG() + " soundToggle NULL", gameObject());
   }
-  if (!soundIntro.empty() && (!soundToggle || soundToggle->isOn()) && MusicManager::IsOn())
-    Play(soundIntro);
+  if (IntroPlays()) Play(soundIntro);
+}
+
+bool SoundManager::IntroPlays() const {
+  return !soundIntro.empty() && (!soundToggle || soundToggle->isOn()) && MusicManager::IsOn();
 }
 
 void SoundManager::OnDestroy() {

@@ -70,6 +70,9 @@ class SoundManager : public Component {
   void OnDestroy() override;
 
  private:
+  // Whether Start plays the intro: a name, sound and music on.
+  bool IntroPlays() const;
+  std::shared_ptr<AudioClip> intro_;  // decoding from Awake, for Start
   // The gates and the lookup shared by Play and PlayBattle; null when nothing
   // should play.
   static std::shared_ptr<AudioClip> Resolve(const std::string& name);

@@ -17,6 +17,8 @@ void AssetWorker::Run(std::function<void()> job) {
   }
 }
 
+void AssetWorker::RunUnawaited(std::function<void()> job) { Run(std::move(job)); }
+
 void AssetWorker::WaitIdle() {}
 
 // A page ends with its tab: no job is ever cut short.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
+#include "engine/assets/AssetWorker.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -224,6 +227,57 @@ TEST_F(AudioClipTest, LoadAsyncAnswersOnTheMainThreadInALaterFrame) {
   EXPECT_TRUE(missingAnswered);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->name(), "Collect");
+}
+
+// Holds the asset worker until opened: what is queued behind it waits.
+struct WorkerGate {
+  WorkerGate() {
+    AssetWorker::RunUnawaited([this] {
+      std::unique_lock lock(m);
+      cv.wait(lock, [&] { return open; });
+    });
+  }
+  ~WorkerGate() { Open(); }
+  void Open() {
+    std::lock_guard lock(m);
+    open = true;
+    cv.notify_all();
+  }
+  std::mutex m;
+  std::condition_variable cv;
+  bool open = false;
+};
+
+// A prefetched sound has the samples a plain decode gives, whether the worker
+// got to it first or the main thread took it over; waiting for the worker's
+// loads does not wait for a prefetch.
+TEST_F(AudioClipTest, PrefetchedSamplesAreThePlainDecodes) {
+  auto whole = AudioClip::Load("Sounds/sfx_intro");
+  ASSERT_TRUE(whole);
+  for (bool workerBusy : {true, false}) {
+    SCOPED_TRACE(workerBusy ? "the worker is busy" : "the worker is free");
+    auto clip = AudioClip::Load("Sounds/sfx_intro", /*decodeNow=*/false);
+    ASSERT_TRUE(clip);
+    ASSERT_FALSE(clip->loaded());
+    {
+      WorkerGate gate;
+      if (!workerBusy) gate.Open();
+      clip->PrefetchAudioData();
+      Resources::WaitIdle();  // returns with the prefetch still queued behind the gate
+      ASSERT_TRUE(clip->LoadAudioData());
+    }
+    EXPECT_EQ(clip->pcm()->samples, whole->pcm()->samples);
+    EXPECT_EQ(clip->pcm()->frequency, whole->pcm()->frequency);
+  }
+  // An unloaded clip prefetches again; a loaded one has nothing to do.
+  auto clip = AudioClip::Load("Sounds/Button", /*decodeNow=*/false);
+  clip->PrefetchAudioData();
+  clip->UnloadAudioData();
+  clip->PrefetchAudioData();
+  ASSERT_TRUE(clip->LoadAudioData());
+  clip->PrefetchAudioData();
+  EXPECT_TRUE(clip->loaded());
+  EXPECT_TRUE(log().Entries().empty());
 }
 
 }  // namespace
