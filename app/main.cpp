@@ -29,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -712,6 +713,7 @@ int main(int argc, char** argv) {
     hs::PlayerPrefs::Save();
     hs::Services::Reset();  // writes the last analytics events, stops the service workers
     hs::AudioSystem::UseNull();
+    hs::BackgroundWrites::Flush();  // the settings are on disk before the folder is let go
     return rc;
   };
   hs::app::LoopOptions loop;

@@ -35,7 +35,7 @@ set(HS_WEB_LIBS
 include(cmake/Layers.cmake)
 hs_check_layers()
 hs_add_engine_layers(
-  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
+  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/BackgroundWrites|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
 target_include_directories(hs_engine_core SYSTEM PUBLIC ${HS_WEB_PREFIX}/include
   ${HS_WEB_PREFIX}/include/SDL2 ${HS_WEB_HOSTINC})
 foreach(t ${HS_ENGINE_LAYER_TARGETS})

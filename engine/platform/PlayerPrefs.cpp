@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWrites.h"
 
 namespace hs {
 namespace {
@@ -110,6 +111,7 @@ void PlayerPrefs::DeleteAll() {
   gPrefs.clear();
 }
 void PlayerPrefs::Save() {
+  BackgroundWrites::Report();  // an earlier save that failed
   std::lock_guard l(gMutex);
   LoadLocked();
   if (DataFolder::ReadOnly()) return;
@@ -124,11 +126,11 @@ void PlayerPrefs::Save() {
       v.Set("s", std::get<std::string>(e));
     root.Set(k, std::move(v));
   }
-  std::string err;
-  if (!AtomicFile::Write(FilePath(), root.ToJson(1), &err))
-    Log::Error("PlayerPrefs: cannot save: " + err);
+  // Handed over under the lock: saves reach the writer in the order they were made.
+  BackgroundWrites::Write(FilePath(), root.ToJson(1), "PlayerPrefs: cannot save: ");
 }
 void PlayerPrefs::Reload() {
+  BackgroundWrites::Flush();  // the file read next is the last one saved
   std::lock_guard l(gMutex);
   gLoaded = false;
   gPrefs.clear();

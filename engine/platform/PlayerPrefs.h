@@ -4,7 +4,8 @@
 namespace hs {
 
 // Small key-value settings, kept in "prefs.json" in the data folder. Setters
-// change memory; Save() writes the file (also done at quit by the app).
+// change memory; Save() hands the file to a background write (also done at
+// quit by the app, which waits for it): the frame that saves only encodes.
 class PlayerPrefs {
  public:
   static void SetInt(const std::string& key, int value);
@@ -17,8 +18,8 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static void Save();
-  // Forgets what is in memory and reads the file again on next use (tests, a
-  // changed data folder).
+  // Waits for the saves handed over, forgets what is in memory and reads the
+  // file again on next use (tests, a changed data folder).
   static void Reload();
   static std::string FilePath();
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/ServiceSettings.h"
 
@@ -28,6 +29,7 @@ const char* NotificationStatusName(NotificationStatus s) {
 std::vector<ScheduledNotification> LocalNotifications::ReadFile(const std::string& path,
                                                                 std::string* error) {
   std::vector<ScheduledNotification> out;
+  BackgroundWrites::Flush();  // what was stored last, not the file before it
   // A few reminders fit in kilobytes; anything much larger is not ours.
   std::error_code ec;
   if (AtomicFile::Exists(path) && std::filesystem::file_size(path, ec) > (1u << 20)) {
@@ -105,9 +107,9 @@ void LocalNotifications::Store() {
   }
   Value root = Value::MakeObject();
   root.Set("notifications", std::move(list));
-  std::string error;
-  if (!AtomicFile::Write(path_, root.ToJson(2) + "\n", &error))
-    Log::Warning("[Notify] cannot keep the reminders: " + error);
+  // Written off the main thread: the frame that schedules only encodes.
+  BackgroundWrites::Write(path_, root.ToJson(2) + "\n",
+                          "[Notify] cannot keep the reminders: ", LogLevel::Warning);
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {

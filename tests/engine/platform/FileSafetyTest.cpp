@@ -13,6 +13,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -77,6 +78,7 @@ TEST_F(HeadlessWorld, PreferencesSurviveAnyFileInTheirPlace) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "PlayerPrefs: ")) << kind;
     PlayerPrefs::SetInt("rate", 3);
     EXPECT_NO_THROW(PlayerPrefs::Save());  // logged when it cannot replace the thing
+    BackgroundWrites::Flush();             // written (or not) before the thing goes
     std::error_code ec;
     fs::permissions(PlayerPrefs::FilePath(), fs::perms::owner_all, ec);
     fs::remove_all(PlayerPrefs::FilePath(), ec);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/LocalNotifications.h"
 #include "tests/support/HeadlessWorld.h"
@@ -95,6 +96,7 @@ TEST_F(LocalNotificationsTest, ABrokenOrMissingFileStartsEmpty) {
   s.Initialize();
   s.SendWithExplicitId(At(WallClock::NowUnix() + 10, "x"), "LocalPush", 7);
   EXPECT_EQ(s.Status(7), NotificationStatus::Scheduled) << "kept in memory for the launch";
+  BackgroundWrites::Flush();  // the write failed off the main thread; said here
   EXPECT_TRUE(log().Contains(LogLevel::Warning, "cannot keep the reminders"));
 }
 
