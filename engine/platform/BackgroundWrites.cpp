@@ -74,7 +74,7 @@ class Writer {
 
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
-  std::deque<std::string> order_;          // paths waiting, first handed over first
+  std::deque<std::string> order_;           // paths waiting, first handed over first
   std::map<std::string, Pending> pending_;  // the newest bytes of each
   std::vector<LogEntry> failures_;
   bool busy_ = false, stopping_ = false;

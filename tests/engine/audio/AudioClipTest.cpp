@@ -229,23 +229,28 @@ TEST_F(AudioClipTest, LoadAsyncAnswersOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(found->name(), "Collect");
 }
 
-// Holds the asset worker until opened: what is queued behind it waits.
+// Holds the asset worker until opened: what is queued behind it waits. The
+// worker's job owns the gate's state with it, as it may still be waking when
+// the gate goes.
 struct WorkerGate {
-  WorkerGate() {
-    AssetWorker::RunUnawaited([this] {
-      std::unique_lock lock(m);
-      cv.wait(lock, [&] { return open; });
+  struct State {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+  };
+  WorkerGate() : state(std::make_shared<State>()) {
+    AssetWorker::RunUnawaited([s = state] {
+      std::unique_lock lock(s->m);
+      s->cv.wait(lock, [&] { return s->open; });
     });
   }
   ~WorkerGate() { Open(); }
   void Open() {
-    std::lock_guard lock(m);
-    open = true;
-    cv.notify_all();
+    std::lock_guard lock(state->m);
+    state->open = true;
+    state->cv.notify_all();
   }
-  std::mutex m;
-  std::condition_variable cv;
-  bool open = false;
+  std::shared_ptr<State> state;
 };
 
 // A prefetched sound has the samples a plain decode gives, whether the worker
