@@ -14,6 +14,7 @@
 #include "game/level/LevelKind.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Reactions.h"
+#include "game/level/TutorialHand.h"
 
 namespace hs {
 void RegisterLevelComponents(ComponentRegistry& r) {

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scratch/ScratchSurface.h"
-#include "game/core/EventDispatcher.h"
 #include "game/level/DragDrop.h"
 #include "game/level/Level.h"
 
@@ -48,33 +47,6 @@ void ScratchReaction::Update() {
   if (s->EraseProgress() < share || !StillAsking(*this)) return;
   done_ = true;
   action.Invoke();
-}
-
-void TutorialHand::Awake() {
-  if (hand) hand->SetActive(false);
-}
-
-void TutorialHand::OnEnable() {
-  EventDispatcher::Instance()->RegisterListener(
-      EventID::ShowTutorial, EventHandler::Bind<&TutorialHand::OnShowTutorial>(this));
-}
-
-void TutorialHand::OnDisable() {
-  if (EventDispatcher* bus = EventDispatcher::InstanceIfAny())
-    bus->RemoveListener(EventID::ShowTutorial,
-                        EventHandler::Bind<&TutorialHand::OnShowTutorial>(this));
-}
-
-void TutorialHand::OnShowTutorial(const EventPayload& payload) {
-  if (!hand || payload.AsInt() != step) return;
-  hand->SetActive(true);
-  shownFrame_ = Time::frameCount();
-}
-
-void TutorialHand::Update() {
-  // The hand has taught its gesture once the player touches the screen.
-  if (!hand || !hand->activeSelf() || Time::frameCount() == shownFrame_) return;
-  if (Input::GetMouseButtonDown(0) || Input::touchCount() > 0) hand->SetActive(false);
 }
 
 }  // namespace hs

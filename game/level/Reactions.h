@@ -14,17 +14,10 @@
 // ScratchReaction, on a scratch surface (ScratchSurface) that is a decoy:
 //   share     number 0.3  erased share at which the scene reacts
 //   action    event list, invoked once, on the first release past `share`
-//
-// TutorialHand, on a level root:
-//   hand      object    shown when the first-levels tutorial asks for `step`,
-//                       hidden again at the player's first press
-//   step      int 1     which tutorial (ShowTutorial's number) shows it
 #include "engine/assets/Action.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/core/EventPayload.h"
 
 namespace hs {
 
@@ -64,24 +57,6 @@ class ScratchReaction : public Component {
  private:
   Ref<ScratchSurface> surface_;
   bool done_ = false;
-};
-
-class TutorialHand : public Component {
-  HS_COMPONENT(TutorialHand)
-
- public:
-  Ref<GameObject> hand;
-  int step = 1;
-
- protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Update() override;
-
- private:
-  void OnShowTutorial(const EventPayload& payload);
-  int shownFrame_ = -1;
 };
 
 }  // namespace hs

@@ -1,10 +1,9 @@
-// The scene's answers to tempting wrong moves, the first levels' tutorial
-// hand and the squash of a tapped control.
+// The scene's answers to tempting wrong moves and the squash of a tapped
+// control.
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scratch/ScratchSurface.h"
-#include "game/core/EventDispatcher.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
 #include "game/level/Level.h"
@@ -106,23 +105,6 @@ TEST_F(ReactionsTest, AScratchedDecoyReactsOnTheReleasePastItsShare) {
   pointer.Drag({-0.9, -0.9}, {0.9, -0.9}, 4);
   Frames(3);
   EXPECT_EQ(events.Count(EventID::IngameWarning), 1) << "once";
-}
-
-TEST_F(ReactionsTest, TheTutorialHandShowsForItsStepUntilTheFirstTouch) {
-  GameObject* g = Spawn(R"({"name": "L", "components": [{"type": "Level"},
-    {"type": "TutorialHand", "hand": "Hand", "step": 2}], "children": [{"name": "Hand"}]})");
-  GameObject* hand = g->transform()->Find("Hand")->gameObject();
-  Frame();
-  EXPECT_FALSE(hand->activeSelf()) << "hidden until asked";
-  EventDispatcher::Instance()->PostEvent(EventID::ShowTutorial, 1);
-  Frame();
-  EXPECT_FALSE(hand->activeSelf()) << "another step's tutorial";
-  EventDispatcher::Instance()->PostEvent(EventID::ShowTutorial, 2);
-  Frames(5);
-  EXPECT_TRUE(hand->activeSelf());
-  pointer.Tap({2, 2});
-  Frame();
-  EXPECT_FALSE(hand->activeSelf()) << "the first touch ends the lesson";
 }
 
 TEST_F(ReactionsTest, ATappedControlSquashesAndComesBackToItsScale) {
