@@ -1,4 +1,6 @@
+#include "engine/platform/Localization.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/LevelFind.h"
 #include "tests/game/level/LevelTestKit.h"
@@ -143,6 +145,87 @@ TEST_F(FindTest, AnEarlyTapOnTheOpenPieceLeavesTheBackgroundArmed) {
   Step(0.2f);
   pointer.Tap(kBackground);
   EXPECT_EQ(events.Count(EventID::CollectEvidence), 1) << "the background still closes it";
+}
+
+TEST_F(FindTest, AnOpenPieceSaysATapContinuesAndClosesByItself) {
+  LevelFind* l = Make();
+  Evidence* e1 = Piece(l, "E1");
+  pointer.Tap(kSpots[1]);
+  Step(0.35f);
+  ASSERT_TRUE(e1->isShow);
+  GameObject* caption = e1->Caption();
+  EXPECT_TRUE(!caption || !caption->activeInHierarchy()) << "inside the guard a tap does nothing";
+  Step(0.2f);
+  caption = e1->Caption();
+  ASSERT_TRUE(caption);
+  EXPECT_TRUE(caption->activeInHierarchy()) << "a tap closes it now, and the caption says so";
+  auto* text = caption->GetComponent<TextMesh>();
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->text(), Localization::Localize(Evidence::kCaptionKey));
+  Vec2 lo, hi;
+  e1->spr->WorldBounds(lo, hi);
+  EXPECT_LT(caption->transform()->position().y, lo.y) << "under the enlarged piece";
+
+  // Nobody taps: it closes by itself, 2 s after it was shown, and is collected.
+  float waited =
+      0.25f + StepUntil([&] { return events.Count(EventID::CollectEvidence) > 0; }, 5);
+  EXPECT_NEAR(waited, e1->timeAutoClose, 0.05f);
+  EXPECT_FALSE(caption->activeInHierarchy());
+  Step(0.45f);
+  EXPECT_FALSE(e1->isShow);
+  EXPECT_FALSE(l->transform()->Find("Fade")->gameObject()->activeSelf());
+
+  // Under a popup the clock stops: nobody is looking.
+  pointer.Tap(kSpots[0]);
+  Step(1.f);
+  l->SetPopup(true);
+  Step(3.f);
+  EXPECT_TRUE(Piece(l, "E0")->isShow);
+  l->SetPopup(false);
+  Step(1.15f);  // 1.85 s shown in sight
+  EXPECT_EQ(events.Count(EventID::CollectEvidence), 1);
+  Step(0.2f);
+  EXPECT_EQ(events.Count(EventID::CollectEvidence), 2);
+}
+
+TEST_F(FindTest, TheTapThatClosesAPieceActsOnceWhenItClosesByItself) {
+  LevelFind* l = Make(R"(, "collectionGroup": null)");
+  Evidence* e0 = Piece(l, "E0");
+  Evidence* e1 = Piece(l, "E1");
+  // Closed by a tap just before its time: no second close comes later, even
+  // for the same piece opened again at once.
+  pointer.Tap(kSpots[1]);
+  Step(0.3f + e1->timeAutoClose - 0.1f);
+  ASSERT_TRUE(e1->isShow);
+  pointer.Tap(kBackground);
+  EXPECT_EQ(events.Count(EventID::CollectEvidence), 1);
+  Step(0.35f);
+  e1->spr->enabled(true);
+  pointer.Tap(kSpots[1]);
+  Step(1.5f);
+  EXPECT_TRUE(e1->isShow) << "the first show's clock does not close the second";
+  StepUntil([&] { return !e1->isShow; }, 3);
+  Step(Evidence::kCloseGrace);
+
+  // A tap launched as it closes by itself lands where another piece lies: it
+  // was meant for the enlarged one, which is closing, and opens nothing.
+  events.Clear();
+  pointer.Tap(kSpots[0]);
+  StepUntil([&] { return events.Count(EventID::CollectEvidence) > 0; }, 5);
+  ASSERT_EQ(events.Count(EventID::CollectEvidence), 1) << "closed by itself";
+  Frames(3);
+  pointer.Tap(kSpots[2]);
+  EXPECT_EQ(events.Count(EventID::FindEvidence), 1) << "only E0's own show";
+  EXPECT_FALSE(Piece(l, "E2")->isShow);
+  EXPECT_FALSE(Piece(l, "E2")->isAnimating);
+  EXPECT_FALSE(l->transform()->Find("Fade")->GetComponent<SpriteRenderer>()->enabled())
+      << "the background no longer dims";
+  Step(Evidence::kCloseGrace);
+  EXPECT_FALSE(l->transform()->Find("Fade")->gameObject()->activeSelf());
+  EXPECT_TRUE(l->transform()->Find("Fade")->GetComponent<SpriteRenderer>()->enabled());
+  pointer.Tap(kSpots[2]);
+  EXPECT_TRUE(Piece(l, "E2")->isAnimating) << "after that, taps are the picture's again";
+  EXPECT_FALSE(e0->isShow);
 }
 
 TEST_F(FindTest, APieceGoesBackToItsOwnScale) {
