@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -31,20 +32,26 @@ void LevelCreativeOne::Start() {
   }
 }
 
-void LevelCreativeOne::ChoseOption(int index) {
-  if (!CanPick()) return;
-  SoundManager::Play("Button");
-  isDisplay = true;
-  step += 1;
-  DisplayOption(index, step > randomLose);
-}
+void LevelCreativeOne::ChoseOption(int index) { Pick(index, true); }
 
-void LevelCreativeOne::ChoseOptionDefault() {
-  if (!CanPick()) return;
-  SoundManager::Play("Button");
+void LevelCreativeOne::ChoseOptionDefault() { Pick(kDefaultPick, true); }
+
+void LevelCreativeOne::Pick(int pick, bool sound) {
+  if (!isPlaying || isPopup) return;
+  if (isDisplay) {
+    // A retry while the losing pick plays out: the player means it, so it is
+    // kept for the moment the level can take it.
+    if (step > randomLose) return;  // the winning pick is playing
+    if (sound) SoundManager::Play("Button");
+    pendingPick_ = pick;
+    return;
+  }
+  if (sound) SoundManager::Play("Button");
   isDisplay = true;
   step += 1;
-  if (step > randomLose) {
+  if (pick != kDefaultPick) {
+    DisplayOption(pick, step > randomLose);
+  } else if (step > randomLose) {
     DisplayOption(1, true);
   } else {
     int r = std::uniform_int_distribution<int>(1, 2)(Rng());
@@ -112,7 +119,11 @@ Routine LevelCreativeOne::DisplayResultAnim(float d, bool win) {
     }
   }
   isDisplay = false;
-  if (win) EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass);
+  if (win) {
+    EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass);
+  } else if (const int held = std::exchange(pendingPick_, 0); held != 0) {
+    Pick(held, false);  // heard when tapped
+  }
 }
 
 }  // namespace hs

@@ -1,6 +1,9 @@
 #pragma once
 // LevelCreativeOne: the OPTION kind. The first pick always loses, the next one
-// always wins, whichever option is tapped.
+// always wins, whichever option is tapped. A pick tapped while a losing pick
+// still plays is heard at once (the button sound) and taken as soon as the
+// loss has played out; the last such tap counts. While the winning pick
+// plays, taps do nothing.
 //
 // Piece fields (besides Level's):
 //   optionCount     int                  options numbered 1..optionCount
@@ -38,6 +41,10 @@ class LevelCreativeOne : public Level {
 
   void ChoseOption(int index);
   void ChoseOptionDefault();
+  // The pick held for the end of the losing display: an option's number,
+  // kDefaultPick, or 0 for none.
+  static constexpr int kDefaultPick = -1;
+  int pendingPick() const { return pendingPick_; }
   void DisplayOption(int index, bool win);
   // The neighbour whose animation the sub skeleton plays (wraps around).
   int SubOption(int index, bool win) const;
@@ -54,6 +61,9 @@ class LevelCreativeOne : public Level {
 
  private:
   bool CanPick() const { return isPlaying && !isPopup && !isDisplay; }
+  // An option's number or kDefaultPick; `sound`: the tap has not been heard yet.
+  void Pick(int pick, bool sound);
+  int pendingPick_ = 0;
 };
 
 }  // namespace hs

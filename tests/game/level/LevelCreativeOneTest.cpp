@@ -73,8 +73,6 @@ TEST_F(OptionTest, FirstPickLosesAndTheSecondWins) {
   EXPECT_TRUE(l->isDisplay);
   EXPECT_EQ(Anim(l, "Main")->AnimationName(), "1");
   EXPECT_EQ(Anim(l, "Sub")->AnimationName(), "4") << "variant 1 plays the neighbour on a loss";
-  Tap(2);  // during the display: ignored
-  EXPECT_EQ(l->step, 1);
 
   Step(1.05f);
   EXPECT_TRUE(l->transform()->Find("Sad")->gameObject()->activeSelf());
@@ -91,6 +89,43 @@ TEST_F(OptionTest, FirstPickLosesAndTheSecondWins) {
   EXPECT_NEAR(pass, 2.7f, 0.05f);
   EXPECT_TRUE(l->isPlaying) << "the win leaves covering the level to the game core";
   EXPECT_EQ(events.Count(EventID::IngameWarning), 0);
+}
+
+TEST_F(OptionTest, ARetryTappedWhileTheLossPlaysIsTakenWhenItEnds) {
+  auto* l = Make(1);
+  Tap(1);  // loses: 1 s of option, then 0.5 s of crying
+  Step(0.5f);
+  Tap(3);
+  EXPECT_EQ(l->step, 1) << "the loss plays out first";
+  EXPECT_EQ(l->pendingPick(), 3);
+  Step(0.3f);
+  Tap(2);
+  EXPECT_EQ(l->pendingPick(), 2) << "the last tap counts";
+  float taken = StepUntil([&] { return l->step == 2; }, 3);
+  EXPECT_LT(taken, 0.7f) << "taken as soon as the loss has played out";
+  EXPECT_EQ(Anim(l, "Main")->AnimationName(), "2");
+  EXPECT_EQ(Anim(l, "Sub")->AnimationName(), "3");
+  EXPECT_EQ(l->pendingPick(), 0);
+  Step(0.5f);
+  Tap(4);  // while the win plays
+  EXPECT_EQ(l->pendingPick(), 0);
+  StepUntil([&] { return events.Count(EventID::OnCheckLevelPass) > 0; }, 5);
+  EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), 1);
+  EXPECT_EQ(l->step, 2);
+
+  // A retry held while a popup opens over the level is dropped with it.
+  auto* m = Make(1);
+  m->ChoseOptionDefault();
+  Step(0.5f);
+  m->ChoseOptionDefault();
+  EXPECT_EQ(m->pendingPick(), LevelCreativeOne::kDefaultPick);
+  m->SetPopup(true);
+  Step(1.5f);
+  EXPECT_EQ(m->step, 1);
+  EXPECT_FALSE(m->isDisplay);
+  m->SetPopup(false);
+  m->ChoseOptionDefault();
+  EXPECT_EQ(Anim(m, "Main")->AnimationName(), "1") << "the default pick wins with option 1";
 }
 
 TEST_F(OptionTest, VariantTwoPlaysFasterAndNoNeighbourOnALoss) {
