@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/TransformExtend.h"
 #include "game/data/DataManager.h"
 #include "game/screens/ScreenAds.h"
 #include "game/services/AnalyticsManager.h"
@@ -130,8 +131,16 @@ void UIIngame::ShowBalance() {
 
 void UIIngame::HandleBtnHintInteractable() {
   hs::UserData* u = userData();
-  if (btnHint)
-    btnHint->interactable(!isFinish && isHintRemain && u && u->brainPoint() >= brainPointHint);
+  // Short of points the button still answers: it offers the points.
+  if (btnHint) btnHint->interactable(!isFinish && isHintRemain && u);
+  if (txtHintCost) {
+    if (!costColorKept_) {
+      costColor_ = txtHintCost->color();
+      costColorKept_ = true;
+    }
+    const bool short_ = u && u->brainPoint() < brainPointHint;
+    txtHintCost->color(short_ ? Color{0.78f, 0.16f, 0.16f, 1} : costColor_);
+  }
 }
 
 void UIIngame::HandleBtnAdsInteractable() {
@@ -181,7 +190,11 @@ void UIIngame::AddBrainPointHandler(const EventPayload&) {
 
 void UIIngame::HandleHint() {
   hs::UserData* u = userData();
-  if (!u || u->brainPoint() < brainPointHint) return;
+  if (!u || isFinish || !isHintRemain) return;
+  if (u->brainPoint() < brainPointHint) {
+    OfferBrainPoints();
+    return;
+  }
   u->brainPoint(u->brainPoint() - brainPointHint);
   if (DataManager* d = DataManager::InstanceIfAny()) d->Save();
   EventDispatcher* bus = EventDispatcher::Instance();
@@ -203,9 +216,19 @@ void UIIngame::HandleHintWithoutAds() {
       });
 }
 
-void UIIngame::HandleShowAdsAddBrainPoint() {
+void UIIngame::OfferBrainPoints() {
+  if (RequestBrainPointAd()) return;
+  // No ad to offer yet: point at where the points come from.
+  if (!btnAddBrain) return;
+  tween::Complete(btnAddBrain->transform());  // a shake under way ends where it began
+  TransformExtend::DoShakeScreen(btnAddBrain->transform(), 0.4f, 14.f, 0, {});
+}
+
+void UIIngame::HandleShowAdsAddBrainPoint() { RequestBrainPointAd(); }
+
+bool UIIngame::RequestBrainPointAd() {
   Ref<UIIngame> self(this);
-  ScreenAds::RequestReward(
+  return ScreenAds::RequestReward(
       "add_brain_point", std::to_string(CurrentLevel()),
       [self] {
         if (self) self->AddBrainPoint();

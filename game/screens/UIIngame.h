@@ -3,7 +3,10 @@
 // brain point balance, the paid hint (brain point mode) or the ad hint (ad
 // mode), the earn-points button, a next button (kept hidden) and settings.
 // It pays for hints, grants points for ads, asks for the end-of-level
-// interstitial and reschedules the reminders when a level ends.
+// interstitial and reschedules the reminders when a level ends. A hint the
+// player cannot afford stays pressable (its price turns red) and offers the
+// points instead: the earn button's ad, or, with no ad ready, a shake of the
+// earn button.
 //
 // Scene fields: txtCurrentLevel, txtQuestion, txtBrainPoint (Text); btnNext,
 // btnHint, btnAddBrain, btnHintNotBrain, btnSetting (Button); braintGroup
@@ -12,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/EventPayload.h"
@@ -77,6 +81,12 @@ class UIIngame : public Component {
   void AddBrainPointHandler(const EventPayload&);
   void ShowBalance();
   int CurrentLevel() const;
+  // The earn button's ad; false when none was ready (nothing was asked).
+  bool RequestBrainPointAd();
+  // Not enough points for the hint: the way to earn them.
+  void OfferBrainPoints();
+  Color costColor_;
+  bool costColorKept_ = false;
   bool dataLoaded_ = false;
   int languageListener_ = 0;
 };

@@ -40,9 +40,6 @@ TEST_F(UIIngameTest, PaidHintNeedsThePriceAndAnAdTopsUpTheBalance) {
 
   SetBalance(49);
   EXPECT_EQ(hud->txtBrainPoint->text(), "49");
-  EXPECT_FALSE(hud->btnHint->interactable()) << "49 points, the hint costs 50";
-  hud->btnHint->Press();
-  EXPECT_EQ(Balance(), 49) << "a press that still arrives does nothing";
 
   // No ad ready: the earn button does nothing and greys out at the next refresh.
   hud->btnAddBrain->Press();
@@ -60,6 +57,43 @@ TEST_F(UIIngameTest, PaidHintNeedsThePriceAndAnAdTopsUpTheBalance) {
   EXPECT_TRUE(hud->btnHint->interactable());
   EXPECT_TRUE(AdsManager::latestAdsIsReward);
   EXPECT_FALSE(AdsManager::isAdShowing);
+}
+
+TEST_F(UIIngameTest, AHintThePlayerCannotAffordOffersTheEarnAd) {
+  Boot();
+  UIIngame* hud = Hud();
+  ASSERT_TRUE(hud->txtHintCost);
+  SetBalance(50);
+  const Color price = hud->txtHintCost->color();
+  SetBalance(49);
+  Watch({{EventID::ShowHint, "ShowHint"}});
+  ASSERT_TRUE(hud->btnHint->interactable()) << "short of points, the button still answers";
+  EXPECT_NE(hud->txtHintCost->color(), price) << "and its price says it is out of reach";
+
+  // No ad ready: the earn button shakes, where the points come from.
+  Transform* earn = hud->btnAddBrain->transform();
+  const Vec3 rest = earn->localPosition();
+  test::PointerInput pointer(*this);
+  pointer.PressPixel(hud->btnHint->GetComponent<RectTransform>()->worldRect().center());
+  pointer.Release();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(Balance(), 49);
+  Step(0.1f);
+  EXPECT_NE(earn->localPosition(), rest) << "shaking";
+  Step(0.5f);
+  EXPECT_EQ(earn->localPosition(), rest) << "and back in its place";
+
+  // An ad ready: the hint offers it, and the points it earns.
+  AdsAnswer(ScreenAdResult::Success);
+  pointer.PressPixel(hud->btnHint->GetComponent<RectTransform>()->worldRect().center());
+  pointer.Release();
+  EXPECT_EQ(asked, std::vector<std::string>{"reward:add_brain_point"});
+  EXPECT_EQ(Balance(), 124);
+  EXPECT_TRUE(posted.empty()) << "the points are the player's to spend";
+  EXPECT_EQ(hud->txtHintCost->color(), price);
+  hud->btnHint->Press();
+  EXPECT_EQ(Balance(), 74);
+  EXPECT_EQ(posted, std::vector<std::string>{"ShowHint"});
 }
 
 TEST_F(UIIngameTest, PayingExactlyThePricePostsTheBalanceBeforeTheHintAndLocksTheButton) {
