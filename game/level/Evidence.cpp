@@ -19,7 +19,7 @@
 namespace hs {
 namespace {
 
-constexpr float kCaptionGap = 0.5f;     // world units under the enlarged piece
+constexpr float kCaptionGap = 0.5f;       // world units under the enlarged piece
 constexpr float kCaptionAboveHud = 2.2f;  // from the view's bottom: clear of the hint buttons
 
 }  // namespace
@@ -197,8 +197,7 @@ void Evidence::ShowCaption(bool show) {
   GameObject* c = show ? MakeCaption() : Caption();
   if (!c) return;
   if (show) {
-    if (auto* text = c->GetComponent<TextMesh>())
-      text->text(Localization::Localize(kCaptionKey));
+    if (auto* text = c->GetComponent<TextMesh>()) text->text(Localization::Localize(kCaptionKey));
     float y = -kCaptionGap;
     if (spr) {
       Vec2 lo, hi;

@@ -65,11 +65,13 @@ bool TutorialHand::LevelTakesInput() const {
 }
 
 void TutorialHand::OnPointer(const PointerRouter::Signal& signal) {
-  if (signal.phase != PointerRouter::Signal::Phase::Down || !waiting()) return;
+  // A player who has already touched the level, even before the lesson was
+  // asked for, needs no hand.
+  if (signal.phase != PointerRouter::Signal::Phase::Down || done_) return;
   // The interface drew over the level and took the press (the daily
   // reward's button, the HUD): the level has not been touched yet.
-  const bool ui = signal.takenBy != PointerRouter::kNotTaken &&
-                  signal.takenBy < PointerRouter::kWorldPriority;
+  const bool ui =
+      signal.takenBy != PointerRouter::kNotTaken && signal.takenBy < PointerRouter::kWorldPriority;
   if (ui || !LevelTakesInput()) return;
   done_ = true;
   if (hand) hand->SetActive(false);

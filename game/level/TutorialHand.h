@@ -8,8 +8,9 @@
 //
 // The hand shows only while the level takes input (no popup over it, not yet
 // solved): asked for under the splash or the daily reward, it waits for them
-// to close. It goes for good at the first press that reaches the level; a
-// press the interface takes (a popup's button, the HUD) does not count.
+// to close. It goes for good at the first press that reaches the level (and
+// never comes if one did before it was asked for); a press the interface
+// takes (a popup's button, the HUD) does not count.
 // On a drag level the hand mimes the drag itself, from the main item to its
 // target wherever they are, and an animation authored on it is stopped;
 // elsewhere its own animation plays.

@@ -167,8 +167,7 @@ TEST_F(FindTest, AnOpenPieceSaysATapContinuesAndClosesByItself) {
   EXPECT_LT(caption->transform()->position().y, lo.y) << "under the enlarged piece";
 
   // Nobody taps: it closes by itself, 2 s after it was shown, and is collected.
-  float waited =
-      0.25f + StepUntil([&] { return events.Count(EventID::CollectEvidence) > 0; }, 5);
+  float waited = 0.25f + StepUntil([&] { return events.Count(EventID::CollectEvidence) > 0; }, 5);
   EXPECT_NEAR(waited, e1->timeAutoClose, 0.05f);
   EXPECT_FALSE(caption->activeInHierarchy());
   Step(0.45f);

@@ -113,5 +113,15 @@ TEST_F(TutorialHandTest, ADragLevelsHandCarriesTheItemToItsTarget) {
   EXPECT_FALSE(g->transform()->Find("Hand")->gameObject()->activeSelf());
 }
 
+TEST_F(TutorialHandTest, APlayerWhoTouchedTheLevelBeforeTheLessonGetsNoHand) {
+  GameObject* g = Spawn(R"({"name": "L", "components": [{"type": "Level"},
+    {"type": "TutorialHand", "hand": "Hand", "step": 1}], "children": [{"name": "Hand"}]})");
+  Frame();
+  pointer.Tap({1, 1});  // on the first frames, before the lesson is asked for
+  Ask(1);
+  Frames(3);
+  EXPECT_FALSE(g->transform()->Find("Hand")->gameObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace hs::test
