@@ -1,6 +1,7 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
 #include <charconv>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
@@ -221,6 +223,21 @@ int BehaviourOption(const std::vector<std::string>& args, size_t& i,
   return 0;
 }
 
+// SIGTERM or SIGINT asked a headless run to stop: it ends after the frame
+// under way, through the same finish as a closed window (saves, settings and
+// analytics flushed, a replay's temporary folder removed). A second signal
+// ends it at once.
+volatile std::sig_atomic_t gStopSignal = 0;
+void OnStopSignal(int sig) { gStopSignal = sig; }
+void StopOnSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESETHAND;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
 bool IsFolder(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_directory(path, ec);
@@ -355,6 +372,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // A window hears these through its event queue (a quit event).
+  if (o.headless) StopOnSignals();
   // Headless runs keep one calendar on the frame clock (DateTime and the
   // services' wall clock): the same run meets the same dates on any day.
   if (o.headless)
@@ -389,6 +408,10 @@ int main(int argc, char** argv) {
                    o.behaviour.front().c_str());
       return 2;
     }
+    // A recording travels as a bug report: its replay contacts no host,
+    // whatever it names. The remote values it meets are the ones its data
+    // files carry (remote_config.json); a fetch it asks for fails at once.
+    hs::HttpRequest::ForbidNetwork("a replay does not use the network");
     hs::SessionRecording rec;
     std::string why;
     if (!hs::SessionRecording::Load(o.replay, &rec, &why)) {
@@ -484,6 +507,8 @@ int main(int argc, char** argv) {
                    folderProblem.c_str());
       return 1;
     }
+    // What writes that a kill interrupted left behind is ours to clear now.
+    hs::DataFolder::ClearLeftovers();
   }
 
   // --- record and replay ---
@@ -669,6 +694,11 @@ int main(int argc, char** argv) {
   long f = 0;
   auto frame = [&]() -> bool {
     if (o.frames >= 0 && f >= o.frames) return false;
+    if (gStopSignal != 0) {
+      hs::Log::Info(std::string("Stopping on ") + (gStopSignal == SIGINT ? "SIGINT" : "SIGTERM") +
+                    " at frame " + std::to_string(f));
+      return false;
+    }
     if (hs::ManualClock* manual = scene.manualClock()) {
       // On the manual clock a load lands in the frame after it was asked for,
       // however busy the machine: the same input gives the same frames.

@@ -39,6 +39,10 @@ bool WriteAll(int fd, const uint8_t* data, size_t n) {
 
 bool AtomicFile::Write(const std::string& path, const std::vector<uint8_t>& bytes,
                        std::string* error) {
+  if (!DataFolder::MayWrite(path)) {
+    if (error) *error = "'" + path + "' not written: " + DataFolder::kReadOnlyReason;
+    return false;
+  }
   static std::atomic<unsigned> counter{0};
   std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
   auto fail = [&](const char* step) {
@@ -88,7 +92,71 @@ bool AtomicFile::Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool AtomicFile::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool AtomicFile::Append(const std::string& path, const std::string& bytes, std::string* error) {
+  if (!DataFolder::MayWrite(path)) {
+    if (error) *error = "'" + path + "' not written: " + DataFolder::kReadOnlyReason;
+    return false;
+  }
+  // Read and write: the torn-line check reads the last byte back.
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = "cannot open '" + path + "': " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  char last = '\n';
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+    ok = WriteAll(fd, reinterpret_cast<const uint8_t*>("\n"), 1);
+  if (ok) ok = WriteAll(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!ok && error) *error = "cannot append to '" + path + "': " + std::strerror(errno);
+  ::close(fd);
+  return ok;
+}
+
+bool AtomicFile::Rotate(const std::string& path, int keep, std::string* error) {
+  if (!DataFolder::MayWrite(path)) {
+    if (error) *error = "'" + path + "' not rotated: " + DataFolder::kReadOnlyReason;
+    return false;
+  }
+  auto name = [&](int i) { return i == 0 ? path : path + "." + std::to_string(i); };
+  ::unlink(name(keep).c_str());
+  for (int i = keep - 1; i >= 0; --i) {
+    if (::rename(name(i).c_str(), name(i + 1).c_str()) != 0 && errno != ENOENT) {
+      if (error) *error = "cannot rename '" + name(i) + "': " + std::strerror(errno);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> AtomicFile::RotatedSet(const std::string& path, int keep) {
+  std::vector<std::string> out;
+  for (int i = keep; i >= 1; --i)
+    if (Exists(path + "." + std::to_string(i))) out.push_back(path + "." + std::to_string(i));
+  if (Exists(path)) out.push_back(path);
+  return out;
+}
+
+bool AtomicFile::Remove(const std::string& path) {
+  return DataFolder::MayWrite(path) && ::unlink(path.c_str()) == 0;
+}
+
+bool AtomicFile::IsLeftover(const std::string& name) {
+  size_t tmp = name.rfind(".tmp");
+  if (tmp != std::string::npos && tmp > 0) {
+    // ".tmp<pid>_<n>", as Write names them.
+    std::string rest = name.substr(tmp + 4);
+    size_t us = rest.find('_');
+    auto digits = [](const std::string& d) {
+      return !d.empty() && d.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (us != std::string::npos && digits(rest.substr(0, us)) && digits(rest.substr(us + 1)))
+      return true;
+  }
+  const std::string bak = ".bak.new";
+  return name.size() > bak.size() && name.compare(name.size() - bak.size(), bak.size(), bak) == 0;
+}
 
 bool AtomicFile::Copy(const std::string& from, const std::string& to, std::string* error) {
   std::string why;
@@ -181,5 +249,47 @@ bool DataFolder::Set(const std::string& path, std::string* why) {
 
 bool DataFolder::ReadOnly() { return gReadOnly; }
 void DataFolder::ReadOnly(bool on) { gReadOnly = on; }
+
+bool DataFolder::MayWrite(const std::string& path) {
+  if (!gReadOnly) return true;
+  std::string folder;
+  {
+    std::lock_guard lock(gFolderMutex);
+    folder = gFolder;
+  }
+  // No folder at all: nothing of ours may be written anywhere.
+  if (folder.empty()) return false;
+  std::error_code ec;
+  auto canon = [&](const std::string& p) {
+    auto abs = std::filesystem::weakly_canonical(std::filesystem::absolute(p, ec), ec);
+    return (ec ? std::filesystem::path(p).lexically_normal() : abs).string();
+  };
+  std::string f = canon(folder), target = canon(path);
+  if (!f.empty() && f.back() != '/') f += '/';
+  return target.rfind(f, 0) != 0 && target + "/" != f;
+}
+
+int DataFolder::ClearLeftovers() {
+  if (gReadOnly) return 0;
+  std::string folder;
+  {
+    std::lock_guard lock(gFolderMutex);
+    folder = gFolder;
+  }
+  if (folder.empty()) return 0;
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code st;
+    if (!it->is_regular_file(st) || !AtomicFile::IsLeftover(it->path().filename().string()))
+      continue;
+    if (std::filesystem::remove(it->path(), st)) ++removed;
+  }
+  if (removed > 0)
+    Log::Info("Removed " + std::to_string(removed) +
+              " temporary files that interrupted writes left in " + folder);
+  return removed;
+}
 
 }  // namespace hs

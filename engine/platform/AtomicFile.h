@@ -16,7 +16,8 @@ namespace hs {
 class AtomicFile {
  public:
   // False (and `error` set) when the file could not be written; the old file is
-  // then untouched.
+  // then untouched. A file of the data folder is refused while the folder is
+  // read-only (DataFolder::MayWrite), whoever writes it.
   static bool Write(const std::string& path, const std::vector<uint8_t>& bytes,
                     std::string* error = nullptr);
   static bool Write(const std::string& path, const std::string& text, std::string* error = nullptr);
@@ -29,8 +30,22 @@ class AtomicFile {
                                                   size_t maxBytes = kMaxReadBytes);
   static std::optional<std::string> ReadText(const std::string& path, std::string* error = nullptr,
                                              size_t maxBytes = kMaxReadBytes);
+  // Appends `bytes` to a log file (created when missing), first ending a line
+  // that an earlier crash tore, so the next line stays whole. Refused like
+  // Write in a read-only data folder.
+  static bool Append(const std::string& path, const std::string& bytes,
+                     std::string* error = nullptr);
+  // Log rotation: "<path>.<keep-1>" becomes "<path>.<keep>" (the oldest goes),
+  // ... "<path>" becomes "<path>.1". Refused like Write in a read-only folder.
+  static bool Rotate(const std::string& path, int keep, std::string* error = nullptr);
+  // "<path>.<keep>" ... "<path>.1", "<path>" that exist, oldest first.
+  static std::vector<std::string> RotatedSet(const std::string& path, int keep);
   static bool Exists(const std::string& path);
+  // Refused (false) in a read-only data folder.
   static bool Remove(const std::string& path);
+  // Whether `name` is a temporary file of an interrupted write of this class
+  // ("<file>.tmp<pid>_<n>") or of a save's backup ("<file>.bak.new").
+  static bool IsLeftover(const std::string& name);
   // Copies `from` over `to` with the same atomic write.
   static bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr);
 };
@@ -52,6 +67,17 @@ class DataFolder {
   // run read-only, or no folder at all).
   static bool ReadOnly();
   static void ReadOnly(bool on);
+  // The one question every writer of the data folder asks: false for a path
+  // inside the folder while it is read-only. Paths elsewhere (a report, a
+  // screenshot the player asked for) are not the folder's to refuse.
+  static bool MayWrite(const std::string& path);
+  // The words a refused write reports.
+  static constexpr const char* kReadOnlyReason = "the data folder is read-only in this run";
+  // Removes the leftovers of writes a crash or kill interrupted (AtomicFile::
+  // IsLeftover) at the folder's top level; returns how many. Only the folder's
+  // owner calls it (after FolderLock::Acquire): a second copy's temporaries
+  // may be live. Does nothing while read-only.
+  static int ClearLeftovers();
 };
 
 // One owner per data folder: an exclusive flock on a lock file inside it,

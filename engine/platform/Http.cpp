@@ -68,12 +68,32 @@ const Curl* Lib() {
 constexpr double kUnknownLengthScale = 65536.0;
 }  // namespace
 
+namespace {
+std::mutex gForbidMutex;
+std::string gForbidden;
+std::string NetworkForbidden() {
+  std::lock_guard l(gForbidMutex);
+  return gForbidden;
+}
+}  // namespace
+
+void HttpRequest::ForbidNetwork(const std::string& reason) {
+  std::lock_guard l(gForbidMutex);
+  gForbidden = reason.empty() ? "the network is off" : reason;
+}
+
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url) {
   return Get(url, Options{});
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Options& options) {
   std::shared_ptr<HttpRequest> r(new HttpRequest(url, options));
+  if (std::string why = NetworkForbidden(); !why.empty()) {
+    r->error_ = url + ": " + why;
+    r->result_.store(HttpResult::ConnectionError, std::memory_order_release);
+    if (r->options_.onDone) r->options_.onDone(*r);  // on the caller's thread here
+    return r;
+  }
   if (!r->multi_) {
     r->error_ = Lib() ? "cannot start an HTTP transfer"
                       : "cannot start an HTTP transfer: libcurl (libcurl4) is not installed";

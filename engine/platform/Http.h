@@ -41,6 +41,10 @@ class HttpRequest {
   };
 
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
+  // From now on no request reaches the network (a replayed recording, which
+  // must not contact a host it names): each ends at once as a ConnectionError
+  // saying `reason`.
+  static void ForbidNetwork(const std::string& reason);
   static std::shared_ptr<HttpRequest> Get(const std::string& url, const Options& options);
   ~HttpRequest();
   HttpRequest(const HttpRequest&) = delete;

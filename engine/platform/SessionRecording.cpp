@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kMagic = "headscratch-replay";
+constexpr size_t kMaxRecords = 20000000;
 constexpr const char* kB64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string Base64(const std::string& in) {
@@ -122,6 +123,25 @@ bool ParseFloat(const std::string& s, float* out) {
 
 // --- loading ---
 
+InputEvent SessionRecording::InputOf(const Record& r) const {
+  InputEvent e;
+  e.kind = static_cast<InputEvent::Kind>(r.inputKind);
+  e.code = r.code;
+  e.down = r.on;
+  e.pos = {r.x, r.y};
+  e.phase = static_cast<TouchPhase>(r.phase);
+  if (e.kind == InputEvent::Kind::Command) e.command = TextOf(r);
+  return e;
+}
+
+size_t SessionRecording::MemoryBytes() const {
+  size_t n = records.capacity() * sizeof(Record) + texts.capacity() +
+             clocks.capacity() * sizeof(double) + scene.capacity();
+  for (const auto& o : options) n += sizeof o + o.capacity();
+  for (const auto& [name, bytes] : files) n += 2 * sizeof name + name.capacity() + bytes.capacity();
+  return n;
+}
+
 bool SessionRecording::Load(const std::string& path, SessionRecording* out, std::string* error) {
   auto fail = [&](long line, const std::string& why) {
     if (error) *error = path + (line > 0 ? ":" + std::to_string(line) : "") + ": " + why;
@@ -136,8 +156,20 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
   if (!in) return fail(0, "cannot be read");
 
   SessionRecording r;
+  {
+    // One record a line at most: reserved once, so the records never take
+    // twice their room while the vector grows.
+    size_t lines = 0;
+    char buf[65536];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0)
+      lines += static_cast<size_t>(std::count(buf, buf + in.gcount(), '\n'));
+    r.records.reserve(std::min<size_t>(lines + 1, kMaxRecords));
+    in.clear();
+    in.seekg(0);
+  }
   std::string line;
   long n = 0;
+  long long version = 0;
   bool begun = false, ended = false, cut = false;
   while (std::getline(in, line)) {
     ++n;
@@ -145,12 +177,13 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
     // ends before it.
     const bool lastCut = in.eof();
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lastCut && !begun)
+      return fail(n, "the recording is cut short inside its header (before its begin line)");
     std::istringstream ss(line);
     std::vector<std::string> f;
     for (std::string w; ss >> w;) f.push_back(w);
     if (n == 1) {
       if (f.size() != 2 || f[0] != kMagic) return fail(n, "not a recording");
-      long long version = 0;
       if (!ParseLong(f[1], kOldestVersion, kVersion, &version))
         return fail(n, "a recording of version " + f[1].substr(0, 20) +
                            " (this build reads versions " + std::to_string(kOldestVersion) +
@@ -203,70 +236,90 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       return fail(n, "a record without its frame");
     long last = r.records.empty() ? 1 : r.records.back().frame;
     if (frame < last) return fail(n, "frames out of order");
+    if (frame > kMaxFrames)
+      return fail(n, "frame " + std::to_string(frame) + " is past the longest replay (" +
+                         std::to_string(kMaxFrames) + " frames, a day of play)");
+    if (version >= 3 && frame - last > kMaxSilentFrames)
+      return fail(n, "frame " + std::to_string(frame) + " comes " + std::to_string(frame - last) +
+                         " frames after the line before it; a recording has a line at least every " +
+                         std::to_string(kMaxSilentFrames) + " frames");
     if (k == "end" && f.size() == 2) {
-      r.endFrame = frame;
+      r.endFrame = static_cast<long>(frame);
       ended = true;
       continue;
     }
     Record rec;
-    rec.frame = frame;
-    InputEvent& e = rec.input;
+    rec.frame = static_cast<int32_t>(frame);
     long long a = 0, b = 0;
     bool ok = false;
+    auto input = [&](InputEvent::Kind kind) { rec.inputKind = static_cast<uint8_t>(kind); };
+    auto text = [&](const std::string& b64) {
+      std::string t;
+      if (!Unbase64(b64, &t) || t.size() > 4096) return false;
+      rec.at = static_cast<uint32_t>(r.texts.size());
+      rec.length = static_cast<uint32_t>(t.size());
+      r.texts += t;
+      return true;
+    };
     if (k == "m" && f.size() == 4) {
-      e.kind = InputEvent::Kind::MouseMove;
-      ok = ParseFloat(f[2], &e.pos.x) && ParseFloat(f[3], &e.pos.y);
+      input(InputEvent::Kind::MouseMove);
+      ok = ParseFloat(f[2], &rec.x) && ParseFloat(f[3], &rec.y);
     } else if (k == "b" && f.size() == 6) {
-      e.kind = InputEvent::Kind::MouseButton;
-      ok = ParseLong(f[2], 0, 2, &a) && ParseLong(f[3], 0, 1, &b) && ParseFloat(f[4], &e.pos.x) &&
-           ParseFloat(f[5], &e.pos.y);
-      e.code = static_cast<int>(a);
-      e.down = b != 0;
+      input(InputEvent::Kind::MouseButton);
+      ok = ParseLong(f[2], 0, 2, &a) && ParseLong(f[3], 0, 1, &b) && ParseFloat(f[4], &rec.x) &&
+           ParseFloat(f[5], &rec.y);
+      rec.code = static_cast<int32_t>(a);
+      rec.on = b != 0;
     } else if (k == "w" && f.size() == 4) {
-      e.kind = InputEvent::Kind::Wheel;
-      ok = ParseFloat(f[2], &e.pos.x) && ParseFloat(f[3], &e.pos.y);
+      input(InputEvent::Kind::Wheel);
+      ok = ParseFloat(f[2], &rec.x) && ParseFloat(f[3], &rec.y);
     } else if (k == "f" && f.size() == 6) {
-      e.kind = InputEvent::Kind::Touch;
+      input(InputEvent::Kind::Touch);
       ok = ParseLong(f[2], -1000000, 1000000, &a) && ParseLong(f[3], 0, 4, &b) &&
-           ParseFloat(f[4], &e.pos.x) && ParseFloat(f[5], &e.pos.y);
-      e.code = static_cast<int>(a);
-      e.phase = static_cast<TouchPhase>(b);
+           ParseFloat(f[4], &rec.x) && ParseFloat(f[5], &rec.y);
+      rec.code = static_cast<int32_t>(a);
+      rec.phase = static_cast<uint8_t>(b);
     } else if (k == "k" && f.size() == 4) {
-      e.kind = InputEvent::Kind::Key;
+      input(InputEvent::Kind::Key);
       ok = ParseLong(f[2], 0, 1 << 30, &a) && ParseLong(f[3], 0, 1, &b);
-      e.code = static_cast<int>(a);
-      e.down = b != 0;
+      rec.code = static_cast<int32_t>(a);
+      rec.on = b != 0;
     } else if (k == "c" && f.size() == 2) {
-      e.kind = InputEvent::Kind::CancelAll;
-      e.phase = TouchPhase::Canceled;
+      input(InputEvent::Kind::CancelAll);
+      rec.phase = static_cast<uint8_t>(TouchPhase::Canceled);
       ok = true;
     } else if (k == "a" && f.size() == 3) {
-      e.kind = InputEvent::Kind::Command;
-      ok = Unbase64(f[2], &e.command) && e.command.size() <= 4096;
+      input(InputEvent::Kind::Command);
+      ok = text(f[2]);
     } else if (k == "x" && f.size() == 3) {
       rec.kind = Record::Kind::Text;
-      ok = Unbase64(f[2], &rec.text) && rec.text.size() <= 4096;
+      ok = text(f[2]);
     } else if (k == "s" && f.size() == 4) {
       rec.kind = Record::Kind::Size;
       ok = ParseLong(f[2], 1, 16384, &a) && ParseLong(f[3], 1, 16384, &b);
-      rec.w = static_cast<int>(a);
-      rec.h = static_cast<int>(b);
+      rec.code = static_cast<int32_t>(a);
+      rec.y = static_cast<float>(b);
     } else if ((k == "o" || k == "p") && f.size() == 3) {
       rec.kind = k == "o" ? Record::Kind::Focus : Record::Kind::Pause;
       ok = ParseLong(f[2], 0, 1, &a);
       rec.on = a != 0;
     } else if (k == "t" && f.size() == 3) {
       rec.kind = Record::Kind::Clock;
-      ok = ParseDouble(f[2], kMaxClockStep, &rec.clock) && rec.clock >= 0;
+      double clock = 0;
+      ok = ParseDouble(f[2], kMaxClockStep, &clock) && clock >= 0;
+      rec.at = static_cast<uint32_t>(r.clocks.size());
+      r.clocks.push_back(clock);
     }
     if (!ok) return fail(n, "a record that cannot be read: " + line.substr(0, 80));
-    if (r.records.size() >= 20000000) return fail(n, "too many records");
-    r.records.push_back(std::move(rec));
+    if (r.records.size() >= kMaxRecords) return fail(n, "too many records");
+    r.records.push_back(rec);
   }
   if (n == 0) return fail(0, "empty, not a recording");
-  if (!begun) return fail(n, "no records (no begin line)");
+  if (!begun)
+    return fail(n, "the recording is cut short inside its header (no begin line)");
   if (cut) Log::Warning(path + ":" + std::to_string(n) + ": the last line is cut short, left out");
   if (!ended) r.endFrame = r.records.empty() ? 1 : r.records.back().frame;
+  r.clocks.shrink_to_fit();
   *out = std::move(r);
   return true;
 }
@@ -347,6 +400,10 @@ void SessionRecorder::NoteFrameStart() {
   }
   lastClock_ = rt;
   if (step > 0) clock_ += step;  // as ManualClock::Advance adds it
+  // A quiet stretch still gets a line now and then (a plain step, which the
+  // replay would take anyway), so the file bounds the replay's length.
+  if (Time::frameCount() - lastLineFrame_ >= SessionRecording::kMaxSilentFrames)
+    Line("t " + f + " " + Num(step));
   if (Screen::width() != width_ || Screen::height() != height_) {
     width_ = Screen::width();
     height_ = Screen::height();
@@ -363,6 +420,7 @@ void SessionRecorder::NotePause(bool paused) {
 
 void SessionRecorder::Line(const std::string& s) {
   if (!file_) return;
+  lastLineFrame_ = std::max(1, Time::frameCount());
   pending_ += s;
   pending_ += '\n';
 }
@@ -392,7 +450,7 @@ double SessionReplay::ClockFor(long frame) const {
       std::lower_bound(r_.records.begin(), r_.records.end(), frame,
                        [](const SessionRecording::Record& rec, long f) { return rec.frame < f; });
   for (; it != r_.records.end() && it->frame == frame; ++it)
-    if (it->kind == SessionRecording::Record::Kind::Clock) return it->clock;
+    if (it->kind == SessionRecording::Record::Kind::Clock) return r_.ClockOf(*it);
   return SessionRecording::kStep;
 }
 
@@ -404,13 +462,13 @@ void SessionReplay::Feed(Scene& scene, long frame) {
     const auto& rec = r_.records[next_];
     switch (rec.kind) {
       case SessionRecording::Record::Kind::Input:
-        Input::Feed(rec.input);
+        Input::Feed(r_.InputOf(rec));
         break;
       case SessionRecording::Record::Kind::Text:
-        TextInput::Feed(rec.text);
+        TextInput::Feed(r_.TextOf(rec));
         break;
       case SessionRecording::Record::Kind::Size:
-        Screen::SetSize(rec.w, rec.h);
+        Screen::SetSize(rec.code, static_cast<int>(rec.y));
         break;
       case SessionRecording::Record::Kind::Focus:
         Application::isFocused(rec.on);
@@ -433,10 +491,9 @@ bool SessionReplay::WriteFiles(const std::string& dir, std::string* error) const
     return false;
   }
   for (const auto& [name, bytes] : r_.files) {
-    std::ofstream out(fs::path(dir) / name, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      if (error) *error = "cannot write " + name + " into " + dir;
+    std::string why;
+    if (!AtomicFile::Write((fs::path(dir) / name).string(), bytes, &why)) {
+      if (error) *error = "cannot write " + name + " into " + dir + ": " + why;
       return false;
     }
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -24,12 +25,22 @@ class Scene;
 // it has, and a last line the crash cut short is left out). Version 1 files
 // (no options, no time zone) still load.
 struct SessionRecording {
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
   static constexpr int kOldestVersion = 1;
   static constexpr double kStep = 1.0 / 60.0;
   // The longest clock step between two frames (a machine asleep for a month
   // and woken plays on; the record keeps no more).
   static constexpr double kMaxClockStep = 30 * 86400.0;
+  // A version 3 recording has a line at least this often (the recorder adds a
+  // plain clock step to a quiet stretch), so its length is bounded by what its
+  // lines can span; a longer silence is refused.
+  static constexpr long kMaxSilentFrames = 3600;
+  // The longest replay of any version: a day of play at 60 frames a second
+  // (about a minute to replay headless).
+  static constexpr long kMaxFrames = 60L * 60 * 60 * 24;
+  // What a loaded recording holds in memory is at most this many times the
+  // file's size (its records are packed; MemoryBytes measures it).
+  static constexpr size_t kMaxMemoryPerFileByte = 8;
 
   uint32_t seed = 0;
   int width = 540, height = 960;
@@ -46,17 +57,28 @@ struct SessionRecording {
   // The data folder's files at the start (plain names only).
   std::map<std::string, std::string> files;
 
+  // One recorded line, packed (a recording may hold millions): its text
+  // (typed text, a command) lives in `texts`, a clock step in `clocks`.
   struct Record {
-    enum class Kind { Input, Text, Size, Focus, Pause, Clock } kind = Kind::Input;
-    long frame = 0;
-    InputEvent input;
-    std::string text;
-    int w = 0, h = 0;  // Size
-    bool on = false;   // Focus, Pause
-    double clock = 0;  // Clock: seconds since frame 1
+    enum class Kind : uint8_t { Input, Text, Size, Focus, Pause, Clock } kind = Kind::Input;
+    uint8_t inputKind = 0;  // InputEvent::Kind
+    uint8_t phase = 0;      // TouchPhase
+    bool on = false;        // a key or button down; Focus, Pause
+    int32_t frame = 0;
+    int32_t code = 0;  // button, finger or key; Size: the width
+    float x = 0, y = 0;  // the pointer or the wheel's delta; Size: y is the height
+    uint32_t at = 0, length = 0;  // Text, Command: a slice of `texts`; Clock: `clocks[at]`
   };
   std::vector<Record> records;
+  std::string texts;
+  std::vector<double> clocks;
   long endFrame = 0;  // the last frame of the run
+
+  InputEvent InputOf(const Record& r) const;
+  std::string TextOf(const Record& r) const { return texts.substr(r.at, r.length); }
+  double ClockOf(const Record& r) const { return clocks[r.at]; }
+  // The bytes the loaded recording holds (its records, texts, clocks, files).
+  size_t MemoryBytes() const;
 
   // Reads a file; false with `error` (line number and what is wrong).
   static bool Load(const std::string& path, SessionRecording* out, std::string* error);
@@ -98,6 +120,7 @@ class SessionRecorder {
   int width_ = 0, height_ = 0;
   double lastClock_ = -1;
   double clock_ = 0;
+  long lastLineFrame_ = 1;  // the frame of the last line written
 };
 
 // Plays a recording back: the caller sets the clock for each frame from

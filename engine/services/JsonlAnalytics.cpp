@@ -35,24 +35,15 @@ std::string RandomId() {
 // Text from callers may hold broken UTF-8; the line must stay valid JSON.
 std::string Clean(const std::string& s) { return EncodeUtf8(DecodeUtf8(s)); }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// True when the file is empty or ends a line: a line torn by a crash must not
-// swallow the next launch's first event.
-bool EndsWithNewline(int fd) {
+// Before a write that would take the log past its size, the log moves to
+// "analytics.jsonl.1" (older ones shift up, the oldest goes).
+void RotateIfFull(const std::string& file, size_t adding) {
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_size == 0) return true;
-  char c = 0;
-  return ::pread(fd, &c, 1, st.st_size - 1) == 1 && c == '\n';
+  if (::stat(file.c_str(), &st) != 0 || st.st_size == 0) return;
+  if (static_cast<uint64_t>(st.st_size) + adding <= JsonlAnalytics::kRotateBytes) return;
+  std::string error;
+  if (!AtomicFile::Rotate(file, JsonlAnalytics::kKeepRotated, &error))
+    Log::Warning("[Analytics] " + error);
 }
 }  // namespace
 
@@ -121,17 +112,16 @@ void JsonlAnalytics::WriteOut() {
     std::string bytes;
     size_t j = i;
     for (; j < lines.size() && lines[j].first == file; ++j) bytes += lines[j].second;
-    // Read and write: the torn-line check reads the last byte back.
-    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    if (ok && !EndsWithNewline(fd)) ok = WriteAll(fd, "\n");
-    if (ok) ok = WriteAll(fd, bytes);
-    if (fd >= 0) ::close(fd);
-    if (!ok) {
+    if (!DataFolder::MayWrite(file)) {  // a read-only run: the events go nowhere
+      i = j;
+      continue;
+    }
+    RotateIfFull(file, bytes.size());
+    std::string error;
+    if (!AtomicFile::Append(file, bytes, &error)) {
       // Kept for the next try; a file that can never be written (a folder in
       // its place) is reported once.
-      if (warned.insert(file).second)
-        Log::Warning("[Analytics] cannot append to " + file + ": " + std::strerror(errno));
+      if (warned.insert(file).second) Log::Warning("[Analytics] " + error);
       kept.insert(kept.end(), lines.begin() + static_cast<std::ptrdiff_t>(i),
                   lines.begin() + static_cast<std::ptrdiff_t>(j));
     }

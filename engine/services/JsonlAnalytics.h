@@ -25,6 +25,10 @@ class JsonlAnalytics final : public AnalyticsService {
   static constexpr const char* kPlayerKey = "AnalyticsPlayerId";
   // Beyond this many unwritten events (a disk that refuses writes) the oldest go.
   static constexpr size_t kMaxBuffered = 10000;
+  // The log is rotated before it grows past this ("analytics.jsonl.1" is the
+  // newest old file); the last kKeepRotated old files are kept.
+  static constexpr uint64_t kRotateBytes = uint64_t{8} << 20;
+  static constexpr int kKeepRotated = 4;
 
   JsonlAnalytics();
   // Writes what is left.

@@ -16,28 +16,6 @@ namespace hs {
 namespace {
 std::string Clean(const std::string& s) { return EncodeUtf8(DecodeUtf8(s)); }
 
-// Appends one line, first ending a line torn by an earlier crash.
-bool AppendLine(const std::string& path, const std::string& line) {
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  std::string bytes = line;
-  off_t size = ::lseek(fd, 0, SEEK_END);
-  char last = '\n';
-  if (size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n') bytes.insert(0, "\n");
-  size_t done = 0;
-  bool ok = true;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  return ok;
-}
 }  // namespace
 
 void LocalAttribution::Init(
@@ -71,8 +49,10 @@ void LocalAttribution::SendEvent(const std::string& name, const Values& values) 
   }
   line.Set("values", std::move(list));
   std::string path = DataFolder::File(kFileName);
-  if (!AppendLine(path, line.ToJson() + "\n"))
-    Log::Warning("[Attribution] cannot append to " + path + ": " + std::strerror(errno));
+  std::string error;
+  if (!DataFolder::MayWrite(path)) return;  // a read-only run keeps the owner's file as it is
+  if (!AtomicFile::Append(path, line.ToJson() + "\n", &error))
+    Log::Warning("[Attribution] " + error);
   else if (debug_)
     Log::Info("[Attribution] " + line.ToJson());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -11,8 +12,11 @@
 namespace hs {
 namespace {
 
-std::optional<int> Number(const std::string& s) {
-  int v = 0;
+using Count = FunnelReport::Count;
+
+template <typename T = int>
+std::optional<T> Number(const std::string& s) {
+  T v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
   return v;
@@ -52,22 +56,24 @@ std::string Fmt(const char* f, double v) {
   return b;
 }
 
-std::string Pct(int part, int whole) {
+std::string Pct(Count part, Count whole) {
   if (whole <= 0) return "–";
-  return Fmt("%.0f%%", 100.0 * part / whole);
+  return Fmt("%.0f%%", 100.0 * static_cast<double>(part) / static_cast<double>(whole));
 }
 
-// Four grid steps of a round size (1, 2, 5 x 10^n), reaching at least v.
-int NiceMax(int v) {
-  int need = std::max(1, (v + 3) / 4);
-  for (int p = 1;; p *= 10)
-    for (int m : {1, 2, 5})
+// Four grid steps of a round size (1, 2, 5 x 10^n), reaching at least v; past
+// the largest such size, v itself (the axis then has plain steps).
+Count NiceMax(Count v) {
+  Count need = std::max<Count>(1, v / 4 + (v % 4 != 0));
+  for (Count p = 1; p <= INT64_MAX / 20; p *= 10)
+    for (Count m : {1, 2, 5})
       if (m * p >= need) return 4 * m * p;
+  return std::max<Count>(v, 1);
 }
 
 struct Series {
   std::string name, color;
-  std::vector<int> values;
+  std::vector<Count> values;
 };
 
 std::string Legend(const std::vector<Series>& series) {
@@ -87,16 +93,16 @@ std::string VerticalBars(const std::vector<std::string>& categories,
   const int slot = std::clamp(900 / groups, 12, 64);
   const int left = 48, top = 12, plot = 220, bottom = 44;
   const int width = left + groups * slot + 16, height = top + plot + bottom;
-  int maxV = 0;
+  Count maxV = 0;
   for (const auto& s : series)
-    for (int v : s.values) maxV = std::max(maxV, v);
-  const int axis = NiceMax(maxV);
+    for (Count v : s.values) maxV = std::max(maxV, v);
+  const Count axis = NiceMax(maxV);
   std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"" +
                   Esc(label) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
                   std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
                   std::to_string(height) + "\">";
   for (int t = 0; t <= 4; ++t) {
-    int v = axis * t / 4;
+    Count v = axis / 4 * t + axis % 4 * t / 4;
     double y = top + plot - plot * t / 4.0;
     o += "<line x1=\"" + std::to_string(left) + "\" x2=\"" + std::to_string(width - 8) +
          "\" y1=\"" + Fmt("%.1f", y) + "\" y2=\"" + Fmt("%.1f", y) + "\" class=\"grid\"/>";
@@ -111,8 +117,8 @@ std::string VerticalBars(const std::vector<std::string>& categories,
       o += "<rect x=\"" + std::to_string(x0 - 2) + "\" y=\"" + std::to_string(top) + "\" width=\"" +
            std::to_string(slot) + "\" height=\"" + std::to_string(plot) + "\" class=\"hot\"/>";
     for (int k = 0; k < per; ++k) {
-      int v = i < static_cast<int>(series[k].values.size()) ? series[k].values[i] : 0;
-      double h = axis ? plot * static_cast<double>(v) / axis : 0;
+      Count v = i < static_cast<int>(series[k].values.size()) ? series[k].values[i] : 0;
+      double h = axis ? plot * static_cast<double>(v) / static_cast<double>(axis) : 0;
       o += "<rect x=\"" + std::to_string(x0 + k * barW) + "\" y=\"" + Fmt("%.1f", top + plot - h) +
            "\" width=\"" + std::to_string(barW - 1) + "\" height=\"" + Fmt("%.1f", h) +
            "\" fill=\"" + series[k].color + "\"><title>" + Esc(categories[i]) + " · " +
@@ -135,10 +141,10 @@ std::string HorizontalBars(const std::vector<std::string>& categories,
   const int n = static_cast<int>(categories.size());
   const int left = 260, row = 24, top = 8, plotW = 560;
   const int width = left + plotW + 60, height = top + std::max(n, 1) * row + 8;
-  int maxV = 0;
+  Count maxV = 0;
   for (int i = 0; i < n; ++i) {
-    int sum = 0;
-    for (const auto& s : series) sum += s.values[i];
+    Count sum = 0;
+    for (const auto& s : series) sum = FunnelReport::AddCounts(sum, s.values[i]);
     maxV = std::max(maxV, sum);
   }
   std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" width=\"" +
@@ -150,11 +156,11 @@ std::string HorizontalBars(const std::vector<std::string>& categories,
     o += "<text x=\"" + std::to_string(left - 8) + "\" y=\"" + std::to_string(y + 16) +
          "\" class=\"tick\" text-anchor=\"end\">" + Esc(categories[i]) + "</text>";
     double x = left;
-    int sum = 0;
+    Count sum = 0;
     for (const auto& s : series) {
-      int v = s.values[i];
-      sum += v;
-      double w = maxV ? plotW * static_cast<double>(v) / maxV : 0;
+      Count v = s.values[i];
+      sum = FunnelReport::AddCounts(sum, v);
+      double w = maxV ? plotW * static_cast<double>(v) / static_cast<double>(maxV) : 0;
       o += "<rect x=\"" + Fmt("%.1f", x) + "\" y=\"" + std::to_string(y + 4) + "\" width=\"" +
            Fmt("%.1f", w) + "\" height=\"" + std::to_string(row - 8) + "\" fill=\"" + s.color +
            "\"><title>" + Esc(categories[i]) + " · " + Esc(s.name) + ": " + std::to_string(v) +
@@ -174,14 +180,20 @@ const char* kHinted = "#f0ad4e";
 
 }  // namespace
 
+FunnelReport::Count FunnelReport::AddCounts(Count a, Count b) {
+  Count out = 0;
+  if (__builtin_add_overflow(a, b, &out)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return out;
+}
+
 FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
   FunnelReport r;
   r.events = records.size();
   struct Acc {
     std::set<std::string> started, passed, hinted;
-    std::map<std::string, int> maxFails;  // the most a player reported
-    std::map<std::string, int> wrong;     // level_wrong events per player
-    int starts = 0, hints = 0;
+    std::map<std::string, Count> maxFails;  // the most a player reported
+    std::map<std::string, Count> wrong;     // level_wrong events per player
+    Count starts = 0, hints = 0;
   };
   std::map<int, Acc> levels;
   std::set<std::string> players, sessions;
@@ -207,7 +219,7 @@ FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
       if (!lv) continue;
       Acc& a = levels[*lv];
       a.passed.insert(e.player);
-      if (auto f = Number(e.Param("FailCount")); f && *f > 0)
+      if (auto f = Number<Count>(e.Param("FailCount")); f && *f > 0)
         a.maxFails[e.player] = std::max(a.maxFails[e.player], *f);
       if (e.Param("UseHint") == "_yes") a.hinted.insert(e.player);
     } else if (e.name == "level_wrong") {
@@ -223,7 +235,7 @@ FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
     } else if (e.name == "session_start" || e.name == "session_end") {
       // A player who leaves mid-level reports that level's wrong answers so far.
       auto lv = levelOf(e.Param("Level"));
-      auto f = Number(e.Param("FailCount"));
+      auto f = Number<Count>(e.Param("FailCount"));
       if (lv && f && *f > 0) {
         Acc& a = levels[*lv];
         a.maxFails[e.player] = std::max(a.maxFails[e.player], *f);
@@ -241,26 +253,26 @@ FunnelReport FunnelReport::Build(const std::vector<AnalyticsRecord>& records) {
       if (status == "_fail") ++p.failed;
     }
   }
-  r.players = static_cast<int>(players.size());
-  r.sessions = static_cast<int>(sessions.size());
+  r.players = static_cast<Count>(players.size());
+  r.sessions = static_cast<Count>(sessions.size());
   for (const auto& [lv, a] : levels) {
     Level l;
     l.level = lv;
-    l.playersStarted = static_cast<int>(a.started.size());
+    l.playersStarted = static_cast<Count>(a.started.size());
     l.starts = a.starts;
-    l.playersPassed = static_cast<int>(a.passed.size());
-    std::map<std::string, int> fails = a.maxFails;
+    l.playersPassed = static_cast<Count>(a.passed.size());
+    std::map<std::string, Count> fails = a.maxFails;
     for (const auto& [p, n] : a.wrong) fails[p] = std::max(fails[p], n);
-    l.playersFailed = static_cast<int>(fails.size());
-    for (const auto& [p, n] : fails) l.fails += n;
-    l.playersHinted = static_cast<int>(a.hinted.size());
+    l.playersFailed = static_cast<Count>(fails.size());
+    for (const auto& [p, n] : fails) l.fails = AddCounts(l.fails, n);
+    l.playersHinted = static_cast<Count>(a.hinted.size());
     l.hints = a.hints;
     r.levels.push_back(l);
   }
-  for (const auto& [d, s] : sessionsByDay) r.days.push_back({d, static_cast<int>(s.size())});
+  for (const auto& [d, s] : sessionsByDay) r.days.push_back({d, static_cast<Count>(s.size())});
   for (const auto& [k, p] : ads) r.placements.push_back(p);
   std::stable_sort(r.placements.begin(), r.placements.end(), [](const auto& a, const auto& b) {
-    return a.shown + a.failed > b.shown + b.failed;
+    return AddCounts(a.shown, a.failed) > AddCounts(b.shown, b.failed);
   });
   return r;
 }
@@ -277,8 +289,11 @@ std::string FunnelReport::Html(const std::string& source) const {
           rate < static_cast<double>(leastPassed->playersPassed) / leastPassed->playersStarted)
         leastPassed = &l;
     }
-    if (l.fails > 0 && (!mostFailed || l.fails * std::max(mostFailed->playersStarted, 1) >
-                                           mostFailed->fails * std::max(l.playersStarted, 1)))
+    // Compared as ratios in floating point: the products could overflow.
+    auto perPlayer = [](const Level& x) {
+      return static_cast<double>(x.fails) / static_cast<double>(std::max<Count>(x.playersStarted, 1));
+    };
+    if (l.fails > 0 && (!mostFailed || perPlayer(l) > perPlayer(*mostFailed)))
       mostFailed = &l;
   }
 
@@ -386,8 +401,8 @@ std::string FunnelReport::Html(const std::string& source) const {
           shown.values.push_back(0);
           fail.values.push_back(0);
         }
-        shown.values.back() += p.shown;
-        fail.values.back() += p.failed;
+        shown.values.back() = AddCounts(shown.values.back(), p.shown);
+        fail.values.back() = AddCounts(fail.values.back(), p.failed);
       }
     }
     o += Legend({shown, fail}) + HorizontalBars(rows, {shown, fail});

@@ -149,7 +149,7 @@ TEST_F(ReplayCliTest, ASessionCarriesTheOptionsThatChangeTheGame) {
       << out_;
   std::string recorded = StateLine("record");
   std::string text = Bytes(rec);
-  EXPECT_EQ(text.rfind("headscratch-replay 2\n", 0), 0u);
+  EXPECT_EQ(text.rfind("headscratch-replay 3\n", 0), 0u);
   EXPECT_NE(text.find("\noption LS1hZHMtZmF1bHQ=\noption bG9hZA==\n"), std::string::npos)
       << "--ads-fault load";
   ReplayTwice(rec, recorded, data, 300);

@@ -4,6 +4,8 @@
 #include <emscripten/fetch.h>
 
 #include <cstring>
+#include <mutex>
+#include <string>
 
 #include "engine/platform/Http.h"
 
@@ -41,12 +43,31 @@ void CloseEnded(emscripten_fetch_t* f) {
 
 }  // namespace
 
+namespace {
+std::mutex gForbidMutex;
+std::string gForbidden;
+std::string NetworkForbidden() {
+  std::lock_guard l(gForbidMutex);
+  return gForbidden;
+}
+}  // namespace
+
+void HttpRequest::ForbidNetwork(const std::string& reason) {
+  std::lock_guard l(gForbidMutex);
+  gForbidden = reason.empty() ? "the network is off" : reason;
+}
+
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url) {
   return Get(url, Options{});
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, const Options& options) {
   std::shared_ptr<HttpRequest> r(new HttpRequest(url, options));
+  if (std::string why = NetworkForbidden(); !why.empty()) {
+    r->error_ = url + ": " + why;
+    r->Finish(HttpResult::ConnectionError);
+    return r;
+  }
   if (!SchemeAllowed(url, options.protocols)) {
     r->error_ = "the address's scheme is not one of " + options.protocols;
     r->Finish(HttpResult::ConnectionError);
