@@ -1,6 +1,8 @@
 #include "game/services/AnalyticsManager.h"
 
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -13,13 +15,32 @@
 
 namespace hs {
 namespace {
-// The remote keys with the defaults registered for them.
+// The remote tunables: the default registered for each, and the range a
+// value must fall in to be applied. A value outside it is refused with its
+// key, and its target keeps what it had (as settings.json's are).
+struct RemoteTunable {
+  const char* key;
+  int64_t registered;
+  int32_t lo, hi;
+};
+constexpr RemoteTunable kRemoteTunables[] = {
+    {"type_map", 1, 0, 1000},               // a map layout number
+    {"time_show_ad", 20, 0, 3600},          // seconds between full-screen ads, at most an hour
+    {"rating_config", 0, 0, INT32_MAX},     // 1 asks for a rating, any other count does not
+    {"is_show_aoa", 1, 0, INT32_MAX},       // 1 shows app-open ads
+    {"is_use_brain_point", 1, 0, INT32_MAX},  // read, then forced on
+};
+const RemoteTunable& TunableOf(const char* key) {
+  for (const RemoteTunable& t : kRemoteTunables)
+    if (std::string_view(t.key) == key) return t;
+  return kRemoteTunables[0];  // every key read below is in the table
+}
 const std::map<std::string, int64_t>& RemoteDefaults() {
-  static const std::map<std::string, int64_t> d = {{"type_map", 1},
-                                                   {"time_show_ad", 20},
-                                                   {"rating_config", 0},
-                                                   {"is_show_aoa", 1},
-                                                   {"is_use_brain_point", 1}};
+  static const std::map<std::string, int64_t> d = [] {
+    std::map<std::string, int64_t> m;
+    for (const RemoteTunable& t : kRemoteTunables) m[t.key] = t.registered;
+    return m;
+  }();
   return d;
 }
 // What the data manager calls once the save is read. It reaches the manager
@@ -178,6 +199,14 @@ void AnalyticsManager::ApplyRemoteConfig() {
     if (!n) {
       Log::Error(std::string("[AnalyticsManager] Remote config ") + key +
                      " is not a whole number: \"" + text + "\"",
+                 this);
+      return;
+    }
+    const RemoteTunable& t = TunableOf(key);
+    if (*n < t.lo || *n > t.hi) {
+      Log::Error(std::string("[AnalyticsManager] Remote config ") + key + " is out of range: " +
+                     std::to_string(*n) + " (expected " + std::to_string(t.lo) + " to " +
+                     std::to_string(t.hi) + "); the value it had is kept",
                  this);
       return;
     }

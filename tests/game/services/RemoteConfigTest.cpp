@@ -55,6 +55,11 @@ TEST_F(RemoteConfigTest, EachKeyFollowsItsRule) {
       {R"({"time_show_ad": "abc", "rating_config": "1"})", 33, 1, true, "time_show_ad"},
       {R"({"time_show_ad": "4.5"})", 33, 1, false, "time_show_ad"},
       {R"({"type_map": "99999999999"})", 20, -1, false, "type_map"},
+      // Out of its range: refused with its key, the value it had kept.
+      {R"({"time_show_ad": "-100"})", 33, 1, false, "time_show_ad is out of range"},
+      {R"({"time_show_ad": "2147483647"})", 33, 1, false, "time_show_ad is out of range"},
+      {R"({"time_show_ad": "3600", "type_map": "-1"})", 3600, -1, false, "type_map is out of"},
+      {R"({"rating_config": "-1", "time_show_ad": "0"})", 0, 1, false, "rating_config is out"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.body);
