@@ -452,12 +452,17 @@ int main(int argc, char** argv) {
       hs::WallClock::SetFixedMillis(std::llround(rec.wallClock * 1000.0));
     }
     if (!o.dataDirGiven) {
-      char tmpl[] = "/tmp/headscratch-replay-XXXXXX";
-      if (!mkdtemp(tmpl)) {
+      // Under $TMPDIR when set, as other programs' temporary files are.
+      std::error_code ec;
+      std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+      std::string tmplText = ((ec ? std::filesystem::path("/tmp") : tmp) / "headscratch-replay-XXXXXX").string();
+      std::vector<char> tmpl(tmplText.begin(), tmplText.end());
+      tmpl.push_back('\0');
+      if (!mkdtemp(tmpl.data())) {
         std::fprintf(stderr, "headscratch: cannot make a data folder for the replay\n");
         return 1;
       }
-      replayTemp.path = tmpl;
+      replayTemp.path = tmpl.data();
       if (!hs::DataFolder::Set(replayTemp.path, &why)) {
         std::fprintf(stderr, "headscratch: %s\n", why.c_str());
         return 1;

@@ -100,7 +100,7 @@ bool AtomicFile::Append(const std::string& path, const std::string& bytes, std::
   // Read and write: the torn-line check reads the last byte back.
   int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    if (error) *error = "cannot open '" + path + "': " + std::strerror(errno);
+    if (error) *error = "cannot append to '" + path + "': " + std::strerror(errno);
     return false;
   }
   struct stat st {};

@@ -3,6 +3,7 @@
 // leaves the same save behind and draws the same pixels every time.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace hs {
 namespace {
@@ -254,6 +256,35 @@ TEST_F(ReplayCliTest, ABadRecordingIsRefusedWithItsReason) {
   EXPECT_EQ(Run("--headless --replay '" + rec + "' --data-dir '" + dir_.File("full") + "'"), 2);
   EXPECT_EQ(Bytes(dir_.File("full/GameData.gd")), "mine");
   EXPECT_EQ(Run("--replay '" + rec + "'"), 2) << "a replay runs headless";
+}
+
+// A recording travels as a bug report: the host its remote config names is
+// never contacted by the replay (the recorded run's values are its files').
+TEST_F(ReplayCliTest, AReplayNeverContactsTheHostItsRecordingNames) {
+  test::LocalHttpServer server;
+  std::atomic<int> hits{0};
+  server.ServeCounted("/rc", R"({"time_show_ad": "45"})", &hits);
+  std::string rec = dir_.File("net.hsr"), data = dir_.File("rec");
+  ASSERT_EQ(Run("--headless --frames 300 --remote-config '" + server.Url("/rc") + "' --record '" +
+                rec + "' --data-dir '" + data + "'"),
+            0)
+      << out_;
+  ASSERT_EQ(hits.load(), 1) << "the recorded run fetched it";
+  ASSERT_EQ(Run("--headless --replay '" + rec + "'"), 0) << out_;
+  EXPECT_EQ(hits.load(), 1) << "the replay sent a request";
+}
+
+// A quiet stretch of a headless recording still gets a line every 3600
+// frames, so its length is bounded by its lines, and it replays as before.
+TEST_F(ReplayCliTest, AQuietRecordingKeepsALineEveryMinuteAndReplays) {
+  std::string rec = dir_.File("quiet.hsr"), data = dir_.File("rec");
+  ASSERT_EQ(Run("--headless --frames 4000 --record '" + rec + "' --data-dir '" + data + "'"), 0)
+      << out_;
+  std::string text = Bytes(rec);
+  EXPECT_NE(text.find("\nt 3601 "), std::string::npos);
+  std::string recorded = StateLine("record");
+  ASSERT_EQ(Run("--headless --replay '" + rec + "'"), 0) << out_;
+  EXPECT_EQ(StateLine("replay"), recorded);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -67,6 +68,28 @@ TEST_F(ServicesCliTest, AnAutoplayRunReportsEveryLevelAndLeavesThreeReminders) {
   std::string page = AtomicFile::ReadText(html).value_or("");
   EXPECT_NE(page.find("<svg"), std::string::npos);
   EXPECT_NE(page.find("Level " + std::to_string(levels) + "</td>"), std::string::npos);
+}
+
+// The report reads the rotated files with the live log, oldest first; a log
+// over the report's limit is refused with the limit said.
+TEST_F(ServicesCliTest, TheReportReadsTheRotatedLogsAndSaysItsLimit) {
+  auto line = [](const std::string& player, int level) {
+    return R"({"time":"2026-03-10T08:00:00.000Z","session":"s","player":")" + player +
+           R"(","name":"level_pass","params":[["Level",")" + std::to_string(level) +
+           R"("],["FailCount","0"]]})" "\n";
+  };
+  std::string log = dir_.File("analytics.jsonl");
+  ASSERT_TRUE(AtomicFile::Write(log + ".2", line("p1", 1)));
+  ASSERT_TRUE(AtomicFile::Write(log + ".1", line("p2", 2)));
+  ASSERT_TRUE(AtomicFile::Write(log, line("p3", 3)));
+  std::string out, html = dir_.File("report.html");
+  ASSERT_EQ(Run("--report '" + log + "' '" + html + "'", &out), 0) << out;
+  EXPECT_NE(out.find("3 events, 3 players, 3 levels"), std::string::npos) << out;
+
+  ASSERT_TRUE(AtomicFile::Write(log, std::string("{}\n")));
+  std::filesystem::resize_file(log, (std::uintmax_t{64} << 20) + 1);
+  EXPECT_EQ(Run("--report '" + log + "' '" + html + "'", &out), 1);
+  EXPECT_NE(out.find("up to 64 MiB"), std::string::npos) << out;
 }
 
 }  // namespace

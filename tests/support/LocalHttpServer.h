@@ -5,6 +5,7 @@
 // pulls in cpp-httplib).
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -44,6 +45,13 @@ class LocalHttpServer {
   void Serve(const std::string& path, std::string body, std::string type = "image/png") {
     server_.Get(path, [body, type](const httplib::Request&, httplib::Response& res) {
       res.set_content(body, type);
+    });
+  }
+  // Serves `body` and counts every request for it in `hits`.
+  void ServeCounted(const std::string& path, std::string body, std::atomic<int>* hits) {
+    server_.Get(path, [body, hits](const httplib::Request&, httplib::Response& res) {
+      ++*hits;
+      res.set_content(body, "application/json");
     });
   }
   void Status(const std::string& path, int status) {

@@ -97,5 +97,24 @@ TEST(AnalyticsLogTest, ReadsOnlyWholeEvents) {
   EXPECT_EQ(r[1].name, "b");
 }
 
+// The log does not grow without bound: past its size it moves to
+// "analytics.jsonl.1" (older ones shift up) and only the last few are kept.
+TEST_F(JsonlAnalyticsTest, TheLogRotatesAtItsSizeAndKeepsTheLastFiles) {
+  const std::string padding(JsonlAnalytics::kRotateBytes - 10, 'x');
+  JsonlAnalytics a;
+  for (int gen = 0; gen < JsonlAnalytics::kKeepRotated + 2; ++gen) {
+    ASSERT_TRUE(AtomicFile::Write(File(), "gen" + std::to_string(gen) + padding + "\n"));
+    a.LogEvent("level_pass", {{"Level", std::to_string(gen)}});
+    a.Flush();
+    auto live = ReadAnalyticsLog(*AtomicFile::ReadText(File()));
+    ASSERT_EQ(live.size(), 1u) << "the event starts a fresh log";
+    EXPECT_EQ(live[0].Param("Level"), std::to_string(gen));
+    EXPECT_EQ(AtomicFile::ReadText(File() + ".1")->substr(0, 4), "gen" + std::to_string(gen));
+  }
+  auto set = AtomicFile::RotatedSet(File(), JsonlAnalytics::kKeepRotated + 4);
+  EXPECT_EQ(set.size(), static_cast<size_t>(JsonlAnalytics::kKeepRotated) + 1);
+  EXPECT_FALSE(AtomicFile::Exists(File() + "." + std::to_string(JsonlAnalytics::kKeepRotated + 1)));
+}
+
 }  // namespace
 }  // namespace hs

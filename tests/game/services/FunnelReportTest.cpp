@@ -79,3 +79,37 @@ TEST(FunnelReportTest, ThePageIsSelfContainedAndEscapesTheLog) {
 
 }  // namespace
 }  // namespace hs
+
+namespace hs {
+namespace {
+
+// Counts from a hostile log reach any size: they add up in 64 bits, stop at
+// the largest value instead of wrapping, and the charts' axes still draw.
+TEST(FunnelReportTest, HugeCountsNeitherOverflowNorBreakThePage) {
+  std::string log;
+  auto pass = [&](const std::string& player, const std::string& fails) {
+    log += R"({"time":"2026-03-10T08:00:00.000Z","session":"s-)" + player +
+           R"(","player":")" + player +
+           R"(","name":"level_pass","params":[["Level","7"],["FailCount",")" + fails +
+           R"("],["UseHint","_no"]]})" + "\n";
+  };
+  for (const char* p : {"a", "b", "c"}) pass(p, "2147483647");
+  FunnelReport r = FunnelReport::Build(ReadAnalyticsLog(log));
+  ASSERT_EQ(r.levels.size(), 1u);
+  EXPECT_EQ(r.levels[0].fails, 3 * int64_t{2147483647});
+  EXPECT_NE(r.Html("x").find(std::to_string(3 * int64_t{2147483647})), std::string::npos);
+
+  for (const char* p : {"d", "e"}) pass(p, "9223372036854775807");
+  r = FunnelReport::Build(ReadAnalyticsLog(log));
+  EXPECT_EQ(r.levels[0].fails, INT64_MAX) << "the sum stops at the largest count";
+  std::string page = r.Html("x");
+  EXPECT_NE(page.find("</html>"), std::string::npos);
+  EXPECT_EQ(page.find("-92233"), std::string::npos) << "no count wrapped to a negative";
+
+  EXPECT_EQ(FunnelReport::AddCounts(INT64_MAX, 1), INT64_MAX);
+  EXPECT_EQ(FunnelReport::AddCounts(INT64_MIN, -1), INT64_MIN);
+  EXPECT_EQ(FunnelReport::AddCounts(2, 3), 5);
+}
+
+}  // namespace
+}  // namespace hs
