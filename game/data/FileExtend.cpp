@@ -143,6 +143,9 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
     fs::remove(fresh, ec);
     return false;
   }
+  // When the backup already is the main file (a kill after the last backup,
+  // before the write's rename), the rename does nothing and leaves `fresh`.
+  fs::remove(fresh, ec);
   return true;
 }
 }  // namespace

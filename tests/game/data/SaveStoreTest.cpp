@@ -183,6 +183,18 @@ TEST_F(SaveStoreTest, TheReplacedFileIsKeptAsTheBackup) {
   EXPECT_EQ(names, (std::vector<std::string>{"GameData.gd", "GameData.gd.bak"}));
 }
 
+// A kill after the backup was linked and before the new file's rename leaves
+// the backup and the main file one file; the next save keeps it and leaves
+// no "GameData.gd.bak.new" behind.
+TEST_F(SaveStoreTest, ASaveAfterAKillBetweenBackupAndRenameLeavesNothingBehind) {
+  FileExtend::SaveData("GameData", *MakeGame(1, 2));
+  auto first = ReadFile(mainPath());
+  std::filesystem::create_hard_link(mainPath(), backupPath());
+  FileExtend::SaveData("GameData", *MakeGame(2, 2));
+  EXPECT_EQ(ReadFile(backupPath()), first);
+  EXPECT_FALSE(std::filesystem::exists(backupPath() + ".new"));
+}
+
 TEST_F(SaveStoreTest, SavesInTheBackgroundLandInOrderBeforeALoadOrADelete) {
   // Handed over faster than the disk takes them: each is written, in order,
   // and the backup is the one before the last.
