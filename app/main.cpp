@@ -1,8 +1,8 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
 #include <charconv>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,8 +32,8 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/DateTime.h"
-#include "engine/platform/Http.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/SessionRecording.h"
@@ -455,7 +455,8 @@ int main(int argc, char** argv) {
       // Under $TMPDIR when set, as other programs' temporary files are.
       std::error_code ec;
       std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-      std::string tmplText = ((ec ? std::filesystem::path("/tmp") : tmp) / "headscratch-replay-XXXXXX").string();
+      std::string tmplText =
+          ((ec ? std::filesystem::path("/tmp") : tmp) / "headscratch-replay-XXXXXX").string();
       std::vector<char> tmpl(tmplText.begin(), tmplText.end());
       tmpl.push_back('\0');
       if (!mkdtemp(tmpl.data())) {

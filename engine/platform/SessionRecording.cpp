@@ -240,9 +240,10 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
       return fail(n, "frame " + std::to_string(frame) + " is past the longest replay (" +
                          std::to_string(kMaxFrames) + " frames, a day of play)");
     if (version >= 3 && frame - last > kMaxSilentFrames)
-      return fail(n, "frame " + std::to_string(frame) + " comes " + std::to_string(frame - last) +
-                         " frames after the line before it; a recording has a line at least every " +
-                         std::to_string(kMaxSilentFrames) + " frames");
+      return fail(n,
+                  "frame " + std::to_string(frame) + " comes " + std::to_string(frame - last) +
+                      " frames after the line before it; a recording has a line at least every " +
+                      std::to_string(kMaxSilentFrames) + " frames");
     if (k == "end" && f.size() == 2) {
       r.endFrame = static_cast<long>(frame);
       ended = true;
@@ -315,8 +316,7 @@ bool SessionRecording::Load(const std::string& path, SessionRecording* out, std:
     r.records.push_back(rec);
   }
   if (n == 0) return fail(0, "empty, not a recording");
-  if (!begun)
-    return fail(n, "the recording is cut short inside its header (no begin line)");
+  if (!begun) return fail(n, "the recording is cut short inside its header (no begin line)");
   if (cut) Log::Warning(path + ":" + std::to_string(n) + ": the last line is cut short, left out");
   if (!ended) r.endFrame = r.records.empty() ? 1 : r.records.back().frame;
   r.clocks.shrink_to_fit();

@@ -65,8 +65,8 @@ struct SessionRecording {
     uint8_t phase = 0;      // TouchPhase
     bool on = false;        // a key or button down; Focus, Pause
     int32_t frame = 0;
-    int32_t code = 0;  // button, finger or key; Size: the width
-    float x = 0, y = 0;  // the pointer or the wheel's delta; Size: y is the height
+    int32_t code = 0;             // button, finger or key; Size: the width
+    float x = 0, y = 0;           // the pointer or the wheel's delta; Size: y is the height
     uint32_t at = 0, length = 0;  // Text, Command: a slice of `texts`; Clock: `clocks[at]`
   };
   std::vector<Record> records;

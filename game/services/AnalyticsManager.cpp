@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
-#include <string_view>
 #include <map>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,10 +24,10 @@ struct RemoteTunable {
   int32_t lo, hi;
 };
 constexpr RemoteTunable kRemoteTunables[] = {
-    {"type_map", 1, 0, 1000},               // a map layout number
-    {"time_show_ad", 20, 0, 3600},          // seconds between full-screen ads, at most an hour
-    {"rating_config", 0, 0, INT32_MAX},     // 1 asks for a rating, any other count does not
-    {"is_show_aoa", 1, 0, INT32_MAX},       // 1 shows app-open ads
+    {"type_map", 1, 0, 1000},                 // a map layout number
+    {"time_show_ad", 20, 0, 3600},            // seconds between full-screen ads, at most an hour
+    {"rating_config", 0, 0, INT32_MAX},       // 1 asks for a rating, any other count does not
+    {"is_show_aoa", 1, 0, INT32_MAX},         // 1 shows app-open ads
     {"is_use_brain_point", 1, 0, INT32_MAX},  // read, then forced on
 };
 const RemoteTunable& TunableOf(const char* key) {

@@ -291,10 +291,10 @@ std::string FunnelReport::Html(const std::string& source) const {
     }
     // Compared as ratios in floating point: the products could overflow.
     auto perPlayer = [](const Level& x) {
-      return static_cast<double>(x.fails) / static_cast<double>(std::max<Count>(x.playersStarted, 1));
+      return static_cast<double>(x.fails) /
+             static_cast<double>(std::max<Count>(x.playersStarted, 1));
     };
-    if (l.fails > 0 && (!mostFailed || perPlayer(l) > perPlayer(*mostFailed)))
-      mostFailed = &l;
+    if (l.fails > 0 && (!mostFailed || perPlayer(l) > perPlayer(*mostFailed))) mostFailed = &l;
   }
 
   std::string o =

@@ -72,8 +72,8 @@ int WriteFunnelReport(const std::string& log, const std::string& html) {
     return 1;
   }
   std::printf(
-      "%s: %zu events, %lld players, %zu levels%s\n", html.c_str(), report.events, static_cast<long long>(report.players),
-      report.levels.size(),
+      "%s: %zu events, %lld players, %zu levels%s\n", html.c_str(), report.events,
+      static_cast<long long>(report.players), report.levels.size(),
       skipped ? (", " + std::to_string(skipped) + " unreadable lines skipped").c_str() : "");
   return 0;
 }

@@ -76,7 +76,8 @@ TEST_F(ServicesCliTest, TheReportReadsTheRotatedLogsAndSaysItsLimit) {
   auto line = [](const std::string& player, int level) {
     return R"({"time":"2026-03-10T08:00:00.000Z","session":"s","player":")" + player +
            R"(","name":"level_pass","params":[["Level",")" + std::to_string(level) +
-           R"("],["FailCount","0"]]})" "\n";
+           R"("],["FailCount","0"]]})"
+           "\n";
   };
   std::string log = dir_.File("analytics.jsonl");
   ASSERT_TRUE(AtomicFile::Write(log + ".2", line("p1", 1)));

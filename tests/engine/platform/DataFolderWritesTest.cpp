@@ -65,12 +65,12 @@ TEST_F(DataFolderWritesTest, ReadOnlyRefusesEveryWriteIntoTheFolderAndNoneOutsid
 }
 
 TEST_F(DataFolderWritesTest, TheOwnerClearsEveryWritersLeftoversAndNothingElse) {
-  const std::vector<std::string> leftovers = {
-      "notifications.json.tmp4242_7", "prefs.json.tmp1_0", "remote_config.json.tmp99_12",
-      "GameData.gd.tmp5_3", "GameData.gd.bak.new"};
-  const std::vector<std::string> kept = {"notifications.json", "prefs.json", "GameData.gd",
-                                         "GameData.gd.bak", "notes.tmp", "x.tmp12",
-                                         "x.tmpa_1", "analytics.jsonl.1"};
+  const std::vector<std::string> leftovers = {"notifications.json.tmp4242_7", "prefs.json.tmp1_0",
+                                              "remote_config.json.tmp99_12", "GameData.gd.tmp5_3",
+                                              "GameData.gd.bak.new"};
+  const std::vector<std::string> kept = {"notifications.json", "prefs.json",       "GameData.gd",
+                                         "GameData.gd.bak",    "notes.tmp",        "x.tmp12",
+                                         "x.tmpa_1",           "analytics.jsonl.1"};
   for (const auto& n : leftovers) EXPECT_TRUE(AtomicFile::IsLeftover(n)) << n;
   for (const auto& n : kept) EXPECT_FALSE(AtomicFile::IsLeftover(n)) << n;
   for (const auto& n : leftovers) ASSERT_TRUE(AtomicFile::Write(In(n), std::string("x")));

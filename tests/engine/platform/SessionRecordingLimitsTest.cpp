@@ -26,9 +26,9 @@ class SessionRecordingLimitsTest : public test::HeadlessWorld {
 };
 
 TEST_F(SessionRecordingLimitsTest, AFileCutInsideItsHeaderSaysSo) {
-  for (const char* text : {"headscratch-replay 2\nseed 1\nfil",
-                           "headscratch-replay 2\nfile GameData.gd QUJ",
-                           "headscratch-replay 3\nsee", "headscratch-replay 3\nseed 4\n"}) {
+  for (const char* text :
+       {"headscratch-replay 2\nseed 1\nfil", "headscratch-replay 2\nfile GameData.gd QUJ",
+        "headscratch-replay 3\nsee", "headscratch-replay 3\nseed 4\n"}) {
     SCOPED_TRACE(text);
     EXPECT_NE(LoadError(text).find("cut short inside its header"), std::string::npos)
         << LoadError(text);

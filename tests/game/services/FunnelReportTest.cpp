@@ -88,9 +88,8 @@ namespace {
 TEST(FunnelReportTest, HugeCountsNeitherOverflowNorBreakThePage) {
   std::string log;
   auto pass = [&](const std::string& player, const std::string& fails) {
-    log += R"({"time":"2026-03-10T08:00:00.000Z","session":"s-)" + player +
-           R"(","player":")" + player +
-           R"(","name":"level_pass","params":[["Level","7"],["FailCount",")" + fails +
+    log += R"({"time":"2026-03-10T08:00:00.000Z","session":"s-)" + player + R"(","player":")" +
+           player + R"(","name":"level_pass","params":[["Level","7"],["FailCount",")" + fails +
            R"("],["UseHint","_no"]]})" + "\n";
   };
   for (const char* p : {"a", "b", "c"}) pass(p, "2147483647");
