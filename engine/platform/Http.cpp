@@ -68,20 +68,6 @@ const Curl* Lib() {
 constexpr double kUnknownLengthScale = 65536.0;
 }  // namespace
 
-namespace {
-std::mutex gForbidMutex;
-std::string gForbidden;
-std::string NetworkForbidden() {
-  std::lock_guard l(gForbidMutex);
-  return gForbidden;
-}
-}  // namespace
-
-void HttpRequest::ForbidNetwork(const std::string& reason) {
-  std::lock_guard l(gForbidMutex);
-  gForbidden = reason.empty() ? "the network is off" : reason;
-}
-
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url) {
   return Get(url, Options{});
 }

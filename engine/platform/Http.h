@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +45,15 @@ class HttpRequest {
   // From now on no request reaches the network (a replayed recording, which
   // must not contact a host it names): each ends at once as a ConnectionError
   // saying `reason`.
-  static void ForbidNetwork(const std::string& reason);
+  static void ForbidNetwork(const std::string& reason) {
+    std::lock_guard l(ForbidMutex());
+    ForbiddenText() = reason.empty() ? "the network is off" : reason;
+  }
+  // Why no request may reach the network; empty while it may.
+  static std::string NetworkForbidden() {
+    std::lock_guard l(ForbidMutex());
+    return ForbiddenText();
+  }
   static std::shared_ptr<HttpRequest> Get(const std::string& url, const Options& options);
   ~HttpRequest();
   HttpRequest(const HttpRequest&) = delete;
@@ -67,6 +76,14 @@ class HttpRequest {
   const std::vector<uint8_t>& body() const { return body_; }
 
  private:
+  static std::mutex& ForbidMutex() {
+    static std::mutex m;
+    return m;
+  }
+  static std::string& ForbiddenText() {
+    static std::string text;
+    return text;
+  }
   HttpRequest(std::string url, Options options);
   void Run();
   // The browser's fetch (engine/platform/web) ends a request from its

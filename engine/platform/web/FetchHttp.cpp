@@ -4,8 +4,6 @@
 #include <emscripten/fetch.h>
 
 #include <cstring>
-#include <mutex>
-#include <string>
 
 #include "engine/platform/Http.h"
 
@@ -42,20 +40,6 @@ void CloseEnded(emscripten_fetch_t* f) {
 }
 
 }  // namespace
-
-namespace {
-std::mutex gForbidMutex;
-std::string gForbidden;
-std::string NetworkForbidden() {
-  std::lock_guard l(gForbidMutex);
-  return gForbidden;
-}
-}  // namespace
-
-void HttpRequest::ForbidNetwork(const std::string& reason) {
-  std::lock_guard l(gForbidMutex);
-  gForbidden = reason.empty() ? "the network is off" : reason;
-}
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url) {
   return Get(url, Options{});
