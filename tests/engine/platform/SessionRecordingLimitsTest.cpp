@@ -2,6 +2,7 @@
 // refused with its reason, and what a loaded one holds is bounded by its size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -80,8 +81,9 @@ TEST_F(SessionRecordingLimitsTest, ALoadedRecordingHoldsAtMostAFewTimesItsSize) 
     EXPECT_GT(r.records.size(), text.size() / 16);
     EXPECT_LE(r.MemoryBytes(), SessionRecording::kMaxMemoryPerFileByte * text.size())
         << r.MemoryBytes() << " bytes for a file of " << text.size();
-    RecordProperty(std::string("bytes_per_file_byte_") + s.name[0],
-                   std::to_string(static_cast<double>(r.MemoryBytes()) / text.size()));
+    std::string key = std::string("bytes_per_file_byte_") + s.name;
+    std::replace(key.begin(), key.end(), ' ', '_');
+    RecordProperty(key, std::to_string(static_cast<double>(r.MemoryBytes()) / text.size()));
   }
 }
 
