@@ -18,6 +18,26 @@ constexpr EventID kPopupShows[] = {EventID::ShowListLevel, EventID::ShowSetting,
                                    EventID::ShowDailyReward};
 constexpr EventID kPopupHides[] = {EventID::HideListLevel, EventID::HideSetting,
                                    EventID::HideDailyReward, EventID::SplashHide};
+
+// The screen a show or hide event is about: one bit each, the splash's on the
+// hide side only (it is open from the start).
+uint32_t ScreenBit(EventID id) {
+  switch (id) {
+    case EventID::ShowListLevel:
+    case EventID::HideListLevel:
+      return 1u << 0;
+    case EventID::ShowSetting:
+    case EventID::HideSetting:
+      return 1u << 1;
+    case EventID::ShowDailyReward:
+    case EventID::HideDailyReward:
+      return 1u << 2;
+    case EventID::SplashHide:
+      return GameCoreManager::kSplashScreen;
+    default:
+      return 0;
+  }
+}
 }  // namespace
 
 void GameCoreManager::OnEnable() {
@@ -29,10 +49,8 @@ void GameCoreManager::OnEnable() {
   bus->RegisterListener(EventID::OnCheckLevelPass,
                         EventHandler(this, &GameCoreManager::OnCheckLevelPassHandler));
   bus->RegisterListener(EventID::ShowHint, EventHandler(this, &GameCoreManager::ShowHintHandler));
-  for (EventID id : kPopupShows)
-    bus->RegisterListener(id, EventHandler(this, &GameCoreManager::PopupShowHandler));
-  for (EventID id : kPopupHides)
-    bus->RegisterListener(id, EventHandler(this, &GameCoreManager::PopupHideHandler));
+  for (EventID id : kPopupShows) bus->RegisterListener(id, ScreenHandler(id, true));
+  for (EventID id : kPopupHides) bus->RegisterListener(id, ScreenHandler(id, false));
 }
 
 void GameCoreManager::OnDisable() {
@@ -44,10 +62,42 @@ void GameCoreManager::OnDisable() {
   bus->RemoveListener(EventID::OnCheckLevelPass,
                       EventHandler(this, &GameCoreManager::OnCheckLevelPassHandler));
   bus->RemoveListener(EventID::ShowHint, EventHandler(this, &GameCoreManager::ShowHintHandler));
-  for (EventID id : kPopupShows)
-    bus->RemoveListener(id, EventHandler(this, &GameCoreManager::PopupShowHandler));
-  for (EventID id : kPopupHides)
-    bus->RemoveListener(id, EventHandler(this, &GameCoreManager::PopupHideHandler));
+  for (EventID id : kPopupShows) bus->RemoveListener(id, ScreenHandler(id, true));
+  for (EventID id : kPopupHides) bus->RemoveListener(id, ScreenHandler(id, false));
+}
+
+EventHandler GameCoreManager::ScreenHandler(EventID id, bool shown) {
+  uint32_t bit = ScreenBit(id);
+  return EventHandler(this,
+                      std::string(shown ? "screenShown:" : "screenHidden:") + std::to_string(bit),
+                      [this, bit, shown](const EventPayload&) {
+                        if (shown)
+                          ScreenShown(bit);
+                        else
+                          ScreenHidden(bit);
+                      });
+}
+
+// A screen counts once however often it is asked for: the settings' "Level
+// map" button asks for the map while it is already up, and counting that
+// would leave the level covered after the map closes. A hide of a screen that
+// is not counted (a second close, a hide racing another) takes nothing off.
+void GameCoreManager::ScreenShown(uint32_t bit) {
+  if (openScreens_ & bit) {
+    Log::Info("popupShow=: " + std::to_string(popupShow) + " (already open)");
+    return;
+  }
+  openScreens_ |= bit;
+  PopupShow();
+}
+
+void GameCoreManager::ScreenHidden(uint32_t bit) {
+  if (!(openScreens_ & bit)) {
+    Log::Info("popupShow=: " + std::to_string(popupShow) + " (not open)");
+    return;
+  }
+  openScreens_ &= ~bit;
+  PopupHide();
 }
 
 void GameCoreManager::InitLevelHandler(const EventPayload&) {

@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/core/EventHandler.h"
+#include "game/core/EventID.h"
 #include "game/core/EventPayload.h"
 
 namespace hs {
@@ -21,6 +23,9 @@ class GameCoreManager : public Component {
   HS_COMPONENT(GameCoreManager)
 
  public:
+  // The splash's bit among the counted screens (open from the start).
+  static constexpr uint32_t kSplashScreen = 1u << 3;
+
   Ref<GameObject> maskCollider;
   Ref<Level> currentLevel;
   bool useHint = false;
@@ -47,10 +52,13 @@ class GameCoreManager : public Component {
   void InitLevelInfoHandler(const EventPayload& payload);
   void OnCheckLevelPassHandler(const EventPayload&);
   void ShowHintHandler(const EventPayload&);
-  void PopupShowHandler(const EventPayload&) { PopupShow(); }
-  void PopupHideHandler(const EventPayload&) { PopupHide(); }
+  EventHandler ScreenHandler(EventID id, bool shown);
+  void ScreenShown(uint32_t bit);
+  void ScreenHidden(uint32_t bit);
   // Records the win and posts FinishLevel.
   void RecordPass();
+  // The screens counted in popupShow, one bit each; the splash starts open.
+  uint32_t openScreens_ = kSplashScreen;
 };
 
 }  // namespace hs

@@ -130,27 +130,23 @@ void GameUIManager::HideSplash(bool force) {
   }
 }
 
-void GameUIManager::ShowListLevelHandler(const EventPayload&) {
-  if (UIListLevel) UIListLevel->Show();
+// Every screen the flow opens goes through these two: a show of a screen
+// already up, or a hide of one already leaving, changes nothing (the settings'
+// "Level map" button asks for the map while it is up).
+void GameUIManager::ShowScreen(UICore* screen) {
+  if (screen && !screen->IsUp()) screen->Show();
 }
-void GameUIManager::HideListLevelHandle(const EventPayload&) {
-  if (UIListLevel) UIListLevel->Hide();
+void GameUIManager::HideScreen(UICore* screen) {
+  if (screen && screen->IsUp()) screen->Hide();
 }
-void GameUIManager::ShowSettingHandler(const EventPayload&) {
-  if (UISetting) UISetting->Show();
-}
-void GameUIManager::HideSettingHandle(const EventPayload&) {
-  if (UISetting) UISetting->Hide();
-}
-void GameUIManager::ShowLanguageHandler(const EventPayload&) {
-  if (UIPopupLanguage) UIPopupLanguage->Show();
-}
-void GameUIManager::HideLanguageHandler(const EventPayload&) {
-  if (UIPopupLanguage) UIPopupLanguage->Hide();
-}
-void GameUIManager::OpenDailyHandler(const EventPayload&) {
-  if (UIDailyReward) UIDailyReward->Show();
-}
+
+void GameUIManager::ShowListLevelHandler(const EventPayload&) { ShowScreen(UIListLevel.get()); }
+void GameUIManager::HideListLevelHandle(const EventPayload&) { HideScreen(UIListLevel.get()); }
+void GameUIManager::ShowSettingHandler(const EventPayload&) { ShowScreen(UISetting.get()); }
+void GameUIManager::HideSettingHandle(const EventPayload&) { HideScreen(UISetting.get()); }
+void GameUIManager::ShowLanguageHandler(const EventPayload&) { ShowScreen(UIPopupLanguage.get()); }
+void GameUIManager::HideLanguageHandler(const EventPayload&) { HideScreen(UIPopupLanguage.get()); }
+void GameUIManager::OpenDailyHandler(const EventPayload&) { ShowScreen(UIDailyReward.get()); }
 void GameUIManager::HintTextContentHandler(const EventPayload& p) {
   if (UIPopupHint) UIPopupHint->Show(p.AsInt());
 }

@@ -26,6 +26,7 @@
 namespace hs {
 
 class UIAnimation;
+class UICore;
 class UIDailyReward;
 class UIListLevelMap;
 class UIPopupHint;
@@ -74,6 +75,8 @@ class GameUIManager : public Component {
   void OnApplicationFocus(bool focus) override;
 
  private:
+  static void ShowScreen(UICore* screen);
+  static void HideScreen(UICore* screen);
   static Routine ShowAOAInTime(Ref<GameUIManager> self, float timeStart);
   static Routine ShowRateLater(Ref<GameUIManager> self);
 

@@ -60,9 +60,9 @@ void UILevel::GoToLevel() {
 
 void UIListLevel::Start() {
   uILevels.clear();
-  if (btnBack)
-    btnBack->onClick.AddListener(
-        [] { EventDispatcher::Instance()->PostEvent(EventID::HideListLevel); });
+  // The grid opens over the map: back returns to the map, which stays up (and
+  // counted) under it.
+  if (btnBack) btnBack->onClick.AddListener([this] { OnBack(); });
   if (btnSetting)
     btnSetting->onClick.AddListener(
         [] { EventDispatcher::Instance()->PostEvent(EventID::ShowSetting); });

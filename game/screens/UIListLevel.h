@@ -62,6 +62,10 @@ class UIListLevel : public UICore {
   void Show(std::function<void()> onDone = nullptr) override;
   void createButton();
   GridViewItem* OnGetItemByRowColumn(GridView& gridView, int itemIndex, int row, int column);
+  // Back (its button and the back key) closes the grid alone.
+  void OnBack() override {
+    if (IsUp()) Hide();
+  }
 
  protected:
   void Start() override;

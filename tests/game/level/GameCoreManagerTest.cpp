@@ -92,6 +92,29 @@ TEST_F(GameCoreTest, PopupCountFollowsShowsAndHidesAndNeverGoesBelowZero) {
   EXPECT_EQ(core->popupShow, 1);
 }
 
+TEST_F(GameCoreTest, AScreenCountsOnceHoweverOftenItIsShown) {
+  Post(EventID::SplashHide);
+  Post(EventID::SplashHide);  // a second one finds the splash gone
+  EXPECT_EQ(core->popupShow, 0);
+  Post(EventID::ShowListLevel);
+  for (int i = 0; i < 3; ++i) {
+    Post(EventID::ShowSetting);
+    Post(EventID::HideSetting);
+    Post(EventID::ShowListLevel);  // settings' "Level map" while the map is up
+  }
+  EXPECT_EQ(core->popupShow, 1);
+  Post(EventID::ShowDailyReward);
+  Post(EventID::ShowDailyReward);
+  EXPECT_EQ(core->popupShow, 2);
+  Post(EventID::HideDailyReward);
+  Post(EventID::HideDailyReward);
+  EXPECT_EQ(core->popupShow, 1) << "the second hide leaves the map counted";
+  Post(EventID::HideListLevel);
+  EXPECT_EQ(core->popupShow, 0);
+  EXPECT_FALSE(level->isPopup);
+  EXPECT_FALSE(mask->activeSelf());
+}
+
 TEST_F(GameCoreTest, FirstPassRecordsTheWinOnceAndMovesOn) {
   Post(EventID::SplashHide);
   Win();

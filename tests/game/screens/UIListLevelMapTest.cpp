@@ -13,7 +13,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/level/GameCoreManager.h"
+#include "game/screens/UIListLevel.h"
+#include "game/screens/UISetting.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/support/PointerInput.h"
 
 namespace hs {
 namespace {
@@ -26,6 +30,19 @@ class UIListLevelMapTest : public test::ScreenFixture {
     EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
     Step(0.5f);
     return map;
+  }
+  // A tap in the middle of the UI object at `path` (from the scene's root).
+  void TapUi(const std::string& path) {
+    Transform* t = nullptr;
+    for (Transform* root : scene().roots())
+      if (!t) t = root->Find(path);
+    ASSERT_TRUE(t) << path;
+    ASSERT_TRUE(t->gameObject()->activeInHierarchy()) << path;
+    Vec2 c = t->GetComponent<RectTransform>()->worldRect().center();
+    test::PointerInput pointer(*this);
+    pointer.PressPixel(c);
+    pointer.ReleasePixel(c);
+    Step(0.5f);
   }
   static int Slots(UIListLevelMap* map) {
     int n = 0;
@@ -118,6 +135,54 @@ TEST_F(UIListLevelMapTest, MarkerFacesBackButtonAndSnap) {
   map->uILevels[1]->GoToLevel();
   EXPECT_EQ(posted, (std::vector<std::string>{"Hide", "Init"}));
   EXPECT_EQ(data->CurrentStage()->index, 1);
+}
+
+// The player's road through the screens over a level, by taps: the level takes
+// answers again once they are closed, whichever way they were opened.
+TEST_F(UIListLevelMapTest, ScreensOpenedTwiceOrStackedGiveTheLevelBack) {
+  Boot();
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  auto* map = scene().FindObjectOfType<UIListLevelMap>(true);
+  auto* grid = scene().FindObjectOfType<UIListLevel>(true);
+  auto* setting = scene().FindObjectOfType<UISetting>(true);
+  ASSERT_TRUE(core && map && grid && setting);
+  ASSERT_EQ(core->popupShow, 0);
+  // The HUD's gear, then "Level map".
+  TapUi("UI/HUD/TopBar/BtnSetting");
+  ASSERT_TRUE(setting->IsUp());
+  TapUi("UI/PopupSetting/Card/BtnHome");
+  ASSERT_TRUE(map->IsUp());
+  EXPECT_FALSE(setting->IsUp());
+  EXPECT_EQ(core->popupShow, 1);
+  for (int round = 0; round < 3; ++round) {
+    // The map's own gear, and "Level map" again while the map is up.
+    TapUi("UI/ListLevelMap/TopBar/BtnSetting");
+    ASSERT_TRUE(setting->IsUp()) << round;
+    EXPECT_EQ(core->popupShow, 2) << round;
+    TapUi("UI/PopupSetting/Card/BtnHome");
+    EXPECT_TRUE(map->IsUp()) << round;
+    EXPECT_EQ(core->popupShow, 1) << "the map counts once, round " << round;
+  }
+  // The grid over the map: back returns to the map.
+  TapUi("UI/ListLevelMap/TopBar/BtnGrid");
+  ASSERT_TRUE(grid->IsUp());
+  TapUi("UI/ListLevel/TopBar/BtnBack");
+  EXPECT_FALSE(grid->IsUp());
+  EXPECT_TRUE(map->IsUp()) << "back on the grid leaves the map up";
+  EXPECT_EQ(core->popupShow, 1);
+  // The back key on the grid does the same.
+  TapUi("UI/ListLevelMap/TopBar/BtnGrid");
+  grid->OnBack();
+  Step(0.5f);
+  EXPECT_FALSE(grid->IsUp());
+  EXPECT_TRUE(map->IsUp());
+  // Closing the map gives the level back.
+  TapUi("UI/ListLevelMap/BtnClose");
+  EXPECT_FALSE(map->IsUp());
+  EXPECT_EQ(core->popupShow, 0);
+  ASSERT_TRUE(CurrentLevel());
+  EXPECT_FALSE(CurrentLevel()->isPopup) << "the level takes answers";
+  EXPECT_FALSE(core->maskCollider->activeSelf());
 }
 
 TEST(UIListLevelMapSnap, OffsetIsHalfTheScreenInWholePixels) {
