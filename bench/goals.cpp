@@ -1,6 +1,7 @@
 // The engine's speed and memory goals, each printed beside its target:
 //   cold start to the first drawn frame, paired with a bare SDL2 + SDL_ttf program
 //   a level frame of the game on the software renderer at 1080 x 1920 and 540 x 960
+//   the level map of 1,000 stages, scrolling, at 1080 x 1920
 //   the 300-element UI canvas drawn offscreen at 1080 x 1920
 //   peak RSS of the whole autoplay (headless and --render), and over longer runs
 //   headless autoplay speed of the whole process (simulated s per real s)
@@ -42,10 +43,14 @@
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/services/HouseAdCore.h"
 #include "engine/services/Services.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
 #include "game/GameComponents.h"
+#include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/FileExtend.h"
 #include "game/level/Level.h"
+#include "game/screens/UIListLevelMap.h"
 #include "game/ui/UICore.h"
 
 namespace {
@@ -162,13 +167,16 @@ BENCHMARK(BM_ColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 struct Game {
   // `popupsUp`: leave what opens over the level on a first start (the daily
   // reward and its dim) instead of closing it as a player would.
-  Game(int w, int h, bool popupsUp = false) : scratch("frame") {
+  // `beforeData` runs once the scene is made, before its save data loads.
+  Game(int w, int h, bool popupsUp = false, const std::function<void()>& beforeData = {})
+      : scratch("frame") {
     Quiet();
     hs::DataFolder::Set(scratch.Fresh("data"));
     hs::Screen::SetSize(w, h);
     scene = std::make_unique<hs::Scene>();
     hs::Input::Install(*scene);
     ok = hs::SceneLoader::Load("Game", *scene) != nullptr;
+    if (ok && beforeData) beforeData();
     for (int i = 0; ok && i < 60 * 12; ++i) {
       Step();
       hs::AssetWorker::WaitIdle();
@@ -248,6 +256,76 @@ void BM_LevelFrame_540x960(benchmark::State& state) {
     AddGoal("a level frame, software renderer, 540 x 960", Fmt("%.2f ms", ms), "<= 4 ms", ms <= 4);
 }
 BENCHMARK(BM_LevelFrame_540x960)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The level map over a catalog of 60 or 1,000 stages (the shipped pieces over
+// and over), the player nine tenths of the way, scrolled a screen up and down
+// as a finger would: one scene frame (layout, scroll) and its drawing at
+// 1080 x 1920. The two figures should be alike: the length costs nothing.
+void BM_MapFrame_1080x1920(benchmark::State& state) {
+  std::string error;
+  auto backend = hs::SdlRenderBackend::Offscreen(1080, 1920, &error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const int stages = static_cast<int>(state.range(0));
+  Game game(1080, 1920, false, [stages] {
+    hs::DataManager* d = hs::DataManager::InstanceIfAny();
+    auto shipped = d ? hs::DataManager::LoadCatalog() : nullptr;
+    if (!shipped || shipped->list.empty()) return;
+    hs::StagesAsset::List list;
+    for (int i = 0; i < stages; ++i) {
+      auto s = std::make_shared<hs::StageData>(*shipped->list[i % shipped->list.size()]);
+      s->index = i;
+      s->level = i + 1;
+      s->isUnlocked = i < stages * 9 / 10;
+      list.push_back(s);
+    }
+    auto catalog = std::make_shared<hs::StagesAsset>(std::move(list));
+    catalog->Current(catalog->list[stages * 9 / 10 - 1]);
+    d->StagesAsset(catalog);
+  });
+  auto* map = game.ok ? game.scene->FindObjectOfType<hs::UIListLevelMap>(true) : nullptr;
+  if (!map || static_cast<int>(map->uILevels.size()) != stages) {
+    state.SkipWithError("the map did not take every stage");
+    return;
+  }
+  hs::EventDispatcher::Instance()->PostEvent(hs::EventID::ShowListLevel);
+  for (int i = 0; i < 60; ++i) game.Step();
+  hs::RectTransform* content = map->content.get();
+  hs::Vec2 home = content->anchoredPosition();
+  hs::SceneRenderer::Render(*game.scene, *backend);
+  std::vector<double> ms, stepMs;
+  int frame = 0;
+  for (auto _ : state) {
+    // A screen's height up and back over two seconds.
+    float phase = static_cast<float>(frame++ % 120) / 120.f;
+    float dy = 1920.f * (phase < 0.5f ? phase * 2 : 2 - phase * 2);
+    content->anchoredPosition({home.x, home.y + dy});
+    auto t = Steady::now();
+    game.Step();
+    stepMs.push_back(MsSince(t));
+    hs::SceneRenderer::Render(*game.scene, *backend);
+    ms.push_back(MsSince(t));
+  }
+  double median = Median(ms);
+  state.counters["step_ms"] = Median(stepMs);
+  state.counters["draws"] = static_cast<double>(backend->stats().drawCalls);
+  state.counters["quads"] = hs::UIRenderer::lastQuadCount();
+  state.counters["median_ms"] = median;
+  state.counters["buttons"] = static_cast<double>(map->uILevels.size());
+  if (stages == 1000)
+    AddGoal("the level map at 1,000 stages, scrolling, 1080 x 1920", Fmt("%.2f ms", median),
+            "<= 8 ms", median <= 8);
+  else
+    AddGoal("the level map at " + std::to_string(stages) + " stages (for comparison)",
+            Fmt("%.2f ms", median), "", true);
+}
+BENCHMARK(BM_MapFrame_1080x1920)
+    ->Arg(60)
+    ->Arg(1000)
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_UiCanvasFrame_1080x1920(benchmark::State& state) {
   Quiet();

@@ -1,5 +1,6 @@
 #include "game/screens/UIListLevelMap.h"
 
+#include <algorithm>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -112,17 +113,23 @@ void UIListLevelMap::DataManager_OnLoaded() {
     Log::Error("[UIListLevelMap] no content or map piece template", this);
     return;
   }
+  StagesAsset* catalog = Catalog();
+  int n = catalog ? static_cast<int>(catalog->list.size()) : 0;
+  // As many pieces as the catalog needs, never fewer than the scene asks for.
+  int slots = 0;
+  if (mapTemplate->transform()->childCount() > 0)
+    for (Transform* c : mapTemplate->transform()->GetChild(0)->children())
+      slots += c->gameObject()->GetComponent<UILevelMap>() != nullptr;
+  int pieces = std::max(numberMap, slots > 0 ? (n + slots - 1) / slots : 0);
   Scene* scene = gameObject()->scene();
-  for (int k = 0; k < numberMap; ++k) {
+  for (int k = 0; k < pieces; ++k) {
     GameObject* piece = scene->Instantiate(mapTemplate.get(), content->transform());
     piece->SetActive(true);
     listPath.emplace_back(piece);
   }
-  StagesAsset* catalog = Catalog();
-  int n = catalog ? static_cast<int>(catalog->list.size()) : 0;
   int i = 0;
-  for (int j = 0; j < numberMap; ++j) {
-    Transform* p = listPath[numberMap - 1 - j]->transform();
+  for (int j = 0; j < pieces; ++j) {
+    Transform* p = listPath[pieces - 1 - j]->transform();
     if (p->childCount() < 2) continue;
     for (Transform* c : p->GetChild(0)->children()) {
       UILevelMap* button = c->gameObject()->GetComponent<UILevelMap>();
@@ -135,7 +142,7 @@ void UIListLevelMap::DataManager_OnLoaded() {
         c->gameObject()->SetActive(false);
       }
     }
-    if (j == numberMap - 1) p->GetChild(p->childCount() - 1)->gameObject()->SetActive(true);
+    if (j == pieces - 1) p->GetChild(p->childCount() - 1)->gameObject()->SetActive(true);
     Transform* decorations = p->GetChild(1);
     if (decorations->childCount() > 0) {
       int r = std::uniform_int_distribution<int>(0, decorations->childCount() - 1)(Rng());
@@ -149,12 +156,18 @@ void UIListLevelMap::DataManager_OnLoaded() {
   if (layout) layout->padding.top = static_cast<int>(kTopMargin);
   auto* pieceRect = mapTemplate->GetComponent<RectTransform>();
   float pieceHeight = pieceRect ? pieceRect->rect().height : 0;
-  float height = pieceHeight * static_cast<float>(numberMap) +
+  float height = pieceHeight * static_cast<float>(pieces) +
                  (layout ? static_cast<float>(layout->padding.bottom + layout->padding.top) : 0);
   content->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, height);
   // The element placed before the pieces goes to the end of the column.
   if (content->transform()->childCount() > 0) content->transform()->GetChild(0)->SetAsLastSibling();
-  if (sr) valueListener_ = sr->onValueChanged.AddListener([this](Vec2 v) { CheckDirection(v); });
+  if (sr)
+    valueListener_ = sr->onValueChanged.AddListener([this](Vec2 v) {
+      ShowPiecesInView();
+      CheckDirection(v);
+    });
+  RectTransform::ForceUpdateLayout();
+  ShowPiecesInView();
   CheckDirection({});
   if (gameObject()->activeInHierarchy()) OnEnable();
 }
@@ -185,7 +198,10 @@ void UIListLevelMap::BackToCurrentLevel() {
   if (!sr || !cur || cur->index < 0 || cur->index >= static_cast<int>(uILevels.size())) return;
   UILevelMap* button = uILevels[cur->index].get();
   if (!button) return;
+  // Its piece may rest inactive far from the view: it is laid out before the snap.
+  if (Transform* row = button->transform()->parent()) row->gameObject()->SetActive(true);
   SnapTo(sr.get(), button->gameObject()->GetComponent<RectTransform>(), SnapOffset());
+  ShowPiecesInView();
   CheckDirection({});
 }
 
@@ -213,6 +229,32 @@ void UIListLevelMap::Close() {
   if (anim && !IsUp()) return;
   SoundManager::Play("Button");
   EventDispatcher::Instance()->PostEvent(EventID::HideListLevel);
+}
+
+// A catalog of a thousand levels makes a column of some eighty pieces, of
+// which two or three show at a time. The buttons and decorations of a piece
+// well outside the view are made inactive, so that laying out and drawing a
+// frame costs the same at any length. The pieces themselves stay, and so does
+// the column's height; positions inside a piece do not move while it rests.
+void UIListLevelMap::ShowPiecesInView() {
+  // Rectangles of a hidden map are not laid out: it is sorted when it shows.
+  if (!sr || !gameObject()->activeInHierarchy()) return;
+  auto* viewRect = sr->GetComponent<RectTransform>();
+  if (!viewRect) return;
+  Rect view = viewRect->worldRect();
+  float margin = view.height * 0.5f;
+  for (auto& piece : listPath) {
+    if (!piece) continue;
+    auto* r = piece->GetComponent<RectTransform>();
+    Transform* t = piece->transform();
+    if (!r || t->childCount() < 2) continue;
+    Rect pr = r->worldRect();
+    bool near = pr.yMax() >= view.yMin() - margin && pr.yMin() <= view.yMax() + margin;
+    for (int k = 0; k < 2; ++k) {
+      GameObject* part = t->GetChild(k)->gameObject();
+      if (part->activeSelf() != near) part->SetActive(near);
+    }
+  }
 }
 
 void UIListLevelMap::CheckDirection(Vec2) {

@@ -9,7 +9,8 @@
 // VerticalLayoutGroup), sr (ScrollRect), btnDirection, btnSetting, btnDaily
 // (Buttons), mapTemplate (a map piece: child 0 holds the level buttons, child
 // 1 three decorations, the last child the cap), direction (the marker), top,
-// bot (the band's edges), numberMap (pieces, 6). Bindable: Close.
+// bot (the band's edges), numberMap (at least this many pieces, 6; more when
+// the catalog has more levels than their slots). Bindable: Close.
 //
 // UILevelMap scene fields: img (Image), text (Text), btn (Button), current,
 // done, sprLock (sprite sources). Bindable: GoToLevel.
@@ -78,6 +79,8 @@ class UIListLevelMap : public UICore {
   // (whole pixels) above the scroller's pivot.
   static Vec2 SnapOffset();
   void CheckDirection(Vec2 value);
+  // Only the pieces in or near the view keep their buttons and decorations active.
+  void ShowPiecesInView();
   // Back to the level under the map (its close button and the back key).
   void Close();
   void OnBack() override { Close(); }

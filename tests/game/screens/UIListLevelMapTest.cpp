@@ -137,6 +137,82 @@ TEST_F(UIListLevelMapTest, MarkerFacesBackButtonAndSnap) {
   EXPECT_EQ(data->CurrentStage()->index, 1);
 }
 
+// A catalog far longer than the scene's pieces: as many pieces as it needs,
+// every level a button in order, the marker on the current one however far
+// up, and the pieces far from the view resting.
+TEST_F(UIListLevelMapTest, AThousandStagesEachHaveAButtonAndTheMarkerFollows) {
+  constexpr int kStages = 1000;
+  Boot([](DataManager& d) {
+    auto shipped = DataManager::LoadCatalog();
+    ASSERT_TRUE(shipped);
+    StagesAsset::List list;
+    for (int i = 0; i < kStages; ++i) {
+      auto s = std::make_shared<StageData>(*shipped->list[i % shipped->list.size()]);
+      s->index = i;
+      s->level = i + 1;
+      s->isUnlocked = i < 900;
+      list.push_back(s);
+    }
+    auto catalog = std::make_shared<StagesAsset>(std::move(list));
+    catalog->Current(catalog->list[899]);
+    d.StagesAsset(catalog);
+  });
+  auto* map = scene().FindObjectOfType<UIListLevelMap>(true);
+  ASSERT_TRUE(map && map->dataLoaded);
+  int slots = Slots(map);
+  ASSERT_GT(slots, 0);
+  int pieces = (kStages + slots - 1) / slots;
+  ASSERT_EQ(static_cast<int>(map->listPath.size()), pieces);
+  ASSERT_EQ(static_cast<int>(map->uILevels.size()), kStages);
+  for (int k = 0; k < kStages; ++k) {
+    ASSERT_EQ(map->uILevels[k]->index, k);
+    EXPECT_EQ(map->uILevels[k]->text->text(), std::to_string(k + 1));
+  }
+  // The bottom piece holds the first levels; the top one the last, with the cap.
+  Transform* top = map->listPath.front()->transform();
+  EXPECT_TRUE(top->GetChild(top->childCount() - 1)->gameObject()->activeSelf());
+  EXPECT_EQ(map->uILevels[0]->transform()->parent()->parent(), map->listPath.back()->transform());
+
+  UIListLevelMap* shown = OpenMap();
+  UILevelMap* current = map->uILevels[899].get();
+  EXPECT_EQ(shown->direction->parent(), current->transform()) << "the marker on level 900";
+  EXPECT_TRUE(current->gameObject()->activeInHierarchy());
+  EXPECT_EQ(current->img->spriteSource(), current->current);
+  Transform* view = map->sr->transform();
+  Vec3 t = view->InverseTransformPoint(current->transform()->position());
+  EXPECT_NEAR(t.y, UIListLevelMap::SnapOffset().y / view->lossyScale().y, 0.5f)
+      << "snapped to level 900";
+  EXPECT_FALSE(map->btnDirection->gameObject()->activeSelf());
+  // Far pieces rest; the one of level 1 among them.
+  auto resting = [&](int level) {
+    return !map->uILevels[level - 1]->transform()->parent()->gameObject()->activeSelf();
+  };
+  EXPECT_TRUE(resting(1));
+  EXPECT_FALSE(resting(900));
+  // Dragged down to the start: the pieces there wake and the back button shows.
+  float viewHeight = map->sr->GetComponent<RectTransform>()->rect().height;
+  map->content->anchoredPosition({0, map->content->rect().height - viewHeight});
+  map->sr->StopMovement();
+  Step(0.1f);
+  EXPECT_FALSE(resting(1));
+  EXPECT_TRUE(resting(900));
+  EXPECT_TRUE(map->btnDirection->gameObject()->activeSelf());
+  // Back to the current level from there.
+  map->btnDirection->Press();
+  Step(0.1f);
+  EXPECT_FALSE(resting(900));
+  t = view->InverseTransformPoint(current->transform()->position());
+  EXPECT_NEAR(t.y, UIListLevelMap::SnapOffset().y / view->lossyScale().y, 0.5f);
+  EXPECT_FALSE(map->btnDirection->gameObject()->activeSelf());
+  // Level 950 is locked; level 850 plays.
+  Watch({{EventID::InitLevel, "Init"}});
+  map->uILevels[949]->GoToLevel();
+  EXPECT_TRUE(posted.empty());
+  map->uILevels[849]->GoToLevel();
+  EXPECT_EQ(posted, (std::vector<std::string>{"Init"}));
+  EXPECT_EQ(DataManager::InstanceIfAny()->CurrentStage()->level, 850);
+}
+
 // The player's road through the screens over a level, by taps: the level takes
 // answers again once they are closed, whichever way they were opened.
 TEST_F(UIListLevelMapTest, ScreensOpenedTwiceOrStackedGiveTheLevelBack) {
