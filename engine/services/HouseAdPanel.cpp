@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,20 @@ Text* AddText(RectTransform* r, const std::string& text, int size, Color color) 
 
 const Vec2 kCenter{0.5f, 0.5f};
 
+// The ads' own words, in the player's language: a text of the ad settings is
+// a key of the text table (shown as written when the table has no such key),
+// and the panel's fixed words have keys of their own with English beside them
+// for a game without a table. "{0}" stands for a number of seconds.
+std::string Words(const std::string& keyOrText) {
+  return Localization::HasKey(keyOrText) ? Localization::Localize(keyOrText) : keyOrText;
+}
+std::string Words(const char* key, const char* english, int seconds = 0) {
+  std::string s = Localization::HasKey(key) ? Localization::Localize(key) : english;
+  size_t at = s.find("{0}");
+  if (at != std::string::npos) s.replace(at, 3, std::to_string(seconds));
+  return s;
+}
+
 }  // namespace
 
 HouseAdPanel* HouseAdPanel::Open(Transform* parent, Kind kind, float seconds,
@@ -81,8 +96,8 @@ void HouseAdPanel::Build(const std::string& art) {
 
   RectTransform* badge = Node(c, "Badge", {0, 1}, {0, 1}, {120, 64}, {100, -60});
   AddImage(badge, "shape:roundrect", {0.98f, 0.75f, 0.18f, 1}, false);
-  AddText(Node(badge->transform(), "Label", kCenter, kCenter, {110, 56}, {0, 0}), "Ad", 40,
-          {0.15f, 0.12f, 0.05f, 1});
+  AddText(Node(badge->transform(), "Label", kCenter, kCenter, {110, 56}, {0, 0}),
+          Words("Ad_Badge", "Ad"), 40, {0.15f, 0.12f, 0.05f, 1});
 
   RectTransform* title = Node(c, "Title", {0.5f, 1}, {0.5f, 1}, {800, 110}, {0, -170});
   AddText(title, "Headscratch", 84, {0.16f, 0.2f, 0.36f, 1});
@@ -97,7 +112,7 @@ void HouseAdPanel::Build(const std::string& art) {
   });
 
   RectTransform* text = Node(c, "Line", kCenter, kCenter, {780, 200}, {-0, -290});
-  AddText(text, line_, 52, {0.2f, 0.22f, 0.3f, 1});
+  lineText_ = AddText(text, Words(line_), 52, {0.2f, 0.22f, 0.3f, 1});
 
   RectTransform* count = Node(c, "Countdown", {0.5f, 0}, {0.5f, 0}, {800, 90}, {0, 110});
   countdown_ = AddText(count, "", 46, {0.35f, 0.37f, 0.45f, 1});
@@ -114,21 +129,23 @@ void HouseAdPanel::Build(const std::string& art) {
                         "✕", 72, {0.1f, 0.1f, 0.15f, 1});
 }
 
+std::string HouseAdPanel::shownLine() const { return lineText_ ? lineText_->text() : line_; }
+
 bool HouseAdPanel::closable() const { return done_ || kind_ == Kind::Rewarded; }
 
 void HouseAdPanel::Refresh() {
   if (Text* c = countdown_.get()) {
     int s = static_cast<int>(std::ceil(remaining_));
     if (kind_ == Kind::Rewarded)
-      c->text(done_ ? "Reward earned! You can close the ad."
-                    : "Reward in " + std::to_string(s) + " s");
+      c->text(done_ ? Words("Ad_RewardEarned", "Reward earned! You can close the ad.")
+                    : Words("Ad_RewardIn", "Reward in {0} s", s));
     else
-      c->text(done_ ? "Thanks for watching"
-                    : "You can close this ad in " + std::to_string(s) + " s");
+      c->text(done_ ? Words("Ad_Thanks", "Thanks for watching")
+                    : Words("Ad_CloseIn", "You can close this ad in {0} s", s));
   }
   if (closeButton_) closeButton_->gameObject()->SetActive(closable());
   if (Text* l = closeLabel_.get()) {
-    l->text(kind_ == Kind::Rewarded && !done_ ? "Skip" : "✕");
+    l->text(kind_ == Kind::Rewarded && !done_ ? Words("Ad_Skip", "Skip") : "✕");
     l->fontSize(kind_ == Kind::Rewarded && !done_ ? 40 : 72);
     l->resizeTextMaxSize = l->fontSize();
   }
@@ -182,12 +199,24 @@ HouseAdBanner* HouseAdBanner::Open(Transform* parent, float height, const std::s
   Transform* t = strip->transform();
   AddImage(Node(t, "Art", {0, 0.5f}, {0, 0.5f}, {height * 0.8f, height * 0.8f}, {height * 0.6f, 0}),
            art.empty() ? "emoji:🧠" : art, Color::White(), false);
-  AddText(Node(t, "Line", {0, 0}, {1, 1}, {-height * 2.4f, -16}, {0, 0}), line,
-          static_cast<int>(height * 0.32f), {0.95f, 0.95f, 0.98f, 1});
+  banner->line_ = line;
+  banner->lineText_ =
+      AddText(Node(t, "Line", {0, 0}, {1, 1}, {-height * 2.4f, -16}, {0, 0}), Words(line),
+              static_cast<int>(height * 0.32f), {0.95f, 0.95f, 0.98f, 1});
   RectTransform* badge = Node(t, "Badge", {1, 0.5f}, {1, 0.5f}, {90, 50}, {-70, 0});
   AddImage(badge, "shape:roundrect", {0.98f, 0.75f, 0.18f, 1}, false);
-  AddText(Node(badge->transform(), "Label", kCenter, kCenter, {84, 44}, {0, 0}), "Ad", 32,
-          {0.15f, 0.12f, 0.05f, 1});
+  banner->badgeText_ =
+      AddText(Node(badge->transform(), "Label", kCenter, kCenter, {84, 44}, {0, 0}),
+              Words("Ad_Badge", "Ad"), 32, {0.15f, 0.12f, 0.05f, 1});
+  // The strip stays up across screens, the language popup among them.
+  Ref<HouseAdBanner> self(banner);
+  banner->languageListener_ = Localization::AddOnLanguageChanged(
+      [self] {
+        if (!self) return;
+        if (self->lineText_) self->lineText_->text(Words(self->line_));
+        if (self->badgeText_) self->badgeText_->text(Words("Ad_Badge", "Ad"));
+      },
+      banner);
   current_ = banner;
   return banner;
 }
@@ -196,6 +225,8 @@ HouseAdBanner* HouseAdBanner::Current() { return current_.get(); }
 
 void HouseAdBanner::OnDestroy() {
   if (current_.get() == this) current_ = nullptr;
+  Localization::RemoveOnLanguageChanged(languageListener_);
+  languageListener_ = 0;
 }
 
 }  // namespace hs

@@ -44,6 +44,8 @@ class HouseAdPanel final : public Component {
   void Click();
   Button* closeButton() const { return closeButton_.get(); }
   const std::string& line() const { return line_; }
+  // The line as shown (in the current language).
+  std::string shownLine() const;
 
  protected:
   void Update() override;
@@ -59,6 +61,7 @@ class HouseAdPanel final : public Component {
   bool closed_ = false;
   std::string line_;
   Callbacks callbacks_;
+  Ref<Text> lineText_;
   Ref<Text> countdown_;
   Ref<Text> closeLabel_;
   Ref<Button> closeButton_;
@@ -73,11 +76,17 @@ class HouseAdBanner final : public Component {
   static HouseAdBanner* Open(Transform* parent, float height, const std::string& art,
                              const std::string& line, float r, float g, float b);
   static HouseAdBanner* Current();
+  // The line as shown (in the current language).
+  std::string shownLine() const { return lineText_ ? lineText_->text() : std::string(); }
 
  protected:
   void OnDestroy() override;
 
  private:
+  std::string line_;  // a text-table key, or the text itself
+  Ref<Text> lineText_;
+  Ref<Text> badgeText_;
+  int languageListener_ = 0;
   static inline Ref<HouseAdBanner> current_;
 };
 

@@ -7,12 +7,21 @@
 #include <filesystem>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
+#include "engine/services/HouseAdConfig.h"
+#include "engine/services/HouseAdPanel.h"
+#include "engine/ui/GridView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/DataManager.h"
 #include "game/screens/LocalizationSetup.h"
+#include "game/screens/UIListLevel.h"
+#include "game/screens/UIListLevelMap.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UIPopupInternet.h"
 #include "game/screens/UIPopupLanguage.h"
@@ -143,6 +152,82 @@ TEST_F(ScreensScreenshotTest, TheHudEveryPopupAndTheLanguageListInThreeLanguages
   LocalizationSetup::Choose("Korean");
   Frame();
   Shot("hud_Korean");
+}
+
+// The level map and the grid as a player sees them, on a 16:9 and a tall
+// phone, with the titles in three languages: the map's bar is opaque over the
+// scrolling pieces, no icon covers a title, the grid has a title of its own
+// and its last row clears the banner.
+TEST_F(ScreensScreenshotTest, TheMapAndTheGridOnTwoPhonesInThreeLanguages) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  auto rectOf = [&](UICore* panel, const std::string& path) {
+    Transform* t = panel->transform()->Find(path);
+    EXPECT_TRUE(t) << path;
+    return t ? t->GetComponent<RectTransform>()->worldRect() : Rect{};
+  };
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{540, 1170}}) {
+    screen = std::make_unique<test::Offscreen>(w, h);
+    ASSERT_TRUE(screen->backend);
+    Boot();
+    auto* map = scene().FindObjectOfType<UIListLevelMap>(true);
+    auto* grid = scene().FindObjectOfType<UIListLevel>(true);
+    ASSERT_TRUE(map && grid);
+    EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
+    Step(0.5f);
+    std::string size = std::to_string(w) + "x" + std::to_string(h);
+    Rect title = rectOf(map, "TopBar/Title");
+    EXPECT_GE(title.xMin(), rectOf(map, "TopBar/BtnSetting").xMax()) << "the gear beside the title";
+    EXPECT_LE(title.xMax(), rectOf(map, "TopBar/BtnGrid").xMin()) << "the grid icon beside it";
+    for (const char* lang : {"English", "Vietnamese", "Russian"}) {
+      LocalizationSetup::Choose(lang);
+      Frame();
+      Shot("map_" + size + "_" + lang);
+    }
+    // Scrolled through a piece: the bar stays whole over whatever passes under it.
+    Rect bar = rectOf(map, "TopBar");
+    Vec2 probe{(rectOf(map, "TopBar/BtnSetting").xMax() + title.xMin()) / 2, bar.center().y};
+    Vec2 home = map->content->anchoredPosition();
+    for (float dy : {0.f, -300.f, -700.f, -1100.f, -1500.f}) {
+      map->content->anchoredPosition(home + Vec2{0, dy});
+      map->sr->StopMovement();
+      Frame();
+      test::Frame f = Shot("map_scrolled_" + size + "_" + std::to_string(int(-dy)));
+      for (float y : {bar.yMin() + 2, probe.y, bar.yMax() - 2})
+        EXPECT_TRUE(test::Near(f.AtScreen({probe.x, y}), 0x33, 0x69, 0x1e, 4))
+            << "the bar at " << y << ", scrolled " << dy << ": " << f.AtScreen({probe.x, y});
+    }
+    grid->Show();
+    Step(0.5f);
+    auto* gridTitle = grid->transform()->Find("TopBar/Title")->GetComponent<Text>();
+    auto* mapTitle = map->transform()->Find("TopBar/Title")->GetComponent<Text>();
+    for (const char* lang : {"English", "Vietnamese", "Russian"}) {
+      LocalizationSetup::Choose(lang);
+      Frame();
+      EXPECT_EQ(gridTitle->text(), Localization::Localize("UI_LevelList"));
+      EXPECT_NE(gridTitle->text(), mapTitle->text()) << lang;
+      Shot("grid_" + size + "_" + lang);
+    }
+    int last = static_cast<int>(DataManager::InstanceIfAny()->StagesAsset()->list.size()) - 1;
+    grid->mLoopGridView->MovePanelToItemByIndex(last, 0, 0);
+    Step(1);
+    Shot("grid_end_" + size);
+    UILevel* lastCell = nullptr;
+    for (UILevel* c : scene().FindObjectsOfType<UILevel>())
+      if (c->index == last) lastCell = c;
+    ASSERT_TRUE(lastCell);
+    // The banner's strip, in the screen pixels of the panels' canvas.
+    float bannerTop = HouseAdConfig::Current().bannerHeight * grid->transform()->lossyScale().y;
+    if (HouseAdBanner* banner = HouseAdBanner::Current())
+      bannerTop = banner->GetComponent<RectTransform>()->worldRect().yMax();
+    EXPECT_GE(lastCell->GetComponent<RectTransform>()->worldRect().yMin(), bannerTop)
+        << "the last row clears the banner";
+    LocalizationSetup::Choose("English");
+    // The next size starts as a first launch again: no launch ad over it.
+    PlayerPrefs::SetInt("isFirstOpen", 1);
+    PlayerPrefs::Save();
+    Restart();
+  }
 }
 
 }  // namespace
