@@ -117,17 +117,25 @@ void GameUIManager::HideSplash(bool force) {
   if (!UISplash || !UISplash->gameObject()->activeSelf()) return;
   UISplash->gameObject()->SetActive(false);
   EventDispatcher::Instance()->PostEvent(EventID::SplashHide);
+  // A player who has played every level comes back to the map, not to the
+  // last level as if it were new.
+  if (UIListLevelMap::Finished()) EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
   DataManager* dm = DataManager::InstanceIfAny();
-  if (dm && dm->GameConfig().isUseBrainPoint) {
-    Ref<GameUIManager> self(this);
-    tween::DelayedCall(
-        0.1f,
-        [self] {
-          if (!self || !self->UIDailyReward) return;
-          if (self->UIDailyReward->IsAutoShowDailyReward()) self->UIDailyReward->Show();
-        },
-        true);
-  }
+  if (dm && dm->GameConfig().isUseBrainPoint)
+    StartRoutine(ShowDailyLater(Ref<GameUIManager>(this)));
+}
+
+// 0.1 s after the splash. A panel asked for while another popup is still
+// coming in is dropped, and the daily reward counts itself shown when asked:
+// it waits for the map (when it opened) to be in place.
+Routine GameUIManager::ShowDailyLater(Ref<GameUIManager> self) {
+  float t0 = Time::unscaledTime();
+  while (self && Time::unscaledTime() - t0 < 0.1f) co_await NextFrame();
+  while (self && self->UIListLevel && self->UIListLevel->anim &&
+         self->UIListLevel->anim->status == UIAnimStatus::IsAnimationShow)
+    co_await NextFrame();
+  if (!self || !self->UIDailyReward) co_return;
+  if (self->UIDailyReward->IsAutoShowDailyReward()) self->UIDailyReward->Show();
 }
 
 // Every screen the flow opens goes through these two: a show of a screen

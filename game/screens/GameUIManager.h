@@ -79,6 +79,7 @@ class GameUIManager : public Component {
   static void HideScreen(UICore* screen);
   static Routine ShowAOAInTime(Ref<GameUIManager> self, float timeStart);
   static Routine ShowRateLater(Ref<GameUIManager> self);
+  static Routine ShowDailyLater(Ref<GameUIManager> self);
 
   void ShowListLevelHandler(const EventPayload&);
   void HideListLevelHandle(const EventPayload&);

@@ -46,9 +46,11 @@ void UILevelMap::UpdateStatus() {
   if (!img) return;
   DataManager* dm = DataManager::InstanceIfAny();
   auto cur = dm ? dm->CurrentStage() : nullptr;
+  // The current face marks the level to play next: once the last level is
+  // won there is none, and it shows as done like the rest.
   if (!stage->isUnlocked)
     img->spriteSource(sprLock);
-  else if (cur && cur->index == stage->index)
+  else if (cur && cur->index == stage->index && !UIListLevelMap::Finished())
     img->spriteSource(current);
   else
     img->spriteSource(done);
@@ -71,6 +73,13 @@ void UILevelMap::GoToLevel() {
 }
 
 // --- the map ---
+
+bool UIListLevelMap::Finished() {
+  DataManager* dm = DataManager::InstanceIfAny();
+  StagesAsset* catalog = dm ? dm->StagesAsset().get() : nullptr;
+  auto cur = catalog ? catalog->Current() : nullptr;
+  return cur && cur->winCount > 0 && !catalog->GetNext(cur->index);
+}
 
 void UIListLevelMap::Awake() {
   UICore::Awake();

@@ -71,6 +71,8 @@ class UIListLevelMap : public UICore {
   bool dataLoaded = false;
 
   static UIListLevelMap* instance() { return instance_.get(); }
+  // Every level is played: the current one is the last and it has been won.
+  static bool Finished();
 
   void DataManager_OnLoaded();
   void BackToCurrentLevel();

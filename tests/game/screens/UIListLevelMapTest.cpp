@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/level/GameCoreManager.h"
 #include "game/screens/UIListLevel.h"
+#include "game/screens/UIPopupVictory.h"
 #include "game/screens/UISetting.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/support/PointerInput.h"
@@ -211,6 +213,61 @@ TEST_F(UIListLevelMapTest, AThousandStagesEachHaveAButtonAndTheMarkerFollows) {
   map->uILevels[849]->GoToLevel();
   EXPECT_EQ(posted, (std::vector<std::string>{"Init"}));
   EXPECT_EQ(DataManager::InstanceIfAny()->CurrentStage()->level, 850);
+}
+
+// The last level won: the end card leads to the map, which shows every level
+// done; a relaunch opens on that map instead of the last level as if new.
+TEST_F(UIListLevelMapTest, AfterTheLastLevelTheEndCardAndARelaunchLeadToTheFinishedMap) {
+  auto lastCurrent = [](DataManager& d) {
+    auto catalog = DataManager::LoadCatalog();
+    ASSERT_TRUE(catalog);
+    for (auto& s : catalog->list) {
+      s->isUnlocked = true;
+      s->winCount = s == catalog->list.back() ? 0 : 1;
+    }
+    catalog->Current(catalog->list.back());
+    d.StagesAsset(catalog);
+  };
+  Boot(lastCurrent);
+  DataManager* data = DataManager::InstanceIfAny();
+  auto last = data->StagesAsset()->list.back();
+  ASSERT_EQ(data->CurrentStage(), last);
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  auto* map = scene().FindObjectOfType<UIListLevelMap>(true);
+  auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+  ASSERT_TRUE(core && map && victory);
+  EXPECT_FALSE(map->IsUp()) << "not finished yet: the last level is played";
+  EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass);
+  Step(2);
+  ASSERT_TRUE(victory->IsUp());
+  EXPECT_EQ(last->winCount, 1);
+  EXPECT_TRUE(UIListLevelMap::Finished());
+  victory->Next();
+  Frame();
+  ASSERT_TRUE(victory->endCard->activeSelf());
+  TapUi("UI/PopupVictory/EndCard/BtnClose");
+  EXPECT_FALSE(victory->IsUp());
+  ASSERT_TRUE(map->IsUp()) << "the end card leads to the map";
+  UILevelMap* button = map->uILevels.back().get();
+  EXPECT_EQ(button->img->spriteSource(), button->done) << "the last level shows as done";
+  EXPECT_EQ(map->direction->parent(), button->transform());
+  EXPECT_EQ(core->popupShow, 1);
+
+  // A relaunch (as a first start, so that no launch ad waits): the map is up
+  // over the last level, every level done.
+  PlayerPrefs::SetInt("isFirstOpen", 1);
+  PlayerPrefs::Save();
+  Restart();
+  Boot();
+  map = scene().FindObjectOfType<UIListLevelMap>(true);
+  core = scene().FindObjectOfType<GameCoreManager>();
+  ASSERT_TRUE(UIListLevelMap::Finished());
+  ASSERT_TRUE(map->IsUp()) << "the finished game opens on the map";
+  for (auto& b : map->uILevels) EXPECT_EQ(b->img->spriteSource(), b->done) << b->index;
+  EXPECT_EQ(map->direction->parent(), map->uILevels.back()->transform());
+  EXPECT_EQ(core->popupShow, 1);
+  TapUi("UI/ListLevelMap/BtnClose");
+  EXPECT_EQ(core->popupShow, 0);
 }
 
 // The player's road through the screens over a level, by taps: the level takes
