@@ -121,26 +121,18 @@ void GameUIManager::HideSplash(bool force) {
   // last level as if it were new.
   if (UIListLevelMap::Finished()) EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
   DataManager* dm = DataManager::InstanceIfAny();
-  if (dm && dm->GameConfig().isUseBrainPoint)
-    StartRoutine(ShowDailyLater(Ref<GameUIManager>(this)));
+  // The daily reward counts itself shown when asked: it waits for the map
+  // (when it opened) to be in place.
+  if (dm && dm->GameConfig().isUseBrainPoint) {
+    Ref<GameUIManager> self(this);
+    StartRoutine(
+        ShowWhenInPlace(self, UIListLevel ? UIListLevel->anim : Ref<UIAnimation>(), [self] {
+          if (self && self->UIDailyReward && self->UIDailyReward->IsAutoShowDailyReward())
+            self->UIDailyReward->Show();
+        }));
+  }
 }
 
-// 0.1 s after the splash. A panel asked for while another popup is still
-// coming in is dropped, and the daily reward counts itself shown when asked:
-// it waits for the map (when it opened) to be in place.
-Routine GameUIManager::ShowDailyLater(Ref<GameUIManager> self) {
-  float t0 = Time::unscaledTime();
-  while (self && Time::unscaledTime() - t0 < 0.1f) co_await NextFrame();
-  while (self && self->UIListLevel && self->UIListLevel->anim &&
-         self->UIListLevel->anim->status == UIAnimStatus::IsAnimationShow)
-    co_await NextFrame();
-  if (!self || !self->UIDailyReward) co_return;
-  if (self->UIDailyReward->IsAutoShowDailyReward()) self->UIDailyReward->Show();
-}
-
-// Every screen the flow opens goes through these two: a show of a screen
-// already up, or a hide of one already leaving, changes nothing (the settings'
-// "Level map" button asks for the map while it is up).
 void GameUIManager::ShowScreen(UICore* screen) {
   if (screen && !screen->IsUp()) screen->Show();
 }
@@ -202,20 +194,23 @@ void GameUIManager::FinishLevelHandler(const EventPayload& p) {
   const GameConfig& config = dm->GameConfig();
   if (PlayerPrefs::GetInt(UIPopupRate::kRateKey, 0) != 1 &&
       cur->level - 1 == config.showRateLevel && config.isShowRate) {
-    StartRoutine(ShowRateLater(self));
+    StartRoutine(
+        ShowWhenInPlace(self, UIPopupVictory ? UIPopupVictory->anim : Ref<UIAnimation>(), [self] {
+          if (self && self->UIPopupRate) self->UIPopupRate->Show();
+        }));
   }
 }
 
-// 0.1 s after the win; the panels drop a popup asked for while another one
-// is still coming in, so it waits for the victory popup to be in place.
-Routine GameUIManager::ShowRateLater(Ref<GameUIManager> self) {
+// `show` 0.1 s from now, once `comingIn` (a panel opened just before) is in
+// place: the panels drop a popup asked for while another one is still coming in.
+Routine GameUIManager::ShowWhenInPlace(Ref<GameUIManager> self, Ref<UIAnimation> comingIn,
+                                       std::function<void()> show) {
   // Unscaled time: a full-screen ad may have stopped the game's clock.
   float t0 = Time::unscaledTime();
   while (self && Time::unscaledTime() - t0 < 0.1f) co_await NextFrame();
-  while (self && self->UIPopupVictory && self->UIPopupVictory->anim &&
-         self->UIPopupVictory->anim->status == UIAnimStatus::IsAnimationShow)
+  while (self && comingIn && comingIn->status == UIAnimStatus::IsAnimationShow)
     co_await NextFrame();
-  if (self && self->UIPopupRate) self->UIPopupRate->Show();
+  if (self && show) show();
 }
 
 void GameUIManager::OnApplicationFocus(bool) {

@@ -17,6 +17,8 @@
 // Scene fields: UIListLevel (UIListLevelMap), UISetting, UIPopupRate,
 // UIPopupLanguage, UIPopupVictory, UIPopupHint, UISplash (panels),
 // UIPopupInternet (UIAnimation), UIDailyReward, btnShowHideUI (object).
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -78,8 +80,8 @@ class GameUIManager : public Component {
   static void ShowScreen(UICore* screen);
   static void HideScreen(UICore* screen);
   static Routine ShowAOAInTime(Ref<GameUIManager> self, float timeStart);
-  static Routine ShowRateLater(Ref<GameUIManager> self);
-  static Routine ShowDailyLater(Ref<GameUIManager> self);
+  static Routine ShowWhenInPlace(Ref<GameUIManager> self, Ref<UIAnimation> comingIn,
+                                 std::function<void()> show);
 
   void ShowListLevelHandler(const EventPayload&);
   void HideListLevelHandle(const EventPayload&);
