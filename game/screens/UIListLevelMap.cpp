@@ -1,6 +1,7 @@
 #include "game/screens/UIListLevelMap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/Log.h"
@@ -175,8 +176,15 @@ void UIListLevelMap::DataManager_OnLoaded() {
       ShowPiecesInView();
       CheckDirection(v);
     });
-  RectTransform::ForceUpdateLayout();
-  ShowPiecesInView();
+  if (gameObject()->activeInHierarchy()) {
+    RectTransform::ForceUpdateLayout();
+    ShowPiecesInView();
+  } else {
+    // Hidden: its rectangles are not laid out yet, but the first showing goes
+    // to the current level, so only the pieces around it need to be awake.
+    auto cur = dm ? dm->CurrentStage() : nullptr;
+    WakePiecesAround(cur ? cur->index : 0, true);
+  }
   CheckDirection({});
   if (gameObject()->activeInHierarchy()) OnEnable();
 }
@@ -191,6 +199,7 @@ void UIListLevelMap::OnEnable() {
       uILevels[cur->index]) {
     direction->SetParent(uILevels[cur->index]->transform(), false);
     direction->localPosition({0, kMarkerHeight, 0});
+    WakePiecesAround(cur->index, false);
   }
   Ref<UIListLevelMap> self(this);
   tween::DelayedCall(
@@ -263,6 +272,23 @@ void UIListLevelMap::ShowPiecesInView() {
       GameObject* part = t->GetChild(k)->gameObject();
       if (part->activeSelf() != near) part->SetActive(near);
     }
+  }
+}
+
+void UIListLevelMap::WakePiecesAround(int index, bool restOthers) {
+  if (index < 0 || index >= static_cast<int>(uILevels.size()) || !uILevels[index]) return;
+  Transform* row = uILevels[index]->transform()->parent();
+  Transform* piece = row ? row->parent() : nullptr;
+  int at = -1;
+  for (size_t k = 0; k < listPath.size(); ++k)
+    if (listPath[k] && listPath[k]->transform() == piece) at = static_cast<int>(k);
+  if (at < 0) return;
+  for (size_t k = 0; k < listPath.size(); ++k) {
+    Transform* t = listPath[k] ? listPath[k]->transform() : nullptr;
+    if (!t || t->childCount() < 2) continue;
+    bool near = std::abs(static_cast<int>(k) - at) <= 1;
+    if (!near && !restOthers) continue;
+    for (int c = 0; c < 2; ++c) t->GetChild(c)->gameObject()->SetActive(near);
   }
 }
 

@@ -83,6 +83,9 @@ class UIListLevelMap : public UICore {
   void CheckDirection(Vec2 value);
   // Only the pieces in or near the view keep their buttons and decorations active.
   void ShowPiecesInView();
+  // Wakes the piece of stage `index` and its neighbours (and rests the others
+  // when asked): what a showing needs before its rectangles are laid out.
+  void WakePiecesAround(int index, bool restOthers);
   // Back to the level under the map (its close button and the back key).
   void Close();
   void OnBack() override { Close(); }

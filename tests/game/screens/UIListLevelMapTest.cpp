@@ -175,6 +175,17 @@ TEST_F(UIListLevelMapTest, AThousandStagesEachHaveAButtonAndTheMarkerFollows) {
   EXPECT_TRUE(top->GetChild(top->childCount() - 1)->gameObject()->activeSelf());
   EXPECT_EQ(map->uILevels[0]->transform()->parent()->parent(), map->listPath.back()->transform());
 
+  // Before its first showing only a few pieces are awake (those of the view
+  // it was built in, and those around the current level), so that the first
+  // frames of the first showing are light too.
+  auto awake = [&] {
+    int n = 0;
+    for (auto& piece : map->listPath)
+      n += piece->transform()->GetChild(0)->gameObject()->activeSelf();
+    return n;
+  };
+  EXPECT_LE(awake(), 6);
+
   UIListLevelMap* shown = OpenMap();
   UILevelMap* current = map->uILevels[899].get();
   EXPECT_EQ(shown->direction->parent(), current->transform()) << "the marker on level 900";
@@ -191,6 +202,7 @@ TEST_F(UIListLevelMapTest, AThousandStagesEachHaveAButtonAndTheMarkerFollows) {
   };
   EXPECT_TRUE(resting(1));
   EXPECT_FALSE(resting(900));
+  EXPECT_LE(awake(), 6);
   // Dragged down to the start: the pieces there wake and the back button shows.
   float viewHeight = map->sr->GetComponent<RectTransform>()->rect().height;
   map->content->anchoredPosition({0, map->content->rect().height - viewHeight});
