@@ -5,7 +5,10 @@
 
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextCase.h"
 
@@ -104,6 +107,82 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
   return px;
 }
 
+int Text::minimumSize() const {
+  if (resizeTextForBestFit) return std::min(resizeTextMinSize, resizeTextMaxSize);
+  return std::max(1, static_cast<int>(std::lround(fontSize_ * kShrinkFloor)));
+}
+
+Rect Text::clearRect() const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  Rect r = rt->rect();
+  Transform* parent = transform() ? transform()->parent() : nullptr;
+  if (!parent) return r;
+  Rect wr = rt->worldRect();
+  if (!(wr.width > 0) || !(wr.height > 0)) return r;
+  const float cx = wr.center().x;
+  float left = wr.xMin(), right = wr.xMax();
+  for (Transform* t : parent->children()) {
+    if (t == transform() || !t->gameObject()->activeSelf()) continue;
+    auto* image = t->gameObject()->GetComponent<Image>();
+    auto* srt = t->gameObject()->GetComponent<RectTransform>();
+    if (!image || !srt || !image->enabled() || image->color().a <= 0) continue;
+    Rect sr = srt->worldRect();
+    float overlapY = std::min(sr.yMax(), wr.yMax()) - std::max(sr.yMin(), wr.yMin());
+    if (overlapY < 0.5f * std::min(sr.height, wr.height)) continue;
+    if (sr.xMax() <= left || sr.xMin() >= right) continue;
+    if (sr.xMin() >= cx)
+      right = std::min(right, sr.xMin());
+    else if (sr.xMax() <= cx)
+      left = std::max(left, sr.xMax());
+  }
+  if (static_cast<int>(alignment) % 3 == 1) {
+    float half = std::min(cx - left, right - cx);
+    left = cx - half;
+    right = cx + half;
+  }
+  if (!(right > left)) return r;
+  const float k = r.width / wr.width;
+  return Rect::MinMax(r.xMin() + (left - wr.xMin()) * k, r.yMin(), r.xMin() + (right - wr.xMin()) * k,
+                      r.yMax());
+}
+
+int Text::ShrinkSize(const std::string& shown, float scale, float width, float height) {
+  int w = std::max(1, static_cast<int>(std::floor(width * scale)));
+  int h = std::max(1, static_cast<int>(std::floor(height * scale)));
+  int hi = Pixels(static_cast<float>(fontSize_), scale);
+  int lo = std::min(hi, Pixels(static_cast<float>(minimumSize()), scale));
+  if (shrink_.px > 0 && shrink_.text == shown && shrink_.w == w && shrink_.h == h &&
+      shrink_.lo == lo && shrink_.hi == hi && shrink_.ls == lineSpacing && shrink_.font == font)
+    return shrink_.px;
+  TextStyle st;
+  st.lineSpacing = lineSpacing;
+  st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
+  st.face = font;
+  // Only the sides that may not spill count.
+  auto fits = [&](int size) {
+    st.size = size;
+    TextSize t = TextRasterizer::Measure(shown, st);
+    return (horizontalOverflow == HorizontalWrapMode::Overflow || t.width <= w) &&
+           (verticalOverflow == VerticalWrapMode::Overflow || t.height <= h);
+  };
+  int px = hi;
+  if (!fits(hi)) {
+    if (!fits(lo)) {
+      px = lo;
+    } else {
+      int a = lo, b = hi;  // a fits, b does not
+      while (b - a > 1) {
+        int mid = (a + b) / 2;
+        (fits(mid) ? a : b) = mid;
+      }
+      px = a;
+    }
+  }
+  shrink_ = Fit{shown, w, h, lo, hi, lineSpacing, font, px};
+  return px;
+}
+
 void Text::Populate(UIQuadList& out, const UIDrawState& state) {
   RectTransform* rt = rectTransform();
   if (!rt) return;
@@ -114,11 +193,12 @@ void Text::Populate(UIQuadList& out, const UIDrawState& state) {
   Rect r = rt->rect();
   float scale = std::sqrt(state.toWorld.a * state.toWorld.a + state.toWorld.b * state.toWorld.b);
   if (!(scale > 0)) return;
-  int px = resizeTextForBestFit ? FitSize(shown, scale, r.width, r.height)
-                                : Pixels(static_cast<float>(fontSize_), scale);
+  Rect clear = clearRect();
+  int px = resizeTextForBestFit ? FitSize(shown, scale, clear.width, r.height)
+                                : ShrinkSize(shown, scale, clear.width, r.height);
   usedSize_ = std::max(1, static_cast<int>(std::lround(px / scale)));
   int wrap = horizontalOverflow == HorizontalWrapMode::Wrap
-                 ? std::max(1, static_cast<int>(std::floor(r.width * scale)))
+                 ? std::max(1, static_cast<int>(std::floor(clear.width * scale)))
                  : 0;
   Key key{
       shown, px, wrap, static_cast<int>(Horizontal(alignment)), lineSpacing, {fc.r, fc.g, fc.b, 1},
@@ -137,7 +217,7 @@ void Text::Populate(UIQuadList& out, const UIDrawState& state) {
   if (!texture_) return;
   float tw = texture_->width() / scale, th = texture_->height() / scale;
   int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-  float x0 = col == 0 ? r.xMin() : col == 1 ? r.center().x - tw * 0.5f : r.xMax() - tw;
+  float x0 = col == 0 ? clear.xMin() : col == 1 ? clear.center().x - tw * 0.5f : clear.xMax() - tw;
   float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + th * 0.5f : r.yMin() + th;
   // Snap to whole pixels so the letters are not resampled.
   if (state.toWorld.b == 0 && state.toWorld.c == 0) {
