@@ -466,8 +466,16 @@ void WrapParagraph(Layout& L, size_t p, size_t q, int wrap, const std::vector<bo
   for (size_t c = p; c + 1 < q; ++c)
     if (breakAfter[c]) ends.push_back(c + 1);
   ends.push_back(q);
+  // Japanese and Chinese break between any two characters, words too: a
+  // line that can end on a clause mark and be at least half full ends there.
+  auto clause = [&](size_t end) {
+    std::string mark = Part(L, end - 1, end);
+    return mark == "\u3002" || mark == "\u3001" || mark == "\uFF01" || mark == "\uFF1F" ||
+           mark == "\uFF0C";
+  };
   size_t lineBegin = p;
   size_t fitting = lineBegin;  // the furthest end found to fit, lineBegin if none
+  size_t atClause = 0;         // index in `ends` + 1 of the last clause end that fits
   for (size_t k = 0; k < ends.size();) {
     size_t end = ends[k];
     if (end <= lineBegin) {
@@ -477,10 +485,17 @@ void WrapParagraph(Layout& L, size_t p, size_t q, int wrap, const std::vector<bo
     // Measured as one run, so kerning and shaping across words count.
     if (Measure(L, lineBegin, trim(lineBegin, end)) <= wrap) {
       fitting = end;
+      if (clause(end)) atClause = k + 1;
       ++k;
       continue;
     }
     if (fitting > lineBegin) {
+      if (atClause > 0 && ends[atClause - 1] > lineBegin && ends[atClause - 1] < fitting &&
+          2 * Measure(L, lineBegin, ends[atClause - 1]) >= wrap) {
+        fitting = ends[atClause - 1];
+        k = atClause;  // what follows it is measured again on the new line
+      }
+      atClause = 0;
       emit(lineBegin, trim(lineBegin, fitting));
       lineBegin = fitting;
       while (lineBegin < q && L.clusters[lineBegin].space) ++lineBegin;
@@ -498,6 +513,7 @@ void WrapParagraph(Layout& L, size_t p, size_t q, int wrap, const std::vector<bo
     }
     emit(lineBegin, c);
     lineBegin = fitting = c;
+    atClause = 0;
   }
   emit(lineBegin, trim(lineBegin, std::max(lineBegin, fitting)));
 }

@@ -232,6 +232,26 @@ TEST_F(TextTest, WrappedLinesFollowEachLanguagesRules) {
     }
 }
 
+// Japanese breaks between any two characters, inside words too; a line that
+// can end on a clause mark and still be half full ends there instead.
+TEST_F(TextTest, JapaneseLinesEndOnAClauseMarkWhenOneIsNear) {
+  const std::string first = "子ガモをママのところへ。", second = "だれも置いていかないで！";
+  TextStyle st = Blue(32);
+  st.face = FontFace::Display;
+  const int whole = TextRasterizer::Measure(first + second, st).width;
+  const int half = TextRasterizer::Measure(first, st).width;
+  for (int wrap = whole - 1; wrap > half; wrap -= 5) {
+    st.wrapWidth = wrap;
+    std::vector<std::string> lines = TextRasterizer::Lines(first + second, st);
+    if (2 * half >= wrap) {
+      EXPECT_EQ(lines, (std::vector<std::string>{first, second})) << "at " << wrap << " px";
+    } else {
+      ASSERT_EQ(lines.size(), 2u) << "at " << wrap << " px";
+      EXPECT_NE(lines[1].rfind("！", 0), 0u) << "at " << wrap << " px";
+    }
+  }
+}
+
 // A text is drawn in one font: a Vietnamese row with stacked marks in the
 // display face draws its plain letters as a row without them does.
 TEST_F(TextTest, ATextKeepsOneFace) {
