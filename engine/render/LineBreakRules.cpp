@@ -4,6 +4,7 @@
 #include "engine/render/LineBreakRules.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/render/LineBreakTailoring.h"
 
@@ -12,48 +13,40 @@ namespace {
 
 enum Class { AL, SP, BK, GL, OP, CL, EX, NS, IS, HY, BA, CM, ID, NU, QU, ZW };
 
+// Characters of the classes that are lists rather than ranges.
+struct Listed {
+  Class c;
+  std::u32string_view cps;
+};
+constexpr Listed kListed[] = {
+    {ZW, U"\u200B"},
+    {GL, U"\u00A0\u202F\u2060\uFEFF\u2007"},
+    {OP,
+     U"([{\u00A1\u00BF\u3008\u300A\u300C\u300E\u3010\u3014\u3016\uFF08\uFF3B\uFF5B\u201A\u201E"},
+    {CL,
+     U")]}\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u3017\uFF09\uFF0C\uFF0E\uFF3D\uFF5D"},
+    {EX, U"!?\uFF01\uFF1F"},
+    {IS, U",.:;/\u2024"},
+    {HY, U"-"},
+    {BA, U"\u2010\u2012\u2013\u2014\u2026"},
+    {QU, U"\"'\u00AB\u00BB\u2018\u2019\u201C\u201D\u2039\u203A"},
+    {NS,
+     U"\u3005\u301C\u303B\u309D\u309E\u30A0\u30FB\u30FD\u30FE\uFF1A\uFF1B\u203C\u2047\u2048\u2049"},
+};
+
 Class ClassOf(uint32_t cp) {
   if (cp == '\n' || cp == '\r' || cp == 0x0B || cp == 0x0C || cp == 0x85 || cp == 0x2028 ||
       cp == 0x2029)
     return BK;
   if (cp == ' ' || cp == '\t') return SP;
   if (cp >= '0' && cp <= '9') return NU;
-  switch (cp) {
-    case 0x200B:
-      return ZW;
-    case 0xA0: case 0x202F: case 0x2060: case 0xFEFF: case 0x2007:
-      return GL;
-    case '(': case '[': case '{': case 0xA1: case 0xBF: case 0x3008: case 0x300A:
-    case 0x300C: case 0x300E: case 0x3010: case 0x3014: case 0x3016: case 0xFF08:
-    case 0xFF3B: case 0xFF5B: case 0x201A: case 0x201E:
-      return OP;
-    case ')': case ']': case '}': case 0x3001: case 0x3002: case 0x3009: case 0x300B:
-    case 0x300D: case 0x300F: case 0x3011: case 0x3015: case 0x3017: case 0xFF09:
-    case 0xFF0C: case 0xFF0E: case 0xFF3D: case 0xFF5D:
-      return CL;
-    case '!': case '?': case 0xFF01: case 0xFF1F:
-      return EX;
-    case ',': case '.': case ':': case ';': case '/': case 0x2024:
-      return IS;
-    case '-':
-      return HY;
-    case 0x2010: case 0x2012: case 0x2013: case 0x2014: case 0x2026:
-      return BA;
-    case '"': case '\'': case 0xAB: case 0xBB: case 0x2018: case 0x2019: case 0x201C:
-    case 0x201D: case 0x2039: case 0x203A:
-      return QU;
-    case 0x3005: case 0x301C: case 0x303B: case 0x309D: case 0x309E: case 0x30A0:
-    case 0x30FB: case 0x30FD: case 0x30FE: case 0xFF1A: case 0xFF1B: case 0x203C:
-    case 0x2047: case 0x2048: case 0x2049:
-      return NS;
-    default:
-      break;
-  }
+  for (const Listed& l : kListed)
+    if (l.cps.find(static_cast<char32_t>(cp)) != std::u32string_view::npos) return l.c;
   if ((cp >= 0x0300 && cp <= 0x036F) || (cp >= 0x1AB0 && cp <= 0x1AFF) ||
       (cp >= 0x1DC0 && cp <= 0x1DFF) || (cp >= 0x20D0 && cp <= 0x20FF) ||
       (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0xFE20 && cp <= 0xFE2F) || cp == 0x200D ||
-      (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F) ||
-      cp == 0x3099 || cp == 0x309A)
+      (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F) || cp == 0x3099 ||
+      cp == 0x309A)
     return CM;
   if (LineBreakTailoring::IsSmallKana(cp)) return NS;
   if ((cp >= 0x2E80 && cp <= 0x2FFF) || (cp >= 0x3040 && cp <= 0x30FF) ||

@@ -1,5 +1,7 @@
 #include "engine/render/LineBreakTailoring.h"
 
+#include <string_view>
+
 namespace hs {
 
 uint32_t LineBreakTailoring::CodePointAt(const std::string& s, size_t i, size_t* length) {
@@ -36,16 +38,12 @@ const char* LineBreakTailoring::Language(const std::string& utf8) {
 }
 
 bool LineBreakTailoring::IsSmallKana(uint32_t cp) {
-  switch (cp) {
-    case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063:
-    case 0x3083: case 0x3085: case 0x3087: case 0x308E: case 0x3095: case 0x3096:
-    case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9: case 0x30C3:
-    case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6:
-    case 0x30FC:
-      return true;
-    default:
-      return (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF67 && cp <= 0xFF70);
-  }
+  // Small hiragana and katakana, and the long-vowel mark.
+  static constexpr std::u32string_view kSmall =
+      U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u3095\u3096"
+      U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FC";
+  return kSmall.find(static_cast<char32_t>(cp)) != std::u32string_view::npos ||
+         (cp >= 0x31F0 && cp <= 0x31FF) || (cp >= 0xFF67 && cp <= 0xFF70);
 }
 
 void LineBreakTailoring::Apply(const std::string& utf8, std::vector<LineBreak>& breaks) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/TextRasterizer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,9 +88,8 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
   int h = std::max(1, static_cast<int>(std::floor(height * scale)));
   int lo = Pixels(static_cast<float>(resizeTextMinSize), scale);
   int hi = std::max(lo, Pixels(static_cast<float>(resizeTextMaxSize), scale));
-  if (bestFit_.px > 0 && bestFit_.text == shown && bestFit_.w == w && bestFit_.h == h &&
-      bestFit_.lo == lo && bestFit_.hi == hi && bestFit_.ls == lineSpacing && bestFit_.font == font)
-    return bestFit_.px;
+  Fit question{shown, w, h, lo, hi, lineSpacing, font, 0};
+  if (bestFit_.Answers(question)) return bestFit_.px;
   TextStyle st;
   st.lineSpacing = lineSpacing;
   st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
@@ -103,7 +102,8 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
     TextSize t = TextRasterizer::Measure(shown, st);
     if (t.width > w || t.height > h) px = TextRasterizer::BestFitSize(shown, st, w, h, 1, lo);
   }
-  bestFit_ = Fit{shown, w, h, lo, hi, lineSpacing, font, px};
+  question.px = px;
+  bestFit_ = std::move(question);
   return px;
 }
 
@@ -143,8 +143,8 @@ Rect Text::clearRect() const {
   }
   if (!(right > left)) return r;
   const float k = r.width / wr.width;
-  return Rect::MinMax(r.xMin() + (left - wr.xMin()) * k, r.yMin(), r.xMin() + (right - wr.xMin()) * k,
-                      r.yMax());
+  return Rect::MinMax(r.xMin() + (left - wr.xMin()) * k, r.yMin(),
+                      r.xMin() + (right - wr.xMin()) * k, r.yMax());
 }
 
 int Text::ShrinkSize(const std::string& shown, float scale, float width, float height) {
@@ -152,9 +152,8 @@ int Text::ShrinkSize(const std::string& shown, float scale, float width, float h
   int h = std::max(1, static_cast<int>(std::floor(height * scale)));
   int hi = Pixels(static_cast<float>(fontSize_), scale);
   int lo = std::min(hi, Pixels(static_cast<float>(minimumSize()), scale));
-  if (shrink_.px > 0 && shrink_.text == shown && shrink_.w == w && shrink_.h == h &&
-      shrink_.lo == lo && shrink_.hi == hi && shrink_.ls == lineSpacing && shrink_.font == font)
-    return shrink_.px;
+  Fit question{shown, w, h, lo, hi, lineSpacing, font, 0};
+  if (shrink_.Answers(question)) return shrink_.px;
   TextStyle st;
   st.lineSpacing = lineSpacing;
   st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
@@ -179,7 +178,8 @@ int Text::ShrinkSize(const std::string& shown, float scale, float width, float h
       px = a;
     }
   }
-  shrink_ = Fit{shown, w, h, lo, hi, lineSpacing, font, px};
+  question.px = px;
+  shrink_ = std::move(question);
   return px;
 }
 

@@ -110,6 +110,11 @@ class Text : public Graphic {
     float ls = 1;
     FontFace font = FontFace::Regular;
     int px = 0;
+    // The answer kept (px > 0) was for the same question.
+    bool Answers(const Fit& q) const {
+      return px > 0 && text == q.text && w == q.w && h == q.h && lo == q.lo && hi == q.hi &&
+             ls == q.ls && font == q.font;
+    }
   };
   Transient<Fit> bestFit_, shrink_;
 };

@@ -91,7 +91,8 @@ std::string Misfit(Text& label, const std::string& text) {
   if (label.fontSizeUsed() < label.minimumSize())
     bad += "drawn at " + std::to_string(label.fontSizeUsed()) + " under the lower limit " +
            std::to_string(label.minimumSize()) + "; ";
-  if (!bad.empty()) bad += "the label is " + std::to_string(r.width) + "x" + std::to_string(r.height);
+  if (!bad.empty())
+    bad += "the label is " + std::to_string(r.width) + "x" + std::to_string(r.height);
   return bad;
 }
 

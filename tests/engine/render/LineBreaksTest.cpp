@@ -59,16 +59,16 @@ TEST(LineBreaks, OpportunitiesFollowEachScriptsRules) {
 
 TEST(LineBreaks, NewlinesAndTheEndMustBreakAndCharactersAreWhole) {
   for (Finder find : {&LineBreaks::Of, &LineBreakRules::Of}) {
-  std::string text = "ab\ncd 日本";
-  std::vector<LineBreak> b = find(text);
-  ASSERT_EQ(b.size(), text.size());
-  EXPECT_EQ(b[2], LineBreak::Must) << "after the newline";
-  EXPECT_EQ(b.back(), LineBreak::Must) << "the end of the text";
-  EXPECT_EQ(b[text.size() - 2], LineBreak::Inside) << "within the last character";
-  EXPECT_TRUE(find("").empty());
-  // A broken byte sequence neither crashes nor joins its neighbours.
-  std::string broken = "ab\xE3\x81 cd";
-  EXPECT_EQ(find(broken).size(), broken.size());
+    std::string text = "ab\ncd 日本";
+    std::vector<LineBreak> b = find(text);
+    ASSERT_EQ(b.size(), text.size());
+    EXPECT_EQ(b[2], LineBreak::Must) << "after the newline";
+    EXPECT_EQ(b.back(), LineBreak::Must) << "the end of the text";
+    EXPECT_EQ(b[text.size() - 2], LineBreak::Inside) << "within the last character";
+    EXPECT_TRUE(find("").empty());
+    // A broken byte sequence neither crashes nor joins its neighbours.
+    std::string broken = "ab\xE3\x81 cd";
+    EXPECT_EQ(find(broken).size(), broken.size());
   }
 }
 

@@ -215,12 +215,13 @@ TEST_F(TextTest, WrappedLinesFollowEachLanguagesRules) {
         for (size_t i = 0; i < lines.size(); ++i) {
           TextStyle one = st;
           one.wrapWidth = 0;
-          EXPECT_LE(TextRasterizer::Measure(lines[i], one).width, wrap) << where << ": " << lines[i];
+          EXPECT_LE(TextRasterizer::Measure(lines[i], one).width, wrap)
+              << where << ": " << lines[i];
           at = c.text.find(lines[i], at);
           ASSERT_NE(at, std::string::npos) << where << ": " << lines[i];
           if (i > 0 && c.atSpaces) {
-            EXPECT_EQ(c.text[at - 1], ' ') << where << ": line " << i << " starts inside a word: "
-                                           << lines[i];
+            EXPECT_EQ(c.text[at - 1], ' ')
+                << where << ": line " << i << " starts inside a word: " << lines[i];
           }
           if (i > 0 && !c.atSpaces) {
             for (const std::string& mark : neverFirst)

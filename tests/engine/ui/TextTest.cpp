@@ -111,8 +111,8 @@ TEST_F(TextLayoutTest, ALabelBesideIconsShrinksToStayClearOfThem) {
     UIQuadList quads;
     UIRenderer::Collect(quads);
     for (const UIQuad& q : quads)
-      if (q.texture == t->texture().get()) return Rect::MinMax(q.corners[0].x, q.corners[0].y,
-                                                               q.corners[2].x, q.corners[2].y);
+      if (q.texture == t->texture().get())
+        return Rect::MinMax(q.corners[0].x, q.corners[0].y, q.corners[2].x, q.corners[2].y);
     return Rect{};
   };
   for (const char* text : {"Bản đồ màn chơi", "Карта уровней", "Carte des niveaux"}) {
