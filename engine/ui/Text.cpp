@@ -112,24 +112,40 @@ int Text::minimumSize() const {
   return std::max(1, static_cast<int>(std::lround(fontSize_ * kShrinkFloor)));
 }
 
+namespace {
+// A rectangle in its parent's space; false when it is turned (then it is not
+// beside anything in the parent's axes).
+bool InParent(const RectTransform& rt, Rect* out) {
+  Rect r = rt.rect();
+  const Transform* t = rt.transform();
+  Vec3 e = t->localEulerAnglesRaw();
+  if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+  Vec3 p = t->localPosition(), k = t->localScale();
+  float x0 = p.x + r.xMin() * k.x, x1 = p.x + r.xMax() * k.x;
+  float y0 = p.y + r.yMin() * k.y, y1 = p.y + r.yMax() * k.y;
+  *out = Rect::MinMax(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+  return true;
+}
+}  // namespace
+
 Rect Text::clearRect() const {
   RectTransform* rt = rectTransform();
   if (!rt) return {};
   Rect r = rt->rect();
   Transform* parent = transform() ? transform()->parent() : nullptr;
-  if (!parent) return r;
-  Rect wr = rt->worldRect();
-  if (!(wr.width > 0) || !(wr.height > 0)) return r;
-  const float cx = wr.center().x;
-  float left = wr.xMin(), right = wr.xMax();
+  Rect own;
+  if (!parent || parent->childCount() < 2 || !InParent(*rt, &own) || !(own.width > 0)) return r;
+  const float cx = own.center().x;
+  float left = own.xMin(), right = own.xMax();
   for (Transform* t : parent->children()) {
     if (t == transform() || !t->gameObject()->activeSelf()) continue;
     auto* image = t->gameObject()->GetComponent<Image>();
-    auto* srt = t->gameObject()->GetComponent<RectTransform>();
-    if (!image || !srt || !image->enabled() || image->color().a <= 0) continue;
-    Rect sr = srt->worldRect();
-    float overlapY = std::min(sr.yMax(), wr.yMax()) - std::max(sr.yMin(), wr.yMin());
-    if (overlapY < 0.5f * std::min(sr.height, wr.height)) continue;
+    if (!image || !image->enabled() || image->color().a <= 0) continue;
+    RectTransform* srt = image->rectTransform();
+    Rect sr;
+    if (!srt || !InParent(*srt, &sr)) continue;
+    float overlapY = std::min(sr.yMax(), own.yMax()) - std::max(sr.yMin(), own.yMin());
+    if (overlapY < 0.5f * std::min(sr.height, own.height)) continue;
     if (sr.xMax() <= left || sr.xMin() >= right) continue;
     if (sr.xMin() >= cx)
       right = std::min(right, sr.xMin());
@@ -142,9 +158,9 @@ Rect Text::clearRect() const {
     right = cx + half;
   }
   if (!(right > left)) return r;
-  const float k = r.width / wr.width;
-  return Rect::MinMax(r.xMin() + (left - wr.xMin()) * k, r.yMin(),
-                      r.xMin() + (right - wr.xMin()) * k, r.yMax());
+  const float k = r.width / own.width;
+  return Rect::MinMax(r.xMin() + (left - own.xMin()) * k, r.yMin(),
+                      r.xMin() + (right - own.xMin()) * k, r.yMax());
 }
 
 int Text::ShrinkSize(const std::string& shown, float scale, float width, float height) {
