@@ -29,13 +29,22 @@ set(HS_WEB_LIBS
   ${HS_WEB_LIB}/libSDL2_image.a ${HS_WEB_LIB}/libpng16.a ${HS_WEB_LIB}/libSDL2_mixer.a
   ${HS_WEB_LIB}/libvorbisfile.a ${HS_WEB_LIB}/libvorbis.a ${HS_WEB_LIB}/libogg.a
   ${HS_WEB_LIB}/libz.a ${HS_WEB_LIB}/libSDL2.a)
+# The line breaker: libunibreak when web-setup could build it (its source is
+# optional there), else the page's stand-in with the condensed rules.
+if(EXISTS "${HS_WEB_LIB}/libunibreak.a")
+  list(APPEND HS_WEB_LIBS ${HS_WEB_LIB}/libunibreak.a)
+  set(HS_WEB_LINE_BREAKS "|/engine/render/web/PageLineBreaks\\.cpp$")
+else()
+  message(STATUS "libunibreak was not built for the page: lines break by engine/render/LineBreakRules")
+  set(HS_WEB_LINE_BREAKS "|/engine/render/LineBreaks\\.cpp$")
+endif()
 
 # The engine's layers as on the desktop (cmake/Layers.cmake), each module with
 # its page stand-ins (engine/<module>/web) in place of the files below.
 include(cmake/Layers.cmake)
 hs_check_layers()
 hs_add_engine_layers(
-  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/BackgroundWrites|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$")
+  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/BackgroundWrites|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$${HS_WEB_LINE_BREAKS}")
 target_include_directories(hs_engine_core SYSTEM PUBLIC ${HS_WEB_PREFIX}/include
   ${HS_WEB_PREFIX}/include/SDL2 ${HS_WEB_HOSTINC})
 foreach(t ${HS_ENGINE_LAYER_TARGETS})

@@ -67,6 +67,11 @@ mv "$APTDIR/parts/sources.list.new" "$APTDIR/parts/sources.list"
 
 # Source package names, in build order.
 SOURCES=(zlib libpng1.6 freetype harfbuzz libogg libvorbis libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer)
+# Built into the same prefix when their source can be fetched, after the
+# others and outside their key: the page has a stand-in for each (the line
+# breaker's condensed rules, engine/render/LineBreakRules.cpp), so a mirror
+# that lacks the source costs the page nothing but the library.
+OPTIONAL=(libunibreak)
 
 versions() {
   local p
@@ -74,6 +79,66 @@ versions() {
     apt-cache "${APT_OPTS[@]}" showsrc "$p" 2>/dev/null | awk -v p="$p" '
       /^Package:/ { pk = $2 } /^Version:/ && pk == p && !done { print p "=" $2; done = 1 }'
   done
+}
+
+# libunibreak: its C files and headers, as its own Makefile lists them (the
+# library is a few files and a table; no configure step is needed).
+build_libunibreak() {
+  local s=$1 srcs f objs=()
+  srcs=$(sed -n '/^libunibreak_la_SOURCES/,/[^\\]$/p' "$s/src/Makefile.am" | tr -d '\\' |
+    sed 's/^[^=]*=//' | tr ' \t' '\n\n' | grep '\.c$') || return 1
+  [ -n "$srcs" ] || return 1
+  mkdir -p "$WORK/build/libunibreak" "$PREFIX/lib" "$PREFIX/include"
+  for f in $srcs; do
+    emcc -O2 -I"$s/src" -c "$s/src/$f" -o "$WORK/build/libunibreak/${f%.c}.o" || return 1
+    objs+=("$WORK/build/libunibreak/${f%.c}.o")
+  done
+  rm -f "$PREFIX/lib/libunibreak.a"
+  emar rcs "$PREFIX/lib/libunibreak.a" "${objs[@]}" || return 1
+  cp "$s"/src/*.h "$PREFIX/include/"
+}
+
+# Each optional library once per version: built, or noted as unavailable so
+# that later runs do not ask the network again.
+optional_libs() {
+  local p v t s
+  for p in "${OPTIONAL[@]}"; do
+    [ -f "$PREFIX/.done-$p" ] && continue
+    v=$(apt-cache "${APT_OPTS[@]}" showsrc "$p" 2>/dev/null | awk -v p="$p" '
+      /^Package:/ { pk = $2 } /^Version:/ && pk == p && !done { print $2; done = 1 }')
+    [ -n "$v" ] || continue
+    [ -f "$PREFIX/.unavailable-$p-$v" ] && continue
+    t=$(date +%s)
+    rm -rf "$WORK/opt/$p"
+    mkdir -p "$WORK/opt/$p" "$WORK/build"
+    if (cd "$WORK/opt/$p" && apt-get "${APT_OPTS[@]}" source -qq --download-only "$p=$v" >/dev/null 2>&1 &&
+      dpkg-source --no-check -x ./*.dsc >/dev/null 2>&1); then
+      s=$(find "$WORK/opt/$p" -maxdepth 1 -type d -name "$p-[0-9]*" -print -quit)
+      if [ -n "$s" ] && "build_$p" "$s" >"$WORK/build/$p.log" 2>&1; then
+        say "  $p (optional) built"
+        echo "$p $(($(date +%s) - t)) s" >>"$PREFIX/build-times"
+        touch "$PREFIX/.done-$p"
+      else
+        say "  $p (optional) did not build (see $WORK/build/$p.log): the page uses its stand-in"
+        touch "$PREFIX/.unavailable-$p-$v"
+      fi
+    else
+      say "  $p (optional): its source could not be fetched; the page uses its stand-in"
+      touch "$PREFIX/.unavailable-$p-$v"
+    fi
+    rm -rf "$WORK/opt/$p"
+  done
+}
+
+# Prints the prefix and stops, the optional libraries tried first (one
+# builder at a time per key).
+finish() {
+  WORK=$(dirname "$PREFIX")
+  exec 9>"$WORK/lock"
+  flock 9
+  optional_libs
+  echo "$PREFIX"
+  exit 0
 }
 
 # The recipe below is part of the key: change RECIPE when a build flag changes.
@@ -88,10 +153,7 @@ fi
 # the network: that is the common case on CI.
 if [ -n "$VERSIONS" ]; then
   PREFIX=$CACHE_ROOT/$(echo "$VERSIONS" | key_of)/prefix
-  if [ -f "$PREFIX/.complete" ]; then
-    echo "$PREFIX"
-    exit 0
-  fi
+  [ -f "$PREFIX/.complete" ] && finish
 fi
 
 say "listing Debian's sources for $SUITE"
@@ -101,19 +163,13 @@ VERSIONS=$(versions)
 KEY=$(echo "$VERSIONS" | key_of)
 WORK=$CACHE_ROOT/$KEY
 PREFIX=$WORK/prefix
-if [ -f "$PREFIX/.complete" ]; then
-  echo "$PREFIX"
-  exit 0
-fi
+[ -f "$PREFIX/.complete" ] && finish
 
 # One builder at a time per key (two clones running make web at once).
 mkdir -p "$WORK"
 exec 9>"$WORK/lock"
 flock 9
-if [ -f "$PREFIX/.complete" ]; then
-  echo "$PREFIX"
-  exit 0
-fi
+[ -f "$PREFIX/.complete" ] && finish
 
 say "building the web libraries into $PREFIX (once per machine and version set)"
 # A build stopped half way resumes at the first library not yet installed.
@@ -217,4 +273,5 @@ say "built in $(($(date +%s) - T0)) s: $(tr "\n" " " <"$PREFIX/build-times")"
 echo "$VERSIONS" >"$PREFIX/versions"
 touch "$PREFIX/.complete"
 rm -rf "$WORK/src" "$WORK/build"
+optional_libs
 echo "$PREFIX"

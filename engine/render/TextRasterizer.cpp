@@ -17,6 +17,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/LineBreaks.h"
 
 namespace hs {
 namespace {
@@ -362,19 +363,6 @@ bool NeedsCjk(const std::string& s, TTF_Font* const fonts[kSlots]) {
   return false;
 }
 
-// Vietnamese stacks two marks on a letter; the display font draws them past
-// its own ascent, where they are cut off. Such texts take the display face's
-// Latin fallback (DejaVu Sans Bold) as a whole, so one string keeps one look.
-bool StacksMarks(const std::string& s) {
-  for (const CodePoint& c : Decode(s)) {
-    uint32_t cp = c.cp;
-    if ((cp >= 0x1EA0 && cp <= 0x1EF9) || cp == 0x0102 || cp == 0x0103 || cp == 0x01A0 ||
-        cp == 0x01A1 || cp == 0x01AF || cp == 0x01B0 || (cp >= 0x0300 && cp <= 0x036F))
-      return true;
-  }
-  return false;
-}
-
 // ---- layout -----------------------------------------------------------------
 
 struct Layout {
@@ -382,6 +370,9 @@ struct Layout {
   int ascent[kSlots] = {0, 0, 0, 0};
   float emojiScale = 1;
   int fontHeight = 0, lineSkip = 0;
+  // Rows that marks reach above the first line and below the last one
+  // (Vietnamese stacks two marks over a capital, past the font's ascent).
+  int overTop = 0, overBottom = 0;
   std::string text;
   std::vector<Cluster> clusters;
   struct Line {
@@ -392,12 +383,14 @@ struct Layout {
   int width = 0, height = 0;
 };
 
+std::string Part(const Layout& L, size_t a, size_t b) {
+  return L.text.substr(L.clusters[a].start, L.clusters[b - 1].end - L.clusters[a].start);
+}
+
 int RunWidth(const Layout& L, size_t a, size_t b, int font) {
   if (a >= b) return 0;
-  std::string part =
-      L.text.substr(L.clusters[a].start, L.clusters[b - 1].end - L.clusters[a].start);
   int w = 0, h = 0;
-  TTF_SizeUTF8(L.fonts[font], part.c_str(), &w, &h);
+  TTF_SizeUTF8(L.fonts[font], Part(L, a, b).c_str(), &w, &h);
   if (font == kEmojiSlot) return static_cast<int>(std::lround(w * L.emojiScale));
   return w;
 }
@@ -415,6 +408,116 @@ int Measure(const Layout& L, size_t a, size_t b) {
   return w;
 }
 
+// Where a run's surface starts against its line: the font library makes the
+// surface taller when a glyph rises above the ascent or falls below the
+// descent, and moves the baseline down by what rose above.
+struct RunBox {
+  int top = 0;     // of the surface, from the line's top
+  int height = 0;  // of the surface
+};
+RunBox RunPlace(const Layout& L, TTF_Font* font, int slot, const std::string& part) {
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, part.c_str(), &w, &h);
+  int rise = 0;
+  if (h > TTF_FontHeight(font)) {
+    const int ascent = TTF_FontAscent(font);
+    for (const CodePoint& c : Decode(part)) {
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font, c.cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+        rise = std::max(rise, maxy - ascent);
+    }
+  }
+  return {L.ascent[kPrimary] - L.ascent[slot] - rise, h};
+}
+
+// How far the ink of clusters [a, b) reaches above the line's top and below
+// its bottom (zero for most texts).
+void Overshoot(const Layout& L, size_t a, size_t b, int* above, int* below) {
+  *above = *below = 0;
+  size_t i = a;
+  while (i < b) {
+    const int font = L.clusters[i].font;
+    size_t j = i + 1;
+    while (j < b && L.clusters[j].font == font) ++j;
+    if (font != kEmojiSlot) {
+      RunBox box = RunPlace(L, L.fonts[font], font, Part(L, i, j));
+      *above = std::max(*above, -box.top);
+      *below = std::max(*below, box.top + box.height - L.fontHeight);
+    }
+    i = j;
+  }
+}
+
+// The lines of one paragraph, clusters [p, q): each as long as the width
+// allows, ended at the last break opportunity that fits (spaces at the end
+// of a line hang past it and are not counted). A stretch with no
+// opportunity that is wider than a line is cut between characters.
+void WrapParagraph(Layout& L, size_t p, size_t q, int wrap, const std::vector<bool>& breakAfter) {
+  auto trim = [&](size_t b, size_t e) {
+    while (e > b && L.clusters[e - 1].space) --e;
+    return e;
+  };
+  auto emit = [&](size_t b, size_t e) { L.lines.push_back({b, e, Measure(L, b, e)}); };
+  if (wrap <= 0) {
+    emit(p, trim(p, q));
+    return;
+  }
+  std::vector<size_t> ends;  // where a line may end: after these clusters' starts
+  for (size_t c = p; c + 1 < q; ++c)
+    if (breakAfter[c]) ends.push_back(c + 1);
+  ends.push_back(q);
+  // Japanese and Chinese break between any two characters, words too: a
+  // line that can end on a clause mark and be at least half full ends there.
+  auto clause = [&](size_t end) {
+    std::string mark = Part(L, end - 1, end);
+    return mark == "\u3002" || mark == "\u3001" || mark == "\uFF01" || mark == "\uFF1F" ||
+           mark == "\uFF0C";
+  };
+  size_t lineBegin = p;
+  size_t fitting = lineBegin;  // the furthest end found to fit, lineBegin if none
+  size_t atClause = 0;         // index in `ends` + 1 of the last clause end that fits
+  for (size_t k = 0; k < ends.size();) {
+    size_t end = ends[k];
+    if (end <= lineBegin) {
+      ++k;
+      continue;
+    }
+    // Measured as one run, so kerning and shaping across words count.
+    if (Measure(L, lineBegin, trim(lineBegin, end)) <= wrap) {
+      fitting = end;
+      if (clause(end)) atClause = k + 1;
+      ++k;
+      continue;
+    }
+    if (fitting > lineBegin) {
+      if (atClause > 0 && ends[atClause - 1] > lineBegin && ends[atClause - 1] < fitting &&
+          2 * Measure(L, lineBegin, ends[atClause - 1]) >= wrap) {
+        fitting = ends[atClause - 1];
+        k = atClause;  // what follows it is measured again on the new line
+      }
+      atClause = 0;
+      emit(lineBegin, trim(lineBegin, fitting));
+      lineBegin = fitting;
+      while (lineBegin < q && L.clusters[lineBegin].space) ++lineBegin;
+      fitting = lineBegin;
+      continue;  // the same end, measured on the new line
+    }
+    // Nothing fits: as many characters as the line holds, at least one.
+    size_t stop = trim(lineBegin, end);
+    size_t c = lineBegin + 1;
+    while (c < stop && Measure(L, lineBegin, c + 1) <= wrap) ++c;
+    if (c >= stop) {
+      fitting = end;
+      ++k;
+      continue;
+    }
+    emit(lineBegin, c);
+    lineBegin = fitting = c;
+    atClause = 0;
+  }
+  emit(lineBegin, trim(lineBegin, std::max(lineBegin, fitting)));
+}
+
 bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
   const int face = static_cast<int>(style.face);
   L.fonts[kPrimary] = FaceFont(face, kPrimary, style.size);
@@ -424,8 +527,14 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
   // The CJK font is large: opened only for a text that has a character none
   // of the others draws (Clusters would pick it for nothing else).
   L.fonts[kCjk] = NeedsCjk(utf8, L.fonts) ? FaceFont(face, kCjk, style.size) : nullptr;
-  if (style.face == FontFace::Display && L.fonts[kLatin] && StacksMarks(utf8))
+  L.clusters = Clusters(utf8, L.fonts);
+  // One text, one face: a letter its own font lacks puts the whole text in
+  // the fallback, rather than one word of a row in another weight.
+  if (std::any_of(L.clusters.begin(), L.clusters.end(),
+                  [](const Cluster& c) { return c.font == kLatin; })) {
     std::swap(L.fonts[kPrimary], L.fonts[kLatin]);
+    L.clusters = Clusters(utf8, L.fonts);
+  }
   TTF_Font* primary = L.fonts[kPrimary];
   L.text = utf8;
   L.fontHeight = TTF_FontHeight(primary);
@@ -435,53 +544,36 @@ bool MakeLayout(const std::string& utf8, const TextStyle& style, Layout& L) {
     if (L.fonts[slot]) L.ascent[slot] = TTF_FontAscent(L.fonts[slot]);
   if (L.fonts[kEmojiSlot])
     L.emojiScale = static_cast<float>(L.fontHeight) / TTF_FontHeight(L.fonts[kEmojiSlot]);
-  L.clusters = Clusters(utf8, L.fonts);
-  const int wrap = style.wrapWidth;
 
-  size_t n = L.clusters.size();
+  // A break may follow a cluster where the rules allow one after its last
+  // byte; never inside a cluster (an emoji sequence, a letter and its marks).
+  const size_t n = L.clusters.size();
+  std::vector<bool> breakAfter(n, false);
+  if (style.wrapWidth > 0) {
+    std::vector<LineBreak> rules = LineBreaks::Of(utf8);
+    for (size_t c = 0; c < n; ++c) {
+      LineBreak b = rules[L.clusters[c].end - 1];
+      breakAfter[c] = b == LineBreak::Allow || b == LineBreak::Must;
+    }
+  }
   size_t p = 0;
   while (p <= n) {
     // One paragraph: up to the next newline.
     size_t q = p;
     while (q < n && !L.clusters[q].newline) ++q;
-    size_t lineBegin = p, lineEnd = p;  // lineEnd: end of the last word, no spaces
-    bool hasWord = false;
-    auto emit = [&](size_t b, size_t e) { L.lines.push_back({b, e, Measure(L, b, e)}); };
-    size_t i = p;
-    while (i < q) {
-      size_t w0 = i;
-      while (i < q && !L.clusters[i].space) ++i;
-      size_t trimEnd = i;
-      while (i < q && L.clusters[i].space) ++i;
-      // Measured as one run, so kerning and shaping across words count.
-      if (wrap > 0 && hasWord && Measure(L, lineBegin, trimEnd) > wrap) {
-        emit(lineBegin, lineEnd);
-        lineBegin = lineEnd = w0;
-        hasWord = false;
-      }
-      if (wrap > 0 && !hasWord && trimEnd > w0 && Measure(L, lineBegin, trimEnd) > wrap) {
-        // A word wider than the line: cut it between characters.
-        size_t pieceBegin = lineBegin;
-        for (size_t c = w0; c < trimEnd; ++c) {
-          if (c > pieceBegin && Measure(L, pieceBegin, c + 1) > wrap) {
-            emit(pieceBegin, c);
-            pieceBegin = c;
-          }
-        }
-        lineBegin = pieceBegin;
-        lineEnd = trimEnd;
-        hasWord = true;
-        continue;
-      }
-      lineEnd = trimEnd;
-      if (trimEnd > w0) hasWord = true;
-    }
-    emit(lineBegin, lineEnd > lineBegin ? lineEnd : lineBegin);
+    WrapParagraph(L, p, q, style.wrapWidth, breakAfter);
     p = q + 1;
   }
   for (const auto& line : L.lines) L.width = std::max(L.width, line.width);
   int count = static_cast<int>(L.lines.size());
-  L.height = count > 0 ? (count - 1) * L.lineSkip + L.fontHeight : 0;
+  if (count > 0) {
+    int above = 0, below = 0;
+    Overshoot(L, L.lines.front().begin, L.lines.front().end, &above, &below);
+    L.overTop = above;
+    Overshoot(L, L.lines.back().begin, L.lines.back().end, &above, &below);
+    L.overBottom = below;
+  }
+  L.height = count > 0 ? (count - 1) * L.lineSkip + L.fontHeight + L.overTop + L.overBottom : 0;
   return true;
 }
 
@@ -565,7 +657,7 @@ std::shared_ptr<Texture2D> TextRasterizer::Render(const std::string& utf8, const
   auto tex = std::make_shared<Texture2D>(std::max(1, L.width), std::max(1, L.height));
   SDL_Color fg{To8(style.color.r), To8(style.color.g), To8(style.color.b), 255};
   SDL_Color white{255, 255, 255, 255};
-  int y = 0;
+  int y = L.overTop;
   for (const auto& line : L.lines) {
     int x = 0;
     if (style.alignment == TextAlignment::Center) x = (L.width - line.width) / 2;
@@ -576,12 +668,11 @@ std::shared_ptr<Texture2D> TextRasterizer::Render(const std::string& utf8, const
       const bool emoji = font == kEmojiSlot;
       size_t j = i + 1;
       while (j < line.end && L.clusters[j].font == font) ++j;
-      std::string part =
-          L.text.substr(L.clusters[i].start, L.clusters[j - 1].end - L.clusters[i].start);
+      std::string part = Part(L, i, j);
       int runWidth = RunWidth(L, i, j, font);
       SDL_Surface* s = RenderRun(L.fonts[font], part, emoji ? white : fg);
       // Fallback fonts sit on the primary font's baseline.
-      const int dy = emoji ? 0 : L.ascent[kPrimary] - L.ascent[font];
+      const int dy = emoji ? 0 : RunPlace(L, L.fonts[font], font, part).top;
       if (s) {
         SDL_LockSurface(s);
         const auto* px = static_cast<const uint8_t*>(s->pixels);
@@ -647,6 +738,23 @@ TextSize TextRasterizer::Measure(const std::string& utf8, const TextStyle& style
             static_cast<int>(lines * style.size * 1.2f), lines};
   }
   return {L.width, L.height, static_cast<int>(L.lines.size())};
+}
+
+std::vector<std::string> TextRasterizer::Lines(const std::string& utf8, const TextStyle& style) {
+  std::vector<std::string> out;
+  if (utf8.empty()) return out;
+  std::lock_guard lock(Mutex());
+  Layout L;
+  if (!MakeLayout(utf8, style, L)) {
+    size_t from = 0;
+    for (size_t nl; (nl = utf8.find('\n', from)) != std::string::npos; from = nl + 1)
+      out.push_back(utf8.substr(from, nl - from));
+    out.push_back(utf8.substr(from));
+    return out;
+  }
+  for (const auto& line : L.lines)
+    out.push_back(line.end > line.begin ? Part(L, line.begin, line.end) : std::string());
+  return out;
 }
 
 int TextRasterizer::BestFitSize(const std::string& utf8, TextStyle style, int maxWidth,

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture2D.h"
@@ -29,14 +30,17 @@ struct TextSize {
   int lines = 0;
 };
 
-// Text to pixels, one font per character, mixed within one text: the face's
-// own font first (DejaVu Sans, or Comfortaa Bold for the display face; shaped
-// with HarfBuzz, so stacked Vietnamese marks and Cyrillic come out right),
-// then DejaVu Sans for what the display font lacks, Noto Sans CJK for Japanese
-// and Korean, and Noto Color Emoji for emoji. Runs of different fonts share
-// one baseline. Fonts are looked for under <content>/fonts/, then on the
-// system font path; FontsAvailable() says what is missing (the display and CJK
-// fonts are optional: without them the text falls back to DejaVu Sans).
+// Text to pixels. Lines break where the Unicode line-breaking rules allow
+// (LineBreaks). One face per text: the face's own font (DejaVu Sans, or
+// Comfortaa Bold for the display face; shaped with HarfBuzz, so stacked
+// Vietnamese marks and Cyrillic come out right) draws it whole, or, when it
+// lacks one of the text's letters, the face's fallback (DejaVu Sans Bold for
+// the display face) does; Noto Sans CJK draws Japanese and Korean and Noto
+// Color Emoji the emoji. Runs of different fonts share one baseline; marks
+// that rise above the first line or fall below the last make the text taller
+// rather than being cut. Fonts are looked for under <content>/fonts/, then on
+// the system font path; FontsAvailable() says what is missing (the display
+// and CJK fonts are optional: without them the text falls back to DejaVu Sans).
 class TextRasterizer {
  public:
   // Null for an empty text; a 1x1 transparent texture when fonts are missing.
@@ -48,6 +52,9 @@ class TextRasterizer {
   // their colour): how emoji are fitted to the size they are drawn at.
   static std::shared_ptr<Texture2D> Downscale(const Texture2D& src, int width, int height);
   static TextSize Measure(const std::string& utf8, const TextStyle& style);
+  // The text of each line as laid out (trailing spaces left out); one line
+  // per paragraph without fonts.
+  static std::vector<std::string> Lines(const std::string& utf8, const TextStyle& style);
   // The largest size in [minSize, maxSize] whose layout (wrapped at
   // maxWidth) fits maxWidth x maxHeight; minSize when none does.
   static int BestFitSize(const std::string& utf8, TextStyle style, int maxWidth, int maxHeight,

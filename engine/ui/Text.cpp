@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextCase.h"
 
@@ -85,9 +88,8 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
   int h = std::max(1, static_cast<int>(std::floor(height * scale)));
   int lo = Pixels(static_cast<float>(resizeTextMinSize), scale);
   int hi = std::max(lo, Pixels(static_cast<float>(resizeTextMaxSize), scale));
-  if (bestFit_.px > 0 && bestFit_.text == shown && bestFit_.w == w && bestFit_.h == h &&
-      bestFit_.lo == lo && bestFit_.hi == hi && bestFit_.ls == lineSpacing && bestFit_.font == font)
-    return bestFit_.px;
+  Fit question{shown, w, h, lo, hi, lineSpacing, font, 0};
+  if (bestFit_.Answers(question)) return bestFit_.px;
   TextStyle st;
   st.lineSpacing = lineSpacing;
   st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
@@ -100,7 +102,100 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
     TextSize t = TextRasterizer::Measure(shown, st);
     if (t.width > w || t.height > h) px = TextRasterizer::BestFitSize(shown, st, w, h, 1, lo);
   }
-  bestFit_ = Fit{shown, w, h, lo, hi, lineSpacing, font, px};
+  question.px = px;
+  bestFit_ = std::move(question);
+  return px;
+}
+
+int Text::minimumSize() const {
+  if (resizeTextForBestFit) return std::min(resizeTextMinSize, resizeTextMaxSize);
+  return std::max(1, static_cast<int>(std::lround(fontSize_ * kShrinkFloor)));
+}
+
+namespace {
+// A rectangle in its parent's space; false when it is turned (then it is not
+// beside anything in the parent's axes).
+bool InParent(const RectTransform& rt, Rect* out) {
+  Rect r = rt.rect();
+  const Transform* t = rt.transform();
+  Vec3 e = t->localEulerAnglesRaw();
+  if (e.x != 0 || e.y != 0 || e.z != 0) return false;
+  Vec3 p = t->localPosition(), k = t->localScale();
+  float x0 = p.x + r.xMin() * k.x, x1 = p.x + r.xMax() * k.x;
+  float y0 = p.y + r.yMin() * k.y, y1 = p.y + r.yMax() * k.y;
+  *out = Rect::MinMax(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+  return true;
+}
+}  // namespace
+
+Rect Text::clearRect() const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  Rect r = rt->rect();
+  Transform* parent = transform() ? transform()->parent() : nullptr;
+  Rect own;
+  if (!parent || parent->childCount() < 2 || !InParent(*rt, &own) || !(own.width > 0)) return r;
+  const float cx = own.center().x;
+  float left = own.xMin(), right = own.xMax();
+  for (Transform* t : parent->children()) {
+    if (t == transform() || !t->gameObject()->activeSelf()) continue;
+    auto* image = t->gameObject()->GetComponent<Image>();
+    if (!image || !image->enabled() || image->color().a <= 0) continue;
+    RectTransform* srt = image->rectTransform();
+    Rect sr;
+    if (!srt || !InParent(*srt, &sr)) continue;
+    float overlapY = std::min(sr.yMax(), own.yMax()) - std::max(sr.yMin(), own.yMin());
+    if (overlapY < 0.5f * std::min(sr.height, own.height)) continue;
+    if (sr.xMax() <= left || sr.xMin() >= right) continue;
+    if (sr.xMin() >= cx)
+      right = std::min(right, sr.xMin());
+    else if (sr.xMax() <= cx)
+      left = std::max(left, sr.xMax());
+  }
+  if (static_cast<int>(alignment) % 3 == 1) {
+    float half = std::min(cx - left, right - cx);
+    left = cx - half;
+    right = cx + half;
+  }
+  if (!(right > left)) return r;
+  const float k = r.width / own.width;
+  return Rect::MinMax(r.xMin() + (left - own.xMin()) * k, r.yMin(),
+                      r.xMin() + (right - own.xMin()) * k, r.yMax());
+}
+
+int Text::ShrinkSize(const std::string& shown, float scale, float width, float height) {
+  int w = std::max(1, static_cast<int>(std::floor(width * scale)));
+  int h = std::max(1, static_cast<int>(std::floor(height * scale)));
+  int hi = Pixels(static_cast<float>(fontSize_), scale);
+  int lo = std::min(hi, Pixels(static_cast<float>(minimumSize()), scale));
+  Fit question{shown, w, h, lo, hi, lineSpacing, font, 0};
+  if (shrink_.Answers(question)) return shrink_.px;
+  TextStyle st;
+  st.lineSpacing = lineSpacing;
+  st.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? w : 0;
+  st.face = font;
+  // Only the sides that may not spill count.
+  auto fits = [&](int size) {
+    st.size = size;
+    TextSize t = TextRasterizer::Measure(shown, st);
+    return (horizontalOverflow == HorizontalWrapMode::Overflow || t.width <= w) &&
+           (verticalOverflow == VerticalWrapMode::Overflow || t.height <= h);
+  };
+  int px = hi;
+  if (!fits(hi)) {
+    if (!fits(lo)) {
+      px = lo;
+    } else {
+      int a = lo, b = hi;  // a fits, b does not
+      while (b - a > 1) {
+        int mid = (a + b) / 2;
+        (fits(mid) ? a : b) = mid;
+      }
+      px = a;
+    }
+  }
+  question.px = px;
+  shrink_ = std::move(question);
   return px;
 }
 
@@ -114,11 +209,12 @@ void Text::Populate(UIQuadList& out, const UIDrawState& state) {
   Rect r = rt->rect();
   float scale = std::sqrt(state.toWorld.a * state.toWorld.a + state.toWorld.b * state.toWorld.b);
   if (!(scale > 0)) return;
-  int px = resizeTextForBestFit ? FitSize(shown, scale, r.width, r.height)
-                                : Pixels(static_cast<float>(fontSize_), scale);
+  Rect clear = clearRect();
+  int px = resizeTextForBestFit ? FitSize(shown, scale, clear.width, r.height)
+                                : ShrinkSize(shown, scale, clear.width, r.height);
   usedSize_ = std::max(1, static_cast<int>(std::lround(px / scale)));
   int wrap = horizontalOverflow == HorizontalWrapMode::Wrap
-                 ? std::max(1, static_cast<int>(std::floor(r.width * scale)))
+                 ? std::max(1, static_cast<int>(std::floor(clear.width * scale)))
                  : 0;
   Key key{
       shown, px, wrap, static_cast<int>(Horizontal(alignment)), lineSpacing, {fc.r, fc.g, fc.b, 1},
@@ -137,7 +233,7 @@ void Text::Populate(UIQuadList& out, const UIDrawState& state) {
   if (!texture_) return;
   float tw = texture_->width() / scale, th = texture_->height() / scale;
   int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
-  float x0 = col == 0 ? r.xMin() : col == 1 ? r.center().x - tw * 0.5f : r.xMax() - tw;
+  float x0 = col == 0 ? clear.xMin() : col == 1 ? clear.center().x - tw * 0.5f : clear.xMax() - tw;
   float top = row == 0 ? r.yMax() : row == 1 ? r.center().y + th * 0.5f : r.yMin() + th;
   // Snap to whole pixels so the letters are not resampled.
   if (state.toWorld.b == 0 && state.toWorld.c == 0) {

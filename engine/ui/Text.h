@@ -5,6 +5,7 @@
 #include "engine/core/Transient.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace hs {
@@ -15,8 +16,13 @@ class Texture2D;
 // emoji fallback, shaped so that stacked Vietnamese marks and Cyrillic come
 // out right. Wraps at the rectangle's width, sits in it by `alignment`, and
 // with best fit takes the largest size between the two limits that fits the
-// rectangle, going below the lower limit rather than spilling out of it. Sizes are canvas units;
-// the letters are drawn at the screen's pixel size so they stay sharp.
+// rectangle, going below the lower limit rather than spilling out of it.
+// Without best fit, a text that does not fit at its size shrinks, down to
+// half of it (`shrinkFloor`). Either way the rectangle it fits is the part
+// the icons beside it leave free (clearRect): a title between two buttons
+// whose rectangle runs under them keeps its letters out from under them.
+// Sizes are canvas units; the letters are drawn at the screen's pixel size so
+// they stay sharp.
 class Text : public Graphic {
   HS_COMPONENT(Text)
 
@@ -42,6 +48,17 @@ class Text : public Graphic {
   bool uppercase = false;
   // Regular (running text) or Display (titles, buttons, questions).
   FontFace font = FontFace::Regular;
+  // How far a text without best fit may shrink, a share of its size.
+  static constexpr float kShrinkFloor = 0.5f;
+
+  // The smallest size the text is drawn at before it spills: the best-fit
+  // lower limit, or the shrink floor of the font size.
+  int minimumSize() const;
+  // The rectangle (local units) less the sides taken by images beside it:
+  // a sibling image that overlaps it on one side of its centre cuts that
+  // side (for centred text both sides, so the text stays centred); one over
+  // its centre is a background and does not count.
+  Rect clearRect() const;
 
   // What is drawn (after the upper-case option).
   std::string displayText() const;
@@ -60,6 +77,7 @@ class Text : public Graphic {
  private:
   float PixelScale() const;
   int FitSize(const std::string& shown, float scale, float width, float height);
+  int ShrinkSize(const std::string& shown, float scale, float width, float height);
 
   std::string text_;
   int fontSize_ = 40;
@@ -92,8 +110,13 @@ class Text : public Graphic {
     float ls = 1;
     FontFace font = FontFace::Regular;
     int px = 0;
+    // The answer kept (px > 0) was for the same question.
+    bool Answers(const Fit& q) const {
+      return px > 0 && text == q.text && w == q.w && h == q.h && lo == q.lo && hi == q.hi &&
+             ls == q.ls && font == q.font;
+    }
   };
-  Transient<Fit> bestFit_;
+  Transient<Fit> bestFit_, shrink_;
 };
 
 }  // namespace hs

@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextCase.h"
+#include "engine/ui/UIDraw.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationText.h"
 #include "game/screens/UIIngame.h"
@@ -59,30 +59,41 @@ TEST_F(LocalizationFitTest, TenLanguagesAndEveryKeyFilledInEach) {
   for (const std::string& named : kLanguages) EXPECT_TRUE(Localization::HasKey(named)) << named;
 }
 
-// Whether `text` fits `label` at a size no smaller than the label's lower
-// limit (the best-fit limits, or its one size), as Text lays it out.
+// Whether `text`, drawn by `label` as the screen draws it, stays inside the
+// part of its rectangle the icons beside it leave free, whole (not cut at the
+// top or bottom) and no smaller than the label's lower limit (the best-fit
+// limit, or the size it may shrink to).
 std::string Misfit(Text& label, const std::string& text) {
   RectTransform* rt = label.rectTransform();
   Canvas* canvas = label.canvas();
   if (!rt || !canvas) return "no rectangle or canvas";
-  float scale = canvas->rootCanvas()->scaleFactor();
-  Rect r = rt->rect();
-  int w = std::max(1, static_cast<int>(std::floor(r.width * scale)));
-  int h = std::max(1, static_cast<int>(std::floor(r.height * scale)));
-  auto px = [scale](int units) {
-    return std::max(1, static_cast<int>(std::lround(units * scale)));
-  };
-  TextStyle st;
-  st.face = label.font;
-  st.lineSpacing = label.lineSpacing;
-  st.wrapWidth = label.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? w : 0;
-  std::string shown = label.uppercase ? ToUpperUtf8(text) : text;
-  int lo = label.resizeTextForBestFit ? px(label.resizeTextMinSize) : px(label.fontSize());
-  st.size = lo;
-  TextSize s = TextRasterizer::Measure(shown, st);
-  if (s.width <= w && s.height <= h) return {};
-  return "needs " + std::to_string(s.width) + "x" + std::to_string(s.height) + " px at " +
-         std::to_string(lo) + " px, the label is " + std::to_string(w) + "x" + std::to_string(h);
+  const float scale = canvas->rootCanvas()->scaleFactor();
+  const std::string kept = label.text();
+  label.text(text);
+  UIQuadList quads;
+  UIDrawState state;
+  state.toWorld = {scale, 0, 0, scale, 0, 0};
+  label.Populate(quads, state);
+  label.text(kept);
+  if (quads.size() != 1) return "drew " + std::to_string(quads.size()) + " quads";
+  const UIQuad& q = quads[0];
+  Rect clear = label.clearRect(), r = rt->rect();
+  const float x0 = q.corners[0].x / scale, x1 = q.corners[2].x / scale;
+  const float slack = 1.5f / scale;  // the snap to whole pixels
+  std::string bad;
+  if (x0 < clear.xMin() - slack || x1 > clear.xMax() + slack)
+    bad += "spans " + std::to_string(x0) + ".." + std::to_string(x1) + " of the free " +
+           std::to_string(clear.xMin()) + ".." + std::to_string(clear.xMax()) + "; ";
+  const float shown = (q.corners[1].y - q.corners[0].y) / scale;
+  const float full = q.v1 > q.v0 ? shown / (q.v1 - q.v0) : 0;
+  if ((q.v0 + 1 - q.v1) * full > slack)
+    bad += "cut by " + std::to_string((q.v0 + 1 - q.v1) * full) + " at the top or bottom; ";
+  if (label.fontSizeUsed() < label.minimumSize())
+    bad += "drawn at " + std::to_string(label.fontSizeUsed()) + " under the lower limit " +
+           std::to_string(label.minimumSize()) + "; ";
+  if (!bad.empty())
+    bad += "the label is " + std::to_string(r.width) + "x" + std::to_string(r.height);
+  return bad;
 }
 
 TEST_F(LocalizationFitTest, EveryTextFitsItsLabelAtBothPhoneSizes) {
@@ -112,6 +123,14 @@ TEST_F(LocalizationFitTest, EveryTextFitsItsLabelAtBothPhoneSizes) {
     if (Text* t = l->GetComponent<Text>()) labels.push_back({t, {l->localizationID}});
   ASSERT_GT(labels.size(), 20u);
   EXPECT_GT(labels[0].second.size(), 10u);
+  // Titles beside icons are among them: the map's title sits between its
+  // gear and its buttons, whose rectangles overlap its own.
+  bool mapTitle = false;
+  for (auto& [label, keys] : labels)
+    if (keys == std::vector<std::string>{"UI_Levels"} &&
+        label->clearRect().width < label->rectTransform()->rect().width - 1)
+      mapTitle = true;
+  EXPECT_TRUE(mapTitle) << "the level map's title has icons beside it";
 
   for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
     Screen::SetSize(w, h);

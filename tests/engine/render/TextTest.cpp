@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
@@ -172,6 +175,109 @@ TEST_F(TextTest, TextMeshDrawsInTheWorld) {
     }
   EXPECT_GT(blue, 50);
   EXPECT_GT(other, 50) << "the red apple";
+}
+
+// Wrapped at every width from the whole line down to a few characters, each
+// language's lines end where its rules allow: Latin, Vietnamese and Korean
+// at spaces between whole words, Japanese never before its closing marks,
+// and never apart from a small kana's syllable.
+TEST_F(TextTest, WrappedLinesFollowEachLanguagesRules) {
+  struct Case {
+    const char* language;
+    std::string text;
+    bool atSpaces;  // lines end at spaces only
+  };
+  const std::vector<Case> cases = {
+      {"English", "Lead the duckling to mum. Leave nobody behind!", true},
+      {"Vietnamese", "Dẫn vịt con về với mẹ. Đừng bỏ lại ai!", true},
+      {"Korean", "아기 오리를 엄마에게 데려가요. 아무도 두고 가지 마요!", true},
+      {"Japanese", "子ガモをママのところへ。だれも置いていかないで！", false},
+      {"Japanese", "「ちょっと」まって、コーヒーをのんでから！", false},
+  };
+  const std::string neverFirst[] = {"！", "？", "。", "、", "」", "ー", "っ", "ょ", "ゃ"};
+  for (FontFace face : {FontFace::Regular, FontFace::Display})
+    for (const Case& c : cases) {
+      TextStyle st = Blue(32);
+      st.face = face;
+      const int whole = TextRasterizer::Measure(c.text, st).width;
+      std::string joined = c.text;
+      joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+      for (int wrap = whole; wrap >= 5 * 32; wrap -= 7) {
+        st.wrapWidth = wrap;
+        std::vector<std::string> lines = TextRasterizer::Lines(c.text, st);
+        std::string where = std::string(c.language) + " at " + std::to_string(wrap) + " px";
+        ASSERT_FALSE(lines.empty()) << where;
+        std::string all;
+        for (const std::string& line : lines) all += line;
+        all.erase(std::remove(all.begin(), all.end(), ' '), all.end());
+        ASSERT_EQ(all, joined) << where << ": nothing lost or doubled";
+        size_t at = 0;  // where each line starts in the text
+        for (size_t i = 0; i < lines.size(); ++i) {
+          TextStyle one = st;
+          one.wrapWidth = 0;
+          EXPECT_LE(TextRasterizer::Measure(lines[i], one).width, wrap)
+              << where << ": " << lines[i];
+          at = c.text.find(lines[i], at);
+          ASSERT_NE(at, std::string::npos) << where << ": " << lines[i];
+          if (i > 0 && c.atSpaces) {
+            EXPECT_EQ(c.text[at - 1], ' ')
+                << where << ": line " << i << " starts inside a word: " << lines[i];
+          }
+          if (i > 0 && !c.atSpaces) {
+            for (const std::string& mark : neverFirst)
+              EXPECT_NE(lines[i].rfind(mark, 0), 0u) << where << ": line starts with " << mark;
+          }
+          at += lines[i].size();
+        }
+      }
+    }
+}
+
+// Japanese breaks between any two characters, inside words too; a line that
+// can end on a clause mark and still be half full ends there instead.
+TEST_F(TextTest, JapaneseLinesEndOnAClauseMarkWhenOneIsNear) {
+  const std::string first = "子ガモをママのところへ。", second = "だれも置いていかないで！";
+  TextStyle st = Blue(32);
+  st.face = FontFace::Display;
+  const int whole = TextRasterizer::Measure(first + second, st).width;
+  const int half = TextRasterizer::Measure(first, st).width;
+  for (int wrap = whole - 1; wrap > half; wrap -= 5) {
+    st.wrapWidth = wrap;
+    std::vector<std::string> lines = TextRasterizer::Lines(first + second, st);
+    if (2 * half >= wrap) {
+      EXPECT_EQ(lines, (std::vector<std::string>{first, second})) << "at " << wrap << " px";
+    } else {
+      ASSERT_EQ(lines.size(), 2u) << "at " << wrap << " px";
+      EXPECT_NE(lines[1].rfind("！", 0), 0u) << "at " << wrap << " px";
+    }
+  }
+}
+
+// A text is drawn in one font: a Vietnamese row with stacked marks in the
+// display face draws its plain letters as a row without them does.
+TEST_F(TextTest, ATextKeepsOneFace) {
+  TextStyle st = Blue(40);
+  st.face = FontFace::Display;
+  auto alone = TextRasterizer::Render("Rung", st);
+  auto beside = TextRasterizer::Render("Rung\nNhạc nền", st);
+  ASSERT_TRUE(alone && beside);
+  ASSERT_GE(beside->width(), alone->width());
+  int differ = 0;
+  for (int y = 0; y < alone->height(); ++y)
+    for (int x = 0; x < alone->width(); ++x)
+      if (std::abs(alone->GetPixel(x, y).a - beside->GetPixel(x, y).a) > 40) ++differ;
+  EXPECT_LT(differ, 10) << "the first line is the same word in the same font";
+  // Marks above a capital are drawn whole, on the capital's baseline: the
+  // text grows upward by what they rise.
+  auto plain = TextRasterizer::Render("A", st), marked = TextRasterizer::Render("Ẩ", st);
+  ASSERT_TRUE(plain && marked);
+  Ink a = Scan(*plain), m = Scan(*marked);
+  int rise = marked->height() - plain->height();
+  EXPECT_GT(rise, 0) << "the display font's marks rise above its ascent";
+  EXPECT_EQ(m.bottom - rise, a.bottom) << "the letter stays on its baseline";
+  EXPECT_LT(m.top, a.top + rise - 8) << "the marks sit above the letter";
+  EXPECT_GT(m.top, 0) << "and are not cut at the top";
+  EXPECT_EQ(TextRasterizer::Measure("Ẩ", st).height, marked->height());
 }
 
 // Japanese and Korean come from the CJK font in both faces; without it they

@@ -84,5 +84,75 @@ TEST_F(TextLayoutTest, TextsSizeLayoutsAndDrawInTheirRectangle) {
   }
 }
 
+// A title between two icons whose rectangles run under its own: the text
+// keeps out from under them, centred, wrapping or shrinking; a text that
+// fits between them is drawn as before. A label without best fit shrinks too
+// when its text does not fit, down to half its size.
+TEST_F(TextLayoutTest, ALabelBesideIconsShrinksToStayClearOfThem) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  RectTransform* bar = Box("Bar", {540, 1800}, {1080, 200});
+  RectTransform* title = Box("Title", {540, 1800}, {640, 160}, bar->transform(), false);
+  Box("Gear", {95, 1800}, {130, 130}, bar->transform());
+  RectTransform* grid = Box("Grid", {835, 1800}, {130, 130}, bar->transform());
+  auto* t = title->gameObject()->AddComponent<Text>();
+  t->font = FontFace::Display;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 32;
+  t->resizeTextMaxSize = 64;
+  Frame();
+  // The grid's left edge (770) is 230 from the centre: 460 wide, centred.
+  Rect clear = t->clearRect();
+  EXPECT_NEAR(clear.width, 460, 0.5f);
+  EXPECT_NEAR(clear.center().x, title->rect().center().x, 0.5f);
+  auto drawn = [&](const std::string& text) {
+    t->text(text);
+    UIQuadList quads;
+    UIRenderer::Collect(quads);
+    for (const UIQuad& q : quads)
+      if (q.texture == t->texture().get())
+        return Rect::MinMax(q.corners[0].x, q.corners[0].y, q.corners[2].x, q.corners[2].y);
+    return Rect{};
+  };
+  for (const char* text : {"Bản đồ màn chơi", "Карта уровней", "Carte des niveaux"}) {
+    Rect at = drawn(text);
+    EXPECT_GT(at.width, 200) << text;
+    EXPECT_GE(at.xMin(), 310 - 1) << text << " as far from the centre as the grid";
+    EXPECT_LE(at.xMax(), 770 + 1) << text << " under the grid button";
+    EXPECT_NEAR(at.center().x, 540, 1.5f) << text << " stays centred";
+    EXPECT_GE(t->fontSizeUsed(), 32) << text;
+  }
+  EXPECT_EQ((drawn("Map"), t->fontSizeUsed()), 64) << "a short title keeps its size";
+  // A hidden icon, or one behind the whole title (a background), takes nothing.
+  grid->gameObject()->SetActive(false);
+  EXPECT_NEAR(t->clearRect().width, 640, 0.5f) << "the gear is clear of the title's rectangle";
+  grid->gameObject()->SetActive(true);
+  Box("Back", {540, 1800}, {700, 180}, bar->transform());
+  EXPECT_NEAR(t->clearRect().width, 460, 0.5f);
+
+  // Without best fit: a text too long for its box shrinks, down to the floor.
+  RectTransform* row = Box("Row", {540, 600}, {300, 60}, nullptr, false);
+  auto* label = row->gameObject()->AddComponent<Text>();
+  label->fontSize(40);
+  label->text("Vibrate");
+  Frame();
+  UIQuadList quads;
+  UIRenderer::Collect(quads);
+  EXPECT_EQ(label->fontSizeUsed(), 40) << "a text that fits keeps its size";
+  label->text("Background music and sounds");
+  quads.clear();
+  UIRenderer::Collect(quads);
+  EXPECT_LT(label->fontSizeUsed(), 40);
+  EXPECT_GE(label->fontSizeUsed(), label->minimumSize());
+  EXPECT_EQ(label->minimumSize(), 20);
+  ASSERT_NE(label->texture(), nullptr);
+  EXPECT_LE(label->texture()->height(), 60) << "it fits the box's height";
+  label->text(std::string(300, 'W'));
+  quads.clear();
+  UIRenderer::Collect(quads);
+  EXPECT_EQ(label->fontSizeUsed(), 20) << "no smaller than the floor";
+}
+
 }  // namespace
 }  // namespace hs
