@@ -279,9 +279,11 @@ Routine AutoPlayer::Continue() {
   Ref<UIPopupVictory> popup(victory);
   auto ready = [popup] {
     // The card slides in after the punchline: pressed while it moves, the
-    // finger would miss the button.
+    // finger would miss the button. An interstitial over it is closed first
+    // (Update), as a player does.
     return popup && popup->state() == UIAnimStatus::IsShow && popup->cardSettled() &&
-           popup->btnNext && popup->btnNext->gameObject()->activeInHierarchy();
+           popup->btnNext && popup->btnNext->gameObject()->activeInHierarchy() &&
+           !HouseAdPanel::Current();
   };
   double t0 = Now();
   while (!ready() && inits_ == inits && Now() - t0 < options.popupWait) co_await NextFrame();
