@@ -42,6 +42,7 @@ TEST_F(UIIngameTest, PaidHintNeedsThePriceAndAnAdTopsUpTheBalance) {
   EXPECT_EQ(hud->txtBrainPoint->text(), "49");
 
   // No ad ready: the earn button does nothing and greys out at the next refresh.
+  AdsAnswer(ScreenAdResult::NotAvailable, /*rewardReady=*/false, /*interReady=*/false);
   hud->btnAddBrain->Press();
   EXPECT_EQ(Balance(), 49);
   Step(1.1f);
