@@ -117,6 +117,11 @@ void AutoPlayer::OnInitLevelInfo(const EventPayload& payload) {
 
 void AutoPlayer::Start() {
   InstallCommands();
+  // A bot started over a level already on screen plays that one rather than
+  // building it again.
+  if (!level_)
+    for (Level* l : scene()->FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) level_ = l;
   StartRoutine(Run());
 }
 
