@@ -32,7 +32,6 @@
 #include "game/data/DataManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
-#include "game/level/Reactions.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
 #include "game/screens/UIListLevel.h"
@@ -209,9 +208,9 @@ class SessionTest : public test::HeadlessWorld {
   // Level 1 teaches its gesture once it takes input, after the daily reward.
   void Level1ShowsTheTutorialHand() {
     ASSERT_EQ(LiveName(), "Level_1");
-    auto* tutorial = Live()->GetComponent<TutorialHand>();
-    ASSERT_TRUE(tutorial && tutorial->hand);
-    EXPECT_TRUE(WaitFor([&] { return tutorial->hand->activeInHierarchy(); }, 2))
+    Transform* hand = Live()->transform()->Find("Hand");  // the piece's tutorial hand
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(WaitFor([&] { return hand->gameObject()->activeInHierarchy(); }, 2))
         << "the hand is shown when the level first takes input";
   }
 
@@ -244,8 +243,8 @@ class SessionTest : public test::HeadlessWorld {
     EXPECT_EQ(Statuses("VideoReward Show add_brain_point"), 1);
     EXPECT_EQ(Time::timeScale(), 0) << "the game waits under the ad";
     HouseAdPanel* ad = HouseAdPanel::Current();
-    ASSERT_TRUE(WaitFor([&] { return ad->countdownDone(); },
-                        HouseAdConfig::Current().rewardedSeconds + 1));
+    ASSERT_TRUE(
+        WaitFor([&] { return ad->countdownDone(); }, HouseAdConfig::Current().rewardedSeconds + 1));
     ASSERT_TRUE(WaitFor([&] { return Balance() == before + config().brainPointAds; }, 1))
         << "the reward is paid at the end of the countdown";
     EXPECT_EQ(Statuses("VideoReward Success add_brain_point"), 1);
@@ -333,9 +332,10 @@ class SessionTest : public test::HeadlessWorld {
     ASSERT_TRUE(WaitFor([&] { return Ad(HouseAdPanel::Kind::Interstitial) != nullptr; }, 2))
         << "an interstitial after level 6";
     EXPECT_EQ(Statuses("Interstitial Show level_6"), 1);
-    EXPECT_EQ(std::count_if(statuses_.begin(), statuses_.end(),
-                            [](const std::string& s) { return s.rfind("Interstitial Show", 0) == 0; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(statuses_.begin(), statuses_.end(),
+                      [](const std::string& s) { return s.rfind("Interstitial Show", 0) == 0; }),
+        1)
         << "none before it";
     EXPECT_EQ(Time::timeScale(), 0);
     HouseAdPanel* ad = HouseAdPanel::Current();
