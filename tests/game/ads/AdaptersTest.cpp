@@ -99,6 +99,27 @@ TEST_F(AdaptersTest, AFormatThatSubscribesTakesTheAdTheNetworkAlreadyHolds) {
   EXPECT_EQ(HouseAdNetwork::Instance().loadRequests(), loads) << "the held ads are used";
 }
 
+// An impatient double tap on the earn button: one ad, the game frozen under
+// it until it closes, one reward.
+TEST_F(AdaptersTest, TwoRewardedRequestsInOneFrameShowOneAdAndPayOnce) {
+  StartMediation(6);
+  AdsManager::ShowVideoReward(Record(), "add_brain_point", "6");
+  AdsManager::ShowVideoReward(Record(), "add_brain_point", "6");
+  AdStep(0.1f);
+  ASSERT_NE(HouseAdPanel::Current(), nullptr);
+  EXPECT_EQ(outcomes, std::vector<E>{E::NotAvailable}) << "the second finds the ad taken";
+  EXPECT_EQ(Time::timeScale(), 0);
+  HouseAdPanel* ad = HouseAdPanel::Current();
+  StepUntil([ad] { return ad->countdownDone(); }, 15);
+  AdStep(0.1f);
+  EXPECT_EQ(outcomes, (std::vector<E>{E::NotAvailable, E::Success}));
+  EXPECT_EQ(Time::timeScale(), 0) << "still frozen until the player closes it";
+  ad->Close();
+  AdStep(0.1f);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(outcomes, (std::vector<E>{E::NotAvailable, E::Success}));
+}
+
 TEST_F(AdaptersTest, StartingARewardedVideoResetsTheInterstitialRetryCount) {
   StartMediation(6);
   MediationHelper::InterCountTry = 3;
