@@ -422,12 +422,13 @@ class SessionTest : public test::HeadlessWorld {
   int passes_ = 0;
 };
 
-// What works on its own today: the ads, the economy, level to level, the map
-// from the HUD and back to a level that takes answers.
+// What works on its own today: the hand, the ads, the economy, level to
+// level, the map from the HUD and back to a level that takes answers.
 TEST_F(SessionTest, AFirstSessionEarnsSpendsAndPlaysThroughTheAdsAndTheMap) {
   ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
   ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());
   ASSERT_NO_FATAL_FAILURE(ClaimTheDailyRewardWithItsClaimButton());
+  ASSERT_NO_FATAL_FAILURE(Level1ShowsTheTutorialHand());
   ASSERT_NO_FATAL_FAILURE(AWrongTapIsRefused());
   ASSERT_NO_FATAL_FAILURE(TheEarnButtonsRewardedAdRunsToTheEndAndPays());
   ASSERT_NO_FATAL_FAILURE(APaidHint());
@@ -437,15 +438,6 @@ TEST_F(SessionTest, AFirstSessionEarnsSpendsAndPlaysThroughTheAdsAndTheMap) {
   ASSERT_NO_FATAL_FAILURE(OpenTheMapFromTheHud());
   ASSERT_NO_FATAL_FAILURE(CloseTheMap());
   ASSERT_NO_FATAL_FAILURE(TheLevelTakesAnAnswer());
-}
-
-// Waits for the tutorial hand to show when level 1 first takes input rather
-// than hide on the tap that claims the daily reward.
-TEST_F(SessionTest, DISABLED_Level1ShowsItsHandAfterTheDailyRewardIsClaimed) {
-  ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
-  ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());
-  ASSERT_NO_FATAL_FAILURE(ClaimTheDailyRewardWithItsClaimButton());
-  ASSERT_NO_FATAL_FAILURE(Level1ShowsTheTutorialHand());
 }
 
 // Waits for the map's fixes: "Level map" from the map's own gear counted
@@ -462,7 +454,7 @@ TEST_F(SessionTest, DISABLED_TheMapsGearAndTheGridLeaveTheLevelPlayable) {
   ASSERT_NO_FATAL_FAILURE(TheGridsBackReturnsToTheMap());
 }
 
-// The whole walk, in a player's order. Waits for the two cases above.
+// The whole walk, in a player's order; waits for the map's fixes as above.
 TEST_F(SessionTest, DISABLED_TheWholeFirstSession) {
   ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
   ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());

@@ -72,6 +72,7 @@ TEST_F(UIIngameTest, AHintThePlayerCannotAffordOffersTheEarnAd) {
   EXPECT_NE(hud->txtHintCost->color(), price) << "and its price says it is out of reach";
 
   // No ad ready: the earn button shakes, where the points come from.
+  AdsAnswer(ScreenAdResult::NotAvailable, /*rewardReady=*/false, /*interReady=*/false);
   Transform* earn = hud->btnAddBrain->transform();
   const Vec3 rest = earn->localPosition();
   test::PointerInput pointer(*this);
