@@ -440,21 +440,9 @@ TEST_F(SessionTest, AFirstSessionEarnsSpendsAndPlaysThroughTheAdsAndTheMap) {
   ASSERT_NO_FATAL_FAILURE(TheLevelTakesAnAnswer());
 }
 
-// Waits for the map's fixes: "Level map" from the map's own gear counted
-// once, and the grid's back button returning to the map.
-TEST_F(SessionTest, DISABLED_TheMapsGearAndTheGridLeaveTheLevelPlayable) {
-  ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
-  ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());
-  ASSERT_NO_FATAL_FAILURE(ClaimTheDailyRewardWithItsClaimButton());
-  ASSERT_NO_FATAL_FAILURE(OpenTheMapFromTheHud());
-  ASSERT_NO_FATAL_FAILURE(TheMapsGearAndLevelMap());
-  ASSERT_NO_FATAL_FAILURE(CloseTheMap());
-  ASSERT_NO_FATAL_FAILURE(TheLevelTakesAnAnswer());
-  ASSERT_NO_FATAL_FAILURE(OpenTheMapFromTheHud());
-  ASSERT_NO_FATAL_FAILURE(TheGridsBackReturnsToTheMap());
-}
-
-// The whole walk, in a player's order; waits for the map's fixes as above.
+// The whole walk, in a player's order. Waits for the map's fixes: "Level
+// map" from the map's own gear counted once, and the grid's back button
+// returning to the map. Once it runs, the first case is part of it and can go.
 TEST_F(SessionTest, DISABLED_TheWholeFirstSession) {
   ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
   ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());
