@@ -309,7 +309,12 @@ TEST_F(PlayThroughTest, ADragLevelHeldBeforeTheDropIsWonOnce) {
   bot->options.count = 1;
   bot->options.dragHold = 1.3f;  // a player who takes a moment before letting go
   bot->report = [this](const std::string& line) { lines.push_back(line); };
-  for (int f = 0; f < 60 * 60 * 2 && !bot->finished(); ++f) Frame();
+  for (int f = 0; f < 60 * 60 * 2 && !bot->finished(); ++f) {
+    // Loads land on the next frame, as in --headless: a level read slower
+    // than the splash would open under the daily reward the bot waits past.
+    Resources::WaitIdle();
+    Frame();
+  }
   ASSERT_TRUE(bot->finished());
   ASSERT_EQ(bot->results().size(), 1u);
   EXPECT_TRUE(bot->results()[0].solved) << bot->results()[0].failure;
