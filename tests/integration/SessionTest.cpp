@@ -422,28 +422,11 @@ class SessionTest : public test::HeadlessWorld {
   int passes_ = 0;
 };
 
-// What works on its own today: the hand, the ads, the economy, level to
-// level, the map from the HUD and back to a level that takes answers.
-TEST_F(SessionTest, AFirstSessionEarnsSpendsAndPlaysThroughTheAdsAndTheMap) {
-  ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
-  ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());
-  ASSERT_NO_FATAL_FAILURE(ClaimTheDailyRewardWithItsClaimButton());
-  ASSERT_NO_FATAL_FAILURE(Level1ShowsTheTutorialHand());
-  ASSERT_NO_FATAL_FAILURE(AWrongTapIsRefused());
-  ASSERT_NO_FATAL_FAILURE(TheEarnButtonsRewardedAdRunsToTheEndAndPays());
-  ASSERT_NO_FATAL_FAILURE(APaidHint());
-  ASSERT_NO_FATAL_FAILURE(TheRightAnswerWins());
-  ASSERT_NO_FATAL_FAILURE(ContinueFromTheVictoryCard("Level_2"));
-  ASSERT_NO_FATAL_FAILURE(TheFirstInterstitialThePacingAllowsIsShownAndClosed());
-  ASSERT_NO_FATAL_FAILURE(OpenTheMapFromTheHud());
-  ASSERT_NO_FATAL_FAILURE(CloseTheMap());
-  ASSERT_NO_FATAL_FAILURE(TheLevelTakesAnAnswer());
-}
-
-// The whole walk, in a player's order. Waits for the map's fixes: "Level
-// map" from the map's own gear counted once, and the grid's back button
-// returning to the map. Once it runs, the first case is part of it and can go.
-TEST_F(SessionTest, DISABLED_TheWholeFirstSession) {
+// The whole walk, in a player's order: first start, the splash, the daily
+// reward, level 1 with its hand, a wrong tap, the earn button's rewarded ad,
+// a paid hint, the win, levels to the first interstitial, the map, its gear
+// and "Level map", the level taking answers, the grid and back to the map.
+TEST_F(SessionTest, ANewPlayersFirstSession) {
   ASSERT_NO_FATAL_FAILURE(FirstStartShowsTheSplash());
   ASSERT_NO_FATAL_FAILURE(TheSplashEndsAndTheDailyRewardOpens());
   ASSERT_NO_FATAL_FAILURE(ClaimTheDailyRewardWithItsClaimButton());

@@ -42,7 +42,6 @@ TEST_F(UIIngameTest, PaidHintNeedsThePriceAndAnAdTopsUpTheBalance) {
   EXPECT_EQ(hud->txtBrainPoint->text(), "49");
 
   // No ad ready: the earn button does nothing and greys out at the next refresh.
-  AdsAnswer(ScreenAdResult::NotAvailable, /*rewardReady=*/false, /*interReady=*/false);
   hud->btnAddBrain->Press();
   EXPECT_EQ(Balance(), 49);
   Step(1.1f);
@@ -72,7 +71,6 @@ TEST_F(UIIngameTest, AHintThePlayerCannotAffordOffersTheEarnAd) {
   EXPECT_NE(hud->txtHintCost->color(), price) << "and its price says it is out of reach";
 
   // No ad ready: the earn button shakes, where the points come from.
-  AdsAnswer(ScreenAdResult::NotAvailable, /*rewardReady=*/false, /*interReady=*/false);
   Transform* earn = hud->btnAddBrain->transform();
   const Vec3 rest = earn->localPosition();
   test::PointerInput pointer(*this);
