@@ -101,18 +101,33 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()> callback) {
     return;
   }
   if (isShowingAd) return;
+  // The request itself marks the ad as showing: the network says so only on
+  // a later frame, and a second request before then would show the same ad
+  // again, whose failure would end the first one while it is on screen.
+  isShowingAd = true;
   auto box = scene()->postBox();
-  AppOpenAd::Events ev;
-  ev.closed = [box] { OnMain([](AppOpenAdManager& m) { m.OnClosed(); }, box); };
-  ev.failedToPresent = [box](const HouseAdError& e) {
-    OnMain([e](AppOpenAdManager& m) { m.OnFailedToPresent(e); }, box);
+  // Each notification is about one ad: one that is no longer the ad asked to
+  // show changes nothing here.
+  std::weak_ptr<AppOpenAd> which = ad;
+  auto on = [box, which](std::function<void(AppOpenAdManager&)> fn) {
+    OnMain(
+        [which, fn = std::move(fn)](AppOpenAdManager& m) {
+          auto shown = which.lock();
+          if (shown && shown == m.ad) fn(m);
+        },
+        box);
   };
-  ev.presented = [box] { OnMain([](AppOpenAdManager& m) { m.OnPresented(); }, box); };
-  ev.impressionRecorded = [box] { OnMain([](AppOpenAdManager& m) { m.OnImpression(); }, box); };
-  ev.paid = [box](const AdValue& v) { OnMain([v](AppOpenAdManager& m) { m.OnPaid(v); }, box); };
+  AppOpenAd::Events ev;
+  ev.closed = [on] { on([](AppOpenAdManager& m) { m.OnClosed(); }); };
+  ev.failedToPresent = [on](const HouseAdError& e) {
+    on([e](AppOpenAdManager& m) { m.OnFailedToPresent(e); });
+  };
+  ev.presented = [on] { on([](AppOpenAdManager& m) { m.OnPresented(); }); };
+  ev.impressionRecorded = [on] { on([](AppOpenAdManager& m) { m.OnImpression(); }); };
+  ev.paid = [on](const AdValue& v) { on([v](AppOpenAdManager& m) { m.OnPaid(v); }); };
   ad->SetEvents(std::move(ev));
-  ad->Show();
   callbackShowAds = std::move(callback);
+  ad->Show();
   Log::Info("[AOA] is show: " + DateTime::Now().ToString(), this);
   double ms = DateTime::Now().SecondsSince(startLoad) * 1000.0;
   Log::Info("[AOA] time to show: " + std::to_string(ms * 0.001), this);

@@ -98,11 +98,15 @@ void MediationHelper::InterInit() {
     on([](MediationHelper& h) { h.InterOnClose(); });
   };
   Network().SetInterstitialEvents(std::move(ev));
+  interStarted_ = true;
   Log::Info(TAG + "InterInit", this);
   InterLoad();
 }
 
 void MediationHelper::InterLoad() {
+  // Before the format subscribes, the network's answer would reach no one:
+  // the format's start asks for the first ad itself.
+  if (!interStarted_) return;
   if (!AdsManager::IsConnected()) {
     AdsManager::SetStatus(AdType::Interstitial, AdEvent::NotInternet, "", "");
     return;
@@ -111,6 +115,10 @@ void MediationHelper::InterLoad() {
   if (!Network().IsInterstitialReady(InterUnitId)) {
     Log::Info(TAG + "InterLoad " + InterUnitId, this);
     Network().LoadInterstitial(InterUnitId);
+  } else if (!InterIsReady) {
+    // The network holds an ad whose loaded notice never came (asked for by an
+    // earlier adapter, or before a subscription): the network's word stands.
+    InterOnReady();
   }
 }
 
@@ -171,17 +179,22 @@ void MediationHelper::RewardInit() {
     on([info](MediationHelper& h) { h.RewardOnClick(info); });
   };
   Network().SetRewardedEvents(std::move(ev));
+  rewardStarted_ = true;
   Log::Info(TAG + "RewardInit", this);
   RewardLoad();
 }
 
 void MediationHelper::RewardLoad() {
+  if (!rewardStarted_) return;  // as InterLoad
   if (!AdsManager::IsConnected()) {
     AdsManager::SetStatus(AdType::VideoReward, AdEvent::NotInternet, "", "");
     return;
   }
   AdsManager::SetStatus(AdType::VideoReward, AdEvent::Load, "", "");
-  if (!Network().IsRewardedAdReady(RewardUnitId)) Network().LoadRewardedAd(RewardUnitId);
+  if (!Network().IsRewardedAdReady(RewardUnitId))
+    Network().LoadRewardedAd(RewardUnitId);
+  else if (!RewardIsReady)
+    RewardOnReady();
 }
 
 void MediationHelper::RewardOnReady() {

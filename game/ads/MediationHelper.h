@@ -42,6 +42,9 @@ class MediationHelper : public AdsBase<MediationHelper> {
                       const std::string& item);
   void OnSdkInitialized();
   Routine After(float seconds, void (MediationHelper::*step)());
+  // Whether each format has subscribed to the network's notifications.
+  bool interStarted_ = false;
+  bool rewardStarted_ = false;
   static inline bool debug_ = false;
 };
 

@@ -117,6 +117,11 @@ void AutoPlayer::OnInitLevelInfo(const EventPayload& payload) {
 
 void AutoPlayer::Start() {
   InstallCommands();
+  // A bot started over a level already on screen plays that one rather than
+  // building it again.
+  if (!level_)
+    for (Level* l : scene()->FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) level_ = l;
   StartRoutine(Run());
 }
 
@@ -279,9 +284,11 @@ Routine AutoPlayer::Continue() {
   Ref<UIPopupVictory> popup(victory);
   auto ready = [popup] {
     // The card slides in after the punchline: pressed while it moves, the
-    // finger would miss the button.
+    // finger would miss the button. An interstitial over it is closed first
+    // (Update), as a player does.
     return popup && popup->state() == UIAnimStatus::IsShow && popup->cardSettled() &&
-           popup->btnNext && popup->btnNext->gameObject()->activeInHierarchy();
+           popup->btnNext && popup->btnNext->gameObject()->activeInHierarchy() &&
+           !HouseAdPanel::Current();
   };
   double t0 = Now();
   while (!ready() && inits_ == inits && Now() - t0 < options.popupWait) co_await NextFrame();

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -149,6 +150,10 @@ TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
   EXPECT_LT(settled.center().y, screen.center().y) << "low on the screen";
   Frames(10);
   EXPECT_FLOAT_EQ(victory->card->worldRect().y, settled.y) << "at rest after sliding in";
+  // An interstitial after the win covers the card until it can be closed
+  // (the bot closes it then, as a player would).
+  for (int f = 0; f < 60 * 10 && HouseAdPanel::Current(); ++f) Frame();
+  ASSERT_EQ(HouseAdPanel::Current(), nullptr);
 
   test::PointerInput pointer(*this);
   auto tap = [&pointer](Button* b) {
@@ -304,7 +309,12 @@ TEST_F(PlayThroughTest, ADragLevelHeldBeforeTheDropIsWonOnce) {
   bot->options.count = 1;
   bot->options.dragHold = 1.3f;  // a player who takes a moment before letting go
   bot->report = [this](const std::string& line) { lines.push_back(line); };
-  for (int f = 0; f < 60 * 60 * 2 && !bot->finished(); ++f) Frame();
+  for (int f = 0; f < 60 * 60 * 2 && !bot->finished(); ++f) {
+    // Loads land on the next frame, as in --headless: a level read slower
+    // than the splash would open under the daily reward the bot waits past.
+    Resources::WaitIdle();
+    Frame();
+  }
   ASSERT_TRUE(bot->finished());
   ASSERT_EQ(bot->results().size(), 1u);
   EXPECT_TRUE(bot->results()[0].solved) << bot->results()[0].failure;

@@ -63,6 +63,63 @@ TEST_F(AdaptersTest, ThreeRetriesThreeSecondsApartThenOnlyOutsideTriggers) {
   EXPECT_EQ(CountStatus("Interstitial Fail"), 5);
 }
 
+// The HUD asks for readiness every second from the start, before the formats
+// subscribe (4 and 5 s after the network starts); with the shipped timings,
+// a load asked then would come back to no one.
+TEST_F(AdaptersTest, ReadinessAskedBeforeTheFormatsSubscribeStillEndsReady) {
+  Configure([](HouseAdConfig& c) {
+    c.loadMs = 1500;
+    c.initMs = 300;
+  });
+  MakeData(6);
+  MakeAdapter<MediationHelper>("m");
+  MakeFacade(AdNetworkKind::MEDIATION);
+  for (int second = 0; second < 12; ++second) {
+    AdsManager::InterstitialIsReady();
+    AdsManager::VideoRewaredIsReady();
+    AdStep(1);
+  }
+  EXPECT_TRUE(MediationHelper::InterIsReady);
+  EXPECT_TRUE(MediationHelper::RewardIsReady);
+  EXPECT_TRUE(AdsManager::InterstitialIsReady());
+  EXPECT_TRUE(AdsManager::VideoRewaredIsReady());
+  EXPECT_EQ(InterFails(), 0) << "no load failed for want of a started network";
+}
+
+// A format that subscribes while the network already holds its ad (loaded
+// for an adapter of an earlier game scene, whose notice went to that one).
+TEST_F(AdaptersTest, AFormatThatSubscribesTakesTheAdTheNetworkAlreadyHolds) {
+  StartMediation(6);
+  MediationHelper::InterIsReady = MediationHelper::RewardIsReady = false;
+  int loads = HouseAdNetwork::Instance().loadRequests();
+  mediation->InterInit();
+  mediation->RewardInit();
+  EXPECT_TRUE(MediationHelper::InterIsReady);
+  EXPECT_TRUE(MediationHelper::RewardIsReady);
+  EXPECT_EQ(HouseAdNetwork::Instance().loadRequests(), loads) << "the held ads are used";
+}
+
+// An impatient double tap on the earn button: one ad, the game frozen under
+// it until it closes, one reward.
+TEST_F(AdaptersTest, TwoRewardedRequestsInOneFrameShowOneAdAndPayOnce) {
+  StartMediation(6);
+  AdsManager::ShowVideoReward(Record(), "add_brain_point", "6");
+  AdsManager::ShowVideoReward(Record(), "add_brain_point", "6");
+  AdStep(0.1f);
+  ASSERT_NE(HouseAdPanel::Current(), nullptr);
+  EXPECT_EQ(outcomes, std::vector<E>{E::NotAvailable}) << "the second finds the ad taken";
+  EXPECT_EQ(Time::timeScale(), 0);
+  HouseAdPanel* ad = HouseAdPanel::Current();
+  StepUntil([ad] { return ad->countdownDone(); }, 15);
+  AdStep(0.1f);
+  EXPECT_EQ(outcomes, (std::vector<E>{E::NotAvailable, E::Success}));
+  EXPECT_EQ(Time::timeScale(), 0) << "still frozen until the player closes it";
+  ad->Close();
+  AdStep(0.1f);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_EQ(outcomes, (std::vector<E>{E::NotAvailable, E::Success}));
+}
+
 TEST_F(AdaptersTest, StartingARewardedVideoResetsTheInterstitialRetryCount) {
   StartMediation(6);
   MediationHelper::InterCountTry = 3;

@@ -115,6 +115,28 @@ TEST_F(AppOpenAdManagerTest, AShowRequestWhileOnScreenIsIgnored) {
   EXPECT_EQ(calls, 1);
 }
 
+// Two requests in one frame (the launch ad and a return to the game): the
+// second finds the ad already asked to show, so it cannot fail it.
+TEST_F(AppOpenAdManagerTest, TwoRequestsInOneFrameShowOneAdAndKeepTheGameFrozen) {
+  int calls = 0;
+  aoa->ShowAdIfAvailable([&] { ++calls; });
+  EXPECT_TRUE(aoa->isShowingAd) << "the request itself marks the ad as showing";
+  aoa->ShowAdIfAvailable([&] { calls += 100; });
+  AdStep(0.1f);
+  ASSERT_TRUE(Showing());
+  EXPECT_TRUE(aoa->isShowingAd);
+  EXPECT_TRUE(aoa->IsAdAvailable()) << "the ad on screen is not cleared";
+  EXPECT_EQ(Time::timeScale(), 0) << "the game stays frozen under the ad";
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                          [](const std::string& e) { return e.find("_fail") != e.npos; }),
+            0);
+  CloseAd();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(aoa->isShowingAd);
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(AppOpenAdManagerTest, WithNoAdLoadedARequestLoadsOneForNextTime) {
   Configure([](HouseAdConfig& c) { c.loadMs = 1000; });
   aoa->ad = nullptr;

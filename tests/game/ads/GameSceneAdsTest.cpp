@@ -26,8 +26,11 @@ class GameSceneAdsTest : public test::AdsTest {
 };
 
 TEST_F(GameSceneAdsTest, AdsStartWithTheSettingsIdsAndTheBannerSitsAtTheBottom) {
-  HouseAdConfig::OverrideLoadMs(0);
+  // The shipped timings: the HUD asks for readiness every second from the
+  // start, long before the formats subscribe to the network.
   StepUntil([] { return MediationHelper::InterIsReady && MediationHelper::RewardIsReady; }, 15);
+  EXPECT_TRUE(MediationHelper::InterIsReady) << "an interstitial became ready";
+  EXPECT_TRUE(MediationHelper::RewardIsReady) << "a rewarded ad became ready";
   EXPECT_EQ(AdsManager::AdNetwork(), AdNetworkKind::MEDIATION);
   for (const std::string* id : {&MediationHelper::InterUnitId, &MediationHelper::RewardUnitId,
                                 &MediationHelper::BannerUnitId, &MediationHelper::AppKeyId}) {

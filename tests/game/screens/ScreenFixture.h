@@ -27,6 +27,7 @@ class ScreenFixture : public HeadlessWorld {
   void SetUp() override {
     Localization::Reset();
     ScreenServices::Reset();
+    NoAdsReady();
     ReviewManager::ResetForTests();
     UIManager::ResetStatics();
     Reachability::Force(NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -67,6 +68,18 @@ class ScreenFixture : public HeadlessWorld {
     for (Level* l : scene().FindObjectsOfType<Level>())
       if (!l->IsDestroyed()) return l;
     return nullptr;
+  }
+  // The screens see no ad ready unless a test says so (AdsAnswer): the house
+  // network's own ads come and go with its timings.
+  void NoAdsReady() {
+    ScreenServices& s = ScreenServices::Get();
+    s.videoRewardReady = [] { return false; };
+    s.interstitialReady = [] { return false; };
+    s.showVideoReward = [](ScreenServices::Result cb, const std::string&, const std::string&) {
+      cb(ScreenAdResult::NotAvailable);
+    };
+    s.showInterstitial = [](ScreenServices::Result cb, const std::string&, const std::string&,
+                            bool) { cb(ScreenAdResult::NotAvailable); };
   }
   // Ads that are ready and answer `result` at once.
   void AdsAnswer(ScreenAdResult result, bool rewardReady = true, bool interReady = true) {
