@@ -49,7 +49,9 @@ web: setup
 
 # Serves build-web on 127.0.0.1 and plays it in headless Chromium: the first
 # level's picture against the desktop build's, then every level by autoplay.
-web-test: web build
+# It needs the desktop executable only (for its pictures), not the tests.
+web-test: web configure
+	cmake --build $(BUILD) -j $(JOBS) --target headscratch
 	/usr/bin/python3 scripts/web-test.py $(WEB_BUILD) $(BUILD)
 
 # AddressSanitizer + UBSan build of the tests.

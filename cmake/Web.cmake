@@ -103,10 +103,23 @@ target_link_options(index PRIVATE
 # The CJK fonts, cut down to the characters the texts draw with them.
 include(${CMAKE_SOURCE_DIR}/cmake/WebFont.cmake)
 
-# Served compressed: the test server (and any static host) sends these.
+# Served compressed: the test server (and any static host) sends these. Then
+# what makes the page installable and playable offline: its manifest and
+# icons, and the service worker that keeps exactly this build's files.
+set(HS_WEB_APP_DIR ${HS_WEB_DIR}/app)
+set(HS_WEB_APP_FILES manifest.webmanifest icon.svg icon-192.png icon-512.png)
+set(HS_WEB_KEPT index.html index.js index.wasm index.data ${HS_WEB_APP_FILES})
+foreach(f sw.js ${HS_WEB_APP_FILES})
+  set_property(TARGET index APPEND PROPERTY LINK_DEPENDS ${HS_WEB_APP_DIR}/${f})
+endforeach()
 add_custom_command(TARGET index POST_BUILD
-  COMMAND gzip -9 -k -f index.wasm index.data index.js
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  COMMAND gzip -9 -k -f ${CMAKE_BINARY_DIR}/index.wasm ${CMAKE_BINARY_DIR}/index.data
+          ${CMAKE_BINARY_DIR}/index.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${HS_WEB_APP_FILES} ${CMAKE_BINARY_DIR}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/scripts/web-sw.py ${CMAKE_BINARY_DIR}
+          ${HS_WEB_APP_DIR}/sw.js ${HS_WEB_KEPT}
+  WORKING_DIRECTORY ${HS_WEB_APP_DIR}
+  VERBATIM)
 
 # web-test's page for HttpRequest on the browser's fetch.
 if(HS_TESTS)

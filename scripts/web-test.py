@@ -12,18 +12,25 @@ Chromium over its debugging pipe:
   2. the autoplay plays every stage of content/stages.json; the page's log
      must report each one solved and the run ending with 0;
   3. a reload finds the progress the autoplay saved (IndexedDB), and the
-     page holds the lock that keeps a second tab off the saves (a second
-     copy in a frame is refused);
-  4. at twice the pixel density the canvas has twice the pixels;
-  5. a player's page (no command line) waits for the first tap, then starts
-     the game with its sound running and the music fading in;
-  6. level 1 is won by a real mouse click, and again (saves cleared) by a
-     real touch, through the browser's events;
+     page holds the lock that keeps a second tab off the saves; a real
+     second tab is refused, and shown, hidden and closed it leaves the first
+     tab's progress as it was;
+  4. at twice the pixel density the canvas has twice the pixels, and follows
+     a change of density while the game runs;
+  5. a player's page (no command line) starts the game at once; on a phone
+     (touch, density 3, the browser under a phone's autoplay policy) the
+     first touch starts the sound and the music fades in;
+  6. level 1 is won by a real mouse click (with the site's saves cleared
+     under the running game: said on the page, the store made again), and
+     again (saves cleared) by a real touch, through the browser's events;
   7. HttpRequest on the browser's fetch (fetch-test.html): a body, a 404, a
      refused scheme, a refused connection, a body over the limit, an abort;
   8. in Japanese and in Korean, the texts of level 1 (and the daily reward
      over it) match the desktop's picture, where the system's CJK fonts draw
-     them (the page's are cut down to the characters the texts use).
+     them (the page's are cut down to the characters the texts use);
+  9. the page is installable (its manifest) and its service worker keeps the
+     build: a second visit downloads nothing, and with the server gone a
+     reload still plays.
 The server and the browser stop at the end, whatever happened. --keep DIR
 leaves the pictures there.
 """
@@ -56,18 +63,23 @@ DIFF_SHARE = 0.02
 # What a player downloads before the first level, compressed.
 DOWNLOAD_BUDGET = 4 * 1000 * 1000
 # Bytes of a saved file as IndexedDB holds it (0: not there).
+# The look neither makes the store (an upgrade is refused) nor keeps it open,
+# so it never stands in the game's way.
 IDB_FILE_SIZE = """new Promise(function(done) {
   var open = indexedDB.open('/save');
+  open.onupgradeneeded = function(e) { e.target.transaction.abort(); };
   open.onerror = function() { done(0); };
   open.onsuccess = function() {
+    var db = open.result;
+    var answer = function(n) { db.close(); done(n); };
     try {
-      var get = open.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
+      var get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
           .get('/save/' + NAME);
       get.onsuccess = function() {
-        done(get.result && get.result.contents ? get.result.contents.length : 0);
+        answer(get.result && get.result.contents ? get.result.contents.length : 0);
       };
-      get.onerror = function() { done(0); };
-    } catch (e) { done(0); }
+      get.onerror = function() { answer(0); };
+    } catch (e) { answer(0); }
   };
 })"""
 
@@ -108,6 +120,12 @@ def idb_set_pref(key, value):
     return IDB_SET_PREF.replace("KEY", json.dumps(key)).replace("VALUE", json.dumps(value))
 
 
+# What a site keeps, cleared between the cases ("all" also takes storage the
+# page never uses, and after it Chromium leaves the next page's IndexedDB
+# waiting for ever once a service worker has run).
+SITE_DATA = ("cookies,file_systems,indexeddb,local_storage,shader_cache,websql,"
+             "service_workers,cache_storage")
+
 # Level 1's answer on the 540x960 page.
 ELEPHANT = (125, 700)
 # The daily reward's close button: the popup opens over level 1 on a first start.
@@ -133,6 +151,8 @@ class Browser:
             "--use-angle=swiftshader", "--remote-debugging-pipe", f"--user-data-dir={profile}",
             "--no-first-run",
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+            # A phone's policy: sound only after a gesture that counts as one.
+            "--autoplay-policy=document-user-activation-required",
             f"--window-size={WIDTH},{HEIGHT}", "about:blank",
         ]
 
@@ -195,11 +215,26 @@ class Browser:
             self.events.append(m)
 
     def open_page(self):
+        """A new tab, made the one the other calls drive; returns its target id."""
         target = self.send("Target.createTarget", browser=True, url="about:blank")["targetId"]
         self.session = self.send("Target.attachToTarget", browser=True, targetId=target,
                                  flatten=True)["sessionId"]
         self.send("Page.enable")
         self.send("Runtime.enable")
+        self.target = target
+        return target, self.session
+
+    def use(self, tab):
+        """Drive another tab (a pair from open_page)."""
+        self.target, self.session = tab
+
+    def front(self, tab):
+        """Brings a tab to the front, as a player switching tabs does: the
+        others are hidden."""
+        self.send("Target.activateTarget", browser=True, targetId=tab[0])
+
+    def close_tab(self, tab):
+        self.send("Target.closeTarget", browser=True, targetId=tab[0])
 
     def metrics(self, scale, width=WIDTH, height=HEIGHT):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
@@ -309,7 +344,7 @@ def check_cjk(browser, base, origin, native, tmp, out):
         if r.returncode != 0:
             fail(f"the desktop build could not take its picture of level 1 in {lang}")
 
-        browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
+        browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes=SITE_DATA)
         browser.goto(f"{base}?--fixed-step&--frames=30")
         if browser.wait_exit(120) != "0":
             fail(f"the page's first start failed:\n{browser.log()[-2000:]}")
@@ -338,6 +373,157 @@ def check_cjk(browser, base, origin, native, tmp, out):
             fail(f"the page draws the {lang} texts unlike the desktop ({share * 100:.1f}% of "
                  f"the pixels in {box}: missing glyphs, or not in {lang}?); see {out}" +
                  ("" if out != tmp else " (rerun with --keep DIR)"))
+
+
+def wait_for(browser, expr, timeout, what, promise=False):
+    """Waits until expr is true in the page; fails naming what it waited for."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if browser.eval(expr, promise=promise):
+            return
+        time.sleep(0.1)
+    fail(f"waited {timeout} s for {what}; the page's log:\n{browser.log()[-2000:]}")
+
+
+def tap(browser, x, y, how):
+    if how == "mouse":
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            browser.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                         clickCount=1)
+    else:
+        browser.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def win_level_1(browser, how, timeout=40):
+    """Taps the daily reward's close and the elephant until level 1 is won."""
+    deadline = time.time() + timeout
+    while "RIGHT True" not in browser.log():
+        if time.time() > deadline:
+            fail(f"a {how} tap on the elephant did not win level 1:\n{browser.log()[-2000:]}")
+        for (px, py) in (DAILY_CLOSE, ELEPHANT):
+            tap(browser, px, py, how)
+            time.sleep(0.4)
+
+
+def check_second_tab(browser, base):
+    """Tab A plays; tab B opens and is refused; A wins level 1; B is shown,
+    hidden and closed; A is closed. A new tab finds A's progress."""
+    first = (browser.target, browser.session)
+    origin = base.rsplit("/", 1)[0]
+    browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes=SITE_DATA)
+    browser.goto(f"{base}?--size={WIDTH}x{HEIGHT}")
+    wait_for(browser, "document.getElementById('log').textContent.indexOf('INIT Level_1') >= 0",
+             60, "level 1 to start in the first tab")
+    second = browser.open_page()
+    browser.goto(base)
+    wait_for(browser, "document.body.getAttribute('data-exit') === 'busy'", 30,
+             "the second tab to be refused")
+    text = browser.eval("document.getElementById('status-text').textContent")
+    if "another tab" not in (text or ""):
+        fail(f"the refused tab says {text!r}")
+    browser.use(first)
+    browser.front(first)
+    win_level_1(browser, "mouse")
+    wait_for(browser, idb_file_size("GameData.gd"), 30, "the first tab's win saved", promise=True)
+    # The player switches to the refused tab and away, then closes both.
+    browser.front(second)
+    time.sleep(0.5)
+    browser.front(first)
+    time.sleep(0.5)
+    browser.close_tab(second)
+    time.sleep(0.5)
+    browser.close_tab(first)
+    time.sleep(1)
+    browser.open_page()
+    browser.goto(f"{base}?--fixed-step&--frames=30")
+    browser.wait_exit(120)
+    started = re.findall(r"INIT (\S+)", browser.log())
+    if not started or started[0] != "Level_2":
+        fail(f"after a refused second tab, a new tab starts at {started[:1] or 'nothing'}, "
+             "not at level 2 where the first tab got to")
+    print("web-test: a second tab is refused and, shown, hidden and closed, keeps the first "
+          "tab's progress", flush=True)
+
+
+PHONE = (390, 844, 3)
+
+
+def check_first_touch(browser, base, out):
+    w, h, density = PHONE
+    browser.send("Emulation.setDeviceMetricsOverride", width=w, height=h,
+                 deviceScaleFactor=density, mobile=True)
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    try:
+        browser.goto(base)
+        wait_for(browser, "document.getElementById('log').textContent.indexOf('INIT ') >= 0", 60,
+                 "the game to start without a tap")
+        wait_for(browser, "!!(Module.SDL2 && Module.SDL2.audioContext)", 30, "the sound device")
+        state = browser.eval("Module.SDL2.audioContext.state")
+        if state == "running":
+            fail("the sound runs before any gesture: the autoplay policy is not in force")
+        # Longer than the music's wait for a moving device.
+        time.sleep(6)
+        browser.send("Input.dispatchTouchEvent", type="touchStart",
+                     touchPoints=[{"x": w // 2, "y": h // 3}])
+        browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        wait_for(browser, "Module.SDL2.audioContext.state === 'running'", 10,
+                 "the sound to run after the first touch")
+        time.sleep(7)
+        log = browser.log()
+        if "wait latency failed" in log or "Play Music failed" in log:
+            fail(f"the music did not start after the first touch:\n{log[-2000:]}")
+        browser.screenshot(os.path.join(out, "web-phone.png"))
+        print("web-test: a phone's page starts the game at once; its first touch starts the "
+              "sound and the music", flush=True)
+    finally:
+        browser.send("Emulation.setTouchEmulationEnabled", enabled=False)
+        browser.metrics(1)
+
+
+CACHED = """caches.keys().then(function(keys) {
+  var mine = keys.filter(function(k) { return k.indexOf('headscratch-') === 0; });
+  if (mine.length !== 1) return 0;
+  return caches.open(mine[0]).then(function(c) { return c.keys(); })
+      .then(function(r) { return r.length; });
+})"""
+
+
+def check_offline(browser, base, origin, httpd, out):
+    browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes=SITE_DATA)
+    browser.goto(f"{base}?--fixed-step&--frames=30")
+    browser.wait_exit(120)
+    manifest = browser.eval("fetch('manifest.webmanifest').then(r => r.json())"
+                            ".then(m => [m.name, m.display, m.orientation, m.icons.length]"
+                            ".join(','))", promise=True)
+    if not manifest or not manifest.startswith("Headscratch,standalone,portrait,"):
+        fail(f"the web app manifest says {manifest!r}")
+    wait_for(browser, "navigator.serviceWorker.ready.then(function(r) { return !!r.active; })",
+             60, "the service worker to be active", promise=True)
+    wait_for(browser, CACHED + ".then(function(n) { return n >= 8; })", 60,
+             "the service worker to keep the build's files", promise=True)
+    # A second visit: nothing downloaded (an unchanged worker costs a 304).
+    handler = httpd.RequestHandlerClass.func
+    handler.body_bytes = 0
+    browser.goto(f"{base}?--fixed-step&--frames=30")
+    if browser.wait_exit(120) != "0":
+        fail(f"the second visit did not play:\n{browser.log()[-2000:]}")
+    if not browser.eval("!!navigator.serviceWorker.controller"):
+        fail("the second visit was not served by the service worker")
+    sent = handler.body_bytes
+    print(f"web-test: a second visit downloads {sent} bytes", flush=True)
+    if sent > 0:
+        fail(f"a second visit downloaded {sent} bytes")
+    # No network at all: the server is gone.
+    httpd.shutdown()
+    httpd.server_close()
+    httpd.stopped = True
+    browser.goto(f"{base}?--fixed-step&--frames={FIRST_FRAME}")
+    code = browser.wait_exit(120)
+    browser.screenshot(os.path.join(out, "web-offline.png"))
+    if code != "0" or "INIT " not in browser.log():
+        fail(f"with no network the page did not play (exit {code}):\n{browser.log()[-2000:]}")
+    print("web-test: with no network a reload still plays", flush=True)
 
 
 def main():
@@ -455,22 +641,9 @@ def main():
                             promise=True)
         if "headscratch-saves" not in (held or ""):
             fail(f"the page does not hold the saves' lock (held: {held!r})")
-        # A second copy in the same browser (a frame here, a tab for a player)
-        # is refused and says why.
-        browser.eval("var f = document.createElement('iframe'); f.id = 'second';"
-                     "f.src = 'index.html?--fixed-step&--frames=30'; document.body.appendChild(f);")
-        deadline = time.time() + 30
-        second = None
-        while time.time() < deadline:
-            second = browser.eval("(function(){ var d = document.getElementById('second')"
-                                  ".contentDocument; return d && d.body ? "
-                                  "d.body.getAttribute('data-exit') : null; })()")
-            if second:
-                break
-            time.sleep(0.2)
-        if second != "busy":
-            fail(f"a second copy beside the first one ended as {second!r}, not refused")
-        print("web-test: a second copy in the same browser is kept off the saves", flush=True)
+        # A second tab is refused and says why; hidden, shown and closed, it
+        # never writes its older copy of the saves over the first tab's.
+        check_second_tab(browser, base)
 
         # 4. Sharp on high-density screens.
         browser.metrics(2)
@@ -482,41 +655,45 @@ def main():
             fail(f"at density 2 the canvas has {w} pixels for {cw} CSS pixels")
         print(f"web-test: at density 2 the canvas draws {w} pixels across {cw} CSS pixels",
               flush=True)
-
-        # 5. The first tap starts the game and its sound.
+        # A phone's density 3 draws at 2, where the frame keeps its budget.
+        browser.metrics(3)
+        browser.goto(f"{base}?--fixed-step&--frames=5")
+        browser.wait_exit(120)
+        w = browser.eval("document.getElementById('canvas').width")
+        cw = browser.eval("document.getElementById('canvas').clientWidth")
+        if not w or not cw or abs(w / cw - 2) > 0.01:
+            fail(f"at density 3 the canvas has {w} pixels for {cw} CSS pixels, not twice")
+        browser.metrics(2)
+        # A zoom back to density 1 while the game runs: the canvas follows.
+        browser.goto(f"{base}?--fixed-step&--frames=100000")
+        wait_for(browser, "document.getElementById('canvas').width === "
+                 "2 * document.getElementById('canvas').clientWidth", 30, "density 2")
         browser.metrics(1)
-        browser.goto(base)
-        deadline = time.time() + 60
-        while browser.eval("document.getElementById('status-text').textContent") != "Tap to play":
-            if time.time() > deadline:
-                fail("the page never asked for the first tap")
-            time.sleep(0.1)
-        if "INIT " in browser.log():
-            fail("the game started before the first tap")
-        for kind in ("mousePressed", "mouseReleased"):
-            browser.send("Input.dispatchMouseEvent", type=kind, x=WIDTH // 2, y=HEIGHT // 2,
-                         button="left", clickCount=1)
-        deadline = time.time() + 30
-        state = None
-        while time.time() < deadline:
-            state = browser.eval("Module.SDL2 && Module.SDL2.audioContext ? "
-                                 "Module.SDL2.audioContext.state : null")
-            if state == "running" and "INIT " in browser.log():
-                break
-            time.sleep(0.1)
-        else:
-            fail(f"after the tap: sound {state}, log:\n{browser.log()[-2000:]}")
-        # The music waits up to 5 s for the device to move, then fades in.
-        time.sleep(6)
-        if "wait latency failed" in browser.log() or "Play Music failed" in browser.log():
-            fail(f"the music did not start after the tap:\n{browser.log()[-2000:]}")
-        print("web-test: the first tap started the game with its sound running", flush=True)
+        wait_for(browser, "document.getElementById('canvas').width === "
+                 "document.getElementById('canvas').clientWidth", 30,
+                 "the canvas to follow the density from 2 to 1")
+        print("web-test: a density change from 2 to 1 while playing is followed", flush=True)
+
+        # 5. A player's page starts the game at once; the sound waits for the
+        # first touch that counts as a gesture under a phone's autoplay policy,
+        # and the music fades in then, however long that took.
+        check_first_touch(browser, base, out)
 
         # 6. Mouse and touch, as the browser delivers them, win level 1.
         origin = f"http://127.0.0.1:{httpd.server_address[1]}"
         for how in ("mouse", "touch"):
-            browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
+            browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes=SITE_DATA)
             browser.goto(f"{base}?--size={WIDTH}x{HEIGHT}")
+            if how == "mouse":
+                # The site's data cleared while the game runs (a player in the
+                # browser's settings): the next save finds no store, says so
+                # on the page, and makes the store again.
+                wait_for(browser, "document.getElementById('log').textContent"
+                         ".indexOf('INIT Level_1') >= 0", 60, "level 1 to start")
+                wait_for(browser, idb_file_size("prefs.json"), 30, "the first start's save",
+                         promise=True)
+                browser.send("Storage.clearDataForOrigin", origin=origin,
+                             storageTypes="indexeddb")
             x, y = ELEPHANT
             deadline = time.time() + 40
             # Taps while the splash is up do not count; keep tapping until won
@@ -539,6 +716,14 @@ def main():
                         browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
                     time.sleep(0.4)
             print(f"web-test: a {how} tap on the elephant won level 1", flush=True)
+            if how == "mouse":
+                wait_for(browser, idb_file_size("GameData.gd"), 30,
+                         "the win's save in the store made again", promise=True)
+                problems = browser.eval("Module.hsSaveProblems || 0")
+                if not problems:
+                    fail("a save into the cleared store was not said to the player")
+                print(f"web-test: saves cleared under the game: said on the page ({problems}x) "
+                      "and the store made again", flush=True)
 
         # 7. Downloads through the browser's fetch.
         browser.goto(base.replace("index.html", "fetch-test.html"))
@@ -551,13 +736,18 @@ def main():
 
         # 8. Japanese and Korean in the page's own CJK fonts.
         check_cjk(browser, base, origin, native, tmp, out)
+
+        # 9. Installable; a second visit downloads nothing; no network, and it
+        # still plays.
+        check_offline(browser, base, origin, httpd, out)
     finally:
         browser.close()
-        httpd.shutdown()
-        httpd.server_close()
+        if not getattr(httpd, "stopped", False):
+            httpd.shutdown()
+            httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 9 passed, 0 failed", flush=True)
+    print("web-test: 10 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":

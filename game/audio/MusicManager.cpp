@@ -1,5 +1,6 @@
 #include "game/audio/MusicManager.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -139,12 +140,21 @@ Routine MusicManager::DoWaitAudioPlay(std::function<void(bool)> done, float time
     }
     co_await NextFrame();
   }
-  // Playing; now its position must really move past the start.
+  // Playing; now its position must really move past the start. A device that
+  // pulls nothing yet (a page's sound, held back until the player's first
+  // gesture) is waited for as long as it takes: the time limit counts from
+  // when it first moves.
   start = Time::timeAsDouble();
+  const uint64_t pulledBefore = AudioSystem::mixedFrames();
+  bool moving = !AudioSystem::realtime();
   for (;;) {
     AudioSource* s = AudioSourceReal();
     if (s && s->time() > time + latency_) break;
-    if (Time::timeAsDouble() - start > kStartTimeout) {
+    if (!moving && AudioSystem::mixedFrames() != pulledBefore) {
+      moving = true;
+      start = Time::timeAsDouble();
+    }
+    if (moving && Time::timeAsDouble() - start > kStartTimeout) {
       Log::Info("Play Music -> wait latency failed!");
       if (done) done(false);
       co_return;

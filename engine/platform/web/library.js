@@ -18,6 +18,14 @@ mergeInto(LibraryManager.library, {
   hs_web_keep_audio_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   hs_web_keep_audio_helpers: function() {},
 
+  // The density SDL draws at: the screen's, up to 2. At 3 (most phones) the
+  // frame does not fit its budget in a browser's software GL (about 30 fps
+  // against 55 at 2), and 2 is already sharper than the art.
+  emscripten_get_device_pixel_ratio: function() {
+    var dpr = (typeof devicePixelRatio === 'number' && devicePixelRatio) || 1.0;
+    return Math.min(dpr, 2.0);
+  },
+
   // Whether this tab holds the saves' lock (pre.js asked for it before start).
   hs_web_owns_saves: function() {
     return Module.hsOwnsSaves === false ? 0 : 1;
