@@ -50,9 +50,13 @@
 #include "game/GameComponents.h"
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/content/ContentValidator.h"
+#include "game/content/ContentWatch.h"
 #include "game/content/Thumbnails.h"
 #include "game/core/MainThreadDispatcher.h"
+#include "game/data/DataManager.h"
 #include "game/data/ThumbnailManager.h"
+#include "game/screens/GameUIManager.h"
 // Services: remote config, analytics, reminders and the level funnel report.
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
@@ -93,6 +97,12 @@ void Usage() {
       "  --replay FILE       with --headless: play a recorded session back, then print its state\n"
       "  --seed N            seed the game's randomness (default: fixed headless, fresh in a "
       "window)\n"
+      "  --level N           open level N (a number or the stage's name) at once: no splash,\n"
+      "                      no daily reward (play-testing)\n"
+      "  --watch             reload the level on screen when its piece, texts, art or\n"
+      "                      settings.json change; an edit that does not load is shown over it\n"
+      "  --check             run the content folder through the content validator, one line a\n"
+      "                      problem (file:pointer: problem), and exit (1: a problem)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -123,6 +133,10 @@ struct Options {
   bool sizeGiven = false;
   // The options that change behaviour, as typed (BehaviourOption).
   std::vector<std::string> behaviour;
+  // --- the designer's loop ---
+  bool watch = false;
+  bool check = false;
+  std::string level;
 };
 
 // Past any run anyone means (about 16 years at 60 frames a second).
@@ -260,6 +274,38 @@ bool LoadScene(const Options& o, hs::Scene& scene) {
   return true;
 }
 
+// --- the designer's loop ---
+// --check: every problem of the content folder, one line each; exit 1 on any.
+int CheckContent() {
+  hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
+  hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
+  hs::Scene scene;
+  hs::LogCapture quiet;  // the problems are the lines below, once each
+  hs::ContentValidator::Problems problems = hs::ContentValidator::CheckAll();
+  for (const hs::ContentProblem& p : problems) std::printf("%s\n", p.Line().c_str());
+  std::fflush(stdout);
+  if (!problems.empty())
+    std::fprintf(stderr, "headscratch: %zu content problem%s\n", problems.size(),
+                 problems.size() == 1 ? "" : "s");
+  return problems.empty() ? 0 : 1;
+}
+
+// --level: a level number (1 is the first) or a stage's name, to its index;
+// -1 (said) when the catalog has no such stage.
+int StageIndex(const std::string& level) {
+  std::string why;
+  auto catalog = hs::DataManager::LoadCatalog(&why);
+  if (!catalog) return -1;
+  long long n = 0;
+  const bool number = ParseWhole(level, 1, 1000000, &n);
+  for (const auto& s : catalog->list)
+    if (s && ((number && s->level == n) || s->name == level)) return s->index;
+  std::fprintf(stderr, "headscratch: --level %s: no such level (1 to %zu, or a stage's name)\n",
+               level.c_str(), catalog->list.size());
+  return -1;
+}
+// --- end of the designer's loop ---
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -364,6 +410,14 @@ int main(int argc, char** argv) {
       o.seed = static_cast<uint32_t>(s);
       o.seedGiven = true;
       // --- end of record and replay ---
+      // --- the designer's loop ---
+    } else if (a == "--watch") {
+      o.watch = true;
+    } else if (a == "--check") {
+      o.check = true;
+    } else if (a == "--level") {
+      o.level = next();
+      // --- end of the designer's loop ---
     } else if (a == "--help" || a == "-h") {
       Usage();
       return 0;
@@ -372,6 +426,20 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // --- the designer's loop ---
+  if (o.check) return CheckContent();
+  if ((o.watch || !o.level.empty()) && (!o.replay.empty() || !o.record.empty() || o.autoplay)) {
+    std::fprintf(stderr,
+                 "headscratch: --watch and --level go without --replay, --record and --autoplay\n");
+    return 2;
+  }
+  if (!o.level.empty()) {
+    int index = StageIndex(o.level);
+    if (index < 0) return 2;
+    hs::DataManager::openStage = index;
+    hs::GameUIManager::skipIntro = true;
+  }
+  // --- end of the designer's loop ---
   // A window hears these through its event queue (a quit event).
   if (o.headless) StopOnSignals();
   // Headless runs keep one calendar on the frame clock (DateTime and the
@@ -659,6 +727,9 @@ int main(int argc, char** argv) {
     return hs::Application::exitCode();
   }
   if (!LoadScene(o, scene)) return 1;
+  // --watch: the designer's loop, never part of a normal start.
+  std::unique_ptr<hs::ContentWatch> watch;
+  if (o.watch) watch = std::make_unique<hs::ContentWatch>();
 
   // --autoplay: the bot plays every stage and the run ends when it is done.
   hs::AutoPlayer* autoplayer = nullptr;
@@ -705,6 +776,7 @@ int main(int argc, char** argv) {
                     " at frame " + std::to_string(f));
       return false;
     }
+    if (watch) watch->Update();
     if (hs::ManualClock* manual = scene.manualClock()) {
       // On the manual clock a load lands in the frame after it was asked for,
       // however busy the machine: the same input gives the same frames.

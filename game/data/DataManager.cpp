@@ -86,6 +86,7 @@ void DataManager::Load() {
   }
   gameData_ = data;
   typeMap_ = gameData_->typeMap;
+  if (openStage >= 0) stagesAsset_->StageSelect(openStage);
 
   if (AnalyticsStarter* analytics = AnalyticsStarter::Registered())
     analytics->Init();

@@ -63,6 +63,9 @@ class DataManager : public LazySingleton<DataManager> {
   std::map<std::string, GGLocalizationData> localizationDics;
 
   void Load();
+  // The stage index a play-test opens (headscratch --level), whatever the
+  // save had selected; -1 for the saved one.
+  static inline int openStage = -1;
   void Save();
   void ResetData();
   // Deletes the save file (and its backup) and every stored preference.

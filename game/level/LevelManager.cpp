@@ -212,6 +212,15 @@ void LevelManager::OnCompletedNextLevel(GameObject* loaded) {
   nextLevel = level;
 }
 
+void LevelManager::ReloadLevel() {
+  StopRoutine(preloadingRoutine_);
+  if (preloading_) AssetStore::Release(preloading_);
+  preloading_ = nullptr;
+  if (nextLevel) AssetStore::Release(nextLevel.get());
+  nextLevel = nullptr;
+  EventDispatcher::Instance()->PostEvent(EventID::InitLevel);
+}
+
 void LevelManager::IngameWarningHandler(const EventPayload& payload) {
   bool wrong = payload.AsBool();
   if (!WrongEffect) return;

@@ -50,6 +50,10 @@ class LevelManager : public Component {
   void InitLevelHandler(const EventPayload& = {});
   void IngameWarningHandler(const EventPayload& payload);
   void PreloadLevel();
+  // Puts the current stage's piece on screen again, read afresh from its file
+  // (the designer's watch): the piece held ahead is dropped, so the edit is
+  // what loads.
+  void ReloadLevel();
   // The asset store's failure handler: a missing address is not an error here.
   static void CustomExceptionHandler(const AssetLoadOperation& op, const AssetError& error);
 

@@ -66,6 +66,14 @@ void GameUIManager::DataManager_OnLoaded() {
   DataManager* dm = DataManager::InstanceIfAny();
   countdownCheckInternet = dm ? dm->GameConfig().levelCountdown : 3;
   totalLoadTime = 7;
+  if (skipIntro) {
+    isSplashLoading = false;
+    if (UISplash && UISplash->gameObject()->activeSelf()) {
+      UISplash->gameObject()->SetActive(false);
+      EventDispatcher::Instance()->PostEvent(EventID::SplashHide);
+    }
+    return;
+  }
   isSplashLoading = true;
   int firstOpen = PlayerPrefs::GetInt("isFirstOpen", 1);
   PlayerPrefs::SetInt("isFirstOpen", 0);

@@ -55,6 +55,9 @@ class GameUIManager : public Component {
 
   int countdownCheckInternet = 0;
   bool isSplashLoading = false;
+  // A play-test (headscratch --level) starts in its level: no splash, no
+  // launch ad, no daily reward.
+  static inline bool skipIntro = false;
   float minPercent = 0;
   float maxPercent = 1;
   float time = 0;

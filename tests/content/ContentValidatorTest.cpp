@@ -33,6 +33,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/content/ContentValidator.h"
 #include "game/data/DataManager.h"
 #include "game/data/ThumbnailManager.h"
 #include "game/level/Button2D.h"
@@ -70,11 +71,6 @@
 namespace hs {
 namespace {
 
-// The portrait view (camera size 5 on 9:16) and what a finger needs.
-constexpr float kHalfWidth = 2.8f;  // 10 * 9 / 16 / 2, rounded down
-constexpr float kPlayTop = 3.2f;    // the question panel starts above
-constexpr float kBottom = -4.95f;
-constexpr float kMinTarget = 0.89f;  // world units: ~90 px on a 1080 x 1920 screen
 constexpr size_t kMaxQuestion = 60;  // English characters
 
 struct Stage {
@@ -134,38 +130,6 @@ std::vector<GameObject*> Objects(GameObject* root) {
     return true;
   });
   return out;
-}
-
-void ExpectClip(const SkeletonAnimation* anim, const std::string& clip, const std::string& why) {
-  if (!anim) return;
-  EXPECT_TRUE(anim->HasAnimation(clip))
-      << why << ": \"" << anim->gameObject()->name() << "\" has no clip \"" << clip << "\"";
-}
-
-void ExpectHiddenMarker(const Transform* target, const std::string& what) {
-  if (!target) return;
-  if (GameObject* marker = Level::HintMarker(target)) {
-    EXPECT_FALSE(marker->activeSelf()) << what << ": the hint marker \"" << marker->name()
-                                       << "\" of \"" << target->name() << "\" shows from the start";
-  }
-}
-
-// A control a finger must hit: big enough and on the visible play field.
-void ExpectTouchable(const GameObject* g, const std::string& what) {
-  const Collider2D* c = g->GetComponent<Collider2D>();
-  if (!c) {
-    ADD_FAILURE() << what << ": \"" << g->name() << "\" needs a collider to be touched";
-    return;
-  }
-  Vec2 lo, hi;
-  c->Bounds(lo, hi);
-  float w = hi.x - lo.x, h = hi.y - lo.y;
-  Vec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
-  EXPECT_GE(std::min(w, h), kMinTarget)
-      << what << ": \"" << g->name() << "\" is a " << w << " x " << h << " target";
-  EXPECT_TRUE(std::fabs(mid.x) <= kHalfWidth && mid.y <= kPlayTop && mid.y >= kBottom)
-      << what << ": \"" << g->name() << "\" at (" << mid.x << ", " << mid.y
-      << ") is off the play field or under the question";
 }
 
 TEST_F(ContentValidatorTest, EverySceneLoads) {
@@ -337,142 +301,19 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
       ADD_FAILURE() << "the root carries no Level";
       continue;
     }
-    EXPECT_TRUE(level->tick) << "a tick shows the win";
-
-    // The steps the bot performs.
-    PieceData* data = root->GetComponent<PieceData>();
-    ASSERT_TRUE(data) << "no \"solution\"";
-    EXPECT_TRUE(data->solution().IsArray() && data->solution().size() > 0) << "no \"solution\"";
-    for (const auto& p : AutoPlayer::CheckSteps(data->solution(), *root))
-      ADD_FAILURE() << "solution " << p;
-    for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), *root))
-      ADD_FAILURE() << "wrong " << p;
-
-    // Answer controls: wired, and big enough for a finger.
-    for (GameObject* g : Objects(root)) {
-      if (auto* b = g->GetComponent<Button2D>()) {
-        bool isBackground = false;
-        for (GameObject* e : Objects(root))
-          if (auto* ev = e->GetComponent<Evidence>(); ev && ev->bgFade.get() == b)
-            isBackground = true;
-        if (!isBackground) {
-          EXPECT_FALSE(b->action.empty()) << "\"" << g->name() << "\" does nothing when tapped";
-          ExpectTouchable(g, "button");
-        }
-      }
-      if (g->GetComponent<DragDrop>()) ExpectTouchable(g, "draggable");
-      if (g->GetComponent<Evidence>()) ExpectTouchable(g, "evidence");
-    }
-
-    // What the kind will look for.
-    const bool plays2 = !dynamic_cast<LevelDrag*>(level) &&
-                        !dynamic_cast<LevelCreativeOne*>(level) &&
-                        (!dynamic_cast<LevelFind*>(level) || level->multipleChoice);
-    for (const auto& a : level->showAnim) {
-      EXPECT_TRUE(a) << "an empty showAnim entry";
-      ExpectClip(a.get(), "3", "showAnim");
-      if (plays2) ExpectClip(a.get(), "2", "showAnim");
-    }
-    std::string kind;
+    // The validator's checks of a piece, each problem a failure.
+    ContentValidator::Problems problems;
+    const std::string kind =
+        ContentValidator::CheckPiece(*root, name, AssetStore::PathOf("Level/" + name), problems);
+    for (const ContentProblem& p : problems) ADD_FAILURE() << p.Line();
     if (auto* drag = dynamic_cast<LevelDrag*>(level)) {
-      kind = "DRAG";
-      EXPECT_TRUE(drag->mainDrag) << "mainDrag";
-      EXPECT_TRUE(drag->InteractionInfo.target) << "InteractionInfo.target";
-      for (const auto& a : drag->InteractionInfo.anims)
-        ExpectClip(a.get(), "2", "InteractionInfo.anims");
-      if (drag->mainDrag) ExpectHiddenMarker(drag->mainDrag->transform(), "mainDrag");
       if (!drag->isNear) kinds["DRAG isNear false"]++;
       if (drag->restrictDirection >= 1 && drag->restrictDirection <= 4) kinds["DRAG side"]++;
-    } else if (auto* erase = dynamic_cast<LevelErase*>(level)) {
-      kind = "ERASE";
-      EXPECT_FALSE(erase->mainEraseList.empty()) << "mainEraseList";
-      for (const auto& s : erase->mainEraseList) {
-        EXPECT_TRUE(s) << "an empty mainEraseList entry";
-        if (s) ExpectHiddenMarker(s->transform(), "mainEraseList");
-      }
-    } else if (auto* find = dynamic_cast<LevelFind*>(level)) {
-      kind = "FIND";
-      EXPECT_FALSE(find->listMainEvidence.empty()) << "listMainEvidence";
-      std::vector<Ref<Evidence>> all = find->listMainEvidence;
-      all.insert(all.end(), find->listSubEvidence.begin(), find->listSubEvidence.end());
-      for (const auto& e : all) {
-        ASSERT_TRUE(e) << "an empty evidence entry";
-        EXPECT_TRUE(e->bgFade) << "\"" << e->gameObject()->name() << "\" has no bgFade";
-        if (e->bgFade) {
-          EXPECT_FALSE(e->bgFade->gameObject()->activeSelf()) << "bgFade starts hidden";
-        }
-      }
-      for (const auto& e : find->listMainEvidence)
-        if (e) ExpectHiddenMarker(e->transform(), "listMainEvidence");
-      if (level->collectionGroup) kinds["FIND tray"]++;
-    } else if (auto* mag = dynamic_cast<LevelMagnifier*>(level)) {
-      kind = "MAGNIFIER";
-      EXPECT_TRUE(mag->glass) << "glass";
-      EXPECT_TRUE(mag->magnifier) << "magnifier";
-      EXPECT_FALSE(level->listTarget.empty()) << "listTarget";
-      for (const MainItem& m : level->listTarget) {
-        ASSERT_TRUE(m.transform) << "a listTarget entry without a transform";
-        GameObject* g = m.transform->gameObject();
-        EXPECT_TRUE(g->GetComponent<Collider2D>()) << "\"" << g->name() << "\" needs a collider";
-        EXPECT_TRUE(mag->targetLayer.Contains(g->layer()))
-            << "\"" << g->name() << "\" is on layer " << g->layer() << ", not in targetLayer";
-        ExpectHiddenMarker(m.transform.get(), "listTarget");
-      }
-      if (level->collectionGroup) kinds["MAGNIFIER tray"]++;
-    } else if (auto* option = dynamic_cast<LevelCreativeOne*>(level)) {
-      kind = "OPTION";
+    }
+    if (auto* option = dynamic_cast<LevelCreativeOne*>(level))
       kinds["OPTION variant " + std::to_string(option->type)]++;
-      EXPECT_GE(option->optionCount, 2);
-      for (int n = 1; n <= option->optionCount; ++n) {
-        ExpectClip(option->optionAnimMain.get(), std::to_string(n), "optionAnimMain");
-        ExpectClip(option->optionAnimSub.get(), std::to_string(n), "optionAnimSub");
-      }
-      for (const auto* list : {&option->optionAnimWin, &option->optionAnimLose})
-        for (const WinLoseAnim& w : *list) {
-          EXPECT_TRUE(w.anim) << "a win/lose entry without anim";
-          if (w.isShow) ExpectClip(w.anim.get(), w.animName, "optionAnimWin/Lose");
-        }
-      if (option->type == 2) ExpectClip(option->optionAnimMain.get(), "idle", "variant 2");
-      for (GameObject* g : Objects(root))
-        if (auto* b = g->GetComponent<Button2D>())
-          for (const auto& binding : b->action.bindings())
-            if (binding.method == "ChoseOption") {
-              EXPECT_TRUE(binding.arg.AsInt() >= 1 && binding.arg.AsInt() <= option->optionCount)
-                  << "\"" << g->name() << "\" picks option " << binding.arg.AsInt();
-            }
-    } else if (auto* rule = root->GetComponent<LineRule>()) {
-      kind = "LINE";
-      bool hint = false, wall = false;
-      for (GameObject* g : Objects(root)) {
-        if (!g->GetComponent<Collider2D>()) continue;
-        hint = hint || g->CompareTag("Hint");
-        wall = wall || g->CompareTag("Wall");
-      }
-      if (rule->requireHint) {
-        EXPECT_TRUE(hint) << "the line must reach a collider tagged Hint";
-      }
-      if (rule->forbidWall) {
-        EXPECT_TRUE(wall) << "nothing tagged Wall to avoid";
-      }
-    } else {
-      kind = "NORMAL";
-      bool right = false;
-      for (GameObject* g : Objects(root))
-        if (auto* b = g->GetComponent<Button2D>())
-          for (const auto& binding : b->action.bindings())
-            right = right || binding.method == "RightOption";
-      EXPECT_TRUE(right) << "no control answers RightOption";
-    }
+    if (level->collectionGroup && (kind == "FIND" || kind == "MAGNIFIER")) kinds[kind + " tray"]++;
     kinds[kind]++;
-    EXPECT_EQ(AutoPlayer::KindOf(*level), kind) << "the kind table takes it for another kind";
-    EXPECT_GT(data->wrong().size(), 0u) << "a trick level lists its tempting wrong answers";
-    // Kinds without hint targets show hint art with the hint text.
-    if (kind == "NORMAL" || kind == "OPTION" || kind == "LINE") {
-      EXPECT_TRUE(level->hint) << "a bought hint shows nothing: the level has no \"hint\" object";
-      if (level->hint) {
-        EXPECT_FALSE(level->hint->activeSelf()) << "the hint shows from the start";
-      }
-    }
   }
   // The shipped set covers every kind, six times at least.
   for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER", "LINE"})

@@ -1,0 +1,462 @@
+#include "game/content/ContentValidator.h"
+
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/PieceData.h"
+#include "engine/assets/PieceTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/VectorArt.h"
+#include "engine/scratch/ScratchSurface.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/data/DataManager.h"
+#include "game/level/Button2D.h"
+#include "game/level/DragDrop.h"
+#include "game/level/Evidence.h"
+#include "game/level/Level.h"
+#include "game/level/LevelCreativeOne.h"
+#include "game/level/LevelDrag.h"
+#include "game/level/LevelErase.h"
+#include "game/level/LevelFind.h"
+#include "game/level/LevelMagnifier.h"
+#include "game/level/LineRule.h"
+
+namespace hs {
+namespace {
+
+// The portrait view (camera size 5 on 9:16) and what a finger needs.
+constexpr float kHalfWidth = 2.8f;  // 10 * 9 / 16 / 2, rounded down
+constexpr float kPlayTop = 3.2f;    // the question panel starts above
+constexpr float kBottom = -4.95f;
+constexpr float kMinTarget = 0.89f;  // world units: ~90 px on a 1080 x 1920 screen
+constexpr size_t kMaxQuestion = 60;  // English characters
+
+std::vector<GameObject*> Objects(GameObject* root) {
+  std::vector<GameObject*> out;
+  root->transform()->VisitDepthFirst([&](Transform* t) {
+    out.push_back(t->gameObject());
+    return true;
+  });
+  return out;
+}
+
+std::string Quoted(const GameObject* g) { return "\"" + g->name() + "\""; }
+
+// The problems of one piece, each at the object it is about.
+struct PieceReport {
+  GameObject& root;
+  const std::string& file;
+  ContentValidator::Problems& out;
+  void Add(const std::string& problem, const GameObject* at = nullptr) {
+    out.push_back({file, at ? ContentValidator::PointerOf(*at, root) : std::string(), problem});
+  }
+};
+
+void ExpectClip(PieceReport& r, const SkeletonAnimation* anim, const std::string& clip,
+                const std::string& why) {
+  if (!anim || anim->HasAnimation(clip)) return;
+  r.Add(why + ": " + Quoted(anim->gameObject()) + " has no clip \"" + clip + "\"",
+        anim->gameObject());
+}
+
+void ExpectHiddenMarker(PieceReport& r, const Transform* target, const std::string& what) {
+  if (!target) return;
+  if (GameObject* marker = Level::HintMarker(target); marker && marker->activeSelf())
+    r.Add(what + ": the hint marker " + Quoted(marker) + " of \"" + target->name() +
+              "\" shows from the start",
+          marker);
+}
+
+// A control a finger must hit: big enough and on the visible play field.
+void ExpectTouchable(PieceReport& r, const GameObject* g, const std::string& what) {
+  const Collider2D* c = g->GetComponent<Collider2D>();
+  if (!c) {
+    r.Add(what + ": " + Quoted(g) + " needs a collider to be touched", g);
+    return;
+  }
+  Vec2 lo, hi;
+  c->Bounds(lo, hi);
+  float w = hi.x - lo.x, h = hi.y - lo.y;
+  Vec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+  std::ostringstream s;
+  if (std::min(w, h) < kMinTarget) {
+    s << what << ": " << Quoted(g) << " is a " << w << " x " << h << " target (at least "
+      << kMinTarget << ")";
+    r.Add(s.str(), g);
+    s.str("");
+  }
+  if (!(std::fabs(mid.x) <= kHalfWidth && mid.y <= kPlayTop && mid.y >= kBottom)) {
+    s << what << ": " << Quoted(g) << " at (" << mid.x << ", " << mid.y
+      << ") is off the play field or under the question";
+    r.Add(s.str(), g);
+  }
+}
+
+void CollectEmoji(GameObject* root, std::set<std::string>& out) {
+  for (GameObject* g : Objects(root)) {
+    std::string source;
+    if (auto* r = g->GetComponent<SpriteRenderer>()) source = r->spriteSource();
+    if (source.rfind("emoji:", 0) == 0) out.insert(source.substr(6));
+    if (auto* s = g->GetComponent<ScratchSurface>())
+      if (s->spriteSource().rfind("emoji:", 0) == 0) out.insert(s->spriteSource().substr(6));
+  }
+}
+
+// The hint numbers a level can send (HintTextContent), which pick its hint texts.
+std::set<int> HintNumbers(const Level& level) {
+  std::set<int> n{0};
+  if (auto* find = dynamic_cast<const LevelFind*>(&level))
+    for (size_t i = 0; i < find->listMainEvidence.size(); ++i) n.insert(static_cast<int>(i));
+  if (auto* erase = dynamic_cast<const LevelErase*>(&level))
+    for (size_t i = 0; i < erase->mainEraseList.size(); ++i) n.insert(static_cast<int>(i));
+  if (dynamic_cast<const LevelMagnifier*>(&level))
+    for (const MainItem& m : level.listTarget) n.insert(m.index);
+  return n;
+}
+
+std::string HintKey(const std::string& stage, int n) {
+  return n == 0 ? "Hint_" + stage : "Hint_" + stage + "_" + std::to_string(n + 1);
+}
+
+// The text keys a stage shows: its question, its win line and its hints.
+std::vector<std::string> StageKeys(const std::string& stage) {
+  std::vector<std::string> keys{"Text_" + stage, "Win_" + stage};
+  if (auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + stage)))
+    if (Level* level = t->root()->GetComponent<Level>())
+      for (int n : HintNumbers(*level))
+        if (n != 0) keys.push_back(HintKey(stage, n));
+  keys.push_back(HintKey(stage, 0));
+  return keys;
+}
+
+}  // namespace
+
+std::string ContentProblem::Line() const {
+  return pointer.empty() ? file + ": " + problem : file + ":" + pointer + ": " + problem;
+}
+
+ContentProblem ContentValidator::FromLoaderError(const std::string& error) {
+  // "<file>: <pointer>: <problem>"; the pointer is empty or starts with '/'.
+  size_t a = error.find(": ");
+  if (a == std::string::npos) return {"", "", error};
+  ContentProblem p{error.substr(0, a), "", error.substr(a + 2)};
+  if (p.problem.empty() || p.problem[0] != '/') return p;
+  size_t b = p.problem.find(": ");
+  if (b == std::string::npos) return p;
+  p.pointer = p.problem.substr(0, b);
+  p.problem = p.problem.substr(b + 2);
+  return p;
+}
+
+std::string ContentValidator::PointerOf(const GameObject& object, const GameObject& root) {
+  std::string pointer;
+  for (const Transform* t = object.transform(); t && t != root.transform(); t = t->parent())
+    pointer = "/children/" + std::to_string(t->GetSiblingIndex()) + pointer;
+  return pointer;
+}
+
+namespace {
+// The loader's errors and the warnings logged while it ran, as problems.
+std::unique_ptr<PieceTemplate> Clean(
+    const std::string& path, ContentValidator::Problems& out,
+    const std::function<std::unique_ptr<PieceTemplate>(SceneLoader::Errors*)>& load) {
+  LogCapture log;
+  SceneLoader::Errors errors;
+  auto t = load(&errors);
+  for (const auto& e : errors) out.push_back(ContentValidator::FromLoaderError(e));
+  for (const auto& e : log.Entries()) {
+    if (e.level == LogLevel::Info) continue;
+    // The loader's own errors are in `errors` already.
+    bool known = false;
+    for (const auto& err : errors) known = known || e.message.find(err) != std::string::npos;
+    if (!known) out.push_back({path, "", e.message});
+  }
+  if (!t && errors.empty()) out.push_back({path, "", "does not load"});
+  return t;
+}
+}  // namespace
+
+std::unique_ptr<PieceTemplate> ContentValidator::LoadClean(const std::string& path, Problems& out) {
+  return Clean(path, out,
+               [&](SceneLoader::Errors* e) { return SceneLoader::LoadTemplate(path, e); });
+}
+
+std::unique_ptr<PieceTemplate> ContentValidator::BuildClean(const std::string& text,
+                                                            const std::string& path,
+                                                            Problems& out) {
+  return Clean(path, out,
+               [&](SceneLoader::Errors* e) { return SceneLoader::BuildText(text, path, e); });
+}
+
+std::string ContentValidator::CheckPiece(GameObject& root, const std::string& stage,
+                                         const std::string& file, Problems& out) {
+  PieceReport r{root, file, out};
+  if (root.name() != stage) r.Add("the root is named \"" + root.name() + "\", not after the stage");
+  Level* level = root.GetComponent<Level>();
+  if (!level) {
+    r.Add("the root carries no Level");
+    return "";
+  }
+  if (!level->tick) r.Add("no tick shows the win");
+
+  // The steps the bot performs.
+  PieceData* data = root.GetComponent<PieceData>();
+  if (!data || !data->solution().IsArray() || data->solution().size() == 0) {
+    out.push_back({file, "/solution", "no \"solution\""});
+    return "";
+  }
+  for (const auto& p : AutoPlayer::CheckSteps(data->solution(), root))
+    out.push_back({file, "/solution", p});
+  for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), root))
+    out.push_back({file, "/wrong", p});
+
+  const std::vector<GameObject*> all = Objects(&root);
+  // Pictures: a source the sprite cache can make, a file that is there.
+  for (GameObject* g : all)
+    if (auto* sr = g->GetComponent<SpriteRenderer>(); sr && !sr->spriteSource().empty()) {
+      const std::string& source = sr->spriteSource();
+      std::string why;
+      if (!SpriteCache::IsValidSource(source, &why))
+        r.Add(why, g);
+      else if (source.rfind("image:", 0) == 0 && Resources::Resolve(source.substr(6)).empty())
+        r.Add("no picture " + source.substr(6) + " for the sprite \"" + source + "\"", g);
+    }
+
+  // Answer controls: wired, and big enough for a finger.
+  for (GameObject* g : all) {
+    if (auto* b = g->GetComponent<Button2D>()) {
+      bool isBackground = false;
+      for (GameObject* e : all)
+        if (auto* ev = e->GetComponent<Evidence>(); ev && ev->bgFade.get() == b)
+          isBackground = true;
+      if (!isBackground) {
+        if (b->action.empty()) r.Add(Quoted(g) + " does nothing when tapped", g);
+        ExpectTouchable(r, g, "button");
+      }
+    }
+    if (g->GetComponent<DragDrop>()) ExpectTouchable(r, g, "draggable");
+    if (g->GetComponent<Evidence>()) ExpectTouchable(r, g, "evidence");
+  }
+
+  // What the kind will look for.
+  const bool plays2 = !dynamic_cast<LevelDrag*>(level) && !dynamic_cast<LevelCreativeOne*>(level) &&
+                      (!dynamic_cast<LevelFind*>(level) || level->multipleChoice);
+  for (const auto& a : level->showAnim) {
+    if (!a) r.Add("an empty showAnim entry");
+    ExpectClip(r, a.get(), "3", "showAnim");
+    if (plays2) ExpectClip(r, a.get(), "2", "showAnim");
+  }
+  std::string kind;
+  if (auto* drag = dynamic_cast<LevelDrag*>(level)) {
+    kind = "DRAG";
+    if (!drag->mainDrag) r.Add("no mainDrag");
+    if (!drag->InteractionInfo.target) r.Add("no InteractionInfo.target");
+    for (const auto& a : drag->InteractionInfo.anims)
+      ExpectClip(r, a.get(), "2", "InteractionInfo.anims");
+    if (drag->mainDrag) ExpectHiddenMarker(r, drag->mainDrag->transform(), "mainDrag");
+  } else if (auto* erase = dynamic_cast<LevelErase*>(level)) {
+    kind = "ERASE";
+    if (erase->mainEraseList.empty()) r.Add("an empty mainEraseList");
+    for (const auto& s : erase->mainEraseList) {
+      if (!s) r.Add("an empty mainEraseList entry");
+      if (s) ExpectHiddenMarker(r, s->transform(), "mainEraseList");
+    }
+  } else if (auto* find = dynamic_cast<LevelFind*>(level)) {
+    kind = "FIND";
+    if (find->listMainEvidence.empty()) r.Add("an empty listMainEvidence");
+    std::vector<Ref<Evidence>> every = find->listMainEvidence;
+    every.insert(every.end(), find->listSubEvidence.begin(), find->listSubEvidence.end());
+    for (const auto& e : every) {
+      if (!e) {
+        r.Add("an empty evidence entry");
+        continue;
+      }
+      if (!e->bgFade) r.Add(Quoted(e->gameObject()) + " has no bgFade", e->gameObject());
+      if (e->bgFade && e->bgFade->gameObject()->activeSelf())
+        r.Add("bgFade " + Quoted(e->bgFade->gameObject()) + " shows from the start",
+              e->bgFade->gameObject());
+    }
+    for (const auto& e : find->listMainEvidence)
+      if (e) ExpectHiddenMarker(r, e->transform(), "listMainEvidence");
+  } else if (auto* mag = dynamic_cast<LevelMagnifier*>(level)) {
+    kind = "MAGNIFIER";
+    if (!mag->glass) r.Add("no glass");
+    if (!mag->magnifier) r.Add("no magnifier");
+    if (level->listTarget.empty()) r.Add("an empty listTarget");
+    for (const MainItem& m : level->listTarget) {
+      if (!m.transform) {
+        r.Add("a listTarget entry without a transform");
+        continue;
+      }
+      GameObject* g = m.transform->gameObject();
+      if (!g->GetComponent<Collider2D>()) r.Add(Quoted(g) + " needs a collider", g);
+      if (!mag->targetLayer.Contains(g->layer()))
+        r.Add(Quoted(g) + " is on layer " + std::to_string(g->layer()) + ", not in targetLayer", g);
+      ExpectHiddenMarker(r, m.transform.get(), "listTarget");
+    }
+  } else if (auto* option = dynamic_cast<LevelCreativeOne*>(level)) {
+    kind = "OPTION";
+    if (option->optionCount < 2)
+      r.Add("optionCount " + std::to_string(option->optionCount) + " (at least 2)");
+    for (int n = 1; n <= option->optionCount; ++n) {
+      ExpectClip(r, option->optionAnimMain.get(), std::to_string(n), "optionAnimMain");
+      ExpectClip(r, option->optionAnimSub.get(), std::to_string(n), "optionAnimSub");
+    }
+    for (const auto* list : {&option->optionAnimWin, &option->optionAnimLose})
+      for (const WinLoseAnim& w : *list) {
+        if (!w.anim) r.Add("a win/lose entry without anim");
+        if (w.isShow) ExpectClip(r, w.anim.get(), w.animName, "optionAnimWin/Lose");
+      }
+    if (option->type == 2) ExpectClip(r, option->optionAnimMain.get(), "idle", "variant 2");
+    for (GameObject* g : all)
+      if (auto* b = g->GetComponent<Button2D>())
+        for (const auto& binding : b->action.bindings())
+          if (binding.method == "ChoseOption" &&
+              !(binding.arg.AsInt() >= 1 && binding.arg.AsInt() <= option->optionCount))
+            r.Add(Quoted(g) + " picks option " + std::to_string(binding.arg.AsInt()), g);
+  } else if (auto* rule = root.GetComponent<LineRule>()) {
+    kind = "LINE";
+    bool hint = false, wall = false;
+    for (GameObject* g : all) {
+      if (!g->GetComponent<Collider2D>()) continue;
+      hint = hint || g->CompareTag("Hint");
+      wall = wall || g->CompareTag("Wall");
+    }
+    if (rule->requireHint && !hint) r.Add("the line must reach a collider tagged Hint");
+    if (rule->forbidWall && !wall) r.Add("nothing tagged Wall to avoid");
+  } else {
+    kind = "NORMAL";
+    bool right = false;
+    for (GameObject* g : all)
+      if (auto* b = g->GetComponent<Button2D>())
+        for (const auto& binding : b->action.bindings())
+          right = right || binding.method == "RightOption";
+    if (!right) r.Add("no control answers RightOption");
+  }
+  if (AutoPlayer::KindOf(*level) != kind)
+    r.Add("the kind table takes it for " + AutoPlayer::KindOf(*level) + ", not " + kind);
+  if (data->wrong().size() == 0)
+    out.push_back({file, "/wrong", "a trick level lists its tempting wrong answers"});
+  // Kinds without hint targets show hint art with the hint text.
+  if (kind == "NORMAL" || kind == "OPTION" || kind == "LINE") {
+    if (!level->hint)
+      r.Add("a bought hint shows nothing: the level has no \"hint\" object");
+    else if (level->hint->activeSelf())
+      r.Add("the hint shows from the start", level->hint.get());
+  }
+  for (const PieceCheck& check : Extra()) check(root, stage, file, out);
+  return kind;
+}
+
+void ContentValidator::CheckTexts(const std::vector<std::string>& stages, Problems& out) {
+  const std::string file = "Localization.csv";
+  LogCapture log;
+  if (!Localization::Read("Localization")) {
+    out.push_back({file, "", "the text table cannot be read"});
+    return;
+  }
+  for (const auto& e : log.Entries())
+    if (e.level != LogLevel::Info) out.push_back({file, "", e.message});
+  const auto& languages = Localization::Languages();
+  if (languages.empty() || languages[0] != "English")
+    out.push_back({file, "", "the first language column is not English"});
+  for (const std::string& lang : languages) {
+    auto name = Localization::Get(lang, lang);
+    if (!name || name->empty())
+      out.push_back({file, "/" + lang, "the language's own name, key \"" + lang + "\", is empty"});
+  }
+  for (const std::string& stage : stages) {
+    for (const std::string& key : StageKeys(stage))
+      for (const std::string& lang : languages) {
+        auto text = Localization::Get(key, lang);
+        if (!text || text->empty())
+          out.push_back({file, "/" + key + "/" + lang, key + " has no " + lang + " text"});
+      }
+    if (auto q = Localization::Get("Text_" + stage, "English"); q && q->size() > kMaxQuestion)
+      out.push_back(
+          {file, "/Text_" + stage + "/English", "the question is long for two lines: " + *q});
+  }
+  for (const std::string& lang : languages) {
+    auto text = Localization::Get("EndCard", lang);
+    if (!text || text->empty())
+      out.push_back({file, "/EndCard/" + lang, "EndCard has no " + lang + " text"});
+  }
+}
+
+void ContentValidator::CheckSettings(Problems& out) {
+  auto text = Resources::LoadText("settings.json");
+  if (!text) return;  // the game runs on its defaults without one
+  std::string why;
+  if (!SceneLoader::ParseQuiet(*text, "settings.json", &why)) out.push_back(FromLoaderError(why));
+}
+
+ContentValidator::Problems ContentValidator::CheckAll() {
+  Problems out;
+  std::set<std::string> emoji;
+  for (const std::string& name : Resources::List("scenes"))
+    if (auto t = LoadClean("scenes/" + name + ".json", out); t && name == "Game")
+      CollectEmoji(t->root(), emoji);
+  CheckSettings(out);
+
+  std::string why;
+  auto catalog = DataManager::LoadCatalog(&why);
+  if (!catalog) {
+    out.push_back({"stages.json", "", why});
+    return out;
+  }
+  std::vector<std::string> stages;
+  std::set<std::string> names, ids;
+  for (size_t i = 0; i < catalog->list.size(); ++i) {
+    const auto& s = catalog->list[i];
+    const std::string at = "/list/" + std::to_string(i);
+    if (!s) {
+      out.push_back({"stages.json", at, "an empty stage"});
+      continue;
+    }
+    if (s->index != static_cast<int>(i))
+      out.push_back({"stages.json", at + "/index", "index " + std::to_string(s->index)});
+    if (s->level != static_cast<int>(i) + 1)
+      out.push_back({"stages.json", at + "/level", "level " + std::to_string(s->level)});
+    if (!names.insert(s->name).second)
+      out.push_back({"stages.json", at + "/name", "stage name " + s->name + " used twice"});
+    if (!ids.insert(s->id).second)
+      out.push_back({"stages.json", at + "/id", "stage id " + s->id + " used twice"});
+    const std::string file = AssetStore::PathOf("Level/" + s->name);
+    if (Resources::Resolve(file).empty()) {
+      out.push_back({"stages.json", at + "/name", "no piece " + file});
+      continue;
+    }
+    stages.push_back(s->name);
+    if (auto t = LoadClean(file, out)) {
+      CheckPiece(*t->root(), s->name, file, out);
+      CollectEmoji(t->root(), emoji);
+    }
+  }
+  if (!catalog->list.empty() && catalog->list.front() && !catalog->list.front()->isUnlocked)
+    out.push_back({"stages.json", "/list/0", "the first stage is not open on a fresh save"});
+  CheckTexts(stages, out);
+  // Without its SVG an emoji falls back to the font's small bitmap, blurry when drawn big.
+  for (const std::string& e : emoji)
+    if (VectorArt::EmojiFile(e).empty())
+      out.push_back({"art/emoji/" + VectorArt::EmojiFileName(e), "", "no art for " + e});
+  Localization::Reset();
+  return out;
+}
+
+void ContentValidator::AddPieceCheck(PieceCheck check) { Extra().push_back(std::move(check)); }
+
+std::vector<ContentValidator::PieceCheck>& ContentValidator::Extra() {
+  static std::vector<PieceCheck> checks;
+  return checks;
+}
+
+}  // namespace hs
