@@ -175,6 +175,10 @@ std::unique_ptr<PieceTemplate> Clean(
   for (const auto& e : errors) out.push_back(ContentValidator::FromLoaderError(e));
   for (const auto& e : log.Entries()) {
     if (e.level == LogLevel::Info) continue;
+    // A built piece's missing pictures are CheckPiece's, at their objects.
+    if (t && e.message.rfind("Sprite \"image:", 0) == 0 &&
+        e.message.find(": no file ") != std::string::npos)
+      continue;
     // The loader's own errors are in `errors` already.
     bool known = false;
     for (const auto& err : errors) known = known || e.message.find(err) != std::string::npos;

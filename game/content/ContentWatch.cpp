@@ -140,16 +140,17 @@ void ContentWatch::Show(const ContentValidator::Problems& problems) {
     root->AddComponent<CanvasScaler>()->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
     GameObject* box = scene->CreateGameObject("Box", root->transform());
     auto* r = box->AddComponent<RectTransform>();
-    r->Set({0, 0}, {1, 0}, {0.5f, 0}, {-40, 520}, {0, 240});
+    // Low on the screen, above the banner: the level stays in view.
+    r->Set({0, 0}, {1, 0}, {0.5f, 0}, {-40, 330}, {0, 170});
     auto* bg = box->AddComponent<Image>();
     bg->spriteSource("shape:roundrect");
     bg->type = Image::Type::Sliced;
-    bg->color({0.55f, 0.05f, 0.08f, 0.92f});
+    bg->color({0.55f, 0.05f, 0.08f, 0.88f});
     bg->raycastTarget(false);  // the level under it keeps playing
     GameObject* label = scene->CreateGameObject("Text", box->transform());
     label->AddComponent<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-48, -40}, {0, 0});
     auto* text = label->AddComponent<Text>();
-    text->fontSize(34);
+    text->fontSize(32);
     text->alignment = TextAnchor::UpperLeft;
     text->color(Color::White());
     text->raycastTarget(false);
@@ -159,8 +160,8 @@ void ContentWatch::Show(const ContentValidator::Problems& problems) {
   std::string lines = "The edit does not load; the last good level plays on.";
   size_t shown = 0;
   for (const ContentProblem& p : problems) {
-    if (++shown > 6) {
-      lines += "\n... and " + std::to_string(problems.size() - 6) + " more (on stderr)";
+    if (++shown > 4) {
+      lines += "\n... and " + std::to_string(problems.size() - 4) + " more (on stderr)";
       break;
     }
     lines += "\n" + p.Line();

@@ -23,6 +23,8 @@
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/screens/GameUIManager.h"
+#include "game/screens/UIDailyReward.h"
+#include "game/screens/UISplash.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/PointerInput.h"
 
@@ -32,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPiece = "Level/Level_1.json";
-constexpr const char* kMouseAt = "\"name\": \"Mouse\",\n   \"position\": [\n    -0.6,\n    0.8\n   ]";
+constexpr const char* kMouseAt =
+    "\"name\": \"Mouse\",\n   \"position\": [\n    -0.6,\n    0.8\n   ]";
 constexpr const char* kMouseMoved =
     "\"name\": \"Mouse\",\n   \"position\": [\n    1.2,\n    -0.5\n   ]";
 
@@ -53,6 +56,7 @@ class ContentWatchTest : public test::HeadlessWorld {
   }
   void TearDown() override {
     GameUIManager::skipIntro = false;
+    DataManager::openStage = -1;
     Resources::SetRoot(test::GameContent::Root());
     Localization::Reset();
   }
@@ -177,6 +181,23 @@ TEST_F(ContentWatchTest, APieceOfTheWrongShapeIsRefusedWithItsPointer) {
   EXPECT_EQ(p.file, kPiece);
   EXPECT_EQ(p.pointer.rfind("/children/", 0), 0u) << p.Line();
   EXPECT_NE(p.pointer.find("/position"), std::string::npos) << p.Line();
+}
+
+// --level: the level asked for is the first one on screen, with no splash
+// before it and no daily reward over it.
+TEST_F(ContentWatchTest, APlayTestOpensItsLevelWithoutTheSplashOrTheDailyReward) {
+  DataManager::openStage = 6;
+  ASSERT_TRUE(SceneLoader::Load("Game", scene()));
+  Frames(2);
+  ASSERT_TRUE(Live());
+  EXPECT_EQ(Live()->gameObject()->name(), "Level_7");
+  auto* splash = scene().FindObjectOfType<UISplash>(true);
+  auto* daily = scene().FindObjectOfType<UIDailyReward>(true);
+  ASSERT_TRUE(splash && daily);
+  EXPECT_FALSE(splash->gameObject()->activeSelf());
+  Step(10);
+  EXPECT_FALSE(daily->IsUp());
+  EXPECT_EQ(Live()->gameObject()->name(), "Level_7");
 }
 
 // The watcher itself: a file written in a folder made after it started is seen.
