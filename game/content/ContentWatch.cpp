@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/LayerNames.h"
 #include "engine/assets/PieceTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,8 @@
 #include "engine/platform/FileWatcher.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/services/HouseAdConfig.h"
+#include "engine/services/ServiceSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -52,6 +55,18 @@ ContentWatch::~ContentWatch() = default;
 void ContentWatch::Update() {
   std::vector<std::string> changed = watcher_->Changed();
   const std::string piece = CurrentPiece();
+  // The player moved on from a broken level (the last good copy won): its
+  // problems are no longer the screen's.
+  if (piece != piece_ && !problems_.empty()) {
+    ContentValidator::Problems still;
+    for (const ContentProblem& p : problems_)
+      if (p.file.rfind(LevelManager::kAddressPrefix, 0) != 0) still.push_back(p);
+    std::erase_if(broken_, [](const std::string& f) {
+      return f.rfind(LevelManager::kAddressPrefix, 0) == 0;
+    });
+    Show(still);
+  }
+  piece_ = piece;
   bool texts = false, art = false, settings = false, level = false;
   for (const std::string& f : changed) {
     texts = texts || f == kTexts;
@@ -107,10 +122,17 @@ void ContentWatch::Update() {
   }
   if (!problems_.empty()) std::fprintf(stderr, "watch: the content is good again\n");
   Show({});
-  Reload(texts, art);
+  Reload(texts, art, settings);
 }
 
-void ContentWatch::Reload(bool texts, bool art) {
+void ContentWatch::Reload(bool texts, bool art, bool settings) {
+  if (settings) {
+    // What is read on use follows the file: layer names, the house ads' and
+    // the services' values (a service already started keeps its own).
+    LayerNames::Reload();
+    HouseAdConfig::Reload();
+    ServiceSettings::Reload();
+  }
   if (texts) {
     // The same language again tells every text on screen to look itself up.
     Localization::Read("Localization");

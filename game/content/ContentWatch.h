@@ -36,12 +36,13 @@ class ContentWatch {
 
  private:
   void Show(const ContentValidator::Problems& problems);
-  void Reload(bool texts, bool art);
+  void Reload(bool texts, bool art, bool settings);
 
   std::unique_ptr<FileWatcher> watcher_;
   ContentValidator::Problems problems_;
   // Files whose last edit did not load: checked again on any later edit.
   std::vector<std::string> broken_;
+  std::string piece_;  // the level piece on screen at the last look
   Ref<GameObject> overlay_;
   Ref<Text> overlayText_;
   int reloads_ = 0;

@@ -73,7 +73,8 @@ TEST_F(ContentCheckCliTest, EveryProblemIsOneLineWithItsFileAndPointer) {
     size_t at = 0;
     while ((at = out_.find(start, at)) != std::string::npos) {
       size_t end = out_.find('\n', at);
-      if ((at == 0 || out_[at - 1] == '\n') && out_.substr(at, end - at).find(part) != std::string::npos)
+      if ((at == 0 || out_[at - 1] == '\n') &&
+          out_.substr(at, end - at).find(part) != std::string::npos)
         return true;
       at = end;
     }
@@ -83,7 +84,8 @@ TEST_F(ContentCheckCliTest, EveryProblemIsOneLineWithItsFileAndPointer) {
   EXPECT_TRUE(has("Level/Level_1.json:/children/", "unknown key \"p\"")) << out_;
   EXPECT_TRUE(has("Level/Level_2.json:/children/", "no picture art/none.png")) << out_;
   EXPECT_TRUE(has("Level/Level_3.json: malformed JSON")) << out_;
-  EXPECT_TRUE(has("Localization.csv:/Win_Level_4/English: Win_Level_4 has no English text")) << out_;
+  EXPECT_TRUE(has("Localization.csv:/Win_Level_4/English: Win_Level_4 has no English text"))
+      << out_;
   EXPECT_TRUE(has("stages.json:/list/4/name: no piece Level/Level_5.json")) << out_;
   EXPECT_TRUE(has("settings.json: malformed JSON")) << out_;
   // One line each: every line is a problem with its file first.

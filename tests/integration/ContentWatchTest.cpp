@@ -24,6 +24,7 @@
 #include "game/level/LevelManager.h"
 #include "game/screens/GameUIManager.h"
 #include "game/screens/UIDailyReward.h"
+#include "game/screens/UIIngame.h"
 #include "game/screens/UISplash.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/PointerInput.h"
@@ -181,6 +182,33 @@ TEST_F(ContentWatchTest, APieceOfTheWrongShapeIsRefusedWithItsPointer) {
   EXPECT_EQ(p.file, kPiece);
   EXPECT_EQ(p.pointer.rfind("/children/", 0), 0u) << p.Line();
   EXPECT_NE(p.pointer.find("/position"), std::string::npos) << p.Line();
+}
+
+// The texts: a good edit shows at once in the level's question, a broken
+// table is refused and the texts on screen stay.
+TEST_F(ContentWatchTest, ATextEditShowsInTheQuestionABrokenTableIsRefused) {
+  ASSERT_TRUE(SceneLoader::Load("Game", scene()));
+  watch_ = std::make_unique<ContentWatch>();
+  ASSERT_TRUE(Within([&] { return Live() && Prop("Mouse"); }));
+  auto* hud = scene().FindObjectOfType<UIIngame>(true);
+  ASSERT_TRUE(hud && hud->txtQuestion);
+  ASSERT_EQ(hud->txtQuestion->text(), "Tap the largest animal");
+  const std::string table = AtomicFile::ReadText(File("Localization.csv")).value_or("");
+  std::string edited = table;
+  ASSERT_NE(edited.find("Tap the largest animal"), std::string::npos);
+  edited.replace(edited.find("Tap the largest animal"), 22, "Tap the biggest animal");
+  WriteInPlace(File("Localization.csv"), edited);
+  EXPECT_TRUE(Within([&] { return hud->txtQuestion->text() == "Tap the biggest animal"; }))
+      << hud->txtQuestion->text();
+  // An opened quote never closed: the table as it was stays in use.
+  WriteInPlace(File("Localization.csv"), edited + "Oops,\"never closed\n");
+  ASSERT_TRUE(Within([&] { return !watch_->problems().empty(); }));
+  EXPECT_EQ(watch_->problems().front().file, "Localization.csv");
+  Frames(10);
+  EXPECT_EQ(hud->txtQuestion->text(), "Tap the biggest animal");
+  WriteInPlace(File("Localization.csv"), table);
+  EXPECT_TRUE(Within([&] { return hud->txtQuestion->text() == "Tap the largest animal"; }));
+  EXPECT_TRUE(watch_->problems().empty());
 }
 
 // --level: the level asked for is the first one on screen, with no splash
