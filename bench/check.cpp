@@ -43,10 +43,12 @@ bool MakeEightyLevels(const fs::path& dir) {
     std::string line = stages.substr(at, stages.find('\n', at) - at);
     if (!line.empty() && line.back() == ',') line.pop_back();
     ReplaceAll(line, "\"" + from + "\"", "\"" + to + "\"");
-    ReplaceAll(line, "\"level_" + std::to_string(n) + "\"", "\"level_" + std::to_string(60 + n) + "\"");
+    ReplaceAll(line, "\"level_" + std::to_string(n) + "\"",
+               "\"level_" + std::to_string(60 + n) + "\"");
     ReplaceAll(line, "\"index\": " + std::to_string(n - 1) + ",",
                "\"index\": " + std::to_string(59 + n) + ",");
-    ReplaceAll(line, "\"level\": " + std::to_string(n) + ",", "\"level\": " + std::to_string(60 + n) + ",");
+    ReplaceAll(line, "\"level\": " + std::to_string(n) + ",",
+               "\"level\": " + std::to_string(60 + n) + ",");
     moreStages += ",\n    " + line;
     std::string piece = Read(dir / "Level" / (from + ".json"));
     size_t name = piece.find("\"name\": \"" + from + "\"");

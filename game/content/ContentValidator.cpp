@@ -101,16 +101,6 @@ void ExpectTouchable(PieceReport& r, const GameObject* g, const std::string& wha
   }
 }
 
-void CollectEmoji(GameObject* root, std::set<std::string>& out) {
-  for (GameObject* g : Objects(root)) {
-    std::string source;
-    if (auto* r = g->GetComponent<SpriteRenderer>()) source = r->spriteSource();
-    if (source.rfind("emoji:", 0) == 0) out.insert(source.substr(6));
-    if (auto* s = g->GetComponent<ScratchSurface>())
-      if (s->spriteSource().rfind("emoji:", 0) == 0) out.insert(s->spriteSource().substr(6));
-  }
-}
-
 // The hint numbers a level can send (HintTextContent), which pick its hint texts.
 std::set<int> HintNumbers(const Level& level) {
   std::set<int> n{0};
@@ -396,6 +386,18 @@ void ContentValidator::CheckTexts(const std::vector<std::string>& stages, Proble
   }
 }
 
+std::set<std::string> ContentValidator::EmojiOf(GameObject& root) {
+  std::set<std::string> out;
+  for (GameObject* g : Objects(&root)) {
+    std::string source;
+    if (auto* r = g->GetComponent<SpriteRenderer>()) source = r->spriteSource();
+    if (source.rfind("emoji:", 0) == 0) out.insert(source.substr(6));
+    if (auto* s = g->GetComponent<ScratchSurface>())
+      if (s->spriteSource().rfind("emoji:", 0) == 0) out.insert(s->spriteSource().substr(6));
+  }
+  return out;
+}
+
 void ContentValidator::CheckSettings(Problems& out) {
   auto text = Resources::LoadText("settings.json");
   if (!text) return;  // the game runs on its defaults without one
@@ -408,7 +410,7 @@ ContentValidator::Problems ContentValidator::CheckAll() {
   std::set<std::string> emoji;
   for (const std::string& name : Resources::List("scenes"))
     if (auto t = LoadClean("scenes/" + name + ".json", out); t && name == "Game")
-      CollectEmoji(t->root(), emoji);
+      emoji.merge(EmojiOf(*t->root()));
   CheckSettings(out);
 
   std::string why;
@@ -442,7 +444,7 @@ ContentValidator::Problems ContentValidator::CheckAll() {
     stages.push_back(s->name);
     if (auto t = LoadClean(file, out)) {
       CheckPiece(*t->root(), s->name, file, out);
-      CollectEmoji(t->root(), emoji);
+      emoji.merge(EmojiOf(*t->root()));
     }
   }
   if (!catalog->list.empty() && catalog->list.front() && !catalog->list.front()->isUnlocked)

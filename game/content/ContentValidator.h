@@ -12,6 +12,7 @@
 // one) join through AddPieceCheck, and then run wherever the validator runs.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class ContentValidator {
                                 Problems& out);
   // Localization.csv: readable, and each stage's keys in every language.
   static void CheckTexts(const std::vector<std::string>& stages, Problems& out);
+  // The emoji every sprite and scratch cover below `root` draws ("🍎").
+  static std::set<std::string> EmojiOf(GameObject& root);
   // settings.json: well-formed JSON (the game reads its blocks at start).
   static void CheckSettings(Problems& out);
   // The whole content folder under Resources::Root().

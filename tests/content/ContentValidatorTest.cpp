@@ -71,8 +71,6 @@
 namespace hs {
 namespace {
 
-constexpr size_t kMaxQuestion = 60;  // English characters
-
 struct Stage {
   std::string name;
   std::unique_ptr<PieceTemplate> piece;
@@ -105,22 +103,6 @@ class ContentValidatorTest : public test::HeadlessWorld {
     return t;
   }
 };
-
-// The hint numbers a level can send (HintTextContent), which pick its hint texts.
-std::set<int> HintNumbers(const Level& level) {
-  std::set<int> n{0};
-  if (auto* find = dynamic_cast<const LevelFind*>(&level))
-    for (size_t i = 0; i < find->listMainEvidence.size(); ++i) n.insert(static_cast<int>(i));
-  if (auto* erase = dynamic_cast<const LevelErase*>(&level))
-    for (size_t i = 0; i < erase->mainEraseList.size(); ++i) n.insert(static_cast<int>(i));
-  if (dynamic_cast<const LevelMagnifier*>(&level))
-    for (const MainItem& m : level.listTarget) n.insert(m.index);
-  return n;
-}
-
-std::string HintKey(const std::string& stage, int n) {
-  return n == 0 ? "Hint_" + stage : "Hint_" + stage + "_" + std::to_string(n + 1);
-}
 
 // Every object below `root`, the root included.
 std::vector<GameObject*> Objects(GameObject* root) {
@@ -336,40 +318,20 @@ TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
     auto name = Localization::Get(lang, lang);
     EXPECT_TRUE(name && !name->empty()) << "the language's own name, key \"" << lang << "\"";
   }
-  for (const std::string& name : StageNames()) {
-    SCOPED_TRACE(name);
-    std::vector<std::string> keys{"Text_" + name, "Win_" + name};
-    if (auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name)))
-      if (Level* level = t->root()->GetComponent<Level>())
-        for (int n : HintNumbers(*level)) keys.push_back(HintKey(name, n));
-    for (const std::string& key : keys)
-      for (const std::string& lang : languages) {
-        auto text = Localization::Get(key, lang);
-        EXPECT_TRUE(text && !text->empty()) << key << " has no " << lang << " text";
-      }
-    if (auto q = Localization::Get("Text_" + name, "English")) {
-      EXPECT_LE(q->size(), kMaxQuestion) << "the question is long for two lines: " << *q;
-    }
-  }
-}
-
-// Emoji sources of every sprite and scratch cover below `root`.
-void CollectEmoji(GameObject* root, std::set<std::string>& out) {
-  for (GameObject* g : Objects(root)) {
-    std::string source;
-    if (auto* r = g->GetComponent<SpriteRenderer>()) source = r->spriteSource();
-    if (source.rfind("emoji:", 0) == 0) out.insert(source.substr(6));
-    if (auto* s = g->GetComponent<ScratchSurface>())
-      if (s->spriteSource().rfind("emoji:", 0) == 0) out.insert(s->spriteSource().substr(6));
-  }
+  // Each stage's question, win line and hints in every language, the
+  // language names, the end card: the validator's text checks.
+  ContentValidator::Problems problems;
+  ContentValidator::CheckTexts(StageNames(), problems);
+  for (const ContentProblem& p : problems) ADD_FAILURE() << p.Line();
 }
 
 TEST_F(ContentValidatorTest, EveryEmojiTheGameDrawsHasVectorArt) {
   std::set<std::string> emoji;
   for (const std::string& name : StageNames())
     if (auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name)))
-      CollectEmoji(t->root(), emoji);
-  if (auto t = SceneLoader::LoadTemplate("scenes/Game.json")) CollectEmoji(t->root(), emoji);
+      emoji.merge(ContentValidator::EmojiOf(*t->root()));
+  if (auto t = SceneLoader::LoadTemplate("scenes/Game.json"))
+    emoji.merge(ContentValidator::EmojiOf(*t->root()));
   ASSERT_FALSE(emoji.empty());
   // Without its SVG an emoji falls back to the font's small bitmap, blurry
   // when drawn big.

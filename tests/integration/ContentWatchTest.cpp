@@ -17,6 +17,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileWatcher.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/VectorArt.h"
 #include "engine/ui/Text.h"
 #include "game/content/ContentWatch.h"
 #include "game/data/DataManager.h"
@@ -209,6 +210,32 @@ TEST_F(ContentWatchTest, ATextEditShowsInTheQuestionABrokenTableIsRefused) {
   WriteInPlace(File("Localization.csv"), table);
   EXPECT_TRUE(Within([&] { return hud->txtQuestion->text() == "Tap the largest animal"; }));
   EXPECT_TRUE(watch_->problems().empty());
+}
+
+// The level's art and settings.json: a write reloads the level, a settings
+// file that is not JSON is refused with the level left as it is.
+TEST_F(ContentWatchTest, ArtAndSettingsEditsReloadTheLevel) {
+  ASSERT_TRUE(SceneLoader::Load("Game", scene()));
+  watch_ = std::make_unique<ContentWatch>();
+  ASSERT_TRUE(Within([&] { return Live() && Prop("Mouse"); }));
+  const std::string art = "art/emoji/" + VectorArt::EmojiFileName("\U0001F42D");  // the mouse
+  const std::string svg = AtomicFile::ReadText(File(art)).value_or("");
+  ASSERT_FALSE(svg.empty()) << art;
+  Level* before = Live();
+  WriteInPlace(File(art), svg);
+  ASSERT_TRUE(Within([&] { return Live() && Live() != before; })) << "an art edit reloads";
+  EXPECT_EQ(watch_->reloads(), 1);
+
+  const std::string settings = AtomicFile::ReadText(File("settings.json")).value_or("");
+  before = Live();
+  WriteInPlace(File("settings.json"), settings.substr(0, settings.size() / 2));
+  ASSERT_TRUE(Within([&] { return !watch_->problems().empty(); }));
+  EXPECT_EQ(watch_->problems().front().file, "settings.json");
+  EXPECT_EQ(Live(), before);
+  WriteInPlace(File("settings.json"), settings);
+  ASSERT_TRUE(Within([&] { return Live() && Live() != before; })) << "good settings reload";
+  EXPECT_TRUE(watch_->problems().empty());
+  EXPECT_EQ(watch_->reloads(), 2);
 }
 
 // --level: the level asked for is the first one on screen, with no splash
