@@ -139,6 +139,11 @@ ContentProblem ContentValidator::FromLoaderError(const std::string& error) {
   size_t a = error.find(": ");
   if (a == std::string::npos) return {"", "", error};
   ContentProblem p{error.substr(0, a), "", error.substr(a + 2)};
+  // The JSON library's own tag ("[json.exception.parse_error.101] ") says
+  // nothing the words after it do not.
+  if (size_t tag = p.problem.find("[json.exception."); tag != std::string::npos)
+    if (size_t close = p.problem.find("] ", tag); close != std::string::npos)
+      p.problem.erase(tag, close + 2 - tag);
   if (p.problem.empty() || p.problem[0] != '/') return p;
   size_t b = p.problem.find(": ");
   if (b == std::string::npos) return p;

@@ -21,7 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/level/Level.h"
 #include "game/level/LevelManager.h"
+#include "game/screens/UIPopupVictory.h"
 
 namespace hs {
 namespace {
@@ -29,16 +31,24 @@ namespace {
 constexpr const char* kTexts = "Localization.csv";
 constexpr const char* kSettings = "settings.json";
 
-std::string CurrentPiece() {
-  DataManager* data = DataManager::InstanceIfAny();
-  auto stage = data ? data->CurrentStage() : nullptr;
-  return stage ? AssetStore::PathOf(LevelManager::kAddressPrefix + stage->name) : std::string();
-}
-
 std::string CurrentStageName() {
   DataManager* data = DataManager::InstanceIfAny();
   auto stage = data ? data->CurrentStage() : nullptr;
   return stage ? stage->name : std::string();
+}
+
+// The stage whose level is on screen: after a win the catalog has moved on
+// to the next one while the solved level stays under the victory card.
+std::string OnScreenStageName() {
+  LevelManager* levels = LevelManager::instance();
+  if (levels && levels->levelInstance && !levels->levelInstance->IsDestroyed())
+    return levels->levelInstance->gameObject()->name();
+  return CurrentStageName();
+}
+
+std::string CurrentPiece() {
+  std::string stage = OnScreenStageName();
+  return stage.empty() ? stage : AssetStore::PathOf(LevelManager::kAddressPrefix + stage);
 }
 
 bool IsArt(const std::string& file) { return file.rfind("art/", 0) == 0; }
@@ -104,7 +114,7 @@ void ContentWatch::Update() {
   if (!piece.empty()) {
     if (auto text = Resources::LoadText(piece)) {
       if (auto t = ContentValidator::BuildClean(*text, piece, found))
-        ContentValidator::CheckPiece(*t->root(), CurrentStageName(), piece, found);
+        ContentValidator::CheckPiece(*t->root(), OnScreenStageName(), piece, found);
     } else {
       found.push_back({piece, "", "cannot be read"});
     }
@@ -140,6 +150,16 @@ void ContentWatch::Reload(bool texts, bool art, bool settings) {
   }
   // Pictures are made from their files once: changed art is made afresh.
   if (art) SpriteCache::Clear();
+  // The level on screen comes back, the one just solved too: its card goes
+  // and the catalog's selection returns to it (progress stays as it is).
+  const std::string stage = OnScreenStageName();
+  DataManager* data = DataManager::InstanceIfAny();
+  if (data && data->StagesAsset() && stage != CurrentStageName())
+    for (const auto& s : data->StagesAsset()->list)
+      if (s && s->name == stage) data->StagesAsset()->StageSelect(s->index);
+  if (Scene* scene = Scene::Active())
+    if (auto* victory = scene->FindObjectOfType<UIPopupVictory>(); victory && victory->IsUp())
+      victory->Hide();
   ++reloads_;
   Log::Info("[Watch] reloading " + CurrentPiece());
   if (LevelManager* levels = LevelManager::instance()) levels->ReloadLevel();

@@ -19,6 +19,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/VectorArt.h"
 #include "engine/ui/Text.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/content/ContentWatch.h"
 #include "game/data/DataManager.h"
 #include "game/level/Level.h"
@@ -26,6 +27,7 @@
 #include "game/screens/GameUIManager.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIIngame.h"
+#include "game/screens/UIPopupVictory.h"
 #include "game/screens/UISplash.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/PointerInput.h"
@@ -210,6 +212,38 @@ TEST_F(ContentWatchTest, ATextEditShowsInTheQuestionABrokenTableIsRefused) {
   WriteInPlace(File("Localization.csv"), table);
   EXPECT_TRUE(Within([&] { return hud->txtQuestion->text() == "Tap the largest animal"; }));
   EXPECT_TRUE(watch_->problems().empty());
+}
+
+// An edit of the level just solved, its victory card up: the card goes and
+// the level comes back as edited; the progress the win made stays.
+TEST_F(ContentWatchTest, AnEditOfTheLevelUnderTheVictoryCardBringsItBack) {
+  ASSERT_TRUE(SceneLoader::Load("Game", scene()));
+  watch_ = std::make_unique<ContentWatch>();
+  ASSERT_TRUE(Within([&] { return Live() && Prop("Mouse"); }));
+  auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  bot->options.count = 1;
+  for (int f = 0; f < 60 * 60 && !bot->finished(); ++f) WatchedFrame();
+  ASSERT_TRUE(bot->finished());
+  auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+  ASSERT_TRUE(victory);
+  for (int f = 0; f < 120 && !victory->IsUp(); ++f) WatchedFrame();
+  ASSERT_TRUE(victory->IsUp());
+  DataManager* data = DataManager::InstanceIfAny();
+  ASSERT_EQ(data->CurrentStage()->name, "Level_2") << "the win moved the catalog on";
+  ASSERT_EQ(Live()->gameObject()->name(), "Level_1");
+  const bool secondOpen = data->StagesAsset()->StageStatus(1)->isUnlocked;
+
+  std::string text = AtomicFile::ReadText(File(kPiece)).value_or("");
+  ASSERT_NE(text.find(kMouseAt), std::string::npos);
+  text.replace(text.find(kMouseAt), std::string(kMouseAt).size(), kMouseMoved);
+  Level* before = Live();
+  WriteInPlace(File(kPiece), text);
+  ASSERT_TRUE(Within([&] { return Live() && Live() != before && Prop("Mouse"); }));
+  EXPECT_EQ(Live()->gameObject()->name(), "Level_1");
+  EXPECT_EQ(Prop("Mouse")->localPosition().xy(), Vec2(1.2f, -0.5f));
+  EXPECT_FALSE(victory->IsUp());
+  EXPECT_EQ(data->CurrentStage()->name, "Level_1");
+  EXPECT_EQ(data->StagesAsset()->StageStatus(1)->isUnlocked, secondOpen);
 }
 
 // The level's art and settings.json: a write reloads the level, a settings
