@@ -29,9 +29,10 @@ std::map<std::string, std::pair<long long, long long>> Scan(const std::string& r
 }
 }  // namespace
 
-FileWatcher::FileWatcher(std::string root) : root_(std::move(root)) {
+FileWatcher::FileWatcher(std::string root, bool kernel, int pollMs)
+    : root_(std::move(root)), pollEvery_(pollMs) {
 #ifdef HS_INOTIFY
-  fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (kernel) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd_ >= 0) {
     AddFolder("");
     std::error_code ec;
@@ -42,6 +43,8 @@ FileWatcher::FileWatcher(std::string root) : root_(std::move(root)) {
       if (it->is_directory(ec)) AddFolder(fs::relative(it->path(), root_, ec).generic_string());
     return;
   }
+#else
+  (void)kernel;
 #endif
   seen_ = Scan(root_);
   lastPoll_ = std::chrono::steady_clock::now();
@@ -111,7 +114,7 @@ std::vector<std::string> FileWatcher::Changed() {
 std::vector<std::string> FileWatcher::Poll() {
   std::vector<std::string> out;
   auto now = std::chrono::steady_clock::now();
-  if (now - lastPoll_ < std::chrono::milliseconds(200)) return out;
+  if (now - lastPoll_ < pollEvery_) return out;
   lastPoll_ = now;
   auto current = Scan(root_);
   for (const auto& [path, stamp] : current) {

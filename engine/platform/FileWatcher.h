@@ -13,7 +13,10 @@ namespace hs {
 // the folder's modification times are compared at most every 0.2 s.
 class FileWatcher {
  public:
-  explicit FileWatcher(std::string root);
+  // `kernel` false compares modification times even where inotify is there
+  // (tests of the other platforms' way); `pollMs` is the least time between
+  // two looks.
+  explicit FileWatcher(std::string root, bool kernel = true, int pollMs = 200);
   ~FileWatcher();
   FileWatcher(const FileWatcher&) = delete;
   FileWatcher& operator=(const FileWatcher&) = delete;
@@ -34,6 +37,7 @@ class FileWatcher {
   // The poll's view: each file's modification time and size.
   std::map<std::string, std::pair<long long, long long>> seen_;
   std::chrono::steady_clock::time_point lastPoll_{};
+  std::chrono::milliseconds pollEvery_;
 };
 
 }  // namespace hs

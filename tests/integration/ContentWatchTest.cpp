@@ -289,18 +289,24 @@ TEST_F(ContentWatchTest, APlayTestOpensItsLevelWithoutTheSplashOrTheDailyReward)
   EXPECT_EQ(Live()->gameObject()->name(), "Level_7");
 }
 
-// The watcher itself: a file written in a folder made after it started is seen.
-TEST(FileWatcherTest, SeesWritesInNewFolders) {
-  test::TempDir dir;
-  FileWatcher w(dir.path());
-  EXPECT_TRUE(w.Changed().empty());
-  fs::create_directories(dir.File("art/new"));
-  WriteInPlace(dir.File("art/new/early.svg"), "<svg/>");  // before its folder is watched
-  EXPECT_EQ(w.Changed(), (std::vector<std::string>{"art/new/early.svg"}));
-  WriteInPlace(dir.File("art/new/a.svg"), "<svg/>");
-  WriteInPlace(dir.File("b.json"), "{}");
-  EXPECT_EQ(w.Changed(), (std::vector<std::string>{"art/new/a.svg", "b.json"}));
-  EXPECT_TRUE(w.Changed().empty());
+// The watcher itself, both ways (inotify, and the modification times other
+// platforms use): a write is seen once, in a folder made after the watcher
+// started too, and a file written before its folder was watched is not lost.
+TEST(FileWatcherTest, SeesEachWriteOnceInNewFoldersToo) {
+  for (bool kernel : {true, false}) {
+    SCOPED_TRACE(kernel ? "inotify" : "modification times");
+    test::TempDir dir;
+    WriteInPlace(dir.File("old.json"), "{}");
+    FileWatcher w(dir.path(), kernel, 0);
+    EXPECT_TRUE(w.Changed().empty());
+    fs::create_directories(dir.File("art/new"));
+    WriteInPlace(dir.File("art/new/early.svg"), "<svg/>");  // before its folder is watched
+    EXPECT_EQ(w.Changed(), (std::vector<std::string>{"art/new/early.svg"}));
+    WriteInPlace(dir.File("art/new/a.svg"), "<svg></svg>");
+    WriteInPlace(dir.File("old.json"), "{\"a\": 1}");
+    EXPECT_EQ(w.Changed(), (std::vector<std::string>{"art/new/a.svg", "old.json"}));
+    EXPECT_TRUE(w.Changed().empty());
+  }
 }
 
 }  // namespace
