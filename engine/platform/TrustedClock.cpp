@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
+#include "engine/core/GlobalServices.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/WallClock.h"
@@ -191,5 +192,7 @@ void TrustedClock::Reset() {
   s.adopted = Mark{};
   s.last = Mark{};
 }
+
+HS_REGISTER_RESET(TrustedClock, GlobalServices::kPlatform, [] { TrustedClock::Reset(); })
 
 }  // namespace hs
