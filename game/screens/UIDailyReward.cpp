@@ -73,34 +73,21 @@ int32_t UIDailyReward::Zone(DateTime t) const {
 
 std::string UIDailyReward::StampOf(DateTime t, int32_t zoneSeconds) {
   double s = std::isfinite(t.seconds) ? std::clamp(t.seconds, 0.0, 253402300799.0) : 0;
-  int64_t days = static_cast<int64_t>(std::floor((s + zoneSeconds) / 86400.0));
-  // Civil date of a day count (days since 1970-01-01).
-  int64_t z = days + 719468;
-  int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  int64_t doe = z - era * 146097;
-  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  int64_t mp = (5 * doy + 2) / 153;
-  int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  int64_t y = yoe + era * 400 + (m <= 2);
+  LocalDateTime d = WallClock::UtcFields(static_cast<int64_t>(std::floor(s)) + zoneSeconds);
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04lld", m, d, static_cast<long long>(y));
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month, d.day, d.year);
   return buf;
 }
 
 int64_t UIDailyReward::DayOf(const std::string& stamp) {
-  int m = 0, d = 0, y = 0;
+  LocalDateTime d;
   char rest = 0;
-  if (stamp.size() != 10 || std::sscanf(stamp.c_str(), "%2d/%2d/%4d%c", &m, &d, &y, &rest) != 3 ||
-      m < 1 || m > 12 || d < 1 || d > 31 || y < 1)
+  if (stamp.size() != 10 ||
+      std::sscanf(stamp.c_str(), "%2d/%2d/%4d%c", &d.month, &d.day, &d.year, &rest) != 3 ||
+      d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year < 1)
     return kNoDay;
-  int64_t yy = y - (m <= 2);
-  int64_t era = (yy >= 0 ? yy : yy - 399) / 400;
-  int64_t yoe = yy - era * 400;
-  int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+  d.hour = d.minute = d.second = 0;
+  return WallClock::FromUtcFields(d) / 86400;
 }
 
 std::string UIDailyReward::Today() const {

@@ -264,6 +264,27 @@ TEST_F(UIDailyRewardDaysTest, ADayIsPaidOnlyWhenADayHasReallyPassed) {
   }
 }
 
+TEST(UIDailyRewardDays, StampsAreOrderedAsDatesNotAsText) {
+  struct Case {
+    const char* later;
+    const char* earlier;
+  } cases[] = {
+      {"01/01/2027", "12/31/2026"},  // as text the other way round
+      {"03/01/2028", "02/29/2028"}, {"10/02/2026", "09/30/2026"},
+      {"03/10/2026", ""},           // never claimed
+      {"03/10/2026", "garbage!!"},  // not a date: the earliest day
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(UIDailyReward::IsLater(c.later, c.earlier)) << c.later << " after " << c.earlier;
+    EXPECT_FALSE(UIDailyReward::IsLater(c.earlier, c.later)) << c.earlier;
+  }
+  EXPECT_FALSE(UIDailyReward::IsLater("03/10/2026", "03/10/2026"));
+  // 23:30 UTC is the next day at UTC+1 and the same day at UTC-1.
+  DateTime late{1773185400};
+  EXPECT_EQ(UIDailyReward::StampOf(late, 3600), "03/11/2026");
+  EXPECT_EQ(UIDailyReward::StampOf(late, -3600), "03/10/2026");
+}
+
 // The preferences are the one file a corrupt write empties: the boot session
 // kept with the save still tells a moved clock from time that passed.
 TEST_F(UIDailyRewardDaysTest, AClockMovedOnAfterThePreferencesAreLostIsNotBelieved) {
