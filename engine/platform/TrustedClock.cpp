@@ -76,6 +76,8 @@ const TrustedClock::Mark& Latest(const TrustedClock::Mark& a, const TrustedClock
   return b.wall > a.wall ? b : a;
 }
 
+// Up to the last second of year 9999; anything else is not a time this clock
+// wrote.
 bool IsTime(double d) { return std::isfinite(d) && d > 0 && d <= 253402300799.0; }
 
 double ParseNumber(const std::string& v) {
@@ -84,8 +86,6 @@ double ParseNumber(const std::string& v) {
   return end == v.c_str() ? 0 : d;
 }
 
-// Up to the last second of year 9999; anything else is not a time this clock
-// wrote.
 TrustedClock::Mark StoredMark() {
   TrustedClock::Mark m;
   double wall = ParseNumber(PlayerPrefs::GetString(TrustedClock::kPrefKey, "0"));
