@@ -130,9 +130,9 @@ void Anchor(double wall, double boot) {
   Store(trusted, boot);
 }
 
-}  // namespace
-
-DateTime TrustedClock::Now() {
+// The trusted moment now; `keep` writes the stored mark when it has fallen a
+// minute behind (the save's copy does not, so a save adds no second write).
+double Current(bool keep) {
   State& s = S();
   double boot = s.boot ? s.boot() : DefaultBoot();
   const void* id = s.boot ? nullptr : CurrentClockId();
@@ -145,15 +145,18 @@ DateTime TrustedClock::Now() {
   }
   s.lastBoot = boot;
   double now = s.anchorWall + (boot - s.anchorBoot);
-  s.last = Mark{now, boot, s.session};
-  // Keep the stored mark close behind without writing the preferences every call.
-  if (now - s.lastSaved >= 60) Store(now, boot);
-  return DateTime{now};
+  s.last = TrustedClock::Mark{now, boot, s.session};
+  if (keep && now - s.lastSaved >= 60) Store(now, boot);
+  return now;
 }
+
+}  // namespace
+
+DateTime TrustedClock::Now() { return DateTime{Current(true)}; }
 
 TrustedClock::Mark TrustedClock::LastMark() {
   State& s = S();
-  if (s.anchored) Now();  // as fresh as it can be
+  if (s.anchored) Current(false);  // as fresh as it can be
   if (s.last.wall > 0) return s.last;
   Mark stored = StoredMark();
   return Latest(stored, s.adopted);
