@@ -84,6 +84,10 @@ LocalDateTime WallClock::ToLocal(int64_t unixSeconds) {
   return l;
 }
 
+LocalDateTime WallClock::UtcFields(int64_t unixSeconds) { return FromSeconds(unixSeconds); }
+
+int64_t WallClock::FromUtcFields(const LocalDateTime& utc) { return ToSeconds(utc); }
+
 int WallClock::UtcOffsetAt(int64_t unixSeconds) {
   return static_cast<int>(ToSeconds(ToLocal(unixSeconds)) - unixSeconds);
 }

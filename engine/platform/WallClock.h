@@ -25,6 +25,10 @@ class WallClock {
   static int64_t FromLocal(const LocalDateTime& local);
   // The zone's offset from UTC at `unixSeconds`, in seconds east.
   static int UtcOffsetAt(int64_t unixSeconds);
+  // The civil date and time of a moment on UTC's calendar (no zone), and back;
+  // fields may overflow as in FromLocal.
+  static LocalDateTime UtcFields(int64_t unixSeconds);
+  static int64_t FromUtcFields(const LocalDateTime& utc);
   // 00:00 local time of the day holding `unixSeconds`.
   static int64_t LocalMidnight(int64_t unixSeconds);
 

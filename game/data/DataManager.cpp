@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/TrustedClock.h"
 #include "game/data/AnalyticsStarter.h"
 #include "game/data/FileExtend.h"
 #include "game/data/ThumbnailManager.h"
@@ -82,6 +83,8 @@ void DataManager::Load() {
     unknownStages_.clear();
     stagesAsset_->LoadLevelsFromData(saved->stages, &unknownStages_);
     if (saved->user) data->user = saved->user;
+    const ClockMark& m = saved->trustedClock;
+    TrustedClock::Adopt(TrustedClock::Mark{m.wall, m.boot, m.bootId});
     Log::Info("LoadData in " + Millis(start) + "ms");
   }
   gameData_ = data;
@@ -109,6 +112,8 @@ void DataManager::Save() {
   auto start = SteadyClock::now();
   gameData_->stages = stagesAsset_ ? stagesAsset_->stageSaveList() : hs::StagesAsset::List{};
   gameData_->stages.insert(gameData_->stages.end(), unknownStages_.begin(), unknownStages_.end());
+  TrustedClock::Mark mark = TrustedClock::LastMark();
+  gameData_->trustedClock = ClockMark{mark.wall, mark.boot, mark.bootId};
   Log::Info("ConvertData in " + Millis(start) + "ms");
   // Encoded here; the save writer thread puts it on disk, out of the frame.
   FileExtend::SaveDataInBackground(kSaveName, *gameData_);

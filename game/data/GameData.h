@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/data/ClockMark.h"
 #include "game/data/StageData.h"
 #include "game/data/UserData.h"
 
@@ -18,6 +19,8 @@ class GameData {
   std::vector<std::shared_ptr<StageData>> stages;
   int32_t typeMap = -1;              // kept for the file's shape; never read back
   bool isSetupRemoteConfig = false;  // same
+  // Older saves have none: the clock then starts from its preferences alone.
+  ClockMark trustedClock;
 
   template <class IO, class Self>
   static void Fields(IO& io, Self& s) {
@@ -25,6 +28,7 @@ class GameData {
     io("stages", s.stages);
     io("typeMap", s.typeMap);
     io("isSetupRemoteConfig", s.isSetupRemoteConfig);
+    io("trustedClock", s.trustedClock);
   }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,6 +25,11 @@ class UserData {
   void isReceivedDailyReward(bool v) { _isReceivedDailyReward = v; }
   bool isLockCheckIndex() const { return _isLockCheckIndex; }
   void isLockCheckIndex(bool v) { _isLockCheckIndex = v; }
+  // The time zone the daily reward's days are read in, seconds east of UTC;
+  // kNoZone until the first claim (and in older saves).
+  static constexpr int32_t kNoZone = INT32_MIN;
+  int32_t dayRewardZone() const { return _dayRewardZone; }
+  void dayRewardZone(int32_t v) { _dayRewardZone = v; }
 
   template <class IO, class Self>
   static void Fields(IO& io, Self& s) {
@@ -33,6 +39,7 @@ class UserData {
     io("_dayOpenApp", s._dayOpenApp);
     io("_isReceivedDailyReward", s._isReceivedDailyReward);
     io("_isLockCheckIndex", s._isLockCheckIndex);
+    io("_dayRewardZone", s._dayRewardZone);
   }
 
  private:
@@ -42,6 +49,7 @@ class UserData {
   std::string _dayOpenApp;
   bool _isReceivedDailyReward = false;
   bool _isLockCheckIndex = false;
+  int32_t _dayRewardZone = kNoZone;
 };
 
 }  // namespace hs

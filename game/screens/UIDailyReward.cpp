@@ -1,14 +1,19 @@
 #include "game/screens/UIDailyReward.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/TrustedClock.h"
+#include "engine/platform/WallClock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
@@ -54,8 +59,44 @@ void UIDailyReward::WriteTimestamp(const std::string& key, DateTime time) {
   PlayerPrefs::SetString(key, std::to_string(Pack(time)));
 }
 
+DateTime UIDailyReward::Moment() const { return ReadTimestamp(clockTimerKey, TrustedClock::Now()); }
+
+int32_t UIDailyReward::DeviceZone(DateTime t) {
+  double s = std::isfinite(t.seconds) ? std::clamp(t.seconds, 0.0, 253402300799.0) : 0;
+  return WallClock::UtcOffsetAt(static_cast<int64_t>(std::floor(s)));
+}
+
+int32_t UIDailyReward::Zone(DateTime t) const {
+  int32_t z = userData ? userData->dayRewardZone() : UserData::kNoZone;
+  return z >= -kMaxZone && z <= kMaxZone ? z : DeviceZone(t);
+}
+
+std::string UIDailyReward::StampOf(DateTime t, int32_t zoneSeconds) {
+  double s = std::isfinite(t.seconds) ? std::clamp(t.seconds, 0.0, 253402300799.0) : 0;
+  LocalDateTime d = WallClock::UtcFields(static_cast<int64_t>(std::floor(s)) + zoneSeconds);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month, d.day, d.year);
+  return buf;
+}
+
+int64_t UIDailyReward::DayOf(const std::string& stamp) {
+  LocalDateTime d;
+  char rest = 0;
+  if (stamp.size() != 10 ||
+      std::sscanf(stamp.c_str(), "%2d/%2d/%4d%c", &d.month, &d.day, &d.year, &rest) != 3 ||
+      d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year < 1)
+    return kNoDay;
+  d.hour = d.minute = d.second = 0;
+  return WallClock::FromUtcFields(d) / 86400;
+}
+
 std::string UIDailyReward::Today() const {
-  return TrustedClock::DayStamp(ReadTimestamp(clockTimerKey, TrustedClock::Now()));
+  DateTime t = Moment();
+  return StampOf(t, Zone(t));
+}
+
+bool UIDailyReward::IsLater(const std::string& stamp, const std::string& than) {
+  return DayOf(stamp) > DayOf(than);
 }
 
 void UIDailyReward::Awake() {
@@ -87,12 +128,22 @@ void UIDailyReward::Hide() {
 void UIDailyReward::SetupDataDailyReward() {
   DataManager* dm = DataManager::InstanceIfAny();
   userData = dm ? dm->UserData() : nullptr;
+  if (userData) {
+    // A day stamped ahead of today was read from a clock that was ahead and
+    // has been put right: it counts as today, so the player waits one day at
+    // most instead of until that date comes round.
+    std::string today = Today();
+    if (IsLater(userData->dayReceiveDailyReward(), today)) userData->dayReceiveDailyReward(today);
+    if (IsLater(userData->dayOpenApp(), today)) userData->dayOpenApp(today);
+  }
   UpdateIndexReward();
 }
 
 void UIDailyReward::UpdateIndexReward() {
   if (!userData || userData->isLockCheckIndex()) return;
-  if (userData->dayReceiveDailyReward() == Today()) return;
+  // Days are ordered: an earlier "today" (the clock or the zone moved back)
+  // is not a new day.
+  if (!IsLater(Today(), userData->dayReceiveDailyReward())) return;
   if (userData->currentIndexReward() <= 5)
     userData->currentIndexReward(userData->currentIndexReward() + 1);
   userData->isReceivedDailyReward(false);
@@ -102,7 +153,8 @@ void UIDailyReward::UpdateIndexReward() {
 bool UIDailyReward::IsAutoShowDailyReward() {
   if (!userData) return false;
   std::string today = Today();
-  if (userData->dayReceiveDailyReward() == today || userData->dayOpenApp() == today) return false;
+  if (!IsLater(today, userData->dayReceiveDailyReward()) || !IsLater(today, userData->dayOpenApp()))
+    return false;
   userData->dayOpenApp(today);
   return true;
 }
@@ -143,13 +195,11 @@ void UIDailyReward::SetupStateDailyReward() {
     if (i < static_cast<int>(lstAmountReward.size()) && lstAmountReward[i])
       lstAmountReward[i]->SetActive(!claimed);
   }
-  if (userData->isReceivedDailyReward()) {
-    if (receiveRewardBtn) receiveRewardBtn->SetActive(false);
-    if (receiveRewardByAdsBtn) receiveRewardByAdsBtn->SetActive(false);
-  } else {
-    StopRoutine(claimRoutine_);
+  StopRoutine(claimRoutine_);
+  if (userData->isReceivedDailyReward())
+    ShowClaimButtons(false, false);
+  else
     claimRoutine_ = StartRoutine(ClaimButtons(Ref<UIDailyReward>(this)));
-  }
   for (size_t i = 0; i < lstAmountReward.size(); ++i) {
     if (!lstAmountReward[i]) continue;
     Text* t = lstAmountReward[i]->GetComponent<Text>();
@@ -158,16 +208,29 @@ void UIDailyReward::SetupStateDailyReward() {
   }
 }
 
+// Claim is there as long as the day is unclaimed; the doubled claim only while
+// a rewarded ad is ready to pay for it (asked again every second). Claim
+// stands in the middle alone and moves aside for the doubled one.
+void UIDailyReward::ShowClaimButtons(bool claim, bool doubled) {
+  if (receiveRewardBtn) {
+    if (auto* rt = receiveRewardBtn->GetComponent<RectTransform>()) {
+      if (!claimPlaced_) {
+        claimX_ = rt->anchoredPosition().x;
+        claimPlaced_ = true;
+      }
+      Vec2 p = rt->anchoredPosition();
+      p.x = doubled ? claimX_ : 0;
+      rt->anchoredPosition(p);
+    }
+    receiveRewardBtn->SetActive(claim);
+  }
+  if (receiveRewardByAdsBtn) receiveRewardByAdsBtn->SetActive(claim && doubled);
+}
+
 Routine UIDailyReward::ClaimButtons(Ref<UIDailyReward> self) {
   while (self) {
+    self->ShowClaimButtons(true, AdsManager::VideoRewaredIsReady());
     co_await WaitSeconds(1.f);
-    if (!self) co_return;
-    if (AdsManager::InterstitialIsReady() || AdsManager::VideoRewaredIsReady()) {
-      if (self->receiveRewardBtn) self->receiveRewardBtn->SetActive(true);
-      if (self->receiveRewardByAdsBtn) self->receiveRewardByAdsBtn->SetActive(true);
-      co_await NextFrame();
-      co_return;
-    }
   }
 }
 
@@ -223,13 +286,24 @@ void UIDailyReward::AddBrainPoint(bool isReceiveByAds) {
   if (totalBrainTxt) totalBrainTxt->text(std::to_string(userData->brainPoint()));
   EventDispatcher::Instance()->PostEvent(EventID::AddBrainPoint);
   userData->isReceivedDailyReward(true);
-  userData->dayReceiveDailyReward(Today());
+  // The day's zone follows the device's by at most an hour a claim: daylight
+  // saving is taken at once and a move abroad within days, while hopping
+  // across zones gains no day.
+  DateTime t = Moment();
+  std::string before = StampOf(t, Zone(t));
+  int32_t device = std::clamp(DeviceZone(t), -kMaxZone, kMaxZone);
+  int32_t zone = userData->dayRewardZone();
+  bool known = zone >= -kMaxZone && zone <= kMaxZone;
+  userData->dayRewardZone(known ? std::clamp(device, zone - 3600, zone + 3600) : device);
+  // The later of the day before and after the zone moved: a step west must
+  // not stamp yesterday and so open a new day within the hour.
+  std::string after = StampOf(t, userData->dayRewardZone());
+  userData->dayReceiveDailyReward(IsLater(before, after) ? before : after);
   SetupDataDailyReward();
   SetupStateDailyReward();
   userData->isLockCheckIndex(false);
   StopRoutine(claimRoutine_);
-  if (receiveRewardBtn) receiveRewardBtn->SetActive(false);
-  if (receiveRewardByAdsBtn) receiveRewardByAdsBtn->SetActive(false);
+  ShowClaimButtons(false, false);
   if (DataManager* dm = DataManager::InstanceIfAny()) dm->Save();
   Ref<UIDailyReward> self(this);
   tween::DelayedCall(

@@ -15,6 +15,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/TrustedClock.h"
 #include "engine/platform/WallClock.h"
 #include "engine/services/ServiceSettings.h"
 #include "engine/services/Services.h"
@@ -86,6 +87,7 @@ void World::Restart() {
   Services::Reset();
   Application::Reset();
   PlayerPrefs::Reload();
+  TrustedClock::Reset();
   Input::Reset();
   scene_ = std::make_unique<Scene>();
   Input::Install(*scene_);

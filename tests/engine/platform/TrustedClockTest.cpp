@@ -8,25 +8,22 @@
 namespace hs {
 namespace {
 
-// The device clock and the boot clock are ours to move; a "restart" forgets
-// the anchor and starts the boot clock again, as a reboot or a new process would.
+// The device clock, the boot clock and the boot session are ours to move; a
+// new run forgets the anchor.
 class TrustedClockTest : public test::HeadlessWorld {
  protected:
   void SetUp() override {
-    TrustedClock::SetSources([this] { return wall; }, [this] { return boot; });
+    TrustedClock::SetSources([this] { return wall; }, [this] { return boot; },
+                             [this] { return session; });
   }
   void TearDown() override { TrustedClock::SetSources(nullptr, nullptr); }
   void Advance(double s) {
     wall += s;
     boot += s;
   }
-  void NewRun() {
-    boot = 5;
-    TrustedClock::Reset();
-    PlayerPrefs::Reload();
-  }
   double wall = 1773144000;  // 2026-03-10 12:00 UTC
   double boot = 100;
+  std::string session;
 };
 
 TEST_F(TrustedClockTest, MovingTheDeviceClockWhileRunningMovesNothing) {
@@ -39,24 +36,77 @@ TEST_F(TrustedClockTest, MovingTheDeviceClockWhileRunningMovesNothing) {
   EXPECT_DOUBLE_EQ(TrustedClock::Now().seconds, start + 30);
 }
 
-TEST_F(TrustedClockTest, AcrossARestartTheClockNeverGoesBehindTheLastTrustedMoment) {
-  double start = TrustedClock::Now().seconds;
-  Advance(600);
-  double seen = TrustedClock::Now().seconds;
-  EXPECT_DOUBLE_EQ(seen, start + 600);
+// Starts of the game after the first one, each with the device clock moved
+// by `moved` beside the time that really passed: in the same boot session
+// (the boot clock goes on, the session id is the same) or after the device
+// restarted (a new session, the boot clock from zero), or where no session can
+// be told (a browser, a manual clock).
+TEST_F(TrustedClockTest, ARestartBelievesTheDeviceClockUnlessTheBootClockDisprovesIt) {
+  enum Boot { Same, Rebooted, Unknown };
+  struct Case {
+    const char* name;
+    Boot boot;
+    double moved;
+    bool believed;
+  } cases[] = {
+      {"on time, same boot", Same, 0, true},
+      {"a network correction, same boot", Same, 90, true},
+      {"a day ahead, same boot", Same, 86400, false},
+      {"a month ahead, same boot", Same, 30 * 86400, false},
+      {"a day behind, same boot (a clock put right)", Same, -86400, true},
+      {"a day ahead after a reboot", Rebooted, 86400, true},
+      {"a day behind after a reboot", Rebooted, -86400, true},
+      {"a day ahead, no session", Unknown, 86400, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    wall = 1773144000;
+    boot = 100;
+    session = "boot-1";
+    PlayerPrefs::DeleteAll();
+    TrustedClock::Reset();
+    double first = TrustedClock::Now().seconds;
+    Advance(3600);  // an hour of play, then the game is closed
 
-  // Device clock set back a day, then the game started again.
-  wall -= 86400;
-  NewRun();
-  double after = TrustedClock::Now().seconds;
-  EXPECT_GE(after, seen - 60) << "at most the unsaved last minute is lost";
-  EXPECT_EQ(TrustedClock::DayStamp(DateTime{after}), TrustedClock::DayStamp(DateTime{seen}));
-  Advance(120);
-  EXPECT_NEAR(TrustedClock::Now().seconds, after + 120, 1e-6);
+    double real = first + 3600 + 120;  // started again two minutes later
+    if (c.boot == Same) {
+      boot += 120;
+    } else {
+      boot = 5;
+      session = c.boot == Rebooted ? "boot-2" : "";
+    }
+    wall = real + c.moved;
+    TrustedClock::Reset();
+    double now = TrustedClock::Now().seconds;
+    EXPECT_DOUBLE_EQ(now, c.believed ? wall : real);
+    // Not believed now is not believed later in the same boot either.
+    Advance(660);  // ten minutes of play and another start a minute later
+    TrustedClock::Reset();
+    EXPECT_DOUBLE_EQ(TrustedClock::Now().seconds, c.believed ? wall : real + 660);
+  }
+}
 
-  // A real day later (the device clock moved on normally) is believed.
-  wall = start + 86400 + 7200;
-  NewRun();
+// The mark kept with the save stands in for preferences that were lost.
+TEST_F(TrustedClockTest, AnAdoptedMarkKeepsTheBootSessionWhenThePreferencesAreLost) {
+  session = "boot-1";
+  double first = TrustedClock::Now().seconds;
+  Advance(60);
+  TrustedClock::Mark kept = TrustedClock::LastMark();
+  EXPECT_DOUBLE_EQ(kept.wall, first + 60);
+  EXPECT_EQ(kept.bootId, "boot-1");
+
+  PlayerPrefs::DeleteAll();  // a corrupt prefs.json reads as empty
+  wall += 7 * 86400;
+  boot += 30;
+  TrustedClock::Reset();
+  TrustedClock::Adopt(kept);
+  EXPECT_DOUBLE_EQ(TrustedClock::Now().seconds, first + 90) << "a week ahead is not believed";
+
+  // Marks that are not times change nothing.
+  TrustedClock::Reset();
+  PlayerPrefs::DeleteAll();
+  for (double bad : {0.0, -5.0, 1e300}) TrustedClock::Adopt({bad, 1, "boot-1"});
+  TrustedClock::Adopt({first, -1, "boot-1"});
   EXPECT_DOUBLE_EQ(TrustedClock::Now().seconds, wall);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/TrustedClock.h"
 #include "game/content/ContentComponents.h"
 #include "game/data/AnalyticsStarter.h"
 #include "game/data/DataManager.h"
@@ -359,6 +360,48 @@ TEST(DataManagerSceneTest, TheSceneSetsTheTunablesAndTheSheet) {
       "Game.json", &errors));
   ASSERT_FALSE(errors.empty());
   EXPECT_NE(errors.front().find("brainPointHnt"), std::string::npos) << errors.front();
+}
+
+}  // namespace
+}  // namespace hs
+
+namespace hs {
+namespace {
+
+// A save of an older build (no zone for the daily reward, no clock mark)
+// loads as it was; the next save adds the trusted clock's mark, which the
+// load after it hands back to the clock.
+TEST_F(DataManagerTest, AnOlderSaveLoadsAndTheClockMarkTravelsWithTheSave) {
+  std::filesystem::copy_file(std::string(HS_SOURCE_DIR) + "/tests/fuzz/save/progress.gd",
+                             dataDir() + "/GameData.gd");
+  DataManager* dm = Make(Catalog(20));
+  Frame();
+  ASSERT_TRUE(dm->UserData());
+  EXPECT_EQ(dm->UserData()->brainPoint(), 125);
+  EXPECT_EQ(dm->UserData()->dayReceiveDailyReward(), "03/13/2024");
+  EXPECT_EQ(dm->UserData()->dayRewardZone(), UserData::kNoZone);
+  EXPECT_EQ(dm->gameData()->trustedClock.wall, 0);
+
+  TrustedClock::SetSources([] { return 1773144000.0; }, [] { return 500.0; },
+                           [] { return std::string("boot-7"); });
+  TrustedClock::Reset();
+  double now = TrustedClock::Now().seconds;
+  dm->Save();
+  FileExtend::FlushSaves();
+  auto saved = FileExtend::LoadData<GameData>("GameData");
+  ASSERT_TRUE(saved);
+  EXPECT_DOUBLE_EQ(saved->trustedClock.wall, now);
+  EXPECT_DOUBLE_EQ(saved->trustedClock.boot, 500);
+  EXPECT_EQ(saved->trustedClock.bootId, "boot-7");
+
+  // Preferences lost: the mark comes back from the save.
+  PlayerPrefs::DeleteAll();
+  TrustedClock::Reset();
+  Restart();
+  Make(Catalog(20));
+  Frame();
+  EXPECT_DOUBLE_EQ(TrustedClock::LastMark().wall, now);
+  TrustedClock::SetSources(nullptr, nullptr);
 }
 
 }  // namespace
