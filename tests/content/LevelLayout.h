@@ -1,0 +1,47 @@
+#pragma once
+// Where a level's objects lie against what the game draws over the level on
+// a given screen: the HUD's buttons, the question box, the ad banner and the
+// victory card. A failure names the level, the object and its rectangle (world
+// units).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "engine/ui/Rect.h"
+
+namespace hs {
+
+class GameObject;
+
+namespace test {
+class World;
+}
+
+struct ScreenZones {
+  std::string size;  // "540x960"
+  Rect view;         // what the camera shows, world units
+  // Drawn over the level while it is played: a finger cannot reach what lies
+  // under them, an eye cannot see it.
+  std::vector<std::pair<std::string, Rect>> covers;
+  Rect banner;
+  Rect cardBottom, cardTop;  // the victory card's two places
+
+  // Measured on the shipped game scene laid out at `width` x `height` pixels.
+  static ScreenZones Measure(test::World& world, int width, int height);
+};
+
+class LevelLayout {
+ public:
+  // `root` is the level's piece at the origin (as the game places it), `solution` and
+  // `wrong` its bot steps.
+  static std::vector<std::string> Check(const ScreenZones& zones, const std::string& level,
+                                        GameObject& root, const Value& solution,
+                                        const Value& wrong);
+  static std::string Describe(const Rect& r);
+  // A failure without its rectangles: level, screen, object and what is wrong
+  // ("Level_4 at 540x960: \"Bowl\" | UI/HUD/BtnHint"), stable while art moves a little.
+  static std::string Key(const std::string& failure);
+};
+
+}  // namespace hs
