@@ -368,8 +368,70 @@ class LevelLayoutTest : public test::HeadlessWorld,
     Screen::Reset();
     Localization::Reset();
   }
+  // Faults not mended yet are listed in known_layout_faults.txt, one key a
+  // line; a new fault fails, and so does a listed one that is gone (the list
+  // only shrinks). `victory`: the faults of the card, or all the others.
+  void ExpectOnlyKnown(const std::vector<std::string>& found, bool victory) {
+    std::set<std::string> known, seen;
+    std::ifstream in(std::string(HS_SOURCE_DIR) + "/tests/content/known_layout_faults.txt");
+    auto mine = [&](const std::string& key) {
+      return key.find(" at " + zones.size + ": ") != std::string::npos &&
+             (key.find("| victory card") != std::string::npos) == victory;
+    };
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#' && mine(line)) known.insert(line);
+    for (const std::string& f : found) {
+      const std::string key = LevelLayout::Key(f);
+      seen.insert(key);
+      if (!known.count(key)) ADD_FAILURE() << f << "\n  (key: " << key << ")";
+    }
+    for (const std::string& k : known)
+      EXPECT_TRUE(seen.count(k)) << "mended: take \"" << k
+                                 << "\" off tests/content/known_layout_faults.txt";
+  }
   ScreenZones zones;
 };
+
+// Every level played to its win by the bot: when the victory card has come
+// down, nothing of the solved answer lies under it.
+TEST_P(LevelLayoutTest, TheVictoryCardLeavesTheSolvedAnswerInView) {
+  auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  std::vector<std::string> found;
+  std::set<std::string> won;
+  auto look = [&](const std::string& stage) {
+    won.insert(stage);
+    Level* level = nullptr;
+    for (Level* l : scene().FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) level = l;
+    auto* popup = scene().FindObjectOfType<UIPopupVictory>();
+    ASSERT_TRUE(level && popup && popup->card) << stage;
+    PieceData* data = level->GetComponent<PieceData>();
+    ASSERT_TRUE(data) << stage;
+    Rect card = LevelLayout::PixelsToWorld(popup->card->worldRect());
+    for (const std::string& f :
+         LevelLayout::CheckVictory(zones, stage, *level->gameObject(), data->solution(), card))
+      found.push_back(f);
+  };
+  bot->onMoment = [&](const std::string& stage, const std::string& moment) {
+    if (moment == "victory") look(stage);
+  };
+  for (int f = 0; f < 60 * 60 * 60 && !bot->finished(); ++f) {
+    Resources::WaitIdle();
+    Frame();
+  }
+  ASSERT_TRUE(bot->finished());
+  EXPECT_TRUE(bot->failures().empty()) << ::testing::PrintToString(bot->failures());
+  // The bot leaves the last stage's card up: looked at once it has come down.
+  auto* popup = scene().FindObjectOfType<UIPopupVictory>();
+  ASSERT_TRUE(popup);
+  for (int f = 0; f < 600 && !(popup->IsUp() && popup->cardSettled()); ++f) Frame();
+  ASSERT_TRUE(popup->IsUp() && popup->cardSettled()) << "the last card never came down";
+  ASSERT_FALSE(bot->results().empty());
+  look(bot->results().back().name);
+  for (const std::string& name : ContentValidatorTest::StageNames())
+    EXPECT_TRUE(won.count(name)) << name << ": no victory card seen";
+  ExpectOnlyKnown(found, true);
+}
 
 TEST_P(LevelLayoutTest, NothingTheAnswerNeedsIsCovered) {
   // The zones themselves are where the scene puts them: the hint button low
@@ -380,15 +442,7 @@ TEST_P(LevelLayoutTest, NothingTheAnswerNeedsIsCovered) {
   }
   EXPECT_GE(zones.cardBottom.y, zones.banner.yMax() - 0.01f);
   EXPECT_GT(zones.cardTop.y, zones.cardBottom.yMax());
-  // Faults not mended yet are listed, one key a line; a new fault fails, and
-  // so does a listed one that is gone (the list only shrinks).
-  std::set<std::string> known;
-  {
-    std::ifstream in(std::string(HS_SOURCE_DIR) + "/tests/content/known_layout_faults.txt");
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] != '#') known.insert(line);
-  }
-  std::set<std::string> seen;
+  std::vector<std::string> found;
   int levels = 0;
   for (const std::string& name : ContentValidatorTest::StageNames()) {
     auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name));
@@ -397,18 +451,11 @@ TEST_P(LevelLayoutTest, NothingTheAnswerNeedsIsCovered) {
     if (!data) continue;
     ++levels;
     for (const std::string& f :
-         LevelLayout::Check(zones, name, *t->root(), data->solution(), data->wrong())) {
-      const std::string key = LevelLayout::Key(f);
-      seen.insert(key);
-      if (!known.count(key)) ADD_FAILURE() << f << "\n  (key: " << key << ")";
-    }
+         LevelLayout::Check(zones, name, *t->root(), data->solution(), data->wrong()))
+      found.push_back(f);
   }
   EXPECT_GT(levels, 0);
-  for (const std::string& k : known)
-    if (k.find(" at " + zones.size + ": ") != std::string::npos) {
-      EXPECT_TRUE(seen.count(k)) << "mended: take \"" << k
-                                 << "\" off tests/content/known_layout_faults.txt";
-    }
+  ExpectOnlyKnown(found, false);
 }
 
 // A level built wrong on purpose: every rule of the check catches it.
@@ -443,10 +490,14 @@ TEST_P(LevelLayoutTest, ABadlyLaidOutLevelFails) {
           { "name": "Lens", "components": [{ "type": "SpriteRenderer", "sprite": "shape:circle", "size": 1 }] },
           { "name": "Handle", "position": [0.6, -1.2],
             "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [0.3, 1.4] }] }] },
+      { "name": "Prize", "position": CARD,
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [1, 1] },
+                       { "type": "BoxCollider2D", "size": [1, 1] }] },
       { "name": "Tick", "position": BANNER,
         "components": [{ "type": "SpriteRenderer", "sprite": "shape:circle", "size": 0.6 }] }
     ],
-    "solution": [{ "tap": "UnderHint" }, { "glass": "Wolf" }, { "drag": "Crate", "to": BANNER }],
+    "solution": [{ "tap": "UnderHint" }, { "glass": "Wolf" }, { "drag": "Crate", "to": BANNER },
+                 { "tap": "Prize" }],
     "wrong": [{ "tap": "UnderQuestion" }]
   })";
   auto put = [&](const std::string& key, Vec2 p) {
@@ -462,6 +513,9 @@ TEST_P(LevelLayoutTest, ABadlyLaidOutLevelFails) {
   PieceData* data = t->root()->GetComponent<PieceData>();
   ASSERT_TRUE(data);
   auto found = LevelLayout::Check(zones, "Bad", *t->root(), data->solution(), data->wrong());
+  for (const std::string& f :
+       LevelLayout::CheckVictory(zones, "Bad", *t->root(), data->solution(), zones.cardBottom))
+    found.push_back(f);
   const std::string all = ::testing::PrintToString(found);
   auto has = [&](const std::string& a, const std::string& b) {
     for (const std::string& f : found)
@@ -474,7 +528,7 @@ TEST_P(LevelLayoutTest, ABadlyLaidOutLevelFails) {
   EXPECT_TRUE(has("the magnifier", "over \"Wolf\" leaves the screen or goes under the banner"))
       << all;
   EXPECT_TRUE(has("the tick", "under the banner")) << all;
-  EXPECT_TRUE(has("\"Wolf\"", "covered by the victory card")) << all;
+  EXPECT_TRUE(has("\"Prize\"", "covered by the victory card")) << all;
   for (const std::string& f : found) {
     EXPECT_EQ(f.rfind("Bad at " + zones.size + ": ", 0), 0u) << f;
     EXPECT_NE(f.find("] x ["), std::string::npos) << "names the rectangle: " << f;

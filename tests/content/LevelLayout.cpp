@@ -21,7 +21,6 @@
 #include "game/level/Level.h"
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelMagnifier.h"
-#include "game/screens/UIPopupVictory.h"
 #include "game/ui/UIManager.h"
 #include "tests/support/GameContent.h"
 #include "tests/support/HeadlessWorld.h"
@@ -120,6 +119,14 @@ bool Resolve(GameObject& root, const Value& v, Target& out) {
   return true;
 }
 
+// Active with every parent up to the level's root (a piece's template is
+// kept inactive).
+bool Shown(const GameObject* g, const GameObject& root) {
+  for (const Transform* t = g->transform(); t && t != root.transform(); t = t->parent())
+    if (!t->gameObject()->activeSelf()) return false;
+  return true;
+}
+
 // "Parent/Child" below the piece's root, as steps name objects.
 std::string PathIn(GameObject& root, Transform* t) {
   std::string path;
@@ -136,6 +143,11 @@ Rect PixelsToWorld(const Camera& cam, const Rect& px) {
 }
 
 }  // namespace
+
+Rect LevelLayout::PixelsToWorld(const Rect& pixels) {
+  Camera* cam = Camera::main();
+  return cam ? hs::PixelsToWorld(*cam, pixels) : Rect{};
+}
 
 std::string LevelLayout::Describe(const Rect& r) {
   char buf[96];
@@ -234,12 +246,9 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
 
   Level* lv = root.GetComponent<Level>();
   auto* magnifier = dynamic_cast<LevelMagnifier*>(lv);
-  auto* option = dynamic_cast<LevelCreativeOne*>(lv);
   bool glassChecked = false;
-  std::vector<Target> answer;  // what the answer shows once solved
   for (const Value* steps : {&solution, &wrong}) {
     if (!steps->IsArray()) continue;
-    const bool isSolution = steps == &solution;
     for (size_t i = 0; i < steps->size(); ++i) {
       const Value& s = (*steps)[i];
       if (!s.IsObject()) continue;
@@ -247,13 +256,10 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
       for (const char* verb : {"tap", "scratch", "open", "glass"})
         if (const Value* v = s.Find(verb); v && Resolve(root, *v, t)) {
           if (std::string(verb) == "scratch") {
-            // Rubbed away once solved: what it hid is the level's answer art.
-            needed(t, false);
+            needed(t, false);  // what shows of a cover is rubbed away
             continue;
           }
           needed(t);
-          // An option's button is not its answer: the scene's reaction is.
-          if (isSolution && !(option && std::string(verb) == "tap")) answer.push_back(t);
           if (std::string(verb) == "glass" && magnifier && magnifier->glass &&
               magnifier->magnifier) {
             // The whole glass, handle too, with its lens resting on the target.
@@ -280,10 +286,6 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
             if (!Inside(field, r))
               fail(t.name, r,
                    "dragged to " + to.name + " leaves the screen or goes under the banner");
-          if (isSolution) {
-            answer.push_back({t.name + " dropped", t.object, end});
-            if (to.object) answer.push_back(to);
-          }
         }
       }
       if (const Value* v = s.Find("draw"); v && v->IsArray())
@@ -294,42 +296,67 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
           }
     }
   }
-  // The punchline the card keeps clear of, as the victory popup measures it.
-  Rect punchline;
+  if (lv && lv->tick) {
+    Target t{"the tick \"" + lv->tick->name() + "\"", lv->tick.get(), OwnBounds(lv->tick.get())};
+    needed(t);
+  }
+  return out;
+}
+
+std::vector<std::string> LevelLayout::CheckVictory(const ScreenZones& zones,
+                                                   const std::string& level, GameObject& root,
+                                                   const Value& solution, const Rect& card) {
+  std::vector<std::string> out;
+  std::set<std::string> done;
+  const float backdrop = zones.view.width * zones.view.height / 2;
+  auto check = [&](const std::string& name, GameObject* g, bool tree) {
+    if (!g || !Shown(g, root) || !done.insert(name).second) return;
+    Rect r;
+    g->transform()->VisitDepthFirst([&](Transform* t) {
+      if (!t->gameObject()->activeSelf()) return false;
+      if (auto* sr = t->GetComponent<SpriteRenderer>(); sr && sr->enabled()) {
+        Vec2 lo, hi;
+        sr->WorldBounds(lo, hi);
+        r = Union(r, Rect::MinMax(lo.x, lo.y, hi.x, hi.y));
+      }
+      return tree;
+    });
+    if (Empty(r) || r.width * r.height > backdrop) return;
+    if (Covers(card, r))
+      out.push_back(level + " at " + zones.size + ": " + name + " " + Describe(r) +
+                    " is covered by the victory card " + Describe(card) +
+                    " (the card keeps clear of the level's showArt and tick)");
+  };
+  Level* lv = root.GetComponent<Level>();
+  auto* option = dynamic_cast<LevelCreativeOne*>(lv);
+  // What the solution touched, where the win left it (an option's button is
+  // not its answer: the scene's reaction is).
+  if (solution.IsArray() && !option)
+    for (size_t i = 0; i < solution.size(); ++i)
+      for (const char* verb : {"tap", "drag", "to"})
+        if (const Value* v = solution[i].Find(verb); v && v->IsString()) {
+          std::string path = v->AsString();
+          if (Transform* t = root.transform()->Find(path))
+            check("\"" + path + "\"", t->gameObject(), false);
+        }
+  // Where a line level's line ends (its runner comes to rest there).
+  root.transform()->VisitDepthFirst([&](Transform* t) {
+    GameObject* g = t->gameObject();
+    if (g->CompareTag("Hint") && g->GetComponent<Collider2D>())
+      check("the line's end \"" + PathIn(root, t) + "\"", g, true);
+    return true;
+  });
   if (lv) {
     for (const auto& art : lv->showArt)
-      if (art) {
-        Vec2 lo, hi;
-        art->WorldBounds(lo, hi);
-        Target t{"the answer art \"" + art->gameObject()->name() + "\"", art->gameObject(),
-                 Rect::MinMax(lo.x, lo.y, hi.x, hi.y)};
-        punchline = Union(punchline, t.rect);
-        answer.push_back(t);
-      }
-    if (lv->tick) {
-      Target t{"the tick \"" + lv->tick->name() + "\"", lv->tick.get(), OwnBounds(lv->tick.get())};
-      needed(t);
-      punchline = Union(punchline, t.rect);
-      answer.push_back(t);
-    }
+      if (art && art->enabled())
+        check("the answer art \"" + PathIn(root, art->transform()) + "\"", art->gameObject(),
+              false);
+    if (lv->tick) check("the tick", lv->tick.get(), false);
   }
   if (option)
     for (const WinLoseAnim& w : option->optionAnimWin)
-      if (w.isShow && w.anim) {
-        GameObject* g = w.anim->gameObject();
-        Rect r = TreeBounds(g);
-        if (!Empty(r)) answer.push_back(Target{"\"" + PathIn(root, g->transform()) + "\"", g, r});
-      }
-  const bool top = !Empty(punchline) &&
-                   UIPopupVictory::CardGoesOnTop(zones.cardBottom, zones.cardTop, punchline);
-  const Rect& card = top ? zones.cardTop : zones.cardBottom;
-  std::set<std::string> carded;
-  for (const Target& t : answer)
-    if (t.rect.width * t.rect.height < zones.view.width * zones.view.height / 2 &&  // a backdrop
-        Covers(card, t.rect) && carded.insert(t.name).second)
-      fail(t.name, t.rect,
-           std::string("is covered by the victory card ") + (top ? "on top " : "at the bottom ") +
-               Describe(card) + " (the level's showArt and tick choose the card's place)");
+      if (w.isShow && w.anim)
+        check("\"" + PathIn(root, w.anim->transform()) + "\"", w.anim->gameObject(), true);
   return out;
 }
 

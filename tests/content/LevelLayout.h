@@ -1,8 +1,8 @@
 #pragma once
 // Where a level's objects lie against what the game draws over the level on
 // a given screen: the HUD's buttons, the question box, the ad banner and the
-// victory card. A failure names the level, the object and its rectangle (world
-// units).
+// victory card (checked on the live level at its win). A failure names the level, the object and
+// its rectangle (world units).
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +38,15 @@ class LevelLayout {
   static std::vector<std::string> Check(const ScreenZones& zones, const std::string& level,
                                         GameObject& root, const Value& solution,
                                         const Value& wrong);
+  // At the victory moment, on the live level: nothing of the solved answer
+  // (what the solution touched, the answer art, the tick, an option's winning
+  // reaction) lies under the card (`card` in world units).
+  static std::vector<std::string> CheckVictory(const ScreenZones& zones, const std::string& level,
+                                               GameObject& root, const Value& solution,
+                                               const Rect& card);
   static std::string Describe(const Rect& r);
+  // Screen pixels to world units through the main camera.
+  static Rect PixelsToWorld(const Rect& pixels);
   // A failure without its rectangles: level, screen, object and what is wrong
   // ("Level_4 at 540x960: \"Bowl\" | UI/HUD/BtnHint"), stable while art moves a little.
   static std::string Key(const std::string& failure);

@@ -21,7 +21,7 @@ level("NORMAL", "the little sun in the corner is the biggest star", {
         tap("Sun", "☀️", (2.0, 2.2), 0.8, [act("RightOption")], radius=0.5, order=11, comps=[skel({
             "2": clip(0.7, move("", (2.0, 2.2), (0.3, 0.2), 0.7), grow("", 1, 4.0, 0.7)),
             "3": clip(1.0, stay("", (0.3, 0.2)), breathe("", 4.0, 1.04), rock("", 6))})]),
-        e("Earth", "🌍", (-2.0, -1.9), 0.35, 20, active=False),
+        e("Earth", "🌍", (-2.0, -1.5), 0.35, 20, active=False),
         tick((-1.8, 2.2)),
     ],
     "wrong": [{"tap": "BigStar"}, {"tap": "Glowing"}],
@@ -65,7 +65,7 @@ level("MAGNIFIER", "the biggest egg only holds a chick; the small spotted one hi
             e("Chick", "🐤", EG["Egg3"][0], 1.1, 41)] +
             [rect(n + "Shell", p, [s * 0.8, s], [1, 0.95, 0.85, 0.6], 40, "circle") for n, (p, s) in EG.items()]),
         e("Peep", "🎶", (-2.0, 2.5), 0.7, 70, active=False),
-        glass((0, -3.7), [drop_reaction("Outside/Egg1", [react("e1"), act("WrongOption")], 0.8),
+        glass((0, -2.75), [drop_reaction("Outside/Egg1", [react("e1"), act("WrongOption")], 0.8),
                           drop_reaction("Outside/Egg3", [react("e3"), act("WrongOption")], 0.9)]),
         e("HintHand", "👇", (1.5, 2.2), 0.8, 70, active=False), tick((-1.8, -0.4)),
     ],
@@ -241,10 +241,10 @@ level("ERASE", "a black nose on the snow gives the polar bear away; the snowman 
         root_skel({"snowman": clip(1.0, show("Brr", 0, 1.0), wiggle("Penguin", 0, 10))}),
     ],
     "children": bg("#e3f2fd", True, "#ffffff", -3.0) + [
-        e("Bear", "🐻‍❄️", (0.9, -2.3), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
-                                                           "3": clip(1.0, rock("", 6), stay("", (0.9, -2.1)))})]),
-        scratch("Drift", (0.9, -2.3), [2.6, 2.0], color="#fafafa", order=20, brush=0.45, kids=[marker((0, 1.3))]),
-        obj("Nose", (0.9, -2.25), [sr("shape:circle", [0.22, 0.16], 21, "#212121")]),
+        e("Bear", "🐻‍❄️", (0.9, -2.15), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
+                                                           "3": clip(1.0, rock("", 6), stay("", (0.9, -1.95)))})]),
+        scratch("Drift", (0.9, -2.15), [2.6, 2.0], color="#fafafa", order=20, brush=0.45, kids=[marker((0, 1.3))]),
+        obj("Nose", (0.9, -2.1), [sr("shape:circle", [0.22, 0.16], 21, "#212121")]),
         scratch("Snowman", (-1.4, 0.2), 2.6, "emoji:⛄", order=20, brush=0.45),
         e("Penguin", "🐧", (-1.7, -2.6), 1.1, 10),
         e("Brr", "🥶", (-0.4, 1.3), 0.8, 30, active=False),
@@ -313,7 +313,7 @@ level("NORMAL", "the dolphin lives in the sea but is a mammal, not a fish", {
              "Кому нужно всплывать, чтобы дышать?", "息をしに水面に上がるのはだれ？", "숨 쉬러 물 위로 올라와야 하는 건?")]))
 
 # 29 --------------------------------------------------------- magnifier
-TEETH = [(-1.95, 0.4), (-0.65, 0.4), (0.65, 0.4), (1.95, 0.4)]
+TEETH = [(-1.8, 0.4), (-0.6, 0.4), (0.6, 0.4), (1.8, 0.4)]
 level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth hides the germ", {
     "components": [
         {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
@@ -332,7 +332,7 @@ level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth 
             [e("Clean%d" % i, "🫧", (TEETH[i][0], 0.3), 0.5, 41) for i in (0, 1, 3)]),
         e("Dentist", "🧑‍⚕️", (-1.6, -2.0), 1.7, 10, children=[e("Nope", "🙅", (0.9, 0.9), 0.6, 30, active=False)]),
         e("Brush", "🪥", (1.6, -2.2), 1.2, 10),
-        glass((0, -3.7), [drop_reaction("Outside/T0", [react("candy"), act("WrongOption")], 0.7)]),
+        glass((0, -2.75), [drop_reaction("Outside/T0", [react("candy"), act("WrongOption")], 0.7)]),
         e("HintHand", "👇", (TEETH[2][0], 1.6), 0.8, 70, active=False), tick((1.9, 2.3)),
     ],
     "wrong": [{"glass": "Outside/T0"}],

@@ -158,7 +158,7 @@ level("ERASE", "the nuts are not in the hollow or under the leaves but in the sq
                                                            "3": clip(1.0, rock("", 12), stay("", (0.45, -0.25)))})]),
         scratch("Cheeks", (0.45, -0.25), [1.1, 0.95], color="#b87333", order=20, brush=0.32, kids=[marker((0, 0.9))]),
         e("Worm", "🪱", (1.6, -2.8), 0.6, 25, active=False),
-        scratch("Leaves", (1.6, -3.0), [1.8, 1.1], "emoji:🍂", order=20, brush=0.4),
+        scratch("Leaves", (0.95, -2.9), [1.8, 1.1], "emoji:🍂", order=20, brush=0.4),
         sponge(), tick((1.8, 2.2)),
     ],
     "wrong": [{"scratch": "Hollow", "share": 0.7}, {"scratch": "Leaves", "share": 0.6}],
@@ -199,7 +199,7 @@ level("MAGNIFIER", "the sheep in sunglasses is a decoy; the calm sheep at the ba
             [rect("Wool%d" % i, p, [1.8, 1.5], [1, 1, 1, 0.7], 40, "circle") for i, p in enumerate(SH)]),
         e("Baa", "💬", (SH[2][0] + 0.9, SH[2][1] + 0.9), 0.6, 70, active=False),
         e("Dog", "🐕", (-1.9, -3.1), 1.0, 10),
-        glass((0.4, -3.6), [drop_reaction("Outside/S2", [react("cool"), act("WrongOption")], 0.8)]),
+        glass((0.4, -2.75), [drop_reaction("Outside/S2", [react("cool"), act("WrongOption")], 0.8)]),
         e("HintHand", "👇", (SH[1][0], SH[1][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
     ],
     "wrong": [{"glass": "Outside/S2"}],
@@ -236,8 +236,13 @@ level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabb
         obj("Snowman", (0, -0.3), [skel({"3": clip(1.0, rock("", 4))})], children=[
             obj("Base", (0, -0.9), [sr("shape:circle", 1.9, 5, "#fafafa")]), obj("Head", (0, 0.45), [sr("shape:circle", 1.3, 6, "#fafafa")]),
             obj("Eye1", (-0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]), obj("Eye2", (0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]),
-            e("Hat", "🎩", (0, 1.25), 0.9, 8, active=False), e("Nose", "🥕", (0.3, 0.4), 0.45, 8, active=False),
-            e("Scarf", "🧣", (0, -0.05), 0.9, 8, active=False), e("Smile", "😊", (0.95, 0.9), 0.5, 8, active=False)]),
+            e("Hat", "🎩", (0, 1.25), 0.9, 8, active=False),
+            e("Scarf", "🧣", (0, -0.25), 0.9, 8, active=False),
+            e("Nose", "🥕", (0.18, 0.42), 0.5, 9, active=False, rotation=-20),
+            # A smile of coal under the nose, on the face.
+            obj("Smile", (0, 0.12), [sr("shape:circle", 0.1, 7, "#263238")], active=False, children=[
+                obj("M%d" % i, p, [sr("shape:circle", 0.1, 7, "#263238")])
+                for i, p in enumerate([(-0.3, 0.08), (-0.16, 0.02), (0.16, 0.02), (0.3, 0.08)])])]),
         e("Bird", "🐦", (-1.8, 1.3), 1.2, 10), evidence("Hat", "🎩", (-1.8, 1.95), small=0.55, order=11),
         e("Rabbit", "🐇", (1.7, -2.6), 1.4, 10), evidence("Carrot", "🥕", (1.2, -2.5), small=0.5, order=11, rot=-30),
         e("Dog", "🐕", (-1.6, -2.7), 1.6, 10), evidence("Scarf", "🧣", (-1.3, -2.3), small=0.55, order=11),

@@ -241,7 +241,7 @@ level("MAGNIFIER", "the big storm cloud only rumbles; the plane is in the smalle
             e("Bolt", "⚡", CL["C1"][0], 0.9, 41), e("Bird", "🐦", CL["C4"][0], 0.6, 41)]),
         e("Boom", "💥", (-0.1, 2.4), 0.7, 70, active=False),
         e("Kid", "🧒", (-1.9, -3.3), 1.1, 10),
-        glass((0.6, -3.6), [drop_reaction("Outside/C1", [react("storm"), act("WrongOption")], 1.0)]),
+        glass((0.4, -2.75), [drop_reaction("Outside/C1", [react("storm"), act("WrongOption")], 1.0)]),
         e("HintHand", "👇", (CL["C2"][0][0], CL["C2"][0][1] + 0.9), 0.8, 70, active=False), tick((0, 0.2)),
     ],
     "wrong": [{"glass": "Outside/C1"}],
@@ -357,7 +357,7 @@ level("LINE", "the log across the river is a crocodile; cross at the little brid
     ],
     "children": bg("#dcedc8") + [
         e("Kid", "🧒", (-1.6, -3.3), 1.1, 10, comps=[circle(0.5)]),
-        obj("Truck", (0.2, 2.3), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
+        obj("Truck", (0.2, 2.15), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
         obj("River", (-0.7, -0.4), [sr("shape:rect", [5.0, 1.5], 1, "#4fc3f7"), box(5.0, 1.5)], tag="Wall",
             children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90), e("Eyes", "👀", (1.0, 0.15), 0.4, 4),
                       e("Teeth", "🦷", (1.05, -0.2), 0.25, 4)]),
