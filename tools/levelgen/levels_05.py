@@ -317,12 +317,16 @@ level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks
         {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Penguin", "end": "Family",
          "nearRadius": 1.0, "runner": "Penguin", "runTime": 1.6},
     ],
-    "children": bg("#e1f5fe", True, "#ffffff", 0.0, 10) + [
+    "children": bg("#90caf9", True, "#ffffff", -1.2, 7.6) + [
         e("Penguin", "🐧", (1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
         obj("Family", (-1.7, 2.2), [circle(0.8)], tag="Hint", children=[
             e("Mum", "🐧", (-0.3, 0), 1.3, 10), e("Baby", "🐣", (0.5, -0.3), 0.7, 11)]),
         obj("ThinIce", (0.1, -0.5), [sr("shape:circle", [3.6, 3.2], 1, [0.5, 0.85, 1, 0.55]), circle(1.5)], tag="Wall",
-            children=[e("Crack", "💔", (0.2, 0.1), 0.7, 2), e("Shine", "✨", (-0.7, 0.6), 0.6, 2)]),
+            children=[obj("Crack", None, [{"type": "LineRenderer", "width": 0.05, "color": "#78909c", "useWorldSpace": False,
+                                           "order": 2, "positions": [[-0.9, 0.5], [-0.4, 0.2], [-0.1, 0.45], [0.3, -0.1], [0.8, 0.1], [1.1, -0.4]]}]),
+                      obj("Crack2", None, [{"type": "LineRenderer", "width": 0.04, "color": "#78909c", "useWorldSpace": False,
+                                            "order": 2, "positions": [[0.3, -0.1], [0.1, -0.6], [0.4, -1.0]]}]),
+                      e("Shine", "✨", (-0.7, 0.6), 0.6, 2)]),
         obj("Hole", (-1.8, -2.6), [sr("shape:circle", 1.6, 1, "#0277bd"), circle(0.75)], tag="Wall",
             children=[e("Seal", "🦭", (0, 0.1), 0.9, 2)]),
         line_dots([(2.3, -2.0), (2.4, -0.4), (2.1, 1.1), (1.0, 2.2), (-0.2, 2.6), (-1.0, 2.5)]),

@@ -204,7 +204,14 @@ level("LINE", "the black hole pulls in a straight line; the astronaut floats wid
     ],
     "children": bg("#1a1a40") + [
         e("Star1", "✨", (-2.1, 2.6), 0.5, 1), e("Star2", "✨", (0.9, -3.9), 0.5, 1), e("Planet", "🪐", (-1.6, -0.9), 1.1, 1),
-        e("Astronaut", "🧑‍🚀", (-1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
+        e("Astronaut", "🧑‍🚀", (-1.8, -2.9), 1.1, 10, comps=[circle(0.5)], children=[
+            # The emoji is a bust: a suit, legs and boots make the whole astronaut.
+            obj("Suit", (0, -0.62), [sr("shape:roundrect", [0.78, 0.5], 9, "#eceff1")]),
+            obj("LegL", (-0.18, -0.98), [sr("shape:roundrect", [0.26, 0.42], 9, "#eceff1")]),
+            obj("LegR", (0.18, -0.98), [sr("shape:roundrect", [0.26, 0.42], 9, "#eceff1")]),
+            obj("BootL", (-0.2, -1.2), [sr("shape:roundrect", [0.32, 0.16], 9, "#90a4ae")]),
+            obj("BootR", (0.2, -1.2), [sr("shape:roundrect", [0.32, 0.16], 9, "#90a4ae")]),
+            obj("Pack", (0, -0.6), [sr("shape:roundrect", [0.3, 0.22], 9, "#ff7043")])]),
         e("Rocket", "🚀", (1.8, 2.3), 1.3, 10, tag="Hint", comps=[circle(0.6)]),
         obj("BlackHole", (0.2, -0.3), [sr("shape:circle", 3.0, 1, "#000000"), circle(1.45)], tag="Wall",
             children=[e("Swirl", "🌀", (0, 0), 1.6, 2, comps=[skel({"spin": clip(2.0, track("", "rotation", [[0, 0], [2.0, -360]]))},
@@ -214,8 +221,8 @@ level("LINE", "the black hole pulls in a straight line; the astronaut floats wid
         line_dots([(-0.3, -3.6), (1.2, -3.3), (2.3, -2.2), (2.5, -0.6), (2.4, 0.8), (2.1, 1.6)]),
         tick((-1.8, -2.0)),
     ],
-    "wrong": [{"draw": [[-1.8, -3.3], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -3.3], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
-    "solution": [{"draw": [[-1.8, -3.3], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.6, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
+    "wrong": [{"draw": [[-1.8, -2.9], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -2.9], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
+    "solution": [{"draw": [[-1.8, -2.9], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.6, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
 }, dict(
     q=L("Float the astronaut back to the rocket", "Đưa phi hành gia bay về tên lửa", "Lleva al astronauta flotando hasta el cohete",
         "Leve o astronauta flutuando até o foguete", "Ramène l'astronaute à la fusée", "Bring den Astronauten zurück zur Rakete",
@@ -289,7 +296,7 @@ level("ERASE", "the mound is a hamster's burrow; the muddy-pawed dog sits on its
         scratch("Dog", (-0.6, -1.4), 2.8, "emoji:🐕", order=20, brush=0.45, kids=[marker((0, 1.7))]),
         obj("Mud1", (-1.5, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
         obj("Mud2", (0.3, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
-        e("Pup", "🐶", (-1.9, -0.1), 1.0, 22, active=False),
+        e("Pup", "🐕", (-1.7, 0.2), 1.5, 22, active=False, flipX=True),
         e("Hamster", "🐹", (1.5, 0.9), 0.8, 25, active=False, children=[e("Hey", "💢", (0.5, 0.5), 0.5, 30, active=False)]),
         scratch("Mound", (1.5, 0.8), [1.9, 1.1], color="#6d4c41", order=20, brush=0.4),
         e("Flag", "🚩", (1.9, 1.6), 0.8, 21),

@@ -44,11 +44,11 @@ level("NORMAL", "the oldest one is not Grandpa or the dinosaur toy but the mount
 
 # 52 ------------------------------------------------------------ option
 d = option_level("the baby cries louder at the first idea; the second makes it giggle", 2,
-                 ("Baby", "👶", (0, 0.4), 2.0),
+                 ("Baby", "😭", (0, 0.4), 1.8),
                  [("🪇", (-1.8, -3.3), (-0.9, 0.6)), ("🎵", (0, -3.3), (0.9, 1.2)), ("🤪", (1.8, -3.3), (1.0, 0.2))],
-                 "😭", ["Giggle", "Hearts"], ["Baby"],
+                 "💢", ["Giggle", "Hearts"], ["Baby"],
                  bg("#fce4ec", True, "#f8bbd0", -3.7) + [
-                     e("Crib", "🛏️", (0, -0.9), 2.6, 5),
+                     e("Crib", "🛏️", (0, -0.9), 2.6, 5), e("Bottle", "🍼", (1.6, -0.4), 0.9, 6, rotation=-20),
                      e("Giggle", "😆", (0, 0.4), 1.8, 12, active=False, comps=[skel(dance_clip())]),
                      e("Hearts", "💕", (1.2, 1.7), 0.8, 12, active=False, comps=[skel(dance_clip())])])
 level("OPTION variant 2", "babies protest the first idea; the second one makes it laugh", d, dict(
@@ -111,13 +111,14 @@ level("DRAG", "the cat laughs at the trap; a bell round its neck warns the mice 
 # 54 -------------------------------------------------------------- line
 level("LINE", "the short way to mum leaves the little brother behind; pick him up first", {
     "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath", "showAnim": ["Brother:SkeletonAnimation"]},
         {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Duckling", "end": "Mum",
          "nearRadius": 1.0, "runner": "Duckling", "runTime": 1.8},
     ],
     "children": bg("#e8f5e9", True, "#4fc3f7", 1.2, 3) + [
         e("Duckling", "🐥", (-1.8, -3.3), 1.0, 10, comps=[circle(0.5)]),
-        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5)]),
+        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5), skel({
+            "2": clip(1.6, move("", (2.0, -1.4), (-0.7, 1.9), 1.6)), "3": clip(1.0, stay("", (-0.7, 1.9)), wiggle("", 0, 8))})]),
         e("Mum", "🦆", (-1.7, 2.2), 1.4, 10, comps=[circle(0.6)]),
         obj("FoxZone", (-0.2, -0.6), [sr("shape:circle", 2.6, 1, [0.9, 0.4, 0.1, 0.18]), circle(1.25)], tag="Wall",
             children=[e("Fox", "🦊", (0, 0), 1.4, 3)]),
@@ -362,7 +363,10 @@ level("LINE", "the log across the river is a crocodile; cross at the little brid
             children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90), e("Eyes", "👀", (1.0, 0.15), 0.4, 4),
                       e("Teeth", "🦷", (1.05, -0.2), 0.25, 4)]),
         rect("River2", (2.6, -0.4), [1.2, 1.5], "#4fc3f7", 1),
-        obj("Bridge", (2.2, -0.4), [sr("shape:rect", [0.8, 1.7], 2, "#8d6e63")]),
+        obj("Bridge", (2.2, -0.4), None, children=[
+            obj("Plank%d" % i, (0, -0.72 + 0.24 * i), [sr("shape:roundrect", [0.86, 0.19], 2, "#a1887f" if i % 2 else "#8d6e63")])
+            for i in range(7)] + [obj("Rail%d" % i, (x, 0), [sr("shape:roundrect", [0.08, 1.85], 3, "#5d4037")])
+                                 for i, x in enumerate((-0.46, 0.46))]),
         line_dots([(-0.2, -3.0), (1.2, -2.4), (2.1, -1.4), (2.2, 0.5), (1.6, 1.6), (0.9, 2.2)]),
         tick((-1.8, 2.2)),
     ],
