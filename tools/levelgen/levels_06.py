@@ -45,27 +45,37 @@ level("ERASE", "the X on the sand is a pirate's joke (a crab); the treasure is w
              "オウムはどこを見てる？", "앵무새가 어디를 보고 있나요?")]))
 
 # 42 ------------------------------------------------------------ option
-d = option_level("the sprout shrugs off the first kind of care; the second makes it shoot up", 1,
+# The rain cloud over the pot is the clue: water is the obvious care, but the
+# sprout is soaked already; what it lacks is sun.
+RAIN = ((-0.5, 1.0), (0.1, 1.0), (0.6, 1.0))
+d = option_level("the sprout stands in the rain: watering it does nothing, the sun makes it grow", 1,
                  ("Sprout", "🌱", (0, -1.3), 1.3),
-                 [("💧", (-1.8, -3.3), (0, -0.8)), ("☀️", (0, -3.3), (0, 0.6)), ("🎵", (1.8, -3.3), (0.5, -0.6))],
-                 "😴", ["Tree"], ["Sprout"],
-                 bg("#f1f8e9", True, "#a1887f", -3.8) + [
+                 [("💧", lib_row(1), (0, -0.8)), ("☀️", lib_row(2), (0, 1.6)), ("🎵", lib_row(3), (0.5, -0.6))],
+                 "🙄", ["Tree", "Sun"], ["Sprout", "RainCloud", "Rain"],
+                 bg("#b0bec5", True, "#a1887f", -3.8) + [
+                     rect("Puddle", (0, -2.6), [2.6, 0.5], "#64b5f6", -60, "circle"),
                      e("Pot", "🪴", (0, -2.1), 1.2, 9),
-                     e("Tree", "🌳", (0, 0.2), 3.4, 8, active=False, comps=[skel(dance_clip())])])
-level("OPTION", "plants need patience: the second kind of care works", d, dict(
+                     e("RainCloud", "🌧️", (0, 1.9), 2.2, 6, comps=[skel({"idle": clip(1.0)})]),
+                     obj("Rain", None, [skel({"fall": clip(0.7, *[track("R%d" % i, "position", [[0, list(p)], [0.7, [p[0], -1.0]]])
+                                                                  for i, p in enumerate(RAIN)])}, animation="fall", loop=True)],
+                         children=[e("R%d" % i, "💧", p, 0.35, 7) for i, p in enumerate(RAIN)]),
+                     e("Sun", "☀️", (1.4, 2.2), 1.4, 6, active=False, comps=[skel(dance_clip())]),
+                     e("Tree", "🌳", (0, 0.2), 3.4, 8, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(0.9, 1.0), winning=2)
+level("OPTION", "the sprout stands in the rain: watering it does nothing, the sun makes it grow", d, dict(
     q=L("Make the little plant grow big!", "Làm cho cây nhỏ lớn thật to!", "¡Haz que la plantita crezca mucho!", "Faça a plantinha crescer bastante!",
         "Fais grandir la petite plante !", "Lass die kleine Pflanze groß werden!", "Buat tanaman kecil tumbuh besar!", "Вырасти из ростка большое растение!",
         "小さな芽を大きく育てて！", "새싹을 크게 키워 주세요!"),
-    win=L("Plants need patience. The second try did it!", "Cây cần kiên nhẫn. Lần thứ hai là thành công!", "Las plantas necesitan paciencia. ¡Al segundo intento!",
-          "Plantas precisam de paciência. Na segunda deu certo!", "Les plantes demandent de la patience. Au deuxième essai, ça pousse !",
-          "Pflanzen brauchen Geduld. Beim zweiten Mal klappt's!", "Tanaman butuh kesabaran. Coba kedua berhasil!",
-          "Растениям нужно терпение. Со второго раза получилось!", "植物には根気が必要。2回目で大成功！", "식물은 인내심이 필요해요. 두 번째에 쑥쑥!"),
-    hints=[L("Nothing grows at the first try.", "Chẳng gì mọc lên ngay lần đầu.", "Nada crece al primer intento.", "Nada cresce na primeira tentativa.",
-             "Rien ne pousse au premier essai.", "Nichts wächst beim ersten Versuch.", "Tak ada yang tumbuh di percobaan pertama.",
-             "С первого раза ничего не растёт.", "1回目では何も育たない。", "처음부터 자라는 건 없어요."),
-           L("Try another kind of care.", "Thử cách chăm sóc khác.", "Prueba otro cuidado.", "Tente outro cuidado.",
-             "Essaie un autre soin.", "Versuch eine andere Pflege.", "Coba perawatan lain.", "Попробуй другой уход.", "ちがうお世話をしてみて。",
-             "다른 방법으로 돌봐 봐요.")]))
+    win=L("It was soaked already. What it needed was sun!", "Cây đã ướt sũng rồi. Nó cần nắng cơ!", "Ya estaba empapada. ¡Le faltaba sol!",
+          "Já estava encharcada. Faltava era sol!", "Elle était déjà trempée. Il lui fallait du soleil !", "Sie war schon klatschnass. Ihr fehlte Sonne!",
+          "Sudah basah kuyup. Yang dibutuhkan matahari!", "Он и так промок. Ему не хватало солнца!", "もうびしょぬれ。足りないのは日の光！",
+          "이미 흠뻑 젖었어요. 필요한 건 햇빛!"),
+    hints=[L("Look at the sky above the plant.", "Nhìn bầu trời phía trên cái cây.", "Mira el cielo sobre la planta.", "Olhe o céu acima da planta.",
+             "Regarde le ciel au-dessus de la plante.", "Schau dir den Himmel über der Pflanze an.", "Lihat langit di atas tanaman.",
+             "Посмотри на небо над ростком.", "芽の上の空を見て。", "새싹 위 하늘을 봐요."),
+           L("It has had plenty of rain. What is missing?", "Mưa đã đủ rồi. Còn thiếu gì?", "Ya llovió bastante. ¿Qué le falta?",
+             "Já choveu bastante. O que falta?", "Il a beaucoup plu. Que manque-t-il ?", "Es hat genug geregnet. Was fehlt?",
+             "Hujan sudah banyak. Apa yang kurang?", "Дождя было много. Чего не хватает?", "雨はたっぷり。足りないのは？", "비는 충분해요. 뭐가 부족할까요?")]))
 
 # 43 -------------------------------------------------------------- find
 level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fish tail point at the penguin", {

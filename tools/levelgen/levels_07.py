@@ -43,29 +43,35 @@ level("NORMAL", "the oldest one is not Grandpa or the dinosaur toy but the mount
              "恐竜はおもちゃ。みんなより前からあるのは？", "공룡은 장난감이에요. 모두보다 먼저 있던 건?")]))
 
 # 52 ------------------------------------------------------------ option
-d = option_level("the baby cries louder at the first idea; the second makes it giggle", 2,
+# The teddy on the floor is the clue: the baby is neither hungry nor bored,
+# it dropped its teddy.
+d = option_level("the baby refuses the bottle and the song: its teddy fell out of the crib", 1,
                  ("Baby", "😭", (0, 0.4), 1.8),
-                 [("🪇", (-1.8, -3.3), (-0.9, 0.6)), ("🎵", (0, -3.3), (0.9, 1.2)), ("🤪", (1.8, -3.3), (1.0, 0.2))],
-                 "💢", ["Giggle", "Hearts"], ["Baby"],
+                 [("🍼", lib_row(1), (-0.5, 0.3)), ("🎵", lib_row(2), (0.8, 1.2)), ("🧸", lib_row(3), (0.5, 0.2))],
+                 "💢", ["Giggle", "Hug", "Hearts"], ["Baby", "FloorTeddy"],
                  bg("#fce4ec", True, "#f8bbd0", -3.7) + [
-                     e("Crib", "🛏️", (0, -0.9), 2.6, 5), e("Bottle", "🍼", (1.6, -0.4), 0.9, 6, rotation=-20),
-                     e("Giggle", "😆", (0, 0.4), 1.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Hearts", "💕", (1.2, 1.7), 0.8, 12, active=False, comps=[skel(dance_clip())])])
-level("OPTION variant 2", "babies protest the first idea; the second one makes it laugh", d, dict(
-    q=L("Make the crying baby laugh!", "Làm em bé đang khóc bật cười!", "¡Haz reír al bebé que llora!", "Faça o bebê chorão rir!",
-        "Fais rire le bébé qui pleure !", "Bring das weinende Baby zum Lachen!", "Buat bayi yang menangis tertawa!", "Рассмеши плачущего малыша!",
-        "泣いている赤ちゃんを笑わせて！", "우는 아기를 웃게 해 주세요!"),
-    win=L("Babies always protest the first idea. Then: giggles!", "Em bé luôn phản đối ý đầu tiên. Sau đó: cười khúc khích!",
-          "Los bebés siempre protestan con la primera idea. Luego: ¡risas!", "Bebês sempre protestam na primeira ideia. Depois: risadas!",
-          "Un bébé proteste toujours à la première idée. Ensuite : les rires !", "Babys protestieren immer bei der ersten Idee. Dann: Kichern!",
-          "Bayi selalu protes pada ide pertama. Lalu: cekikikan!", "Малыши всегда против первой идеи. А потом — смех!",
-          "赤ちゃんは最初はいやがる。そのあとはニコニコ！", "아기는 처음엔 늘 싫대요. 그다음엔 까르르!"),
-    hints=[L("The first idea always makes it worse.", "Ý đầu tiên lúc nào cũng làm tệ hơn.", "La primera idea siempre lo empeora.",
-             "A primeira ideia sempre piora.", "La première idée empire toujours les choses.", "Die erste Idee macht es immer schlimmer.",
-             "Ide pertama selalu memperburuk.", "Первая идея всегда делает хуже.", "最初の案はいつも逆効果。", "첫 번째 방법은 늘 역효과예요."),
-           L("Don't give up: try again.", "Đừng bỏ cuộc: thử lại đi.", "No te rindas: prueba otra vez.", "Não desista: tente de novo.",
-             "N'abandonne pas : réessaie.", "Gib nicht auf: nochmal!", "Jangan menyerah: coba lagi.", "Не сдавайся: попробуй ещё.",
-             "あきらめないで。もう一回。", "포기하지 말고 다시 해 봐요.")]))
+                     e("Crib", "🛏️", (0, -0.9), 2.6, 5),
+                     e("FloorTeddy", "🧸", (-1.9, -2.2), 0.9, 6, rotation=100, comps=[skel({"idle": clip(1.0)})]),
+                     e("Giggle", "😆", (-0.2, 0.4), 1.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Hug", "🧸", (0.6, 0.0), 0.9, 13, active=False, comps=[skel(dance_clip())]),
+                     e("Hearts", "💕", (1.2, 1.7), 0.8, 12, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(-1.9, -1.3), winning=3)
+level("OPTION", "the baby refuses the bottle and the song: its teddy fell out of the crib", d, dict(
+    q=L("Help the crying baby!", "Giúp em bé đang khóc!", "¡Ayuda al bebé que llora!", "Ajude o bebê que está chorando!",
+        "Aide le bébé qui pleure !", "Hilf dem weinenden Baby!", "Bantu bayi yang menangis!", "Помоги плачущему малышу!",
+        "泣いている赤ちゃんを助けて！", "우는 아기를 도와주세요!"),
+    win=L("Not hungry, not bored: its teddy fell out of the crib!", "Không đói, không chán: gấu bông rơi khỏi nôi!",
+          "Ni hambre ni aburrimiento: ¡su osito se cayó de la cuna!", "Nem fome nem tédio: o ursinho caiu do berço!",
+          "Ni faim ni ennui : son nounours est tombé du lit !", "Kein Hunger, keine Langeweile: der Teddy fiel aus dem Bett!",
+          "Bukan lapar, bukan bosan: bonekanya jatuh dari boks!", "Не голод и не скука: мишка выпал из кроватки!",
+          "おなかでも退屈でもない。クマが落ちてたんだ！", "배고픈 것도 심심한 것도 아니에요. 곰 인형이 떨어졌어요!"),
+    hints=[L("Why is it crying? Look around the crib.", "Vì sao em bé khóc? Nhìn quanh cái nôi xem.", "¿Por qué llora? Mira alrededor de la cuna.",
+             "Por que ele chora? Olhe em volta do berço.", "Pourquoi pleure-t-il ? Regarde autour du lit.", "Warum weint es? Schau rund ums Bett.",
+             "Kenapa dia menangis? Lihat sekitar boks.", "Почему он плачет? Посмотри вокруг кроватки.", "どうして泣いてるの？ベッドのまわりを見て。",
+             "왜 울까요? 아기 침대 주변을 봐요."),
+           L("Something soft is lying on the floor.", "Có thứ gì mềm mềm nằm dưới sàn.", "Hay algo suave en el suelo.", "Tem algo macio no chão.",
+             "Quelque chose de doux traîne par terre.", "Etwas Weiches liegt auf dem Boden.", "Ada sesuatu yang lembut di lantai.",
+             "На полу лежит что-то мягкое.", "床にふわふわのものが落ちてる。", "바닥에 폭신한 게 있어요.")]))
 
 # 53 -------------------------------------------------------------- drag
 CAT = (0.5, 0.9)

@@ -294,6 +294,11 @@ OPTION_ROW = [(-2.0, -3.5), (-0.5, -3.5), (1.0, -3.5)]
 OPTION_SCALE = 0.87
 
 
+def lib_row(i):
+    """Where option i's box is: its item starts there."""
+    return OPTION_ROW[i - 1]
+
+
 def line_dots(points, name="HintPath"):
     return obj(name, None, None, children=[
         obj("Dot%d" % i, p, [sr("shape:circle", 0.22, 3, [0.3, 0.5, 0.9, 0.85])]) for i, p in enumerate(points)],
@@ -304,10 +309,12 @@ def sponge():
     return e("Sponge", "🧽", (0, 0), 0.8, 40, active=False)
 
 
-def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_children, hint_at=(0, -2.3)):
+def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_children, hint_at=(0, -2.3),
+                 winning=None):
     """An option level: three options, each tried on the hero by clip n of
     the Stage skeleton; the first pick loses (a face pops over the hero),
-    the next one wins (win_show appears, win_hide goes).
+    the next one wins (win_show appears, win_hide goes). With `winning`
+    (1..3) only that option wins, at any pick, for a reason the picture shows.
     hero = (name, emoji, pos, size); items = [(emoji, start, end), ...]."""
     hname, hemoji, hpos, hsize = hero
     stage_clips = {}
@@ -338,6 +345,11 @@ def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_c
             children=[e("Face", lose_face, (0, 0), 0.8, 31)], active=False),
     ] + [option_box(i, emo, OPTION_ROW[i - 1], scale=OPTION_SCALE) for i, (emo, a, b) in enumerate(items, 1)] + [
         e("HintHand", "👇", hint_at, 0.8, 25, active=False), tick((1.8, 2.3))]
+    if winning:
+        comps[0]["winningOption"] = winning
+        return {"components": comps, "children": children,
+                "wrong": [{"tap": "Option%d" % i} for i in (1, 2, 3) if i != winning],
+                "solution": [{"tap": "Option%d" % winning}]}
     return {"components": comps, "children": children,
             "wrong": [{"tap": "Option1"}], "solution": [{"tap": "Option3"}]}
 
