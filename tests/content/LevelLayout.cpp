@@ -127,6 +127,13 @@ bool Shown(const GameObject* g, const GameObject& root) {
   return true;
 }
 
+// A cover much bigger than a finger (the day sky over a night): it may lie
+// partly under the HUD, what shows of it is rubbed away.
+bool BigCover(const GameObject* g) {
+  const ScratchSurface* s = g ? g->GetComponent<ScratchSurface>() : nullptr;
+  return s && s->size().x * s->size().y > 6;
+}
+
 // "Parent/Child" below the piece's root, as steps name objects.
 std::string PathIn(GameObject& root, Transform* t) {
   std::string path;
@@ -236,10 +243,8 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
       Rect r = OwnBounds(g);
       // A wall may run off the edge, a big cover may lie partly under the
       // HUD: what shows of it is rubbed away.
-      auto* cover = g->GetComponent<ScratchSurface>();
-      const bool big = cover && cover->size().x * cover->size().y > 6;
-      const bool reach = touched && !g->CompareTag("Wall") && !cover;
-      if (!Empty(r) && !big) needed(Target{"\"" + PathIn(root, tr) + "\"", g, r}, reach);
+      const bool reach = touched && !g->CompareTag("Wall") && !g->GetComponent<ScratchSurface>();
+      if (!Empty(r) && !BigCover(g)) needed(Target{"\"" + PathIn(root, tr) + "\"", g, r}, reach);
     }
     return true;
   });
@@ -256,7 +261,7 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
       for (const char* verb : {"tap", "scratch", "open", "glass"})
         if (const Value* v = s.Find(verb); v && Resolve(root, *v, t)) {
           if (std::string(verb) == "scratch") {
-            needed(t, false);  // what shows of a cover is rubbed away
+            if (!BigCover(t.object)) needed(t, false);  // what shows of a cover is rubbed away
             continue;
           }
           needed(t);

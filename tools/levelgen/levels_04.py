@@ -170,7 +170,7 @@ level("LINE", "the fuel gauge is empty: the way home must pass the petrol pump",
         tick((1.9, -2.8)),
     ],
     "wrong": [{"draw": [[-1.8, -3.4], [0.7, -0.6], [1.8, 2.3]]},
-              {"draw": [[-1.8, -3.4], [1.0, -3.4], [2.5, -2.0], [2.6, 0.5], [2.2, 1.6], [1.8, 2.3]]}],
+              {"draw": [[-1.8, -3.4], [1.0, -3.4], [2.5, -2.0], [2.4, 0.5], [2.2, 1.6], [1.8, 2.3]]}],
     "solution": [{"draw": [[-1.8, -3.4], [-2.3, -2.2], [-2.3, -0.4], [-2.0, 1.6], [-1.0, 2.4], [0.4, 2.7], [1.8, 2.3]]}],
 }, dict(
     q=L("Drive the car home. Check the fuel first!", "Lái xe về nhà. Xem xăng trước đã!", "Lleva el coche a casa. ¡Mira la gasolina!",

@@ -13,7 +13,7 @@ level("LINE", "the shark is the obvious danger; the pretty jellyfish on the othe
     "children": bg("#4fc3f7") + [
         rect("Sand", (0, -5.0), [8, 2.6], "#ffe082", -80),
         e("Fish", "🐠", (-1.8, 2.3), 1.0, 10, comps=[circle(0.5)]),
-        e("Coral", "🪸", (1.7, -3.2), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
+        e("Coral", "🪸", (1.05, -2.95), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
         obj("SharkZone", (0.1, -0.3), [sr("shape:circle", 3.0, 1, [0.1, 0.2, 0.4, 0.2]), circle(1.45)], tag="Wall",
             children=[e("Shark", "🦈", (0, 0), 1.9, 3)]),
         obj("JellyZone", (1.9, 1.3), [sr("shape:circle", 1.9, 1, [0.8, 0.3, 0.8, 0.15]), circle(0.9)], tag="Wall",
@@ -21,9 +21,9 @@ level("LINE", "the shark is the obvious danger; the pretty jellyfish on the othe
         line_dots([(-2.3, 1.2), (-2.4, -0.2), (-2.3, -1.6), (-1.5, -2.7), (-0.3, -3.3), (0.7, -3.4)]),
         tick((-1.8, -4.2)),
     ],
-    "wrong": [{"draw": [[-1.8, 2.3], [0.1, -0.3], [1.7, -3.2]]},
-              {"draw": [[-1.8, 2.3], [0.5, 2.6], [1.9, 1.3], [2.5, -0.5], [2.4, -2.2], [1.7, -3.2]]}],
-    "solution": [{"draw": [[-1.8, 2.3], [-2.4, 1.0], [-2.4, -0.6], [-2.2, -1.8], [-1.2, -2.9], [0.2, -3.5], [1.7, -3.2]]}],
+    "wrong": [{"draw": [[-1.8, 2.3], [0.1, -0.3], [1.05, -2.95]]},
+              {"draw": [[-1.8, 2.3], [0.5, 2.6], [1.9, 1.3], [2.5, -0.5], [2.4, -2.2], [1.05, -2.95]]}],
+    "solution": [{"draw": [[-1.8, 2.3], [-2.4, 1.0], [-2.4, -0.6], [-2.2, -1.8], [-1.2, -2.9], [0.2, -3.5], [1.05, -2.95]]}],
 }, dict(
     q=L("Lead the fish home to the coral. Stay safe!", "Dẫn cá về nhà san hô. Nhớ an toàn!", "Lleva al pez a su coral. ¡Con cuidado!",
         "Leve o peixe para o coral. Com segurança!", "Ramène le poisson à son corail. Prudence !", "Bring den Fisch heim zur Koralle. Sicher!",
@@ -318,7 +318,7 @@ level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks
          "nearRadius": 1.0, "runner": "Penguin", "runTime": 1.6},
     ],
     "children": bg("#90caf9", True, "#ffffff", -1.2, 7.6) + [
-        e("Penguin", "🐧", (1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
+        e("Penguin", "🐧", (1.2, -2.95), 1.1, 10, comps=[circle(0.5)]),
         obj("Family", (-1.7, 2.2), [circle(0.8)], tag="Hint", children=[
             e("Mum", "🐧", (-0.3, 0), 1.3, 10), e("Baby", "🐣", (0.5, -0.3), 0.7, 11)]),
         obj("ThinIce", (0.1, -0.5), [sr("shape:circle", [3.6, 3.2], 1, [0.5, 0.85, 1, 0.55]), circle(1.5)], tag="Wall",
@@ -332,8 +332,8 @@ level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks
         line_dots([(2.3, -2.0), (2.4, -0.4), (2.1, 1.1), (1.0, 2.2), (-0.2, 2.6), (-1.0, 2.5)]),
         tick((1.8, 1.9)),
     ],
-    "wrong": [{"draw": [[1.8, -3.3], [0.1, -0.5], [-1.7, 2.2]]}],
-    "solution": [{"draw": [[1.8, -3.3], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
+    "wrong": [{"draw": [[1.2, -2.95], [0.1, -0.5], [-1.7, 2.2]]}],
+    "solution": [{"draw": [[1.2, -2.95], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
 }, dict(
     q=L("Take the penguin to its family. Thin ice cracks!", "Đưa chim cánh cụt về với gia đình. Băng mỏng dễ vỡ!",
         "Lleva al pingüino con su familia. ¡Hielo fino!", "Leve o pinguim até a família. Gelo fino quebra!",
@@ -359,13 +359,15 @@ level("DRAG side", "there is no switch for the sky: the sun must go down below t
         {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Sun:DragDrop",
          "subDrags": ["Moon:DragDrop"], "distance": 1.6, "restrictDirection": 2, "isChangePosition": True,
          "targetChange": "SunSet", "InteractionInfo": {"target": "Horizon", "anims": ["Owl:SkeletonAnimation"]},
-         "showAnim": ["Owl:SkeletonAnimation"], "showArt": ["Night:SpriteRenderer", "Stars:SpriteRenderer", "Owl:SpriteRenderer"],
+         "showAnim": ["Owl:SkeletonAnimation", "Night:SkeletonAnimation"], "showArt": ["Stars:SpriteRenderer", "Owl:SpriteRenderer"],
          "hideArt": ["Bird:SpriteRenderer"]},
         root_skel({"moon": clip(1.0, show("Moon/Still", 0, 1.0), wiggle("Moon", 0, 10))}),
     ],
     "children": bg("#81d4fa") + [
-        obj("Night", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.08, 0.3, 0.65])], active=False),
-        e("Stars", "✨", (-1.0, 2.2), 1.0, 16, active=False),
+        # The night falls over the whole scene: shown with the answer, but a
+        # backdrop, not part of the punchline the victory card keeps clear of.
+        obj("Night", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.08, 0.3, 0.65]), skel({"3": clip(1.0)})], active=False),
+        e("Stars", "✨", (-1.0, 1.2), 1.0, 16, active=False),
         rect("Hills", (0, -3.6), [8, 4.0], "#558b2f", 20, "roundrect"),
         obj("Horizon", (0, -1.6)), obj("SunSet", (0, -2.6)),
         e("Bird", "🐦", (1.6, 0.3), 0.9, 10),

@@ -232,7 +232,7 @@ level("LINE", "the black hole pulls in a straight line; the astronaut floats wid
         tick((-1.8, -2.0)),
     ],
     "wrong": [{"draw": [[-1.8, -2.9], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -2.9], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
-    "solution": [{"draw": [[-1.8, -2.9], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.6, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
+    "solution": [{"draw": [[-1.8, -2.9], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.4, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
 }, dict(
     q=L("Float the astronaut back to the rocket", "Đưa phi hành gia bay về tên lửa", "Lleva al astronauta flotando hasta el cohete",
         "Leve o astronauta flutuando até o foguete", "Ramène l'astronaute à la fusée", "Bring den Astronauten zurück zur Rakete",
