@@ -43,27 +43,53 @@ level("LINE", "the shark is the obvious danger; the pretty jellyfish on the othe
              "왼쪽으로 내려가서 모래를 따라가요.")]))
 
 # 32 ------------------------------------------------------------ option
-d = option_level("the jar never opens at the first try; at the second it pops", 2,
-                 ("Jar", "🫙", (0, 0.4), 2.2),
-                 [("🔨", (-1.8, -3.3), (-0.6, 0.6)), ("♨️", (0, -3.3), (0, 1.4)), ("👵", (1.8, -3.3), (0.9, 0.4))],
-                 "😤", ["Pickles", "Lid"], ["Jar"],
-                 bg("#fff8e1", True, "#ffcc80", -3.6) + [
-                     e("Pickles", "🥒", (0, 0.4), 1.0, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Lid", "🎉", (1.2, 1.8), 0.9, 12, active=False, comps=[skel(dance_clip())])])
-level("OPTION variant 2", "the jar resists the first idea; the second one pops the lid", d, dict(
-    q=L("Open the stubborn jar!", "Mở cái lọ cứng đầu này!", "¡Abre el frasco testarudo!", "Abra o pote teimoso!", "Ouvre le bocal têtu !",
-        "Öffne das sture Glas!", "Buka toples yang bandel ini!", "Открой упрямую банку!", "がんこなビンを開けて！", "고집 센 병을 열어 주세요!"),
-    win=L("The first try loosened it. The second one popped it!", "Lần đầu làm lỏng. Lần hai bật nắp!", "El primer intento lo aflojó. ¡El segundo lo abrió!",
-          "A primeira tentativa afrouxou. A segunda abriu!", "Le premier essai l'a desserré. Le deuxième l'a ouvert !",
-          "Der erste Versuch lockerte es. Der zweite öffnete es!", "Coba pertama melonggarkan. Coba kedua membukanya!",
-          "Первая попытка ослабила крышку. Вторая открыла!", "1回目でゆるんで、2回目でポン！", "첫 번째에 헐거워지고 두 번째에 뻥!"),
-    hints=[L("Jars never open at the first try.", "Lọ chẳng bao giờ mở ngay lần đầu.", "Los frascos nunca se abren al primer intento.",
-             "Potes nunca abrem na primeira tentativa.", "Un bocal ne s'ouvre jamais du premier coup.", "Gläser gehen nie beim ersten Versuch auf.",
-             "Toples tak pernah terbuka di percobaan pertama.", "Банки не открываются с первого раза.", "ビンは1回じゃ開かない。",
-             "병은 한 번에 안 열려요."),
-           L("Try again with anything.", "Thử lại với bất cứ thứ gì.", "Vuelve a probar con lo que sea.", "Tente de novo com qualquer coisa.",
-             "Réessaie avec n'importe quoi.", "Versuch es nochmal, egal womit.", "Coba lagi dengan apa saja.", "Попробуй ещё раз чем угодно.",
-             "何でもいいから、もう一回。", "아무거나로 다시 해 봐요.")]))
+# The cord is the clue: it runs from the lamp to a plug lying on the floor,
+# beside the socket. A new bulb or a knock does nothing.
+CORD = [[0.45, -1.35], [0.8, -1.8], [1.1, -2.05]]
+
+
+def cord(name, points, active=True):
+    return obj(name, None, [{"type": "LineRenderer", "width": 0.07, "color": "#37474f", "useWorldSpace": True,
+                             "order": 6, "positions": points}, skel({"dance": clip(0.8), "idle": clip(1.0)})],
+               active=active)
+
+
+d = option_level("the lamp is not broken: its plug lies on the floor, and the new bulb changes nothing", 1,
+                 ("Reader", "😩", (-1.7, -0.5), 1.1),
+                 [("💡", lib_row(1), (0, 0.75)), ("🔨", lib_row(2), (0, 1.3)), ("🔌", lib_row(3), (2.15, -1.45))],
+                 "😖", ["Light", "Happy", "PluggedCord", "Plugged"], ["Reader", "Dim", "LoosePlug"],
+                 bg("#d7ccc8", True, "#8d6e63", -3.0) + [
+                     obj("Lamp", (0, 0), None, children=[
+                         obj("Base", (0, -1.4), [sr("shape:roundrect", [1.2, 0.26], 5, "#5d4037")]),
+                         obj("Pole", (0, -0.25), [sr("shape:rect", [0.14, 2.2], 4, "#6d4c41")]),
+                         obj("Bulb", (0, 0.7), [sr("shape:circle", 0.5, 5, "#bdbdbd")]),
+                         obj("Shade", (0, 1.2), [sr("shape:roundrect", [1.7, 0.9], 6, "#ffb74d")])]),
+                     obj("Socket", (2.2, -1.0), [sr("shape:roundrect", [0.55, 0.75], 4, "#fafafa")], children=[
+                         obj("Hole1", (0, 0.13), [sr("shape:circle", 0.1, 5, "#424242")]),
+                         obj("Hole2", (0, -0.13), [sr("shape:circle", 0.1, 5, "#424242")])]),
+                     cord("LooseCord", CORD),
+                     e("LoosePlug", "🔌", (1.3, -2.07), 0.55, 7, rotation=-70, comps=[skel({"idle": clip(1.0)})]),
+                     cord("PluggedCord", CORD[:2] + [[1.6, -1.7], [2.0, -1.3]], active=False),
+                     e("Plugged", "🔌", (2.05, -1.05), 0.5, 7, rotation=-30, active=False, comps=[skel(dance_clip())]),
+                     obj("Dim", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.05, 0.15, 0.35]), skel({"idle": clip(1.0)})]),
+                     obj("Light", (0, 0.6), [sr("shape:circle", 3.0, 3, [1, 0.95, 0.6, 0.55]), skel(dance_clip())], active=False),
+                     e("Happy", "😊", (-1.7, -0.5), 1.1, 10, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.3, -1.3), winning=3)
+level("OPTION", "the lamp is not broken: its plug lies on the floor, and the new bulb changes nothing", d, dict(
+    q=L("The lamp won't light. Fix it!", "Đèn không sáng. Sửa giúp nhé!", "La lámpara no enciende. ¡Arréglala!",
+        "O abajur não acende. Conserte!", "La lampe ne s'allume pas. Répare-la !", "Die Lampe geht nicht an. Reparier sie!",
+        "Lampunya tidak menyala. Perbaiki!", "Лампа не горит. Почини!", "ランプがつかない。直して！", "램프가 안 켜져요. 고쳐 주세요!"),
+    win=L("No new bulb needed: it just wasn't plugged in!", "Không cần bóng mới: chỉ là chưa cắm điện!",
+          "No hacía falta otra bombilla: ¡no estaba enchufada!", "Não precisava de lâmpada nova: estava fora da tomada!",
+          "Pas besoin d'ampoule : elle n'était pas branchée !", "Keine neue Birne nötig: der Stecker war nicht drin!",
+          "Tak perlu bohlam baru: stekernya belum dicolok!", "Лампочка ни при чём: вилка не была в розетке!",
+          "電球じゃない。コンセントがささってなかった！", "전구 탓이 아니에요. 플러그가 빠져 있었어요!"),
+    hints=[L("Follow the lamp's cord.", "Lần theo dây điện của đèn.", "Sigue el cable de la lámpara.", "Siga o fio do abajur.",
+             "Suis le fil de la lampe.", "Folge dem Kabel der Lampe.", "Ikuti kabel lampunya.", "Проследи за проводом лампы.",
+             "ランプのコードをたどってみて。", "램프 전선을 따라가 봐요."),
+           L("Where does the plug belong?", "Phích cắm phải ở đâu?", "¿Dónde va el enchufe?", "Onde fica o plugue?", "Où va la prise ?",
+             "Wohin gehört der Stecker?", "Steker itu seharusnya di mana?", "Где должна быть вилка?", "プラグはどこにさすもの？",
+             "플러그는 어디에 꽂아야 할까요?")]))
 
 # 33 -------------------------------------------------------------- drag
 level("DRAG", "honey starts at a flower: the bee taken to the honey jar gets nothing", {

@@ -7,7 +7,6 @@ import lib
 # punchline stays in one place and the victory card comes down on the other
 # edge.
 MOVES = {
-    1: {"Tick": (-0.5, -1.5)},
     3: {"Cloud": (0.9, 2.2)},
     4: {"Bowl": (0.95, -3.0)},
     5: {"GroundKitten": (-0.3, -1.25)},
