@@ -126,32 +126,37 @@ level("FIND tray", "one sock hangs from the dog's ear, the other floats in the f
              "물속의 누군가에게 친구가 생겼어요.")]))
 
 # 24 ------------------------------------------------------------ option
-d = option_level("the first thing thrown at the stuck ball gets stuck too; the second knocks both down", 1,
+# The nest beside the ball is the clue: anything thrown would hit it.
+d = option_level("a bird nests beside the stuck ball: throwing anything would hit the nest, the ladder is kind", 1,
                  ("Kid", "🧒", (-1.3, -1.6), 1.5),
-                 [("👟", (-1.8, -3.3), (0.8, 1.6)), ("🥏", (0, -3.3), (0.8, 1.6)), ("🪀", (1.8, -3.3), (0.8, 1.6))],
-                 "😩", ["Fallen", "HappyKid"], ["Stuck", "Kid"],
+                 [("👟", lib_row(1), (0.5, 1.6)), ("🪜", lib_row(2), (0.6, 0.2)), ("🥏", lib_row(3), (0.5, 1.6))],
+                 "😠", ["Fallen", "HappyKid", "Ladder"], ["Stuck", "Kid"],
                  bg("#e1f5fe", True, "#aed581", -3.8) + [
                      e("Tree", "🌳", (0.7, 0.9), 4.2, 1),
-                     e("Stuck", "⚽", (0.8, 1.6), 0.8, 12, comps=[skel(dance_clip())]),
-                     e("Fallen", "⚽", (0.2, -1.9), 0.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("HappyKid", "🤩", (-1.3, -1.6), 1.5, 11, active=False, comps=[skel(dance_clip())])])
-level("OPTION", "whatever is thrown first gets stuck; the second throw brings the ball down", d, dict(
+                     e("Nest", "🪹", (1.55, 1.35), 1.0, 11),
+                     e("Bird", "🐦", (1.6, 1.85), 0.7, 12, flipX=True),
+                     e("Stuck", "⚽", (0.5, 1.6), 0.8, 12, comps=[skel({"idle": clip(1.0)})]),
+                     e("Ladder", "🪜", (0.5, 0.1), 2.8, 3, active=False, rotation=-8,
+                       comps=[skel({"dance": clip(0.8), "idle": clip(1.0)})]),
+                     e("Fallen", "⚽", (-0.4, -2.0), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("HappyKid", "🤩", (-1.3, -1.6), 1.5, 11, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.55, 2.55), winning=2)
+level("OPTION", "a bird nests beside the stuck ball: throwing anything would hit the nest, the ladder is kind", d, dict(
     q=L("The ball is stuck in the tree. Get it down!", "Quả bóng mắc trên cây. Lấy nó xuống!", "La pelota se atascó en el árbol. ¡Bájala!",
         "A bola ficou presa na árvore. Tire ela de lá!", "Le ballon est coincé dans l'arbre. Fais-le tomber !",
         "Der Ball hängt im Baum fest. Hol ihn runter!", "Bolanya tersangkut di pohon. Turunkan!", "Мяч застрял на дереве. Сними его!",
         "ボールが木に引っかかった。落として！", "공이 나무에 걸렸어요. 떨어뜨려 주세요!"),
-    win=L("The first throw always gets stuck too. Classic!", "Cú ném đầu tiên lúc nào cũng mắc luôn. Kinh điển!",
-          "El primer tiro siempre se queda atascado también. ¡Clásico!", "O primeiro arremesso sempre fica preso também. Clássico!",
-          "Le premier lancer reste toujours coincé aussi. Un classique !", "Der erste Wurf bleibt auch immer hängen. Klassiker!",
-          "Lemparan pertama selalu ikut tersangkut. Klasik!", "Первый бросок всегда тоже застревает. Классика!",
-          "最初に投げた物もいつも引っかかる。お約束！", "처음 던진 것도 꼭 걸리죠. 국룰!"),
-    hints=[L("If the first throw fails, throw again!", "Ném lần đầu hỏng thì ném lại!", "Si el primer tiro falla, ¡lanza otra vez!",
-             "Se o primeiro falhar, jogue de novo!", "Si le premier lancer rate, relance !", "Klappt der erste Wurf nicht, wirf nochmal!",
-             "Kalau lemparan pertama gagal, lempar lagi!", "Не вышло с первого раза — бросай снова!", "1回目がダメでも、もう1回！",
-             "첫 번째가 실패하면 또 던져요!"),
-           L("Any second throw knocks it down.", "Cú ném thứ hai nào cũng làm nó rơi.", "Cualquier segundo tiro la tira.",
-             "Qualquer segundo arremesso derruba.", "N'importe quel deuxième lancer le fait tomber.", "Jeder zweite Wurf holt ihn runter.",
-             "Lemparan kedua apa saja menjatuhkannya.", "Любой второй бросок его собьёт.", "2回目は何でも落ちる。", "두 번째는 뭘 던져도 떨어져요.")]))
+    win=L("A throw would hit the nest. The ladder is kinder!", "Ném đồ sẽ trúng tổ chim. Dùng thang thì tốt hơn!",
+          "Un tiro le daría al nido. ¡La escalera es más amable!", "Um arremesso acertaria o ninho. A escada é mais gentil!",
+          "Un lancer toucherait le nid. L'échelle est plus douce !", "Ein Wurf träfe das Nest. Die Leiter ist netter!",
+          "Lemparan bisa kena sarang. Tangga lebih aman!", "Бросок попал бы в гнездо. Лестница добрее!",
+          "投げたら巣に当たっちゃう。はしごがやさしい！", "던지면 둥지를 맞혀요. 사다리가 더 다정해요!"),
+    hints=[L("Who lives next to the ball?", "Ai sống cạnh quả bóng?", "¿Quién vive junto a la pelota?", "Quem mora ao lado da bola?",
+             "Qui habite à côté du ballon ?", "Wer wohnt neben dem Ball?", "Siapa yang tinggal di dekat bola?", "Кто живёт рядом с мячом?",
+             "ボールのとなりにだれが住んでる？", "공 옆에 누가 살고 있나요?"),
+           L("Don't throw anything at the nest.", "Đừng ném gì vào tổ chim.", "No le tires nada al nido.", "Não jogue nada no ninho.",
+             "Ne lance rien sur le nid.", "Wirf nichts aufs Nest.", "Jangan lempar apa pun ke sarang.", "Не бросай ничего в гнездо.",
+             "巣に物を投げないで。", "둥지에 아무것도 던지지 마요.")]))
 
 # 25 -------------------------------------------------------------- line
 level("LINE", "the fuel gauge is empty: the way home must pass the petrol pump", {
