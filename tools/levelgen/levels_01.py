@@ -1,6 +1,7 @@
 # Levels 1-10: the first minutes. Three surprises early: the tiny elephant,
 # the finish line that moves to the turtle, the socks in the puppy's tummy.
 from lib import *
+import math as _math
 
 # 1 ---------------------------------------------------------------- tap
 level("NORMAL", "the elephant drawn tiny is still the largest animal; a tutorial hand shows tapping", {
@@ -212,6 +213,20 @@ d["components"].append(root_skel({"alarm": clip(1.2, track("Alarm", "rotation", 
                                                                           [0.4, 20], [0.5, -20], [0.6, 0]]),
                                                  show("Cat/Music", 0, 1.2), rock("Cat/Sleeping", 5, 1.2))}))
 child(d, "Cat")["children"].append(e("Music", "🎶", (1.1, 0.9), 0.7, 30, active=False))
+# The headphones drawn from shapes: the emoji's own has big music notes in
+# the middle, over the cat's face.
+phones = child(d, "Cat/Headphones")
+phones["components"] = []
+phones["children"] = [
+    obj("Band", None, [{"type": "LineRenderer", "width": 0.16, "color": "#78909c", "useWorldSpace": False, "order": 11,
+                        "positions": [[round(0.9 * _math.cos(_math.radians(a)), 3), round(0.9 * _math.sin(_math.radians(a)), 3)]
+                                      for a in range(0, 181, 10)]}]),
+    obj("CupL", (-0.9, -0.05), [sr("shape:roundrect", [0.34, 0.66], 11, "#37474f")]),
+    obj("CupR", (0.9, -0.05), [sr("shape:roundrect", [0.34, 0.66], 11, "#37474f")])]
+# Dropped on the cat, the sun comes to rest above it, shining on its face
+# rather than covering it.
+d["components"][0].update({"isChangePosition": True, "targetChange": "SunSpot"})
+d["children"].append(obj("SunSpot", (-0.5, 0.9)))
 alarm = child(d, "Alarm")
 alarm["components"].append(drop_reaction("Cat", [react("alarm"), act("WrongOption")], 1.6))
 level("DRAG", "headphones block the alarm clock; the morning sun wakes the cat", d, dict(
