@@ -366,8 +366,12 @@ level("LINE", "the log across the river is a crocodile; cross at the little brid
         e("Kid", "🧒", (-1.6, -3.3), 1.1, 10, comps=[circle(0.5)]),
         obj("Truck", (0.2, 2.15), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
         obj("River", (-0.7, -0.4), [sr("shape:rect", [5.0, 1.5], 1, "#4fc3f7"), box(5.0, 1.5)], tag="Wall",
-            children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90), e("Eyes", "👀", (1.0, 0.15), 0.4, 4),
-                      e("Teeth", "🦷", (1.05, -0.2), 0.25, 4)]),
+            # A log, but for two nostrils at its end and a ridge of scales: a
+            # careful look tells the crocodile (eyes and a fang gave it away).
+            children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90),
+                      obj("Nostril1", (1.02, 0.1), [sr("shape:circle", 0.09, 4, "#3e2723")]),
+                      obj("Nostril2", (1.02, -0.06), [sr("shape:circle", 0.09, 4, "#3e2723")])] +
+                     [obj("Scale%d" % i, (-0.3 + 0.25 * i, 0.36), [sr("shape:circle", 0.12, 4, "#6d4c41")]) for i in range(4)]),
         rect("River2", (2.6, -0.4), [1.2, 1.5], "#4fc3f7", 1),
         obj("Bridge", (2.2, -0.4), None, children=[
             obj("Plank%d" % i, (0, -0.72 + 0.24 * i), [sr("shape:roundrect", [0.86, 0.19], 2, "#a1887f" if i % 2 else "#8d6e63")])
