@@ -138,21 +138,31 @@ level("DRAG", "the ice cube melts too; hiding the sun behind the cloud saves the
             "Закрой солнце облаком.", "雲で太陽をかくして。", "구름으로 해를 가려요."]]))
 
 # 14 ------------------------------------------------------------ option
+# The rooster crowing at the window is the clue: Dad sleeps through it, so
+# no noise will do; the smell of coffee will.
 d = reused("wake_dad")
-level("OPTION variant 2", "Dad never wakes up at the first try, whatever you use", d, dict(
+dad = d["components"][0]
+dad["winningOption"] = 3
+child(d, "Rooster")["children"] = [e("Crow", "🎶", (-0.75, 0.45), 0.6, 12)]
+child(d, "HintHand")["position"] = [1.6, 2.75]
+d["solution"] = [{"tap": "Option3"}]
+d["wrong"] = [{"tap": "Option1"}, {"tap": "Option2"}]
+level("OPTION variant 2", "Dad sleeps through the crowing rooster, so no noise will wake him; the smell of coffee does", d, dict(
     q=["Wake up Dad!", "Đánh thức bố dậy!", "¡Despierta a papá!", "Acorde o papai!", "Réveille papa !", "Weck Papa auf!",
        "Bangunkan Ayah!", "Разбуди папу!", "パパを起こして！", "아빠를 깨워 주세요!"],
-    win=["Dads always need a second try.", "Bố lúc nào cũng cần gọi lần hai.", "Los papás siempre necesitan un segundo intento.",
-         "Pai sempre precisa de uma segunda tentativa.", "Un papa, ça se réveille toujours au deuxième essai.",
-         "Papas brauchen immer einen zweiten Versuch.", "Ayah selalu butuh percobaan kedua.", "Папу всегда будят со второго раза.",
-         "パパはいつも2回目で起きる。", "아빠는 늘 두 번째에 일어나요."],
-    hints=[["One try is never enough for Dad.", "Gọi bố một lần là chưa đủ.", "Con papá, un intento nunca basta.",
-            "Uma tentativa nunca basta para o papai.", "Un seul essai ne suffit jamais avec papa.", "Ein Versuch reicht bei Papa nie.",
-            "Satu kali tak pernah cukup untuk Ayah.", "Одной попытки папе мало.", "パパは1回じゃ起きない。", "아빠는 한 번으론 안 돼요."],
-           ["Try again, any idea will do.", "Thử lại đi, cách nào cũng được.", "Prueba otra vez, cualquier idea vale.",
-            "Tente de novo, qualquer ideia serve.", "Réessaie, n'importe quelle idée.", "Versuch es nochmal, egal womit.",
-            "Coba lagi, ide apa saja boleh.", "Попробуй ещё, подойдёт что угодно.", "もう一回。どれでもいいよ。",
-            "다시 해 봐요. 아무거나 괜찮아요."]]))
+    win=["Even the rooster can't wake him. The smell of coffee can!", "Gà gáy còn không đánh thức được bố. Mùi cà phê thì được!",
+         "Ni el gallo lo despierta. ¡El olor a café sí!", "Nem o galo acorda o papai. O cheiro de café acorda!",
+         "Même le coq ne le réveille pas. L'odeur du café, si !", "Nicht mal der Hahn weckt ihn. Der Kaffeeduft schon!",
+         "Ayam jago saja tak membangunkannya. Aroma kopi bisa!", "Даже петух его не будит. А запах кофе — да!",
+         "ニワトリでも起きない。でもコーヒーの香りなら！", "수탉도 못 깨워요. 커피 냄새라면 깨죠!"],
+    hints=[["Listen: someone is already making noise.", "Nghe kìa: đã có ai đó đang ồn ào.", "Escucha: alguien ya está haciendo ruido.",
+            "Escute: alguém já está fazendo barulho.", "Écoute : quelqu'un fait déjà du bruit.", "Hör mal: Jemand macht schon Lärm.",
+            "Dengar: sudah ada yang berisik.", "Слышишь? Кто-то уже шумит.", "聞いて。もうだれかがうるさくしてる。",
+            "들어 봐요. 이미 누가 시끄럽게 하고 있어요."],
+           ["Noise won't work. Try his nose.", "Tiếng ồn vô ích. Thử cái mũi của bố xem.", "El ruido no sirve. Prueba con su nariz.",
+            "Barulho não adianta. Tente o nariz dele.", "Le bruit ne marche pas. Essaie son nez.", "Lärm hilft nicht. Versuch's mit seiner Nase.",
+            "Suara tak mempan. Coba lewat hidungnya.", "Шум не поможет. Попробуй через нос.", "音はムダ。鼻をねらって。",
+            "소리는 소용없어요. 코를 노려 봐요."]]))
 
 # 15 -------------------------------------------------------------- line
 d = reused("mouse_cheese")
