@@ -310,6 +310,49 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
   EXPECT_GE(kinds["DRAG isNear false"] + kinds["DRAG side"], 1);
 }
 
+// An option piece that names its winner must be solved by picking it.
+TEST_F(ContentValidatorTest, ANamedWinningOptionIsWhatTheSolutionPicks) {
+  auto piece = [](int winning, int solved, int wrong) {
+    auto option = [](int n) {
+      return R"({"name": "Option)" + std::to_string(n) + R"(", "position": [)" +
+             std::to_string(n * 2 - 3) + R"(, -2], "components": [
+          {"type": "BoxCollider2D", "size": [1.2, 1.2]},
+          {"type": "Button2D", "action": [{"target": "/", "method": "ChoseOption", "arg": )" +
+             std::to_string(n) + "}]}]}";
+    };
+    return R"({"name": "Level_1", "components": [{"type": "LevelCreativeOne", "optionCount": 2,
+        "winningOption": )" +
+           std::to_string(winning) + R"(}], "children": [)" + option(1) + ", " + option(2) +
+           R"(], "solution": [{"tap": "Option)" + std::to_string(solved) +
+           R"("}], "wrong": [{"tap": "Option)" + std::to_string(wrong) + R"("}]})";
+  };
+  struct Case {
+    int winning, solved, wrong;
+    std::vector<std::string> expected, unexpected;
+  };
+  const Case cases[] = {
+      {2, 2, 1, {}, {"winning option"}},
+      {2,
+       1,
+       2,
+       {"the solution does not pick the winning option 2",
+        "a wrong step picks the winning option 2"},
+       {}},
+      {5, 1, 2, {"winningOption 5 is not an option"}, {}},
+  };
+  for (const Case& c : cases) {
+    SceneLoader::Errors errors;
+    auto t = SceneLoader::BuildText(piece(c.winning, c.solved, c.wrong), "Level_1.json", &errors);
+    ASSERT_TRUE(t) << ::testing::PrintToString(errors);
+    ContentValidator::Problems problems;
+    ContentValidator::CheckPiece(*t->root(), "Level_1", "Level/Level_1.json", problems);
+    std::string all;
+    for (const ContentProblem& p : problems) all += p.Line() + "\n";
+    for (const std::string& e : c.expected) EXPECT_NE(all.find(e), std::string::npos) << all;
+    for (const std::string& e : c.unexpected) EXPECT_EQ(all.find(e), std::string::npos) << all;
+  }
+}
+
 TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
   ASSERT_TRUE(Localization::Read("Localization"));
   EXPECT_FALSE(log().Contains(LogLevel::Warning, "[Localization]")) << "the table has bad rows";
