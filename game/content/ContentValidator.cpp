@@ -322,6 +322,27 @@ std::string ContentValidator::CheckPiece(GameObject& root, const std::string& st
           if (binding.method == "ChoseOption" &&
               !(binding.arg.AsInt() >= 1 && binding.arg.AsInt() <= option->optionCount))
             r.Add(Quoted(g) + " picks option " + std::to_string(binding.arg.AsInt()), g);
+    // A named winner: the solution picks it, no wrong step does.
+    if (option->winningOption != 0) {
+      if (option->winningOption < 1 || option->winningOption > option->optionCount)
+        r.Add("winningOption " + std::to_string(option->winningOption) + " is not an option");
+      auto picks = [&root](const Value& steps) {
+        std::set<int> out;
+        for (size_t i = 0; steps.IsArray() && i < steps.size(); ++i)
+          if (const Value* tap = steps[i].Find("tap"); tap && tap->IsString())
+            if (Transform* t = root.transform()->Find(tap->AsString()))
+              if (auto* b = t->GetComponent<Button2D>())
+                for (const auto& binding : b->action.bindings())
+                  if (binding.method == "ChoseOption")
+                    out.insert(static_cast<int>(binding.arg.AsInt()));
+        return out;
+      };
+      if (data && !picks(data->solution()).count(option->winningOption))
+        r.Add("the solution does not pick the winning option " +
+              std::to_string(option->winningOption));
+      if (data && picks(data->wrong()).count(option->winningOption))
+        r.Add("a wrong step picks the winning option " + std::to_string(option->winningOption));
+    }
   } else if (auto* rule = root.GetComponent<LineRule>()) {
     kind = "LINE";
     bool hint = false, wall = false;

@@ -34,6 +34,11 @@ void LevelCreativeOne::Start() {
 
 void LevelCreativeOne::ChoseOption(int index) { Pick(index, true); }
 
+bool LevelCreativeOne::Wins(int index) const {
+  if (winningOption > 0) return index == winningOption;
+  return step > randomLose;
+}
+
 void LevelCreativeOne::ChoseOptionDefault() { Pick(kDefaultPick, true); }
 
 void LevelCreativeOne::Pick(int pick, bool sound) {
@@ -41,7 +46,7 @@ void LevelCreativeOne::Pick(int pick, bool sound) {
   if (isDisplay) {
     // A retry while the losing pick plays out: the player means it, so it is
     // kept for the moment the level can take it.
-    if (step > randomLose) return;  // the winning pick is playing
+    if (winPlaying_) return;  // the winning pick is playing
     if (sound) SoundManager::Play("Button");
     pendingPick_ = pick;
     return;
@@ -50,10 +55,18 @@ void LevelCreativeOne::Pick(int pick, bool sound) {
   isDisplay = true;
   step += 1;
   if (pick != kDefaultPick) {
-    DisplayOption(pick, step > randomLose);
+    winPlaying_ = Wins(pick);
+    DisplayOption(pick, winPlaying_);
+  } else if (winningOption > 0) {
+    // The named option on the second default pick; another one before it.
+    winPlaying_ = step > randomLose;
+    DisplayOption(winPlaying_ ? winningOption : winningOption % std::max(optionCount, 1) + 1,
+                  winPlaying_);
   } else if (step > randomLose) {
+    winPlaying_ = true;
     DisplayOption(1, true);
   } else {
+    winPlaying_ = false;
     int r = std::uniform_int_distribution<int>(1, 2)(Rng());
     DisplayOption(r == 1 ? 3 : 2, false);
   }

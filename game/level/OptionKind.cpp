@@ -23,6 +23,7 @@ void RegisterOptionLevel(ComponentRegistry& r) {
       .Field("optionAnimWin", &LevelCreativeOne::optionAnimWin)
       // "type" names the component in a piece file, so the variant goes by "variant".
       .Field("variant", &LevelCreativeOne::type)
+      .Field("winningOption", &LevelCreativeOne::winningOption)
       .Field("step", &LevelCreativeOne::step)
       .Field("isDisplay", &LevelCreativeOne::isDisplay)
       .Field("randomLose", &LevelCreativeOne::randomLose)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "engine/assets/PieceData.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
@@ -66,6 +68,7 @@
 #include "game/screens/UISplash.h"
 #include "game/services/InAppReviewClient.h"
 #include "game/ui/UIAnimation.h"
+#include "tests/content/LevelLayout.h"
 #include "tests/support/GameContent.h"
 
 namespace hs {
@@ -84,6 +87,7 @@ class ContentValidatorTest : public test::HeadlessWorld {
   }
   void TearDown() override { Localization::Reset(); }
 
+ public:
   static std::vector<std::string> StageNames() {
     std::vector<std::string> names;
     if (auto catalog = DataManager::LoadCatalog())
@@ -306,6 +310,49 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
   EXPECT_GE(kinds["DRAG isNear false"] + kinds["DRAG side"], 1);
 }
 
+// An option piece that names its winner must be solved by picking it.
+TEST_F(ContentValidatorTest, ANamedWinningOptionIsWhatTheSolutionPicks) {
+  auto piece = [](int winning, int solved, int wrong) {
+    auto option = [](int n) {
+      return R"({"name": "Option)" + std::to_string(n) + R"(", "position": [)" +
+             std::to_string(n * 2 - 3) + R"(, -2], "components": [
+          {"type": "BoxCollider2D", "size": [1.2, 1.2]},
+          {"type": "Button2D", "action": [{"target": "/", "method": "ChoseOption", "arg": )" +
+             std::to_string(n) + "}]}]}";
+    };
+    return R"({"name": "Level_1", "components": [{"type": "LevelCreativeOne", "optionCount": 2,
+        "winningOption": )" +
+           std::to_string(winning) + R"(}], "children": [)" + option(1) + ", " + option(2) +
+           R"(], "solution": [{"tap": "Option)" + std::to_string(solved) +
+           R"("}], "wrong": [{"tap": "Option)" + std::to_string(wrong) + R"("}]})";
+  };
+  struct Case {
+    int winning, solved, wrong;
+    std::vector<std::string> expected, unexpected;
+  };
+  const Case cases[] = {
+      {2, 2, 1, {}, {"winning option"}},
+      {2,
+       1,
+       2,
+       {"the solution does not pick the winning option 2",
+        "a wrong step picks the winning option 2"},
+       {}},
+      {5, 1, 2, {"winningOption 5 is not an option"}, {}},
+  };
+  for (const Case& c : cases) {
+    SceneLoader::Errors errors;
+    auto t = SceneLoader::BuildText(piece(c.winning, c.solved, c.wrong), "Level_1.json", &errors);
+    ASSERT_TRUE(t) << ::testing::PrintToString(errors);
+    ContentValidator::Problems problems;
+    ContentValidator::CheckPiece(*t->root(), "Level_1", "Level/Level_1.json", problems);
+    std::string all;
+    for (const ContentProblem& p : problems) all += p.Line() + "\n";
+    for (const std::string& e : c.expected) EXPECT_NE(all.find(e), std::string::npos) << all;
+    for (const std::string& e : c.unexpected) EXPECT_EQ(all.find(e), std::string::npos) << all;
+  }
+}
+
 TEST_F(ContentValidatorTest, EveryStageHasItsTextsInEveryLanguage) {
   ASSERT_TRUE(Localization::Read("Localization"));
   EXPECT_FALSE(log().Contains(LogLevel::Warning, "[Localization]")) << "the table has bad rows";
@@ -347,6 +394,196 @@ TEST_F(ContentValidatorTest, TheEndCardHasItsLineInEveryLanguage) {
     EXPECT_TRUE(text && !text->empty()) << "EndCard has no " << lang << " text";
   }
 }
+
+// What the game draws over a level, on a 9:16 phone and on a tall one: the
+// objects the answer and the tempting wrong answers need stay clear of it.
+class LevelLayoutTest : public test::HeadlessWorld,
+                        public ::testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    test::GameContent::Use();
+    Localization::Reset();
+    zones = ScreenZones::Measure(*this, GetParam().first, GetParam().second);
+    ASSERT_FALSE(zones.covers.empty()) << "the game scene did not load";
+    ASSERT_GT(zones.cardBottom.height, 0) << "no victory card";
+  }
+  void TearDown() override {
+    Screen::Reset();
+    Localization::Reset();
+  }
+  // Faults not mended yet are listed in known_layout_faults.txt, one key a
+  // line; a new fault fails, and so does a listed one that is gone (the list
+  // only shrinks). `victory`: the faults of the card, or all the others.
+  void ExpectOnlyKnown(const std::vector<std::string>& found, bool victory) {
+    std::set<std::string> known, seen;
+    std::ifstream in(std::string(HS_SOURCE_DIR) + "/tests/content/known_layout_faults.txt");
+    auto mine = [&](const std::string& key) {
+      return key.find(" at " + zones.size + ": ") != std::string::npos &&
+             (key.find("| victory card") != std::string::npos) == victory;
+    };
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#' && mine(line)) known.insert(line);
+    for (const std::string& f : found) {
+      const std::string key = LevelLayout::Key(f);
+      seen.insert(key);
+      if (!known.count(key)) ADD_FAILURE() << f << "\n  (key: " << key << ")";
+    }
+    for (const std::string& k : known)
+      EXPECT_TRUE(seen.count(k)) << "mended: take \"" << k
+                                 << "\" off tests/content/known_layout_faults.txt";
+  }
+  ScreenZones zones;
+};
+
+// Every level played to its win by the bot: when the victory card has come
+// down, nothing of the solved answer lies under it.
+TEST_P(LevelLayoutTest, TheVictoryCardLeavesTheSolvedAnswerInView) {
+  auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  std::vector<std::string> found;
+  std::set<std::string> won;
+  auto look = [&](const std::string& stage) {
+    won.insert(stage);
+    Level* level = nullptr;
+    for (Level* l : scene().FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) level = l;
+    auto* popup = scene().FindObjectOfType<UIPopupVictory>();
+    ASSERT_TRUE(level && popup && popup->card) << stage;
+    PieceData* data = level->GetComponent<PieceData>();
+    ASSERT_TRUE(data) << stage;
+    Rect card = LevelLayout::PixelsToWorld(popup->card->worldRect());
+    for (const std::string& f :
+         LevelLayout::CheckVictory(zones, stage, *level->gameObject(), data->solution(), card))
+      found.push_back(f);
+  };
+  bot->onMoment = [&](const std::string& stage, const std::string& moment) {
+    if (moment == "victory") look(stage);
+  };
+  for (int f = 0; f < 60 * 60 * 60 && !bot->finished(); ++f) {
+    Resources::WaitIdle();
+    Frame();
+  }
+  ASSERT_TRUE(bot->finished());
+  EXPECT_TRUE(bot->failures().empty()) << ::testing::PrintToString(bot->failures());
+  // The bot leaves the last stage's card up: looked at once it has come down.
+  auto* popup = scene().FindObjectOfType<UIPopupVictory>();
+  ASSERT_TRUE(popup);
+  for (int f = 0; f < 600 && !(popup->IsUp() && popup->cardSettled()); ++f) Frame();
+  ASSERT_TRUE(popup->IsUp() && popup->cardSettled()) << "the last card never came down";
+  ASSERT_FALSE(bot->results().empty());
+  look(bot->results().back().name);
+  for (const std::string& name : ContentValidatorTest::StageNames())
+    EXPECT_TRUE(won.count(name)) << name << ": no victory card seen";
+  ExpectOnlyKnown(found, true);
+}
+
+TEST_P(LevelLayoutTest, NothingTheAnswerNeedsIsCovered) {
+  // The zones themselves are where the scene puts them: the hint button low
+  // on the right, the question box high, the card above the banner.
+  for (const auto& [name, r] : zones.covers) {
+    EXPECT_GT(r.width * r.height, 0) << name;
+    EXPECT_TRUE(r.Overlaps(zones.view)) << name << " " << LevelLayout::Describe(r);
+  }
+  EXPECT_GE(zones.cardBottom.y, zones.banner.yMax() - 0.01f);
+  EXPECT_GT(zones.cardTop.y, zones.cardBottom.yMax());
+  std::vector<std::string> found;
+  int levels = 0;
+  for (const std::string& name : ContentValidatorTest::StageNames()) {
+    auto t = SceneLoader::LoadTemplate(AssetStore::PathOf("Level/" + name));
+    if (!t) continue;
+    PieceData* data = t->root()->GetComponent<PieceData>();
+    if (!data) continue;
+    ++levels;
+    for (const std::string& f :
+         LevelLayout::Check(zones, name, *t->root(), data->solution(), data->wrong()))
+      found.push_back(f);
+  }
+  EXPECT_GT(levels, 0);
+  ExpectOnlyKnown(found, false);
+}
+
+// A level built wrong on purpose: every rule of the check catches it.
+TEST_P(LevelLayoutTest, ABadlyLaidOutLevelFails) {
+  // Placed from the measured zones, so that it is wrong on every screen.
+  auto at = [](Vec2 p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]"; };
+  Rect hint;
+  for (const auto& [name, r] : zones.covers)
+    if (name == "UI/HUD/BtnHint") hint = r;
+  const Vec2 underQuestion{0, zones.view.yMax() - 0.5f};
+  std::string piece = R"({
+    "name": "Bad",
+    "components": [{ "type": "LevelMagnifier", "tick": "Tick", "glass": "Glass:DragDrop",
+                     "magnifier": "Glass/Lens", "targetLayer": 256,
+                     "listTarget": [{ "transform": "Wolf", "index": 0 }] }],
+    "children": [
+      { "name": "UnderHint", "position": HINT,
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [1, 1] },
+                       { "type": "BoxCollider2D", "size": [1, 1] }] },
+      { "name": "UnderQuestion", "position": QUESTION,
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [1, 1] }] },
+      { "name": "Crate", "position": [0, 0],
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [1, 1] },
+                       { "type": "BoxCollider2D", "size": [1, 1] },
+                       { "type": "DragDrop" }] },
+      { "name": "Wolf", "position": CARD, "layer": 8,
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [1, 1] },
+                       { "type": "CircleCollider2D", "radius": 0.5 }] },
+      { "name": "Glass", "position": [0, 1],
+        "components": [{ "type": "BoxCollider2D", "size": [1, 1] }, { "type": "DragDrop" }],
+        "children": [
+          { "name": "Lens", "components": [{ "type": "SpriteRenderer", "sprite": "shape:circle", "size": 1 }] },
+          { "name": "Handle", "position": [0.6, -1.2],
+            "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [0.3, 1.4] }] }] },
+      { "name": "Prize", "position": CARD,
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:rect", "size": [1, 1] },
+                       { "type": "BoxCollider2D", "size": [1, 1] }] },
+      { "name": "Tick", "position": BANNER,
+        "components": [{ "type": "SpriteRenderer", "sprite": "shape:circle", "size": 0.6 }] }
+    ],
+    "solution": [{ "tap": "UnderHint" }, { "glass": "Wolf" }, { "drag": "Crate", "to": BANNER },
+                 { "tap": "Prize" }],
+    "wrong": [{ "tap": "UnderQuestion" }]
+  })";
+  auto put = [&](const std::string& key, Vec2 p) {
+    for (size_t i; (i = piece.find(key)) != std::string::npos;) piece.replace(i, key.size(), at(p));
+  };
+  put("HINT", hint.center());
+  put("QUESTION", underQuestion);
+  put("CARD", zones.cardBottom.center());
+  put("BANNER", zones.banner.center());
+  SceneLoader::Errors errors;
+  auto t = SceneLoader::BuildText(piece, "Bad.json", &errors);
+  ASSERT_TRUE(t) << ::testing::PrintToString(errors);
+  PieceData* data = t->root()->GetComponent<PieceData>();
+  ASSERT_TRUE(data);
+  auto found = LevelLayout::Check(zones, "Bad", *t->root(), data->solution(), data->wrong());
+  for (const std::string& f :
+       LevelLayout::CheckVictory(zones, "Bad", *t->root(), data->solution(), zones.cardBottom))
+    found.push_back(f);
+  const std::string all = ::testing::PrintToString(found);
+  auto has = [&](const std::string& a, const std::string& b) {
+    for (const std::string& f : found)
+      if (f.find(a) != std::string::npos && f.find(b) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("\"UnderHint\"", "under UI/HUD/BtnHint")) << all;
+  EXPECT_TRUE(has("\"UnderQuestion\"", "under UI/HUD/QuestionBox")) << all;
+  EXPECT_TRUE(has("\"Crate\"", "goes under the banner")) << all;
+  EXPECT_TRUE(has("the magnifier", "over \"Wolf\" leaves the screen or goes under the banner"))
+      << all;
+  EXPECT_TRUE(has("the tick", "under the banner")) << all;
+  EXPECT_TRUE(has("\"Prize\"", "covered by the victory card")) << all;
+  for (const std::string& f : found) {
+    EXPECT_EQ(f.rfind("Bad at " + zones.size + ": ", 0), 0u) << f;
+    EXPECT_NE(f.find("] x ["), std::string::npos) << "names the rectangle: " << f;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LevelLayoutTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{540, 1170}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace hs

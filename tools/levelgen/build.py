@@ -79,6 +79,36 @@ def keep_main_drag_where_dropped(piece):
                     c["autoBack"] = False
 
 
+def answer_is_punchline(piece):
+    """The victory card keeps clear of the level's punchline (its showArt and
+    tick): what the solution taps or drags, and where a drag ends, is the
+    answer the player wants to see, so it joins the punchline. Only pictures
+    the win leaves showing: an object the win hides stays out, and so does
+    found evidence (collected: gone from the picture)."""
+    comps = [c for c in piece.get("components", []) if c.get("type", "").startswith("Level")]
+    if not comps or comps[0]["type"] == "LevelCreativeOne":
+        return  # an option's button is not its answer
+    comp = comps[0]
+    hidden = {ref.split(":")[0] for key in ("hideArt", "hideAnim") for ref in comp.get(key, [])}
+    paths = []
+    for step in piece.get("solution", []):
+        for verb in ("tap", "drag", "to"):
+            v = step.get(verb)
+            if isinstance(v, str) and v not in hidden and v not in paths:
+                paths.append(v)
+    art = comp.setdefault("showArt", [])
+    for path in paths:
+        node = find_path(piece, path)
+        if node is None or not node.get("active", True):
+            continue
+        if any(c.get("type") == "SpriteRenderer" for c in node.get("components", [])):
+            ref = path + ":SpriteRenderer"
+            if ref not in art:
+                art.append(ref)
+    if not art:
+        del comp["showArt"]
+
+
 def hint_key(name, n):
     return "Hint_" + name if n == 0 else "Hint_%s_%d" % (name, n + 1)
 
@@ -142,6 +172,7 @@ def main():
         piece = dict(name=name)
         piece.update(lv["piece"])
         keep_main_drag_where_dropped(piece)
+        answer_is_punchline(piece)
         with open(os.path.join(level_dir, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(piece, f, ensure_ascii=False, indent=1)
             f.write("\n")

@@ -1,6 +1,7 @@
 # Levels 1-10: the first minutes. Three surprises early: the tiny elephant,
 # the finish line that moves to the turtle, the socks in the puppy's tummy.
 from lib import *
+import math as _math
 
 # 1 ---------------------------------------------------------------- tap
 level("NORMAL", "the elephant drawn tiny is still the largest animal; a tutorial hand shows tapping", {
@@ -186,25 +187,43 @@ level("ERASE", "the bowl is still full; the missing socks are in the puppy's tum
             "子犬のおなかをこすって。", "강아지 배를 문질러 보세요."]]))
 
 # 5 ------------------------------------------------------------- option
+# The dog barking at the foot of the tree is the clue: the kitten is not
+# stuck, it is scared. A ladder or a fish changes nothing; a bone sends the
+# dog running, and down the kitten comes.
 d = reused("kitten_tree")
-level("OPTION", "the kitten turns down the first idea whatever it is; the second one brings it down", d, dict(
+kitten = d["components"][0]
+kitten["winningOption"] = 3
+kitten["optionAnimWin"] += [{"anim": "Dog:SkeletonAnimation", "animName": "idle", "isShow": False, "delay": 0},
+                            {"anim": "DogAway:SkeletonAnimation", "animName": "dance", "isShow": True, "delay": 0}]
+child(d, "Stage/TreeKitten")["components"][0]["sprite"] = "emoji:🙀"
+box = child(d, "Stage/Box")
+box["components"][0].update({"sprite": "emoji:🦴", "size": 0.7})
+box["position"] = [-1.0, -1.3]
+child(d, "Option3/Icon")["components"][0]["sprite"] = "emoji:🦴"
+child(d, "Dog")["children"] = [e("Bark", "💢", (0.7, 0.6), 0.5, 11)]
+child(d, "HintHand")["position"] = [-1.7, -0.3]
+d["children"].append(e("DogAway", "🐶", (-2.1, -1.35), 1.0, 10, active=False, comps=[skel(dance_clip())], children=[
+    e("Bone", "🦴", (-0.35, -0.3), 0.5, 11), e("Dust", "💨", (0.75, -0.1), 0.6, 9)]))
+d["solution"] = [{"tap": "Option3"}]
+d["wrong"] = [{"tap": "Option1"}, {"tap": "Option2"}]
+level("OPTION", "the kitten is not stuck but scared of the barking dog: a bone sends the dog away, a ladder or a fish does nothing", d, dict(
     q=["Help the kitten get down from the tree!", "Giúp mèo con xuống khỏi cây!", "¡Ayuda al gatito a bajar del árbol!",
        "Ajude o gatinho a descer da árvore!", "Aide le chaton à descendre de l'arbre !", "Hilf dem Kätzchen vom Baum!",
        "Bantu anak kucing turun dari pohon!", "Помоги котёнку слезть с дерева!", "子ネコを木から下ろしてあげて！",
        "아기 고양이가 나무에서 내려오게 도와주세요!"],
-    win=["Cats never take the first idea. The second one worked!", "Mèo chẳng bao giờ nghe ý đầu tiên. Ý thứ hai thành công!",
-         "Los gatos nunca aceptan la primera idea. ¡La segunda funcionó!", "Gatos nunca aceitam a primeira ideia. A segunda funcionou!",
-         "Un chat refuse toujours la première idée. La deuxième a marché !", "Katzen nehmen nie die erste Idee. Die zweite klappt!",
-         "Kucing tak pernah mau ide pertama. Ide kedua berhasil!", "Кошки не соглашаются с первого раза. Второй способ сработал!",
-         "ネコは最初の案にはのらない。2回目で成功！", "고양이는 첫 번째 방법은 싫어해요. 두 번째가 통했어요!"],
-    hints=[["Cats are stubborn. If an idea fails, try again!", "Mèo rất bướng. Thất bại thì thử lại!",
-            "Los gatos son tercos. Si falla, ¡prueba otra vez!", "Gatos são teimosos. Se falhar, tente de novo!",
-            "Les chats sont têtus. Si ça rate, réessaie !", "Katzen sind stur. Klappt es nicht, versuch es nochmal!",
-            "Kucing itu keras kepala. Kalau gagal, coba lagi!", "Кошки упрямы. Не вышло — попробуй ещё!",
-            "ネコはがんこ。失敗したらもう一回！", "고양이는 고집쟁이예요. 실패하면 다시 해 봐요!"],
-           ["Any second idea will do.", "Ý thứ hai nào cũng được.", "Cualquier segunda idea sirve.", "Qualquer segunda ideia serve.",
-            "N'importe quelle deuxième idée marchera.", "Jede zweite Idee klappt.", "Ide kedua apa pun bisa.",
-            "Подойдёт любая вторая идея.", "2回目はどれでもOK。", "두 번째는 아무거나 괜찮아요."]]))
+    win=["It was scared of the dog! A bone sent the dog away.", "Mèo con sợ con chó! Khúc xương đã dụ chó đi chỗ khác.",
+         "¡Le daba miedo el perro! Un hueso se lo llevó.", "Ele tinha medo do cachorro! Um osso levou o cão embora.",
+         "Il avait peur du chien ! Un os l'a éloigné.", "Es hatte Angst vor dem Hund! Ein Knochen lockte ihn weg.",
+         "Ia takut pada anjing! Sepotong tulang membuat anjing pergi.", "Он боялся собаки! Косточка увела пса.",
+         "犬がこわかったんだ！骨で犬を遠ざけたよ。", "강아지가 무서웠던 거예요! 뼈다귀로 강아지를 보냈어요."],
+    hints=[["Why won't the kitten come down? Look at its face.", "Vì sao mèo con không chịu xuống? Nhìn mặt nó xem.",
+            "¿Por qué no baja el gatito? Mira su cara.", "Por que o gatinho não desce? Olhe a cara dele.",
+            "Pourquoi le chaton ne descend pas ? Regarde sa tête.", "Warum kommt das Kätzchen nicht runter? Schau sein Gesicht an.",
+            "Kenapa anak kucing tak mau turun? Lihat wajahnya.", "Почему котёнок не слезает? Посмотри на его мордочку.",
+            "どうして下りてこないの？顔を見て。", "왜 안 내려올까요? 표정을 봐요."],
+           ["Who is waiting at the foot of the tree?", "Ai đang chờ dưới gốc cây?", "¿Quién espera al pie del árbol?",
+            "Quem espera ao pé da árvore?", "Qui attend au pied de l'arbre ?", "Wer wartet unten am Baum?",
+            "Siapa yang menunggu di bawah pohon?", "Кто ждёт под деревом?", "木の下でだれが待ってる？", "나무 아래에서 누가 기다리고 있나요?"]]))
 
 # 6 --------------------------------------------------------------- drag
 d = reused("wake_cat")
@@ -212,6 +231,20 @@ d["components"].append(root_skel({"alarm": clip(1.2, track("Alarm", "rotation", 
                                                                           [0.4, 20], [0.5, -20], [0.6, 0]]),
                                                  show("Cat/Music", 0, 1.2), rock("Cat/Sleeping", 5, 1.2))}))
 child(d, "Cat")["children"].append(e("Music", "🎶", (1.1, 0.9), 0.7, 30, active=False))
+# The headphones drawn from shapes: the emoji's own has big music notes in
+# the middle, over the cat's face.
+phones = child(d, "Cat/Headphones")
+phones["components"] = []
+phones["children"] = [
+    obj("Band", None, [{"type": "LineRenderer", "width": 0.16, "color": "#78909c", "useWorldSpace": False, "order": 11,
+                        "positions": [[round(0.9 * _math.cos(_math.radians(a)), 3), round(0.9 * _math.sin(_math.radians(a)), 3)]
+                                      for a in range(0, 181, 10)]}]),
+    obj("CupL", (-0.9, -0.05), [sr("shape:roundrect", [0.34, 0.66], 11, "#37474f")]),
+    obj("CupR", (0.9, -0.05), [sr("shape:roundrect", [0.34, 0.66], 11, "#37474f")])]
+# Dropped on the cat, the sun comes to rest above it, shining on its face
+# rather than covering it.
+d["components"][0].update({"isChangePosition": True, "targetChange": "SunSpot"})
+d["children"].append(obj("SunSpot", (-0.5, 0.9)))
 alarm = child(d, "Alarm")
 alarm["components"].append(drop_reaction("Cat", [react("alarm"), act("WrongOption")], 1.6))
 level("DRAG", "headphones block the alarm clock; the morning sun wakes the cat", d, dict(

@@ -28,7 +28,7 @@ level("MAGNIFIER", "airport X-ray: the fish sticker is a decoy, the cat curls up
             "2": clip(0.6, pulse("Cat", 1, 1.4, 0, 0.6)),
             "3": clip(1.0, rock("Cat", 10))}, maskInteraction="VisibleInsideMask")], children=inside),
         e("Puzzled", "🤔", (-1.9, 2.5), 0.8, 70, active=False),
-        glass((0, -3.6), [drop_reaction("Outside/Bag1", [react("bag1"), act("WrongOption")], 0.8),
+        glass((0, -2.75), [drop_reaction("Outside/Bag1", [react("bag1"), act("WrongOption")], 0.8),
                           drop_reaction("Outside/Bag3", [react("bag3"), act("WrongOption")], 0.8)]),
         e("HintHand", "👇", (1.35, 2.2), 0.8, 70, active=False),
         tick((1.8, -1.6)),

@@ -1,5 +1,6 @@
 # Levels 11-20.
 from lib import *
+import math as _math
 
 
 def card(name, text, pos, right, clipname=None, w=1.4):
@@ -53,20 +54,30 @@ level("ERASE", "the rain stops when you rub away the cloud itself; the puddle is
          "showAnim": ["Sun:SkeletonAnimation"], "hideArt": ["Drops/D1:SpriteRenderer", "Drops/D2:SpriteRenderer",
                                                              "Drops/D3:SpriteRenderer", "Kid:SpriteRenderer"],
          "showArt": ["HappyKid:SpriteRenderer", "Rainbow:SpriteRenderer"]},
-        root_skel({"puddle": clip(0.9, hop("Frog", (1.7, -3.3), 0.6, 0, 0.6), show("Frog/Ribbit", 0, 0.9))}),
+        root_skel({"puddle": clip(0.9, hop("Frog", (1.2, -3.2), 0.6, 0, 0.6), show("Frog/Ribbit", 0, 0.9))}),
     ],
     "children": bg("#cfd8dc", True, "#a5d6a7", -3.8) + [
         e("Sun", "☀️", (0, 2.0), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
                                                      "3": clip(1.0, breathe("", 1.2, 1.08), rock("", 10))})]),
-        e("Rainbow", "🌈", (-1.5, 0.8), 1.6, 4, active=False),
+        # A whole rainbow over the scene, its feet in two little clouds (the
+        # rainbow emoji is a quarter arc cut at the picture's edge).
+        e("Rainbow", "☁️", (-2.2, -0.65), 0.9, 6, active=False, children=[
+            obj("Bands", (2.2, -0.05), None, children=[
+                obj("Band%d" % i, None, [{"type": "LineRenderer", "width": 0.095, "color": c, "useWorldSpace": False,
+                                          "order": 4, "positions": [[round(r * _math.cos(_math.pi * k / 32), 3),
+                                                                     round(r * _math.sin(_math.pi * k / 32), 3)]
+                                                                    for k in range(33)]}])
+                for i, (r, c) in enumerate(zip((2.45, 2.36, 2.27, 2.18, 2.09, 2.0),
+                                               ("#e53935", "#fb8c00", "#fdd835", "#43a047", "#1e88e5", "#8e24aa")))]),
+            e("Foot", "☁️", (4.4, 0), 0.9, 6)]),
         obj("Drops", None, [skel({"fall": clip(0.8, *[track("D%d" % i, "position", [[0, [x, 0.6]], [0.8, [x, -1.4]]])
                                                        for i, x in ((1, -0.9), (2, 0.1), (3, 0.9))])},
                                  animation="fall", loop=True)],
             children=[e("D%d" % i, "💧", (x, 0.6), 0.45, 6) for i, x in ((1, -0.9), (2, 0.1), (3, 0.9))]),
         scratch("Cloud", (0, 2.0), [3.4, 2.0], "emoji:☁️", order=20, brush=0.45, kids=[marker((0, -1.2), "👆")]),
         e("Kid", "☔", (-0.4, -2.2), 1.6, 10), e("HappyKid", "😎", (-0.4, -2.2), 1.4, 10, active=False),
-        scratch("Puddle", (1.2, -3.7), [2.0, 0.8], color="#64b5f6", order=8, brush=0.4),
-        e("Frog", "🐸", (1.7, -3.3), 0.9, 12, children=[e("Ribbit", "💬", (0.6, 0.6), 0.6, 30, active=False)]),
+        scratch("Puddle", (0.7, -3.6), [2.0, 0.8], color="#64b5f6", order=8, brush=0.4),
+        e("Frog", "🐸", (1.2, -3.2), 0.9, 12, children=[e("Ribbit", "💬", (0.6, 0.6), 0.6, 30, active=False)]),
         sponge(), tick((1.8, 1.0)),
     ],
     "wrong": [{"scratch": "Puddle", "share": 0.6}],
@@ -127,21 +138,31 @@ level("DRAG", "the ice cube melts too; hiding the sun behind the cloud saves the
             "Закрой солнце облаком.", "雲で太陽をかくして。", "구름으로 해를 가려요."]]))
 
 # 14 ------------------------------------------------------------ option
+# The rooster crowing at the window is the clue: Dad sleeps through it, so
+# no noise will do; the smell of coffee will.
 d = reused("wake_dad")
-level("OPTION variant 2", "Dad never wakes up at the first try, whatever you use", d, dict(
+dad = d["components"][0]
+dad["winningOption"] = 3
+child(d, "Rooster")["children"] = [e("Crow", "🎶", (-0.75, 0.45), 0.6, 12)]
+child(d, "HintHand")["position"] = [1.6, 2.75]
+d["solution"] = [{"tap": "Option3"}]
+d["wrong"] = [{"tap": "Option1"}, {"tap": "Option2"}]
+level("OPTION variant 2", "Dad sleeps through the crowing rooster, so no noise will wake him; the smell of coffee does", d, dict(
     q=["Wake up Dad!", "Đánh thức bố dậy!", "¡Despierta a papá!", "Acorde o papai!", "Réveille papa !", "Weck Papa auf!",
        "Bangunkan Ayah!", "Разбуди папу!", "パパを起こして！", "아빠를 깨워 주세요!"],
-    win=["Dads always need a second try.", "Bố lúc nào cũng cần gọi lần hai.", "Los papás siempre necesitan un segundo intento.",
-         "Pai sempre precisa de uma segunda tentativa.", "Un papa, ça se réveille toujours au deuxième essai.",
-         "Papas brauchen immer einen zweiten Versuch.", "Ayah selalu butuh percobaan kedua.", "Папу всегда будят со второго раза.",
-         "パパはいつも2回目で起きる。", "아빠는 늘 두 번째에 일어나요."],
-    hints=[["One try is never enough for Dad.", "Gọi bố một lần là chưa đủ.", "Con papá, un intento nunca basta.",
-            "Uma tentativa nunca basta para o papai.", "Un seul essai ne suffit jamais avec papa.", "Ein Versuch reicht bei Papa nie.",
-            "Satu kali tak pernah cukup untuk Ayah.", "Одной попытки папе мало.", "パパは1回じゃ起きない。", "아빠는 한 번으론 안 돼요."],
-           ["Try again, any idea will do.", "Thử lại đi, cách nào cũng được.", "Prueba otra vez, cualquier idea vale.",
-            "Tente de novo, qualquer ideia serve.", "Réessaie, n'importe quelle idée.", "Versuch es nochmal, egal womit.",
-            "Coba lagi, ide apa saja boleh.", "Попробуй ещё, подойдёт что угодно.", "もう一回。どれでもいいよ。",
-            "다시 해 봐요. 아무거나 괜찮아요."]]))
+    win=["Even the rooster can't wake him. The smell of coffee can!", "Gà gáy còn không đánh thức được bố. Mùi cà phê thì được!",
+         "Ni el gallo lo despierta. ¡El olor a café sí!", "Nem o galo acorda o papai. O cheiro de café acorda!",
+         "Même le coq ne le réveille pas. L'odeur du café, si !", "Nicht mal der Hahn weckt ihn. Der Kaffeeduft schon!",
+         "Ayam jago saja tak membangunkannya. Aroma kopi bisa!", "Даже петух его не будит. А запах кофе — да!",
+         "ニワトリでも起きない。でもコーヒーの香りなら！", "수탉도 못 깨워요. 커피 냄새라면 깨죠!"],
+    hints=[["Listen: someone is already making noise.", "Nghe kìa: đã có ai đó đang ồn ào.", "Escucha: alguien ya está haciendo ruido.",
+            "Escute: alguém já está fazendo barulho.", "Écoute : quelqu'un fait déjà du bruit.", "Hör mal: Jemand macht schon Lärm.",
+            "Dengar: sudah ada yang berisik.", "Слышишь? Кто-то уже шумит.", "聞いて。もうだれかがうるさくしてる。",
+            "들어 봐요. 이미 누가 시끄럽게 하고 있어요."],
+           ["Noise won't work. Try his nose.", "Tiếng ồn vô ích. Thử cái mũi của bố xem.", "El ruido no sirve. Prueba con su nariz.",
+            "Barulho não adianta. Tente o nariz dele.", "Le bruit ne marche pas. Essaie son nez.", "Lärm hilft nicht. Versuch's mit seiner Nase.",
+            "Suara tak mempan. Coba lewat hidungnya.", "Шум не поможет. Попробуй через нос.", "音はムダ。鼻をねらって。",
+            "소리는 소용없어요. 코를 노려 봐요."]]))
 
 # 15 -------------------------------------------------------------- line
 d = reused("mouse_cheese")
@@ -177,19 +198,19 @@ level("MAGNIFIER tray", "three chameleons vanish on leaf, cactus and log; only t
          "listTarget": [{"transform": "Inside/Cham1", "index": 0}, {"transform": "Inside/Cham2", "index": 1},
                         {"transform": "Inside/Cham3", "index": 2}],
          "showAnim": ["Tray:SkeletonAnimation"]},  # the garden stays: the lens draws over it
-        root_skel({"bug": clip(1.0, hop("Outside/Ladybug", (1.6, 2.0), 0.4), show("Outside/Ladybug/Hi", 0, 1.0))}),
+        root_skel({"bug": clip(1.0, hop("Outside/Ladybug", (1.45, 2.0), 0.4), show("Outside/Ladybug/Hi", 0, 1.0))}),
     ],
     "children": bg("#e8f5e9", True, "#aed581", -3.6) + [
         obj("Outside", None, [skel({})], children=[
             e("Leaf", "🍃", CH["Cham1"], 1.9, 10), e("Cactus", "🌵", CH["Cham2"], 2.0, 10),
-            e("Log", "🪵", CH["Cham3"], 1.8, 10), e("Flower", "🌷", (1.6, 2.0), 1.3, 10,
+            e("Log", "🪵", CH["Cham3"], 1.8, 10), e("Flower", "🌷", (1.45, 2.0), 1.3, 10,
                                                    children=[]),
-            e("Ladybug", "🐞", (1.6, 2.0), 0.5, 11, children=[e("Hi", "👋", (0.4, 0.4), 0.5, 30, active=False)])]),
+            e("Ladybug", "🐞", (1.45, 2.0), 0.5, 11, children=[e("Hi", "👋", (0.4, 0.4), 0.5, 30, active=False)])]),
         obj("Inside", None, [skel({}, maskInteraction="VisibleInsideMask")], children=[
             e(n, "🦎", p, 1.0, 41, layer=8, comps=[circle(0.5)]) for n, p in CH.items()] + [
             rect("Shade%d" % i, p, [1.8, 1.8], [0.1, 0.3, 0.1, 0.25], 40, "circle") for i, p in enumerate(CH.values())]),
         tray(3, "🦎", (0, 2.6)),
-        glass((0.8, -3.7), [drop_reaction("Outside/Flower", [react("bug"), act("WrongOption")], 0.8)]),
+        glass((0.4, -2.75), [drop_reaction("Outside/Flower", [react("bug"), act("WrongOption")], 0.8)]),
         tick((1.8, 0.9)),
     ],
     "wrong": [{"glass": "Outside/Flower"}],
@@ -228,14 +249,20 @@ level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", 
         e("Barn", "🛖", (1.6, 1.6), 1.6, -10),
         tap("Rooster", "🐓", (-1.1, 0.5), 2.8, [act("WrongOption"), react("rooster")],
             children=[e("No", "🙅", (1.1, 1.3), 0.8, 30, active=False),
-                      e("Crow", "🎶", (-0.9, 1.3), 0.7, 30)]),
+                      e("Crow", "🎶", (-0.9, 1.3), 0.7, 30)] + [
+                # A rooster's sickle tail, so that nobody takes him for the hen.
+                obj("Tail%d" % i, (0.95, 0.15), [{"type": "LineRenderer", "width": 0.17, "color": c,
+                                                   "useWorldSpace": False, "order": 9,
+                                                   "positions": [[round(r * _math.cos(a), 3), round(r * _math.sin(a), 3)]
+                                                                 for a in [_math.radians(170 - 12 * k) for k in range(17)]]}])
+                for i, (r, c) in enumerate(((0.78, "#1b5e20"), (0.62, "#00897b"), (0.46, "#283593")))]),
         e("Egg", "🥚", (0.55, -0.6), 0.8, 12),
         tap("Duck", "🦆", (1.7, 0.2), 1.2, [act("WrongOption"), react("duck")],
             children=[e("Shrug", "🤷", (0.6, 0.8), 0.6, 30, active=False)]),
-        glow((1.2, -2.6), 1.8),
-        tap("Hen", "🐔", (1.2, -2.6), 1.5, [act("RightOption")], comps=[skel({
-            "2": clip(0.5, hop("", (1.2, -2.6), 0.4, 0, 0.5)), "3": clip(1.0, rock("", 6))})]),
-        e("Heart", "💛", (1.9, -1.6), 0.6, 30, active=False),
+        glow((1.0, -2.45), 1.8),
+        tap("Hen", "🐔", (1.0, -2.45), 1.5, [act("RightOption")], comps=[skel({
+            "2": clip(0.5, hop("", (1.0, -2.45), 0.4, 0, 0.5)), "3": clip(1.0, rock("", 6))})]),
+        e("Heart", "💛", (1.7, -1.45), 0.6, 30, active=False),
         tick((-1.8, 2.3)),
     ],
     "wrong": [{"tap": "Rooster"}, {"tap": "Duck"}],

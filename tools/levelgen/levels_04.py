@@ -21,7 +21,7 @@ level("NORMAL", "the little sun in the corner is the biggest star", {
         tap("Sun", "☀️", (2.0, 2.2), 0.8, [act("RightOption")], radius=0.5, order=11, comps=[skel({
             "2": clip(0.7, move("", (2.0, 2.2), (0.3, 0.2), 0.7), grow("", 1, 4.0, 0.7)),
             "3": clip(1.0, stay("", (0.3, 0.2)), breathe("", 4.0, 1.04), rock("", 6))})]),
-        e("Earth", "🌍", (-2.0, -1.9), 0.35, 20, active=False),
+        e("Earth", "🌍", (-2.0, -1.5), 0.35, 20, active=False),
         tick((-1.8, 2.2)),
     ],
     "wrong": [{"tap": "BigStar"}, {"tap": "Glowing"}],
@@ -65,7 +65,7 @@ level("MAGNIFIER", "the biggest egg only holds a chick; the small spotted one hi
             e("Chick", "🐤", EG["Egg3"][0], 1.1, 41)] +
             [rect(n + "Shell", p, [s * 0.8, s], [1, 0.95, 0.85, 0.6], 40, "circle") for n, (p, s) in EG.items()]),
         e("Peep", "🎶", (-2.0, 2.5), 0.7, 70, active=False),
-        glass((0, -3.7), [drop_reaction("Outside/Egg1", [react("e1"), act("WrongOption")], 0.8),
+        glass((0, -2.75), [drop_reaction("Outside/Egg1", [react("e1"), act("WrongOption")], 0.8),
                           drop_reaction("Outside/Egg3", [react("e3"), act("WrongOption")], 0.9)]),
         e("HintHand", "👇", (1.5, 2.2), 0.8, 70, active=False), tick((-1.8, -0.4)),
     ],
@@ -126,32 +126,37 @@ level("FIND tray", "one sock hangs from the dog's ear, the other floats in the f
              "물속의 누군가에게 친구가 생겼어요.")]))
 
 # 24 ------------------------------------------------------------ option
-d = option_level("the first thing thrown at the stuck ball gets stuck too; the second knocks both down", 1,
+# The nest beside the ball is the clue: anything thrown would hit it.
+d = option_level("a bird nests beside the stuck ball: throwing anything would hit the nest, the ladder is kind", 1,
                  ("Kid", "🧒", (-1.3, -1.6), 1.5),
-                 [("👟", (-1.8, -3.3), (0.8, 1.6)), ("🥏", (0, -3.3), (0.8, 1.6)), ("🪀", (1.8, -3.3), (0.8, 1.6))],
-                 "😩", ["Fallen", "HappyKid"], ["Stuck", "Kid"],
+                 [("👟", lib_row(1), (0.5, 1.6)), ("🪜", lib_row(2), (0.6, 0.2)), ("🥏", lib_row(3), (0.5, 1.6))],
+                 "😠", ["Fallen", "HappyKid", "Ladder"], ["Stuck", "Kid"],
                  bg("#e1f5fe", True, "#aed581", -3.8) + [
                      e("Tree", "🌳", (0.7, 0.9), 4.2, 1),
-                     e("Stuck", "⚽", (0.8, 1.6), 0.8, 12, comps=[skel(dance_clip())]),
-                     e("Fallen", "⚽", (0.2, -1.9), 0.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("HappyKid", "🤩", (-1.3, -1.6), 1.5, 11, active=False, comps=[skel(dance_clip())])])
-level("OPTION", "whatever is thrown first gets stuck; the second throw brings the ball down", d, dict(
+                     e("Nest", "🪹", (1.55, 1.35), 1.0, 11),
+                     e("Bird", "🐦", (1.6, 1.85), 0.7, 12, flipX=True),
+                     e("Stuck", "⚽", (0.5, 1.6), 0.8, 12, comps=[skel({"idle": clip(1.0)})]),
+                     e("Ladder", "🪜", (0.5, 0.1), 2.8, 3, active=False, rotation=-8,
+                       comps=[skel({"dance": clip(0.8), "idle": clip(1.0)})]),
+                     e("Fallen", "⚽", (-0.4, -2.0), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("HappyKid", "🤩", (-1.3, -1.6), 1.5, 11, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.55, 2.55), winning=2)
+level("OPTION", "a bird nests beside the stuck ball: throwing anything would hit the nest, the ladder is kind", d, dict(
     q=L("The ball is stuck in the tree. Get it down!", "Quả bóng mắc trên cây. Lấy nó xuống!", "La pelota se atascó en el árbol. ¡Bájala!",
         "A bola ficou presa na árvore. Tire ela de lá!", "Le ballon est coincé dans l'arbre. Fais-le tomber !",
         "Der Ball hängt im Baum fest. Hol ihn runter!", "Bolanya tersangkut di pohon. Turunkan!", "Мяч застрял на дереве. Сними его!",
         "ボールが木に引っかかった。落として！", "공이 나무에 걸렸어요. 떨어뜨려 주세요!"),
-    win=L("The first throw always gets stuck too. Classic!", "Cú ném đầu tiên lúc nào cũng mắc luôn. Kinh điển!",
-          "El primer tiro siempre se queda atascado también. ¡Clásico!", "O primeiro arremesso sempre fica preso também. Clássico!",
-          "Le premier lancer reste toujours coincé aussi. Un classique !", "Der erste Wurf bleibt auch immer hängen. Klassiker!",
-          "Lemparan pertama selalu ikut tersangkut. Klasik!", "Первый бросок всегда тоже застревает. Классика!",
-          "最初に投げた物もいつも引っかかる。お約束！", "처음 던진 것도 꼭 걸리죠. 국룰!"),
-    hints=[L("If the first throw fails, throw again!", "Ném lần đầu hỏng thì ném lại!", "Si el primer tiro falla, ¡lanza otra vez!",
-             "Se o primeiro falhar, jogue de novo!", "Si le premier lancer rate, relance !", "Klappt der erste Wurf nicht, wirf nochmal!",
-             "Kalau lemparan pertama gagal, lempar lagi!", "Не вышло с первого раза — бросай снова!", "1回目がダメでも、もう1回！",
-             "첫 번째가 실패하면 또 던져요!"),
-           L("Any second throw knocks it down.", "Cú ném thứ hai nào cũng làm nó rơi.", "Cualquier segundo tiro la tira.",
-             "Qualquer segundo arremesso derruba.", "N'importe quel deuxième lancer le fait tomber.", "Jeder zweite Wurf holt ihn runter.",
-             "Lemparan kedua apa saja menjatuhkannya.", "Любой второй бросок его собьёт.", "2回目は何でも落ちる。", "두 번째는 뭘 던져도 떨어져요.")]))
+    win=L("A throw would hit the nest. The ladder is kinder!", "Ném đồ sẽ trúng tổ chim. Dùng thang thì tốt hơn!",
+          "Un tiro le daría al nido. ¡La escalera es más amable!", "Um arremesso acertaria o ninho. A escada é mais gentil!",
+          "Un lancer toucherait le nid. L'échelle est plus douce !", "Ein Wurf träfe das Nest. Die Leiter ist netter!",
+          "Lemparan bisa kena sarang. Tangga lebih aman!", "Бросок попал бы в гнездо. Лестница добрее!",
+          "投げたら巣に当たっちゃう。はしごがやさしい！", "던지면 둥지를 맞혀요. 사다리가 더 다정해요!"),
+    hints=[L("Who lives next to the ball?", "Ai sống cạnh quả bóng?", "¿Quién vive junto a la pelota?", "Quem mora ao lado da bola?",
+             "Qui habite à côté du ballon ?", "Wer wohnt neben dem Ball?", "Siapa yang tinggal di dekat bola?", "Кто живёт рядом с мячом?",
+             "ボールのとなりにだれが住んでる？", "공 옆에 누가 살고 있나요?"),
+           L("Don't throw anything at the nest.", "Đừng ném gì vào tổ chim.", "No le tires nada al nido.", "Não jogue nada no ninho.",
+             "Ne lance rien sur le nid.", "Wirf nichts aufs Nest.", "Jangan lempar apa pun ke sarang.", "Не бросай ничего в гнездо.",
+             "巣に物を投げないで。", "둥지에 아무것도 던지지 마요.")]))
 
 # 25 -------------------------------------------------------------- line
 level("LINE", "the fuel gauge is empty: the way home must pass the petrol pump", {
@@ -170,7 +175,7 @@ level("LINE", "the fuel gauge is empty: the way home must pass the petrol pump",
         tick((1.9, -2.8)),
     ],
     "wrong": [{"draw": [[-1.8, -3.4], [0.7, -0.6], [1.8, 2.3]]},
-              {"draw": [[-1.8, -3.4], [1.0, -3.4], [2.5, -2.0], [2.6, 0.5], [2.2, 1.6], [1.8, 2.3]]}],
+              {"draw": [[-1.8, -3.4], [1.0, -3.4], [2.5, -2.0], [2.4, 0.5], [2.2, 1.6], [1.8, 2.3]]}],
     "solution": [{"draw": [[-1.8, -3.4], [-2.3, -2.2], [-2.3, -0.4], [-2.0, 1.6], [-1.0, 2.4], [0.4, 2.7], [1.8, 2.3]]}],
 }, dict(
     q=L("Drive the car home. Check the fuel first!", "Lái xe về nhà. Xem xăng trước đã!", "Lleva el coche a casa. ¡Mira la gasolina!",
@@ -241,10 +246,10 @@ level("ERASE", "a black nose on the snow gives the polar bear away; the snowman 
         root_skel({"snowman": clip(1.0, show("Brr", 0, 1.0), wiggle("Penguin", 0, 10))}),
     ],
     "children": bg("#e3f2fd", True, "#ffffff", -3.0) + [
-        e("Bear", "🐻‍❄️", (0.9, -2.3), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
-                                                           "3": clip(1.0, rock("", 6), stay("", (0.9, -2.1)))})]),
-        scratch("Drift", (0.9, -2.3), [2.6, 2.0], color="#fafafa", order=20, brush=0.45, kids=[marker((0, 1.3))]),
-        obj("Nose", (0.9, -2.25), [sr("shape:circle", [0.22, 0.16], 21, "#212121")]),
+        e("Bear", "🐻‍❄️", (0.9, -2.15), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
+                                                           "3": clip(1.0, rock("", 6), stay("", (0.9, -1.95)))})]),
+        scratch("Drift", (0.9, -2.15), [2.6, 2.0], color="#fafafa", order=20, brush=0.45, kids=[marker((0, 1.3))]),
+        obj("Nose", (0.9, -2.1), [sr("shape:circle", [0.22, 0.16], 21, "#212121")]),
         scratch("Snowman", (-1.4, 0.2), 2.6, "emoji:⛄", order=20, brush=0.45),
         e("Penguin", "🐧", (-1.7, -2.6), 1.1, 10),
         e("Brr", "🥶", (-0.4, 1.3), 0.8, 30, active=False),
@@ -313,7 +318,7 @@ level("NORMAL", "the dolphin lives in the sea but is a mammal, not a fish", {
              "Кому нужно всплывать, чтобы дышать?", "息をしに水面に上がるのはだれ？", "숨 쉬러 물 위로 올라와야 하는 건?")]))
 
 # 29 --------------------------------------------------------- magnifier
-TEETH = [(-1.95, 0.4), (-0.65, 0.4), (0.65, 0.4), (1.95, 0.4)]
+TEETH = [(-1.8, 0.4), (-0.6, 0.4), (0.6, 0.4), (1.8, 0.4)]
 level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth hides the germ", {
     "components": [
         {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
@@ -332,7 +337,7 @@ level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth 
             [e("Clean%d" % i, "🫧", (TEETH[i][0], 0.3), 0.5, 41) for i in (0, 1, 3)]),
         e("Dentist", "🧑‍⚕️", (-1.6, -2.0), 1.7, 10, children=[e("Nope", "🙅", (0.9, 0.9), 0.6, 30, active=False)]),
         e("Brush", "🪥", (1.6, -2.2), 1.2, 10),
-        glass((0, -3.7), [drop_reaction("Outside/T0", [react("candy"), act("WrongOption")], 0.7)]),
+        glass((0, -2.75), [drop_reaction("Outside/T0", [react("candy"), act("WrongOption")], 0.7)]),
         e("HintHand", "👇", (TEETH[2][0], 1.6), 0.8, 70, active=False), tick((1.9, 2.3)),
     ],
     "wrong": [{"glass": "Outside/T0"}],

@@ -13,7 +13,7 @@ level("LINE", "the shark is the obvious danger; the pretty jellyfish on the othe
     "children": bg("#4fc3f7") + [
         rect("Sand", (0, -5.0), [8, 2.6], "#ffe082", -80),
         e("Fish", "🐠", (-1.8, 2.3), 1.0, 10, comps=[circle(0.5)]),
-        e("Coral", "🪸", (1.7, -3.2), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
+        e("Coral", "🪸", (1.05, -2.95), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
         obj("SharkZone", (0.1, -0.3), [sr("shape:circle", 3.0, 1, [0.1, 0.2, 0.4, 0.2]), circle(1.45)], tag="Wall",
             children=[e("Shark", "🦈", (0, 0), 1.9, 3)]),
         obj("JellyZone", (1.9, 1.3), [sr("shape:circle", 1.9, 1, [0.8, 0.3, 0.8, 0.15]), circle(0.9)], tag="Wall",
@@ -21,9 +21,9 @@ level("LINE", "the shark is the obvious danger; the pretty jellyfish on the othe
         line_dots([(-2.3, 1.2), (-2.4, -0.2), (-2.3, -1.6), (-1.5, -2.7), (-0.3, -3.3), (0.7, -3.4)]),
         tick((-1.8, -4.2)),
     ],
-    "wrong": [{"draw": [[-1.8, 2.3], [0.1, -0.3], [1.7, -3.2]]},
-              {"draw": [[-1.8, 2.3], [0.5, 2.6], [1.9, 1.3], [2.5, -0.5], [2.4, -2.2], [1.7, -3.2]]}],
-    "solution": [{"draw": [[-1.8, 2.3], [-2.4, 1.0], [-2.4, -0.6], [-2.2, -1.8], [-1.2, -2.9], [0.2, -3.5], [1.7, -3.2]]}],
+    "wrong": [{"draw": [[-1.8, 2.3], [0.1, -0.3], [1.05, -2.95]]},
+              {"draw": [[-1.8, 2.3], [0.5, 2.6], [1.9, 1.3], [2.5, -0.5], [2.4, -2.2], [1.05, -2.95]]}],
+    "solution": [{"draw": [[-1.8, 2.3], [-2.4, 1.0], [-2.4, -0.6], [-2.2, -1.8], [-1.2, -2.9], [0.2, -3.5], [1.05, -2.95]]}],
 }, dict(
     q=L("Lead the fish home to the coral. Stay safe!", "Dẫn cá về nhà san hô. Nhớ an toàn!", "Lleva al pez a su coral. ¡Con cuidado!",
         "Leve o peixe para o coral. Com segurança!", "Ramène le poisson à son corail. Prudence !", "Bring den Fisch heim zur Koralle. Sicher!",
@@ -43,27 +43,53 @@ level("LINE", "the shark is the obvious danger; the pretty jellyfish on the othe
              "왼쪽으로 내려가서 모래를 따라가요.")]))
 
 # 32 ------------------------------------------------------------ option
-d = option_level("the jar never opens at the first try; at the second it pops", 2,
-                 ("Jar", "🫙", (0, 0.4), 2.2),
-                 [("🔨", (-1.8, -3.3), (-0.6, 0.6)), ("♨️", (0, -3.3), (0, 1.4)), ("👵", (1.8, -3.3), (0.9, 0.4))],
-                 "😤", ["Pickles", "Lid"], ["Jar"],
-                 bg("#fff8e1", True, "#ffcc80", -3.6) + [
-                     e("Pickles", "🥒", (0, 0.4), 1.0, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Lid", "🎉", (1.2, 1.8), 0.9, 12, active=False, comps=[skel(dance_clip())])])
-level("OPTION variant 2", "the jar resists the first idea; the second one pops the lid", d, dict(
-    q=L("Open the stubborn jar!", "Mở cái lọ cứng đầu này!", "¡Abre el frasco testarudo!", "Abra o pote teimoso!", "Ouvre le bocal têtu !",
-        "Öffne das sture Glas!", "Buka toples yang bandel ini!", "Открой упрямую банку!", "がんこなビンを開けて！", "고집 센 병을 열어 주세요!"),
-    win=L("The first try loosened it. The second one popped it!", "Lần đầu làm lỏng. Lần hai bật nắp!", "El primer intento lo aflojó. ¡El segundo lo abrió!",
-          "A primeira tentativa afrouxou. A segunda abriu!", "Le premier essai l'a desserré. Le deuxième l'a ouvert !",
-          "Der erste Versuch lockerte es. Der zweite öffnete es!", "Coba pertama melonggarkan. Coba kedua membukanya!",
-          "Первая попытка ослабила крышку. Вторая открыла!", "1回目でゆるんで、2回目でポン！", "첫 번째에 헐거워지고 두 번째에 뻥!"),
-    hints=[L("Jars never open at the first try.", "Lọ chẳng bao giờ mở ngay lần đầu.", "Los frascos nunca se abren al primer intento.",
-             "Potes nunca abrem na primeira tentativa.", "Un bocal ne s'ouvre jamais du premier coup.", "Gläser gehen nie beim ersten Versuch auf.",
-             "Toples tak pernah terbuka di percobaan pertama.", "Банки не открываются с первого раза.", "ビンは1回じゃ開かない。",
-             "병은 한 번에 안 열려요."),
-           L("Try again with anything.", "Thử lại với bất cứ thứ gì.", "Vuelve a probar con lo que sea.", "Tente de novo com qualquer coisa.",
-             "Réessaie avec n'importe quoi.", "Versuch es nochmal, egal womit.", "Coba lagi dengan apa saja.", "Попробуй ещё раз чем угодно.",
-             "何でもいいから、もう一回。", "아무거나로 다시 해 봐요.")]))
+# The cord is the clue: it runs from the lamp to a plug lying on the floor,
+# beside the socket. A new bulb or a knock does nothing.
+CORD = [[0.45, -1.35], [0.8, -1.8], [1.1, -2.05]]
+
+
+def cord(name, points, active=True):
+    return obj(name, None, [{"type": "LineRenderer", "width": 0.07, "color": "#37474f", "useWorldSpace": True,
+                             "order": 6, "positions": points}, skel({"dance": clip(0.8), "idle": clip(1.0)})],
+               active=active)
+
+
+d = option_level("the lamp is not broken: its plug lies on the floor, and the new bulb changes nothing", 1,
+                 ("Reader", "😩", (-1.7, -0.5), 1.1),
+                 [("💡", lib_row(1), (0, 0.75)), ("🔨", lib_row(2), (0, 1.3)), ("🔌", lib_row(3), (2.15, -1.45))],
+                 "😖", ["Light", "Happy", "PluggedCord", "Plugged"], ["Reader", "Dim", "LoosePlug"],
+                 bg("#d7ccc8", True, "#8d6e63", -3.0) + [
+                     obj("Lamp", (0, 0), None, children=[
+                         obj("Base", (0, -1.4), [sr("shape:roundrect", [1.2, 0.26], 5, "#5d4037")]),
+                         obj("Pole", (0, -0.25), [sr("shape:rect", [0.14, 2.2], 4, "#6d4c41")]),
+                         obj("Bulb", (0, 0.7), [sr("shape:circle", 0.5, 5, "#bdbdbd")]),
+                         obj("Shade", (0, 1.2), [sr("shape:roundrect", [1.7, 0.9], 6, "#ffb74d")])]),
+                     obj("Socket", (2.2, -1.0), [sr("shape:roundrect", [0.55, 0.75], 4, "#fafafa")], children=[
+                         obj("Hole1", (0, 0.13), [sr("shape:circle", 0.1, 5, "#424242")]),
+                         obj("Hole2", (0, -0.13), [sr("shape:circle", 0.1, 5, "#424242")])]),
+                     cord("LooseCord", CORD),
+                     e("LoosePlug", "🔌", (1.3, -2.07), 0.55, 7, rotation=-70, comps=[skel({"idle": clip(1.0)})]),
+                     cord("PluggedCord", CORD[:2] + [[1.6, -1.7], [2.0, -1.3]], active=False),
+                     e("Plugged", "🔌", (2.05, -1.05), 0.5, 7, rotation=-30, active=False, comps=[skel(dance_clip())]),
+                     obj("Dim", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.05, 0.15, 0.35]), skel({"idle": clip(1.0)})]),
+                     obj("Light", (0, 0.6), [sr("shape:circle", 3.0, 3, [1, 0.95, 0.6, 0.55]), skel(dance_clip())], active=False),
+                     e("Happy", "😊", (-1.7, -0.5), 1.1, 10, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.3, -1.3), winning=3)
+level("OPTION", "the lamp is not broken: its plug lies on the floor, and the new bulb changes nothing", d, dict(
+    q=L("The lamp won't light. Fix it!", "Đèn không sáng. Sửa giúp nhé!", "La lámpara no enciende. ¡Arréglala!",
+        "O abajur não acende. Conserte!", "La lampe ne s'allume pas. Répare-la !", "Die Lampe geht nicht an. Reparier sie!",
+        "Lampunya tidak menyala. Perbaiki!", "Лампа не горит. Почини!", "ランプがつかない。直して！", "램프가 안 켜져요. 고쳐 주세요!"),
+    win=L("No new bulb needed: it just wasn't plugged in!", "Không cần bóng mới: chỉ là chưa cắm điện!",
+          "No hacía falta otra bombilla: ¡no estaba enchufada!", "Não precisava de lâmpada nova: estava fora da tomada!",
+          "Pas besoin d'ampoule : elle n'était pas branchée !", "Keine neue Birne nötig: der Stecker war nicht drin!",
+          "Tak perlu bohlam baru: stekernya belum dicolok!", "Лампочка ни при чём: вилка не была в розетке!",
+          "電球じゃない。コンセントがささってなかった！", "전구 탓이 아니에요. 플러그가 빠져 있었어요!"),
+    hints=[L("Follow the lamp's cord.", "Lần theo dây điện của đèn.", "Sigue el cable de la lámpara.", "Siga o fio do abajur.",
+             "Suis le fil de la lampe.", "Folge dem Kabel der Lampe.", "Ikuti kabel lampunya.", "Проследи за проводом лампы.",
+             "ランプのコードをたどってみて。", "램프 전선을 따라가 봐요."),
+           L("Where does the plug belong?", "Phích cắm phải ở đâu?", "¿Dónde va el enchufe?", "Onde fica o plugue?", "Où va la prise ?",
+             "Wohin gehört der Stecker?", "Steker itu seharusnya di mana?", "Где должна быть вилка?", "プラグはどこにさすもの？",
+             "플러그는 어디에 꽂아야 할까요?")]))
 
 # 33 -------------------------------------------------------------- drag
 level("DRAG", "honey starts at a flower: the bee taken to the honey jar gets nothing", {
@@ -158,7 +184,7 @@ level("ERASE", "the nuts are not in the hollow or under the leaves but in the sq
                                                            "3": clip(1.0, rock("", 12), stay("", (0.45, -0.25)))})]),
         scratch("Cheeks", (0.45, -0.25), [1.1, 0.95], color="#b87333", order=20, brush=0.32, kids=[marker((0, 0.9))]),
         e("Worm", "🪱", (1.6, -2.8), 0.6, 25, active=False),
-        scratch("Leaves", (1.6, -3.0), [1.8, 1.1], "emoji:🍂", order=20, brush=0.4),
+        scratch("Leaves", (0.95, -2.9), [1.8, 1.1], "emoji:🍂", order=20, brush=0.4),
         sponge(), tick((1.8, 2.2)),
     ],
     "wrong": [{"scratch": "Hollow", "share": 0.7}, {"scratch": "Leaves", "share": 0.6}],
@@ -199,7 +225,7 @@ level("MAGNIFIER", "the sheep in sunglasses is a decoy; the calm sheep at the ba
             [rect("Wool%d" % i, p, [1.8, 1.5], [1, 1, 1, 0.7], 40, "circle") for i, p in enumerate(SH)]),
         e("Baa", "💬", (SH[2][0] + 0.9, SH[2][1] + 0.9), 0.6, 70, active=False),
         e("Dog", "🐕", (-1.9, -3.1), 1.0, 10),
-        glass((0.4, -3.6), [drop_reaction("Outside/S2", [react("cool"), act("WrongOption")], 0.8)]),
+        glass((0.4, -2.75), [drop_reaction("Outside/S2", [react("cool"), act("WrongOption")], 0.8)]),
         e("HintHand", "👇", (SH[1][0], SH[1][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
     ],
     "wrong": [{"glass": "Outside/S2"}],
@@ -236,8 +262,13 @@ level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabb
         obj("Snowman", (0, -0.3), [skel({"3": clip(1.0, rock("", 4))})], children=[
             obj("Base", (0, -0.9), [sr("shape:circle", 1.9, 5, "#fafafa")]), obj("Head", (0, 0.45), [sr("shape:circle", 1.3, 6, "#fafafa")]),
             obj("Eye1", (-0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]), obj("Eye2", (0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]),
-            e("Hat", "🎩", (0, 1.25), 0.9, 8, active=False), e("Nose", "🥕", (0.3, 0.4), 0.45, 8, active=False),
-            e("Scarf", "🧣", (0, -0.05), 0.9, 8, active=False), e("Smile", "😊", (0.95, 0.9), 0.5, 8, active=False)]),
+            e("Hat", "🎩", (0, 1.25), 0.9, 8, active=False),
+            e("Scarf", "🧣", (0, -0.25), 0.9, 8, active=False),
+            e("Nose", "🥕", (0.18, 0.42), 0.5, 9, active=False, rotation=-20),
+            # A smile of coal under the nose, on the face.
+            obj("Smile", (0, 0.12), [sr("shape:circle", 0.1, 7, "#263238")], active=False, children=[
+                obj("M%d" % i, p, [sr("shape:circle", 0.1, 7, "#263238")])
+                for i, p in enumerate([(-0.3, 0.08), (-0.16, 0.02), (0.16, 0.02), (0.3, 0.08)])])]),
         e("Bird", "🐦", (-1.8, 1.3), 1.2, 10), evidence("Hat", "🎩", (-1.8, 1.95), small=0.55, order=11),
         e("Rabbit", "🐇", (1.7, -2.6), 1.4, 10), evidence("Carrot", "🥕", (1.2, -2.5), small=0.5, order=11, rot=-30),
         e("Dog", "🐕", (-1.6, -2.7), 1.6, 10), evidence("Scarf", "🧣", (-1.3, -2.3), small=0.55, order=11),
@@ -312,19 +343,23 @@ level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks
         {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Penguin", "end": "Family",
          "nearRadius": 1.0, "runner": "Penguin", "runTime": 1.6},
     ],
-    "children": bg("#e1f5fe", True, "#ffffff", 0.0, 10) + [
-        e("Penguin", "🐧", (1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
+    "children": bg("#90caf9", True, "#ffffff", -1.2, 7.6) + [
+        e("Penguin", "🐧", (1.2, -2.95), 1.1, 10, comps=[circle(0.5)]),
         obj("Family", (-1.7, 2.2), [circle(0.8)], tag="Hint", children=[
             e("Mum", "🐧", (-0.3, 0), 1.3, 10), e("Baby", "🐣", (0.5, -0.3), 0.7, 11)]),
         obj("ThinIce", (0.1, -0.5), [sr("shape:circle", [3.6, 3.2], 1, [0.5, 0.85, 1, 0.55]), circle(1.5)], tag="Wall",
-            children=[e("Crack", "💔", (0.2, 0.1), 0.7, 2), e("Shine", "✨", (-0.7, 0.6), 0.6, 2)]),
+            children=[obj("Crack", None, [{"type": "LineRenderer", "width": 0.05, "color": "#78909c", "useWorldSpace": False,
+                                           "order": 2, "positions": [[-0.9, 0.5], [-0.4, 0.2], [-0.1, 0.45], [0.3, -0.1], [0.8, 0.1], [1.1, -0.4]]}]),
+                      obj("Crack2", None, [{"type": "LineRenderer", "width": 0.04, "color": "#78909c", "useWorldSpace": False,
+                                            "order": 2, "positions": [[0.3, -0.1], [0.1, -0.6], [0.4, -1.0]]}]),
+                      e("Shine", "✨", (-0.7, 0.6), 0.6, 2)]),
         obj("Hole", (-1.8, -2.6), [sr("shape:circle", 1.6, 1, "#0277bd"), circle(0.75)], tag="Wall",
             children=[e("Seal", "🦭", (0, 0.1), 0.9, 2)]),
         line_dots([(2.3, -2.0), (2.4, -0.4), (2.1, 1.1), (1.0, 2.2), (-0.2, 2.6), (-1.0, 2.5)]),
         tick((1.8, 1.9)),
     ],
-    "wrong": [{"draw": [[1.8, -3.3], [0.1, -0.5], [-1.7, 2.2]]}],
-    "solution": [{"draw": [[1.8, -3.3], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
+    "wrong": [{"draw": [[1.2, -2.95], [0.1, -0.5], [-1.7, 2.2]]}],
+    "solution": [{"draw": [[1.2, -2.95], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
 }, dict(
     q=L("Take the penguin to its family. Thin ice cracks!", "Đưa chim cánh cụt về với gia đình. Băng mỏng dễ vỡ!",
         "Lleva al pingüino con su familia. ¡Hielo fino!", "Leve o pinguim até a família. Gelo fino quebra!",
@@ -350,13 +385,15 @@ level("DRAG side", "there is no switch for the sky: the sun must go down below t
         {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Sun:DragDrop",
          "subDrags": ["Moon:DragDrop"], "distance": 1.6, "restrictDirection": 2, "isChangePosition": True,
          "targetChange": "SunSet", "InteractionInfo": {"target": "Horizon", "anims": ["Owl:SkeletonAnimation"]},
-         "showAnim": ["Owl:SkeletonAnimation"], "showArt": ["Night:SpriteRenderer", "Stars:SpriteRenderer", "Owl:SpriteRenderer"],
+         "showAnim": ["Owl:SkeletonAnimation", "Night:SkeletonAnimation"], "showArt": ["Stars:SpriteRenderer", "Owl:SpriteRenderer"],
          "hideArt": ["Bird:SpriteRenderer"]},
         root_skel({"moon": clip(1.0, show("Moon/Still", 0, 1.0), wiggle("Moon", 0, 10))}),
     ],
     "children": bg("#81d4fa") + [
-        obj("Night", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.08, 0.3, 0.65])], active=False),
-        e("Stars", "✨", (-1.0, 2.2), 1.0, 16, active=False),
+        # The night falls over the whole scene: shown with the answer, but a
+        # backdrop, not part of the punchline the victory card keeps clear of.
+        obj("Night", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.08, 0.3, 0.65]), skel({"3": clip(1.0)})], active=False),
+        e("Stars", "✨", (-1.0, 1.2), 1.0, 16, active=False),
         rect("Hills", (0, -3.6), [8, 4.0], "#558b2f", 20, "roundrect"),
         obj("Horizon", (0, -1.6)), obj("SunSet", (0, -2.6)),
         e("Bird", "🐦", (1.6, 0.3), 0.9, 10),

@@ -45,27 +45,37 @@ level("ERASE", "the X on the sand is a pirate's joke (a crab); the treasure is w
              "オウムはどこを見てる？", "앵무새가 어디를 보고 있나요?")]))
 
 # 42 ------------------------------------------------------------ option
-d = option_level("the sprout shrugs off the first kind of care; the second makes it shoot up", 1,
+# The rain cloud over the pot is the clue: water is the obvious care, but the
+# sprout is soaked already; what it lacks is sun.
+RAIN = ((-0.5, 1.0), (0.1, 1.0), (0.6, 1.0))
+d = option_level("the sprout stands in the rain: watering it does nothing, the sun makes it grow", 1,
                  ("Sprout", "🌱", (0, -1.3), 1.3),
-                 [("💧", (-1.8, -3.3), (0, -0.8)), ("☀️", (0, -3.3), (0, 0.6)), ("🎵", (1.8, -3.3), (0.5, -0.6))],
-                 "😴", ["Tree"], ["Sprout"],
-                 bg("#f1f8e9", True, "#a1887f", -3.8) + [
+                 [("💧", lib_row(1), (0, -0.8)), ("☀️", lib_row(2), (0, 1.6)), ("🎵", lib_row(3), (0.5, -0.6))],
+                 "🙄", ["Tree", "Sun"], ["Sprout", "RainCloud", "Rain"],
+                 bg("#b0bec5", True, "#a1887f", -3.8) + [
+                     rect("Puddle", (0, -2.6), [2.6, 0.5], "#64b5f6", -60, "circle"),
                      e("Pot", "🪴", (0, -2.1), 1.2, 9),
-                     e("Tree", "🌳", (0, 0.2), 3.4, 8, active=False, comps=[skel(dance_clip())])])
-level("OPTION", "plants need patience: the second kind of care works", d, dict(
+                     e("RainCloud", "🌧️", (0, 1.9), 2.2, 6, comps=[skel({"idle": clip(1.0)})]),
+                     obj("Rain", None, [skel({"fall": clip(0.7, *[track("R%d" % i, "position", [[0, list(p)], [0.7, [p[0], -1.0]]])
+                                                                  for i, p in enumerate(RAIN)])}, animation="fall", loop=True)],
+                         children=[e("R%d" % i, "💧", p, 0.35, 7) for i, p in enumerate(RAIN)]),
+                     e("Sun", "☀️", (1.4, 2.2), 1.4, 6, active=False, comps=[skel(dance_clip())]),
+                     e("Tree", "🌳", (0, 0.2), 3.4, 8, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(0.9, 1.0), winning=2)
+level("OPTION", "the sprout stands in the rain: watering it does nothing, the sun makes it grow", d, dict(
     q=L("Make the little plant grow big!", "Làm cho cây nhỏ lớn thật to!", "¡Haz que la plantita crezca mucho!", "Faça a plantinha crescer bastante!",
         "Fais grandir la petite plante !", "Lass die kleine Pflanze groß werden!", "Buat tanaman kecil tumbuh besar!", "Вырасти из ростка большое растение!",
         "小さな芽を大きく育てて！", "새싹을 크게 키워 주세요!"),
-    win=L("Plants need patience. The second try did it!", "Cây cần kiên nhẫn. Lần thứ hai là thành công!", "Las plantas necesitan paciencia. ¡Al segundo intento!",
-          "Plantas precisam de paciência. Na segunda deu certo!", "Les plantes demandent de la patience. Au deuxième essai, ça pousse !",
-          "Pflanzen brauchen Geduld. Beim zweiten Mal klappt's!", "Tanaman butuh kesabaran. Coba kedua berhasil!",
-          "Растениям нужно терпение. Со второго раза получилось!", "植物には根気が必要。2回目で大成功！", "식물은 인내심이 필요해요. 두 번째에 쑥쑥!"),
-    hints=[L("Nothing grows at the first try.", "Chẳng gì mọc lên ngay lần đầu.", "Nada crece al primer intento.", "Nada cresce na primeira tentativa.",
-             "Rien ne pousse au premier essai.", "Nichts wächst beim ersten Versuch.", "Tak ada yang tumbuh di percobaan pertama.",
-             "С первого раза ничего не растёт.", "1回目では何も育たない。", "처음부터 자라는 건 없어요."),
-           L("Try another kind of care.", "Thử cách chăm sóc khác.", "Prueba otro cuidado.", "Tente outro cuidado.",
-             "Essaie un autre soin.", "Versuch eine andere Pflege.", "Coba perawatan lain.", "Попробуй другой уход.", "ちがうお世話をしてみて。",
-             "다른 방법으로 돌봐 봐요.")]))
+    win=L("It was soaked already. What it needed was sun!", "Cây đã ướt sũng rồi. Nó cần nắng cơ!", "Ya estaba empapada. ¡Le faltaba sol!",
+          "Já estava encharcada. Faltava era sol!", "Elle était déjà trempée. Il lui fallait du soleil !", "Sie war schon klatschnass. Ihr fehlte Sonne!",
+          "Sudah basah kuyup. Yang dibutuhkan matahari!", "Он и так промок. Ему не хватало солнца!", "もうびしょぬれ。足りないのは日の光！",
+          "이미 흠뻑 젖었어요. 필요한 건 햇빛!"),
+    hints=[L("Look at the sky above the plant.", "Nhìn bầu trời phía trên cái cây.", "Mira el cielo sobre la planta.", "Olhe o céu acima da planta.",
+             "Regarde le ciel au-dessus de la plante.", "Schau dir den Himmel über der Pflanze an.", "Lihat langit di atas tanaman.",
+             "Посмотри на небо над ростком.", "芽の上の空を見て。", "새싹 위 하늘을 봐요."),
+           L("It has had plenty of rain. What is missing?", "Mưa đã đủ rồi. Còn thiếu gì?", "Ya llovió bastante. ¿Qué le falta?",
+             "Já choveu bastante. O que falta?", "Il a beaucoup plu. Que manque-t-il ?", "Es hat genug geregnet. Was fehlt?",
+             "Hujan sudah banyak. Apa yang kurang?", "Дождя было много. Чего не хватает?", "雨はたっぷり。足りないのは？", "비는 충분해요. 뭐가 부족할까요?")]))
 
 # 43 -------------------------------------------------------------- find
 level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fish tail point at the penguin", {
@@ -134,7 +144,7 @@ level("MAGNIFIER", "the bruised apple is fine inside; the tiny hole in the green
             e("Worm", "🐛", AP["A2"][0], 0.8, 41, layer=8, comps=[circle(0.5)]),
             e("Seeds1", "🌰", AP["A1"][0], 0.4, 41), e("Seeds3", "🌰", AP["A3"][0], 0.4, 41)]),
         e("Fine", "😋", (-1.9, 2.4), 0.7, 70, active=False),
-        glass((1.2, -3.6), [drop_reaction("Outside/A3", [react("a3"), act("WrongOption")], 0.8),
+        glass((0.4, -2.75), [drop_reaction("Outside/A3", [react("a3"), act("WrongOption")], 0.8),
                             drop_reaction("Outside/A1", [react("a1"), act("WrongOption")], 0.8)]),
         e("HintHand", "👇", (1.2, 2.3), 0.8, 70, active=False), tick((-1.8, -0.4)),
     ],
@@ -204,7 +214,14 @@ level("LINE", "the black hole pulls in a straight line; the astronaut floats wid
     ],
     "children": bg("#1a1a40") + [
         e("Star1", "✨", (-2.1, 2.6), 0.5, 1), e("Star2", "✨", (0.9, -3.9), 0.5, 1), e("Planet", "🪐", (-1.6, -0.9), 1.1, 1),
-        e("Astronaut", "🧑‍🚀", (-1.8, -3.3), 1.1, 10, comps=[circle(0.5)]),
+        e("Astronaut", "🧑‍🚀", (-1.8, -2.9), 1.1, 10, comps=[circle(0.5)], children=[
+            # The emoji is a bust: a suit, legs and boots make the whole astronaut.
+            obj("Suit", (0, -0.62), [sr("shape:roundrect", [0.78, 0.5], 9, "#eceff1")]),
+            obj("LegL", (-0.18, -0.98), [sr("shape:roundrect", [0.26, 0.42], 9, "#eceff1")]),
+            obj("LegR", (0.18, -0.98), [sr("shape:roundrect", [0.26, 0.42], 9, "#eceff1")]),
+            obj("BootL", (-0.2, -1.2), [sr("shape:roundrect", [0.32, 0.16], 9, "#90a4ae")]),
+            obj("BootR", (0.2, -1.2), [sr("shape:roundrect", [0.32, 0.16], 9, "#90a4ae")]),
+            obj("Pack", (0, -0.6), [sr("shape:roundrect", [0.3, 0.22], 9, "#ff7043")])]),
         e("Rocket", "🚀", (1.8, 2.3), 1.3, 10, tag="Hint", comps=[circle(0.6)]),
         obj("BlackHole", (0.2, -0.3), [sr("shape:circle", 3.0, 1, "#000000"), circle(1.45)], tag="Wall",
             children=[e("Swirl", "🌀", (0, 0), 1.6, 2, comps=[skel({"spin": clip(2.0, track("", "rotation", [[0, 0], [2.0, -360]]))},
@@ -214,8 +231,8 @@ level("LINE", "the black hole pulls in a straight line; the astronaut floats wid
         line_dots([(-0.3, -3.6), (1.2, -3.3), (2.3, -2.2), (2.5, -0.6), (2.4, 0.8), (2.1, 1.6)]),
         tick((-1.8, -2.0)),
     ],
-    "wrong": [{"draw": [[-1.8, -3.3], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -3.3], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
-    "solution": [{"draw": [[-1.8, -3.3], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.6, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
+    "wrong": [{"draw": [[-1.8, -2.9], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -2.9], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
+    "solution": [{"draw": [[-1.8, -2.9], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.4, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
 }, dict(
     q=L("Float the astronaut back to the rocket", "Đưa phi hành gia bay về tên lửa", "Lleva al astronauta flotando hasta el cohete",
         "Leve o astronauta flutuando até o foguete", "Ramène l'astronaute à la fusée", "Bring den Astronauten zurück zur Rakete",
@@ -289,7 +306,7 @@ level("ERASE", "the mound is a hamster's burrow; the muddy-pawed dog sits on its
         scratch("Dog", (-0.6, -1.4), 2.8, "emoji:🐕", order=20, brush=0.45, kids=[marker((0, 1.7))]),
         obj("Mud1", (-1.5, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
         obj("Mud2", (0.3, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
-        e("Pup", "🐶", (-1.9, -0.1), 1.0, 22, active=False),
+        e("Pup", "🐕", (-1.7, 0.2), 1.5, 22, active=False, flipX=True),
         e("Hamster", "🐹", (1.5, 0.9), 0.8, 25, active=False, children=[e("Hey", "💢", (0.5, 0.5), 0.5, 30, active=False)]),
         scratch("Mound", (1.5, 0.8), [1.9, 1.1], color="#6d4c41", order=20, brush=0.4),
         e("Flag", "🚩", (1.9, 1.6), 0.8, 21),
@@ -324,7 +341,7 @@ level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the 
         root_skel({"lemon": clip(0.9, show("Sour", 0, 0.9), wiggle("Hen", 0, 10))}),
     ],
     "children": bg("#fffde7", True, "#c5e1a5", -3.7) + [
-        e("Hen", "🐔", (1.8, -2.8), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.8, -2.8), 0.3, 0, 1.0))})]),
+        e("Hen", "🐔", (1.1, -2.5), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.1, -2.5), 0.3, 0, 1.0))})]),
         e("Sour", "😖", (1.1, -1.9), 0.6, 30, active=False),
         e("HatC", "👒", (-1.5, 1.3), 1.3, 12), evidence("C1", "🐥", (-1.5, 1.0), small=0.5, order=11),
         e("Cup", "🍵", (1.5, 0.9), 1.2, 12), evidence("C2", "🐥", (1.5, 1.35), small=0.45, order=11),
@@ -374,7 +391,7 @@ level("MAGNIFIER", "the bush with eyes hides only an owl; the spy is in the quie
             e("Spy", "🕵️", BU[2], 1.1, 41, layer=8, comps=[circle(0.55)]), e("Owl", "🦉", BU[1], 1.0, 41),
             e("Nest", "🪹", BU[0], 0.9, 41), e("Ball", "⚽", BU[3], 0.7, 41)]),
         e("Hoot", "💬", (BU[1][0] + 0.9, BU[1][1] + 0.9), 0.6, 70, active=False),
-        glass((0, -3.6), [drop_reaction("Outside/B1", [react("owl"), act("WrongOption")], 0.8)]),
+        glass((0, -2.75), [drop_reaction("Outside/B1", [react("owl"), act("WrongOption")], 0.8)]),
         e("HintHand", "👇", (BU[2][0], BU[2][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
     ],
     "wrong": [{"glass": "Outside/B1"}],

@@ -43,29 +43,35 @@ level("NORMAL", "the oldest one is not Grandpa or the dinosaur toy but the mount
              "恐竜はおもちゃ。みんなより前からあるのは？", "공룡은 장난감이에요. 모두보다 먼저 있던 건?")]))
 
 # 52 ------------------------------------------------------------ option
-d = option_level("the baby cries louder at the first idea; the second makes it giggle", 2,
-                 ("Baby", "👶", (0, 0.4), 2.0),
-                 [("🪇", (-1.8, -3.3), (-0.9, 0.6)), ("🎵", (0, -3.3), (0.9, 1.2)), ("🤪", (1.8, -3.3), (1.0, 0.2))],
-                 "😭", ["Giggle", "Hearts"], ["Baby"],
+# The teddy on the floor is the clue: the baby is neither hungry nor bored,
+# it dropped its teddy.
+d = option_level("the baby refuses the bottle and the song: its teddy fell out of the crib", 1,
+                 ("Baby", "😭", (0, 0.4), 1.8),
+                 [("🍼", lib_row(1), (-0.5, 0.3)), ("🎵", lib_row(2), (0.8, 1.2)), ("🧸", lib_row(3), (0.5, 0.2))],
+                 "💢", ["Giggle", "Hug", "Hearts"], ["Baby", "FloorTeddy"],
                  bg("#fce4ec", True, "#f8bbd0", -3.7) + [
                      e("Crib", "🛏️", (0, -0.9), 2.6, 5),
-                     e("Giggle", "😆", (0, 0.4), 1.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Hearts", "💕", (1.2, 1.7), 0.8, 12, active=False, comps=[skel(dance_clip())])])
-level("OPTION variant 2", "babies protest the first idea; the second one makes it laugh", d, dict(
-    q=L("Make the crying baby laugh!", "Làm em bé đang khóc bật cười!", "¡Haz reír al bebé que llora!", "Faça o bebê chorão rir!",
-        "Fais rire le bébé qui pleure !", "Bring das weinende Baby zum Lachen!", "Buat bayi yang menangis tertawa!", "Рассмеши плачущего малыша!",
-        "泣いている赤ちゃんを笑わせて！", "우는 아기를 웃게 해 주세요!"),
-    win=L("Babies always protest the first idea. Then: giggles!", "Em bé luôn phản đối ý đầu tiên. Sau đó: cười khúc khích!",
-          "Los bebés siempre protestan con la primera idea. Luego: ¡risas!", "Bebês sempre protestam na primeira ideia. Depois: risadas!",
-          "Un bébé proteste toujours à la première idée. Ensuite : les rires !", "Babys protestieren immer bei der ersten Idee. Dann: Kichern!",
-          "Bayi selalu protes pada ide pertama. Lalu: cekikikan!", "Малыши всегда против первой идеи. А потом — смех!",
-          "赤ちゃんは最初はいやがる。そのあとはニコニコ！", "아기는 처음엔 늘 싫대요. 그다음엔 까르르!"),
-    hints=[L("The first idea always makes it worse.", "Ý đầu tiên lúc nào cũng làm tệ hơn.", "La primera idea siempre lo empeora.",
-             "A primeira ideia sempre piora.", "La première idée empire toujours les choses.", "Die erste Idee macht es immer schlimmer.",
-             "Ide pertama selalu memperburuk.", "Первая идея всегда делает хуже.", "最初の案はいつも逆効果。", "첫 번째 방법은 늘 역효과예요."),
-           L("Don't give up: try again.", "Đừng bỏ cuộc: thử lại đi.", "No te rindas: prueba otra vez.", "Não desista: tente de novo.",
-             "N'abandonne pas : réessaie.", "Gib nicht auf: nochmal!", "Jangan menyerah: coba lagi.", "Не сдавайся: попробуй ещё.",
-             "あきらめないで。もう一回。", "포기하지 말고 다시 해 봐요.")]))
+                     e("FloorTeddy", "🧸", (-1.9, -2.2), 0.9, 6, rotation=100, comps=[skel({"idle": clip(1.0)})]),
+                     e("Giggle", "😆", (-0.2, 0.4), 1.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Hug", "🧸", (0.6, 0.0), 0.9, 13, active=False, comps=[skel(dance_clip())]),
+                     e("Hearts", "💕", (1.2, 1.7), 0.8, 12, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(-1.9, -1.3), winning=3)
+level("OPTION", "the baby refuses the bottle and the song: its teddy fell out of the crib", d, dict(
+    q=L("Help the crying baby!", "Giúp em bé đang khóc!", "¡Ayuda al bebé que llora!", "Ajude o bebê que está chorando!",
+        "Aide le bébé qui pleure !", "Hilf dem weinenden Baby!", "Bantu bayi yang menangis!", "Помоги плачущему малышу!",
+        "泣いている赤ちゃんを助けて！", "우는 아기를 도와주세요!"),
+    win=L("Not hungry, not bored: its teddy fell out of the crib!", "Không đói, không chán: gấu bông rơi khỏi nôi!",
+          "Ni hambre ni aburrimiento: ¡su osito se cayó de la cuna!", "Nem fome nem tédio: o ursinho caiu do berço!",
+          "Ni faim ni ennui : son nounours est tombé du lit !", "Kein Hunger, keine Langeweile: der Teddy fiel aus dem Bett!",
+          "Bukan lapar, bukan bosan: bonekanya jatuh dari boks!", "Не голод и не скука: мишка выпал из кроватки!",
+          "おなかでも退屈でもない。クマが落ちてたんだ！", "배고픈 것도 심심한 것도 아니에요. 곰 인형이 떨어졌어요!"),
+    hints=[L("Why is it crying? Look around the crib.", "Vì sao em bé khóc? Nhìn quanh cái nôi xem.", "¿Por qué llora? Mira alrededor de la cuna.",
+             "Por que ele chora? Olhe em volta do berço.", "Pourquoi pleure-t-il ? Regarde autour du lit.", "Warum weint es? Schau rund ums Bett.",
+             "Kenapa dia menangis? Lihat sekitar boks.", "Почему он плачет? Посмотри вокруг кроватки.", "どうして泣いてるの？ベッドのまわりを見て。",
+             "왜 울까요? 아기 침대 주변을 봐요."),
+           L("Something soft is lying on the floor.", "Có thứ gì mềm mềm nằm dưới sàn.", "Hay algo suave en el suelo.", "Tem algo macio no chão.",
+             "Quelque chose de doux traîne par terre.", "Etwas Weiches liegt auf dem Boden.", "Ada sesuatu yang lembut di lantai.",
+             "На полу лежит что-то мягкое.", "床にふわふわのものが落ちてる。", "바닥에 폭신한 게 있어요.")]))
 
 # 53 -------------------------------------------------------------- drag
 CAT = (0.5, 0.9)
@@ -111,13 +117,14 @@ level("DRAG", "the cat laughs at the trap; a bell round its neck warns the mice 
 # 54 -------------------------------------------------------------- line
 level("LINE", "the short way to mum leaves the little brother behind; pick him up first", {
     "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath", "showAnim": ["Brother:SkeletonAnimation"]},
         {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Duckling", "end": "Mum",
          "nearRadius": 1.0, "runner": "Duckling", "runTime": 1.8},
     ],
     "children": bg("#e8f5e9", True, "#4fc3f7", 1.2, 3) + [
         e("Duckling", "🐥", (-1.8, -3.3), 1.0, 10, comps=[circle(0.5)]),
-        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5)]),
+        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5), skel({
+            "2": clip(1.6, move("", (2.0, -1.4), (-0.7, 1.9), 1.6)), "3": clip(1.0, stay("", (-0.7, 1.9)), wiggle("", 0, 8))})]),
         e("Mum", "🦆", (-1.7, 2.2), 1.4, 10, comps=[circle(0.6)]),
         obj("FoxZone", (-0.2, -0.6), [sr("shape:circle", 2.6, 1, [0.9, 0.4, 0.1, 0.18]), circle(1.25)], tag="Wall",
             children=[e("Fox", "🦊", (0, 0), 1.4, 3)]),
@@ -241,7 +248,7 @@ level("MAGNIFIER", "the big storm cloud only rumbles; the plane is in the smalle
             e("Bolt", "⚡", CL["C1"][0], 0.9, 41), e("Bird", "🐦", CL["C4"][0], 0.6, 41)]),
         e("Boom", "💥", (-0.1, 2.4), 0.7, 70, active=False),
         e("Kid", "🧒", (-1.9, -3.3), 1.1, 10),
-        glass((0.6, -3.6), [drop_reaction("Outside/C1", [react("storm"), act("WrongOption")], 1.0)]),
+        glass((0.4, -2.75), [drop_reaction("Outside/C1", [react("storm"), act("WrongOption")], 1.0)]),
         e("HintHand", "👇", (CL["C2"][0][0], CL["C2"][0][1] + 0.9), 0.8, 70, active=False), tick((0, 0.2)),
     ],
     "wrong": [{"glass": "Outside/C1"}],
@@ -357,12 +364,19 @@ level("LINE", "the log across the river is a crocodile; cross at the little brid
     ],
     "children": bg("#dcedc8") + [
         e("Kid", "🧒", (-1.6, -3.3), 1.1, 10, comps=[circle(0.5)]),
-        obj("Truck", (0.2, 2.3), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
+        obj("Truck", (0.2, 2.15), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
         obj("River", (-0.7, -0.4), [sr("shape:rect", [5.0, 1.5], 1, "#4fc3f7"), box(5.0, 1.5)], tag="Wall",
-            children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90), e("Eyes", "👀", (1.0, 0.15), 0.4, 4),
-                      e("Teeth", "🦷", (1.05, -0.2), 0.25, 4)]),
+            # A log, but for two nostrils at its end and a ridge of scales: a
+            # careful look tells the crocodile (eyes and a fang gave it away).
+            children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90),
+                      obj("Nostril1", (1.02, 0.1), [sr("shape:circle", 0.09, 4, "#3e2723")]),
+                      obj("Nostril2", (1.02, -0.06), [sr("shape:circle", 0.09, 4, "#3e2723")])] +
+                     [obj("Scale%d" % i, (-0.3 + 0.25 * i, 0.36), [sr("shape:circle", 0.12, 4, "#6d4c41")]) for i in range(4)]),
         rect("River2", (2.6, -0.4), [1.2, 1.5], "#4fc3f7", 1),
-        obj("Bridge", (2.2, -0.4), [sr("shape:rect", [0.8, 1.7], 2, "#8d6e63")]),
+        obj("Bridge", (2.2, -0.4), None, children=[
+            obj("Plank%d" % i, (0, -0.72 + 0.24 * i), [sr("shape:roundrect", [0.86, 0.19], 2, "#a1887f" if i % 2 else "#8d6e63")])
+            for i in range(7)] + [obj("Rail%d" % i, (x, 0), [sr("shape:roundrect", [0.08, 1.85], 3, "#5d4037")])
+                                 for i, x in enumerate((-0.46, 0.46))]),
         line_dots([(-0.2, -3.0), (1.2, -2.4), (2.1, -1.4), (2.2, 0.5), (1.6, 1.6), (0.9, 2.2)]),
         tick((-1.8, 2.2)),
     ],

@@ -254,10 +254,10 @@ def ring(r, n=48):
     return [[round(r * _math.cos(2 * _math.pi * i / n), 3), round(r * _math.sin(2 * _math.pi * i / n), 3)] for i in range(n)]
 
 
-def glass(pos=(0, -3.6), extra=None):
+def glass(pos=(0, -2.75), extra=None):
     comps = [circle(1.0), {"type": "DragDrop", "autoBack": False}] + (extra or [])
     return obj("Glass", pos, comps, children=[
-        obj("Handle", (0.95, -0.95), [sr("shape:roundrect", [0.42, 1.4], 29, "#6d4c41")], rotation=45),
+        obj("Handle", (0.78, -0.78), [sr("shape:roundrect", [0.42, 1.1], 29, "#6d4c41")], rotation=45),
         obj("Ring", (0, 0), [{"type": "LineRenderer", "width": 0.16, "color": "#37474f", "loop": True,
                               "useWorldSpace": False, "order": 32, "positions": ring(0.96)}]),
         obj("LensBg", (0, 0), [sr("shape:circle", 1.85, 31, "#e3f2fd")]),
@@ -281,10 +281,22 @@ def scratch_reaction(actions, share=0.3):
     return {"type": "ScratchReaction", "share": share, "action": actions}
 
 
-def option_box(i, emoji, pos, color="#ffffff"):
+def option_box(i, emoji, pos, color="#ffffff", scale=None):
+    kw = {"scale": scale} if scale else {}
     return obj("Option%d" % i, pos, [sr("shape:roundrect", [1.5, 1.5], 20, color), box(1.5, 1.5),
                                      button([act("ChoseOption", "/", i)])],
-               children=[e("Icon", emoji, (0, 0), 1.1, 21)])
+               children=[e("Icon", emoji, (0, 0), 1.1, 21)], **kw)
+
+
+# Three options in a row left of the HUD's hint button (bottom right), 1.3
+# units each: still a big target.
+OPTION_ROW = [(-2.0, -3.5), (-0.5, -3.5), (1.0, -3.5)]
+OPTION_SCALE = 0.87
+
+
+def lib_row(i):
+    """Where option i's box is: its item starts there."""
+    return OPTION_ROW[i - 1]
 
 
 def line_dots(points, name="HintPath"):
@@ -297,10 +309,12 @@ def sponge():
     return e("Sponge", "🧽", (0, 0), 0.8, 40, active=False)
 
 
-def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_children, hint_at=(0, -2.3)):
+def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_children, hint_at=(0, -2.3),
+                 winning=None):
     """An option level: three options, each tried on the hero by clip n of
     the Stage skeleton; the first pick loses (a face pops over the hero),
-    the next one wins (win_show appears, win_hide goes).
+    the next one wins (win_show appears, win_hide goes). With `winning`
+    (1..3) only that option wins, at any pick, for a reason the picture shows.
     hero = (name, emoji, pos, size); items = [(emoji, start, end), ...]."""
     hname, hemoji, hpos, hsize = hero
     stage_clips = {}
@@ -329,8 +343,13 @@ def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_c
             skel({"pop": clip(0.9, track("", "scale", [[0, 0.2], [0.2, 1.15], [0.35, 1], [0.9, 1]])),
                   "idle": clip(0.5)})],
             children=[e("Face", lose_face, (0, 0), 0.8, 31)], active=False),
-    ] + [option_box(i, emo, ((i - 2) * 1.8, -3.5)) for i, (emo, a, b) in enumerate(items, 1)] + [
+    ] + [option_box(i, emo, OPTION_ROW[i - 1], scale=OPTION_SCALE) for i, (emo, a, b) in enumerate(items, 1)] + [
         e("HintHand", "👇", hint_at, 0.8, 25, active=False), tick((1.8, 2.3))]
+    if winning:
+        comps[0]["winningOption"] = winning
+        return {"components": comps, "children": children,
+                "wrong": [{"tap": "Option%d" % i} for i in (1, 2, 3) if i != winning],
+                "solution": [{"tap": "Option%d" % winning}]}
     return {"components": comps, "children": children,
             "wrong": [{"tap": "Option1"}], "solution": [{"tap": "Option3"}]}
 

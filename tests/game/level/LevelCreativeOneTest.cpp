@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/level/LevelCreativeOne.h"
 #include "tests/game/level/LevelTestKit.h"
@@ -7,7 +9,7 @@ namespace hs::test {
 namespace {
 
 // Four options on a row; the main and sub skeletons know clips "1".."4".
-std::string OptionPiece(int type) {
+std::string OptionPiece(int type, int winning = 0) {
   std::string clips = R"({"1": {"duration": 1}, "2": {"duration": 1}, "3": {"duration": 1},
                           "4": {"duration": 1}, "idle": {"duration": 1}})";
   std::string options;
@@ -20,7 +22,8 @@ std::string OptionPiece(int type) {
   }
   return R"({"name": "Level_1",
     "components": [{"type": "LevelCreativeOne", "optionCount": 4, "variant": )" +
-         std::to_string(type) + R"(, "timeAppearPopupWin": 0.5,
+         std::to_string(type) + R"(, "winningOption": )" + std::to_string(winning) +
+         R"(, "timeAppearPopupWin": 0.5,
       "optionAnimMain": "Main", "optionAnimSub": "Sub",
       "optionAnimLose": [{"anim": "Sad", "animName": "cry", "isShow": true, "delay": 0}],
       "optionAnimWin": [{"anim": "Happy", "animName": "dance", "isShow": true, "delay": 0.2}]}],
@@ -41,8 +44,8 @@ class OptionTest : public LevelWorld {
     MakeData(3);
     events.Watch({EventID::OnCheckLevelPass, EventID::IngameWarning});
   }
-  LevelCreativeOne* Make(int type = 1) {
-    auto* l = SpawnAs<LevelCreativeOne>(OptionPiece(type));
+  LevelCreativeOne* Make(int type = 1, int winning = 0) {
+    auto* l = SpawnAs<LevelCreativeOne>(OptionPiece(type, winning));
     Frame();
     return l;
   }
@@ -160,6 +163,45 @@ TEST_F(OptionTest, APlainRightControlCountsAsWrong) {
   l->SetPopup(true);
   Tap(1);
   EXPECT_EQ(l->step, 0) << "a covered level takes no picks";
+}
+
+// A piece that names its winning option: that one wins at the first pick,
+// and the others lose however often they are picked.
+TEST_F(OptionTest, TheNamedOptionWinsAndNoOtherEver) {
+  struct Case {
+    std::vector<int> picks;
+    int passes;
+  };
+  const Case cases[] = {{{3}, 1}, {{1, 2, 4}, 0}, {{2, 2, 3}, 1}};
+  for (const Case& c : cases) {
+    auto* l = Make(1, 3);
+    const int before = events.Count(EventID::OnCheckLevelPass);
+    for (int pick : c.picks) {
+      ASSERT_FALSE(l->isDisplay);
+      Tap(pick);
+      StepUntil([&] { return !l->isDisplay; }, 6);
+    }
+    EXPECT_EQ(events.Count(EventID::OnCheckLevelPass) - before, c.passes)
+        << ::testing::PrintToString(c.picks);
+    Destroy(l->gameObject());
+    Frame();
+  }
+  // Without the field the second pick wins whatever it is (the kind's rule).
+  auto* l = Make(1, 0);
+  EXPECT_FALSE(l->Wins(1)) << "the first pick";
+  l->step = 2;
+  EXPECT_TRUE(l->Wins(4));
+}
+
+TEST_F(OptionTest, DefaultPickWithANamedWinnerLosesOnAnotherThenWinsWithIt) {
+  auto* l = Make(1, 2);
+  l->ChoseOptionDefault();
+  EXPECT_EQ(Anim(l, "Main")->AnimationName(), "3");
+  Step(2);
+  l->ChoseOptionDefault();
+  EXPECT_EQ(Anim(l, "Main")->AnimationName(), "2");
+  float pass = StepUntil([&] { return events.Count(EventID::OnCheckLevelPass) > 0; }, 6);
+  EXPECT_GT(pass, 0);
 }
 
 }  // namespace
