@@ -52,9 +52,11 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/ContentWatch.h"
+#include "game/content/LevelLayout.h"
 #include "game/content/Thumbnails.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/data/DataManager.h"
+#include "game/data/FileExtend.h"
 #include "game/data/ThumbnailManager.h"
 #include "game/screens/GameUIManager.h"
 // Services: remote config, analytics, reminders and the level funnel report.
@@ -279,9 +281,37 @@ bool LoadScene(const Options& o, hs::Scene& scene) {
 int CheckContent() {
   hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
   hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
-  hs::Scene scene;
   hs::LogCapture quiet;  // the problems are the lines below, once each
-  hs::ContentValidator::Problems problems = hs::ContentValidator::CheckAll();
+  hs::ContentValidator::Problems problems;
+  {
+    // The HUD, question box and banner measured on the game scene at each
+    // phone size: a fresh player on a folder of its own, off the network, so
+    // the player's own save is neither read nor written.
+    hs::HttpRequest::ForbidNetwork("--check does not use the network");
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    std::string tmplText =
+        ((ec ? std::filesystem::path("/tmp") : tmp) / "headscratch-check-XXXXXX").string();
+    std::vector<char> tmpl(tmplText.begin(), tmplText.end());
+    tmpl.push_back('\0');
+    const bool folder = mkdtemp(tmpl.data()) && hs::DataFolder::Set(tmpl.data());
+    if (!folder) hs::DataFolder::ReadOnly(true);
+    std::vector<hs::ScreenZones> phones;
+    for (auto [w, h] : hs::LevelLayout::Phones()) {
+      hs::Scene scene;
+      phones.push_back(hs::ScreenZones::Measure(scene, w, h));
+      if (!phones.back().measured())
+        problems.push_back({"scenes/Game.json", "",
+                            "the layout check cannot measure the HUD at " + phones.back().size});
+    }
+    // What the measuring runs started writes there, before the folder goes.
+    hs::FileExtend::FlushSaves();
+    hs::Services::Reset();
+    if (folder) std::filesystem::remove_all(tmpl.data(), ec);
+    hs::LevelLayout::AddToValidator(std::move(phones));
+  }
+  hs::Scene scene;
+  for (hs::ContentProblem& p : hs::ContentValidator::CheckAll()) problems.push_back(std::move(p));
   for (const hs::ContentProblem& p : problems) std::printf("%s\n", p.Line().c_str());
   std::fflush(stdout);
   if (!problems.empty())

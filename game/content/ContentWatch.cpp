@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/FileWatcher.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/SpriteCache.h"
@@ -20,10 +22,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/LevelLayout.h"
 #include "game/data/DataManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelManager.h"
 #include "game/screens/UIPopupVictory.h"
+#include "game/ui/UIManager.h"
 
 namespace hs {
 namespace {
@@ -53,14 +57,31 @@ std::string CurrentPiece() {
 
 bool IsArt(const std::string& file) { return file.rfind("art/", 0) == 0; }
 
+// Watches alive: the layout rule below is theirs only.
+int watches = 0;
+
+// The layout rules against the HUD, question box and banner as this window
+// lays them out now, for the piece the validator is checking.
+void LiveLayout(GameObject& root, const std::string& stage, const std::string& file,
+                ContentValidator::Problems& out) {
+  UIManager* ui = watches > 0 ? UIManager::instance() : nullptr;
+  if (!ui) return;
+  GameObject* game = ui->transform()->root()->gameObject();
+  ScreenZones zones = ScreenZones::Of(*game, Screen::width(), Screen::height());
+  if (zones.measured()) LevelLayout::Report({zones}, root, stage, file, out);
+}
+
 }  // namespace
 
 ContentWatch::ContentWatch() : watcher_(std::make_unique<FileWatcher>(Resources::Root())) {
+  static const bool registered = (ContentValidator::AddPieceCheck(&LiveLayout), true);
+  (void)registered;
+  ++watches;
   Log::Info(std::string("[Watch] following ") + Resources::Root() +
             (watcher_->kernelNotified() ? " (inotify)" : " (modification times)"));
 }
 
-ContentWatch::~ContentWatch() = default;
+ContentWatch::~ContentWatch() { --watches; }
 
 void ContentWatch::Update() {
   std::vector<std::string> changed = watcher_->Changed();

@@ -36,6 +36,7 @@
 #include "engine/ui/Text.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/ContentValidator.h"
+#include "game/content/LevelLayout.h"
 #include "game/data/DataManager.h"
 #include "game/data/ThumbnailManager.h"
 #include "game/level/Button2D.h"
@@ -68,7 +69,6 @@
 #include "game/screens/UISplash.h"
 #include "game/services/InAppReviewClient.h"
 #include "game/ui/UIAnimation.h"
-#include "tests/content/LevelLayout.h"
 #include "tests/support/GameContent.h"
 
 namespace hs {
@@ -403,7 +403,7 @@ class LevelLayoutTest : public test::HeadlessWorld,
   void SetUp() override {
     test::GameContent::Use();
     Localization::Reset();
-    zones = ScreenZones::Measure(*this, GetParam().first, GetParam().second);
+    zones = ScreenZones::Measure(scene(), GetParam().first, GetParam().second);
     ASSERT_FALSE(zones.covers.empty()) << "the game scene did not load";
     ASSERT_GT(zones.cardBottom.height, 0) << "no victory card";
   }

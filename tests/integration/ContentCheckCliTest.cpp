@@ -95,6 +95,29 @@ TEST_F(ContentCheckCliTest, EveryProblemIsOneLineWithItsFileAndPointer) {
   EXPECT_NE(err_.find("content problems"), std::string::npos) << err_;
 }
 
+// The layout rules run with the validator: an object the answer needs moved
+// under the question box is named, at its pointer, with both rectangles, on
+// each phone screen.
+TEST_F(ContentCheckCliTest, AnAnswerUnderTheHudIsALayoutProblem) {
+  const std::string c = Copy();
+  // Level_1's answer, the elephant (its sixth child), up under the question.
+  Replace(c + "/Level/Level_1.json",
+          "\"name\": \"Elephant\",\n   \"position\": [\n    -1.5,\n    -2.3",
+          "\"name\": \"Elephant\",\n   \"position\": [\n    -1.5,\n    4.6");
+  EXPECT_EQ(Run("--check --content '" + c + "'"), 1) << out_ << err_;
+  for (const char* screen : {"540x960", "540x1170"}) {
+    const std::string line = std::string("Level/Level_1.json:/children/5: at ") + screen +
+                             ": \"Elephant\" [-2.10, -0.90] x [4.00, 5.20] lies under " +
+                             "UI/HUD/QuestionBox [";
+    EXPECT_NE(out_.find("\n" + line), std::string::npos) << line << "\n" << out_;
+  }
+  // Nothing else of the folder is at fault, and nothing is said twice.
+  size_t lines = 0;
+  for (char ch : out_) lines += ch == '\n';
+  EXPECT_EQ(lines, 4u) << out_;
+  EXPECT_EQ(err_, "headscratch: 4 content problems\n");
+}
+
 TEST_F(ContentCheckCliTest, LevelOpensThatLevelAtOnce) {
   const std::string data = " --headless --content '" HS_SOURCE_DIR "/content' --data-dir '" +
                            dir_.File("data") + "' --frames 3";

@@ -187,6 +187,40 @@ TEST_F(ContentWatchTest, APieceOfTheWrongShapeIsRefusedWithItsPointer) {
   EXPECT_NE(p.pointer.find("/position"), std::string::npos) << p.Line();
 }
 
+// The layout rules join the validator in the watch: a wrong answer moved
+// under the hint button keeps the last good level, and the overlay names the
+// object and both rectangles until the piece is good again.
+TEST_F(ContentWatchTest, APropMovedUnderTheHudIsRefusedByTheLayoutCheck) {
+  ASSERT_TRUE(SceneLoader::Load("Game", scene()));
+  watch_ = std::make_unique<ContentWatch>();
+  ASSERT_TRUE(Within([&] { return Live() && Prop("Mouse"); }));
+  const std::string good = AtomicFile::ReadText(File(kPiece)).value_or("");
+  ASSERT_NE(good.find(kMouseAt), std::string::npos);
+  std::string bad = good;
+  bad.replace(bad.find(kMouseAt), std::string(kMouseAt).size(),
+              "\"name\": \"Mouse\",\n   \"position\": [1.2, -2.6]");
+  Level* last = Live();
+  WriteInPlace(File(kPiece), bad);
+  ASSERT_TRUE(Within([&] { return !watch_->problems().empty(); }));
+  Frames(5);
+  EXPECT_EQ(Live(), last) << "the last good level stays";
+  EXPECT_EQ(Prop("Mouse")->localPosition().xy(), Vec2(-0.6f, 0.8f));
+  ASSERT_EQ(watch_->problems().size(), 1u) << watch_->problems().front().Line();
+  const ContentProblem& p = watch_->problems().front();
+  EXPECT_EQ(p.file, kPiece);
+  EXPECT_EQ(p.pointer, "/children/2") << p.Line();
+  EXPECT_NE(p.problem.find("\"Mouse\" [-0.30, 2.70] x [-4.10, -1.10] lies under UI/HUD/BtnHint ["),
+            std::string::npos)
+      << p.Line();
+  auto* text = watch_->overlay()->GetComponentInChildren<Text>();
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->text().find(p.Line()), std::string::npos) << text->text();
+
+  WriteInPlace(File(kPiece), good);
+  ASSERT_TRUE(Within([&] { return Live() && Live() != last && watch_->problems().empty(); }));
+  EXPECT_FALSE(watch_->overlay()->activeInHierarchy());
+}
+
 // The texts: a good edit shows at once in the level's question, a broken
 // table is refused and the texts on screen stay.
 TEST_F(ContentWatchTest, ATextEditShowsInTheQuestionABrokenTableIsRefused) {

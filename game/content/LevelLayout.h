@@ -3,20 +3,21 @@
 // a given screen: the HUD's buttons, the question box, the ad banner and the
 // victory card (checked on the live level at its win). A failure names the level, the object and
 // its rectangle (world units).
+//
+// The rules that need no play (Check) also join the content validator
+// (AddToValidator), so `--check` and the watch's reload report them.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Value.h"
 #include "engine/ui/Rect.h"
+#include "game/content/ContentValidator.h"
 
 namespace hs {
 
 class GameObject;
-
-namespace test {
-class World;
-}
+class Scene;
 
 struct ScreenZones {
   std::string size;  // "540x960"
@@ -27,8 +28,13 @@ struct ScreenZones {
   Rect banner;
   Rect cardBottom, cardTop;  // the victory card's two places
 
-  // Measured on the shipped game scene laid out at `width` x `height` pixels.
-  static ScreenZones Measure(test::World& world, int width, int height);
+  // Measured on the game scene laid out at `width` x `height` pixels: loaded
+  // into `scene` and run on its manual clock until a level is on screen.
+  // Empty covers when the scene does not load.
+  static ScreenZones Measure(Scene& scene, int width, int height);
+  // From a game scene already running and laid out at `width` x `height`.
+  static ScreenZones Of(GameObject& game, int width, int height);
+  bool measured() const { return !covers.empty(); }
 };
 
 class LevelLayout {
@@ -44,6 +50,16 @@ class LevelLayout {
   static std::vector<std::string> CheckVictory(const ScreenZones& zones, const std::string& level,
                                                GameObject& root, const Value& solution,
                                                const Rect& card);
+  // Check's faults as the validator's problems of `file`, each at the object's
+  // JSON pointer (a step's when it names a point), for every screen.
+  static void Report(const std::vector<ScreenZones>& screens, GameObject& root,
+                     const std::string& stage, const std::string& file,
+                     ContentValidator::Problems& out);
+  // Check on every one of `screens`, from now on wherever the validator runs.
+  static void AddToValidator(std::vector<ScreenZones> screens);
+  // The phone screens the content is held to: 9:16 and a tall 19.5:9.
+  static std::vector<std::pair<int, int>> Phones();
+
   static std::string Describe(const Rect& r);
   // Screen pixels to world units through the main camera.
   static Rect PixelsToWorld(const Rect& pixels);

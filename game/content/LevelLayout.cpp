@@ -1,4 +1,4 @@
-#include "tests/content/LevelLayout.h"
+#include "game/content/LevelLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/PieceData.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -22,8 +24,6 @@
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelMagnifier.h"
 #include "game/ui/UIManager.h"
-#include "tests/support/GameContent.h"
-#include "tests/support/HeadlessWorld.h"
 
 namespace hs {
 namespace {
@@ -93,6 +93,14 @@ struct Target {
   std::string name;
   GameObject* object = nullptr;
   Rect rect;
+  std::string step;  // "/solution/2": where a point is named
+};
+
+// One fault of Check: its line and where in the piece it is.
+struct Fault {
+  std::string line;
+  const GameObject* object = nullptr;
+  std::string step;
 };
 
 bool Resolve(GameObject& root, const Value& v, Target& out) {
@@ -101,7 +109,7 @@ bool Resolve(GameObject& root, const Value& v, Target& out) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "the point (%.2f, %.2f)", x, y);
     // A fingertip's worth around it.
-    out = Target{buf, nullptr, Rect::MinMax(x - 0.3f, y - 0.3f, x + 0.3f, y + 0.3f)};
+    out = Target{buf, nullptr, Rect::MinMax(x - 0.3f, y - 0.3f, x + 0.3f, y + 0.3f), {}};
     return true;
   }
   if (!v.IsString()) return false;
@@ -115,7 +123,7 @@ bool Resolve(GameObject& root, const Value& v, Target& out) {
     Vec3 p = t->position();
     r = Rect::MinMax(p.x - 0.05f, p.y - 0.05f, p.x + 0.05f, p.y + 0.05f);
   }
-  out = Target{"\"" + path + "\"", t->gameObject(), r};
+  out = Target{"\"" + path + "\"", t->gameObject(), r, {}};
   return true;
 }
 
@@ -171,15 +179,29 @@ std::string LevelLayout::Key(const std::string& failure) {
   return head;
 }
 
-ScreenZones ScreenZones::Measure(test::World& world, int width, int height) {
-  ScreenZones z;
-  z.size = std::to_string(width) + "x" + std::to_string(height);
+ScreenZones ScreenZones::Measure(Scene& scene, int width, int height) {
   Screen::SetSize(width, height);
   UIManager::ResetStatics();
-  GameObject* game = test::GameContent::LoadGame(world);
-  if (!game) return z;
-  for (int f = 0; f < 600 && !world.scene().FindObjectOfType<Level>(); ++f) world.Frame();
-  world.Frames(30);
+  SceneLoader::Errors errors;
+  GameObject* game = SceneLoader::Load("Game", scene, nullptr, &errors);
+  if (!game) {
+    ScreenZones z;
+    z.size = std::to_string(width) + "x" + std::to_string(height);
+    return z;
+  }
+  auto frame = [&] {
+    scene.manualClock()->Advance(1.f / 60.f);
+    scene.Frame();
+  };
+  for (int f = 0; f < 600 && !scene.FindObjectOfType<Level>(); ++f) frame();
+  for (int f = 0; f < 30; ++f) frame();
+  return Of(*game, width, height);
+}
+
+ScreenZones ScreenZones::Of(GameObject& gameRoot, int width, int height) {
+  GameObject* game = &gameRoot;
+  ScreenZones z;
+  z.size = std::to_string(width) + "x" + std::to_string(height);
   Camera* cam = Camera::main();
   if (!cam) return z;
   z.view = PixelsToWorld(*cam, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
@@ -208,13 +230,18 @@ ScreenZones ScreenZones::Measure(test::World& world, int width, int height) {
   return z;
 }
 
-std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std::string& level,
-                                            GameObject& root, const Value& solution,
-                                            const Value& wrong) {
-  std::vector<std::string> out;
+namespace {
+
+std::vector<Fault> Faults(const ScreenZones& zones, const std::string& level, GameObject& root,
+                          const Value& solution, const Value& wrong) {
+  using L = LevelLayout;
+  std::vector<Fault> out;
   const std::string at = level + " at " + zones.size + ": ";
+  // `where`: the object the fault is about, or the step naming a point.
+  const GameObject* whereObject = nullptr;
+  std::string whereStep;
   auto fail = [&](const std::string& what, const Rect& r, const std::string& why) {
-    out.push_back(at + what + " " + Describe(r) + " " + why);
+    out.push_back({at + what + " " + L::Describe(r) + " " + why, whereObject, whereStep});
   };
   // Above the banner, inside the view.
   const Rect field =
@@ -223,10 +250,13 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
   // `onScreen`: a finger must reach all of it (a wall or a tree may run off the edge).
   auto needed = [&](const Target& t, bool onScreen = true) {
     if (!reported.insert(t.name).second) return;
+    whereObject = t.object;
+    whereStep = t.step;
     for (const auto& [name, cover] : zones.covers)
-      if (Covers(cover, t.rect)) fail(t.name, t.rect, "lies under " + name + " " + Describe(cover));
+      if (Covers(cover, t.rect))
+        fail(t.name, t.rect, "lies under " + name + " " + L::Describe(cover));
     if (onScreen && !Inside(zones.view, t.rect))
-      fail(t.name, t.rect, "is off the screen " + Describe(zones.view));
+      fail(t.name, t.rect, "is off the screen " + L::Describe(zones.view));
   };
 
   // Whatever can be touched, and every picture of a thing (emoji art: the
@@ -244,7 +274,8 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
       // A wall may run off the edge, a big cover may lie partly under the
       // HUD: what shows of it is rubbed away.
       const bool reach = touched && !g->CompareTag("Wall") && !g->GetComponent<ScratchSurface>();
-      if (!Empty(r) && !BigCover(g)) needed(Target{"\"" + PathIn(root, tr) + "\"", g, r}, reach);
+      if (!Empty(r) && !BigCover(g))
+        needed(Target{"\"" + PathIn(root, tr) + "\"", g, r, {}}, reach);
     }
     return true;
   });
@@ -254,12 +285,19 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
   bool glassChecked = false;
   for (const Value* steps : {&solution, &wrong}) {
     if (!steps->IsArray()) continue;
+    const std::string list = steps == &solution ? "/solution/" : "/wrong/";
     for (size_t i = 0; i < steps->size(); ++i) {
       const Value& s = (*steps)[i];
       if (!s.IsObject()) continue;
+      const std::string step = list + std::to_string(i);
+      auto resolve = [&](const Value& v, Target& out) {
+        if (!Resolve(root, v, out)) return false;
+        out.step = step;
+        return true;
+      };
       Target t;
       for (const char* verb : {"tap", "scratch", "open", "glass"})
-        if (const Value* v = s.Find(verb); v && Resolve(root, *v, t)) {
+        if (const Value* v = s.Find(verb); v && resolve(*v, t)) {
           if (std::string(verb) == "scratch") {
             if (!BigCover(t.object)) needed(t, false);  // what shows of a cover is rubbed away
             continue;
@@ -271,6 +309,8 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
             Rect whole = TreeBounds(magnifier->glass->gameObject());
             Vec3 lens = magnifier->magnifier->position();
             Rect there = Moved(whole, t.rect.center() - Vec2(lens.x, lens.y));
+            whereObject = magnifier->glass->gameObject();
+            whereStep = step;
             if (!glassChecked && !Inside(field, whole))
               fail("the magnifier", whole, "starts off the screen or under the banner");
             glassChecked = true;
@@ -279,11 +319,13 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
                    "over " + t.name + " leaves the screen or goes under the banner");
           }
         }
-      if (const Value* v = s.Find("drag"); v && Resolve(root, *v, t)) {
+      if (const Value* v = s.Find("drag"); v && resolve(*v, t)) {
         needed(t);
         Target to;
-        if (const Value* dest = s.Find("to"); dest && Resolve(root, *dest, to)) {
+        if (const Value* dest = s.Find("to"); dest && resolve(*dest, to)) {
           if (to.object) needed(to);
+          whereObject = t.object;
+          whereStep = step;
           // The item's rectangle at both ends: the field is convex, so the
           // whole straight path lies in it when both ends do.
           Rect end = Moved(t.rect, to.rect.center() - t.rect.center());
@@ -295,18 +337,57 @@ std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std:
       }
       if (const Value* v = s.Find("draw"); v && v->IsArray())
         for (size_t k = 0; k < v->size(); ++k)
-          if (Resolve(root, (*v)[k], t)) {
+          if (resolve((*v)[k], t)) {
             t.name = "the line's " + t.name;
             needed(t);
           }
     }
   }
   if (lv && lv->tick) {
-    Target t{"the tick \"" + lv->tick->name() + "\"", lv->tick.get(), OwnBounds(lv->tick.get())};
+    Target t{
+        "the tick \"" + lv->tick->name() + "\"", lv->tick.get(), OwnBounds(lv->tick.get()), {}};
     needed(t);
   }
   return out;
 }
+
+}  // namespace
+
+std::vector<std::string> LevelLayout::Check(const ScreenZones& zones, const std::string& level,
+                                            GameObject& root, const Value& solution,
+                                            const Value& wrong) {
+  std::vector<std::string> out;
+  for (Fault& f : Faults(zones, level, root, solution, wrong)) out.push_back(std::move(f.line));
+  return out;
+}
+
+void LevelLayout::Report(const std::vector<ScreenZones>& screens, GameObject& root,
+                         const std::string& stage, const std::string& file,
+                         ContentValidator::Problems& out) {
+  const PieceData* data = root.GetComponent<PieceData>();
+  if (!data) return;
+  for (const ScreenZones& zones : screens) {
+    if (!zones.measured()) continue;
+    for (const Fault& f : Faults(zones, stage, root, data->solution(), data->wrong())) {
+      // The file names the level already: "at 540x960: ..." after the pointer.
+      std::string problem =
+          f.line.rfind(stage + " ", 0) == 0 ? f.line.substr(stage.size() + 1) : f.line;
+      std::string pointer =
+          f.object && f.object != &root ? ContentValidator::PointerOf(*f.object, root) : f.step;
+      out.push_back({file, pointer, problem});
+    }
+  }
+}
+
+void LevelLayout::AddToValidator(std::vector<ScreenZones> screens) {
+  ContentValidator::AddPieceCheck(
+      [screens = std::move(screens)](GameObject& root, const std::string& stage,
+                                     const std::string& file, ContentValidator::Problems& out) {
+        Report(screens, root, stage, file, out);
+      });
+}
+
+std::vector<std::pair<int, int>> LevelLayout::Phones() { return {{540, 960}, {540, 1170}}; }
 
 std::vector<std::string> LevelLayout::CheckVictory(const ScreenZones& zones,
                                                    const std::string& level, GameObject& root,
