@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/MainLoop.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/AssetWorker.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -58,6 +59,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/FileExtend.h"
 #include "game/data/ThumbnailManager.h"
+#include "game/level/LevelManager.h"
 #include "game/screens/GameUIManager.h"
 // Services: remote config, analytics, reminders and the level funnel report.
 #include "engine/services/ServiceSettings.h"
@@ -103,8 +105,9 @@ void Usage() {
       "                      no daily reward (play-testing)\n"
       "  --watch             reload the level on screen when its piece, texts, art or\n"
       "                      settings.json change; an edit that does not load is shown over it\n"
-      "  --check             run the content folder through the content validator, one line a\n"
-      "                      problem (file:pointer: problem), and exit (1: a problem)\n"
+      "  --check             run the content folder through the content validator and the\n"
+      "                      layout checks on two phone screens, one line a problem\n"
+      "                      (file:pointer: problem), and exit (1: a problem)\n"
       "  --help              this text\n"
       "keys: Escape back, F11 full screen, F12 screenshot (into the data folder)");
 }
@@ -276,42 +279,71 @@ bool LoadScene(const Options& o, hs::Scene& scene) {
   return true;
 }
 
+// A new empty folder "<name>-XXXXXX" under $TMPDIR when set (as other
+// programs' temporary files are), else /tmp; empty when it cannot be made.
+std::string MakeTempFolder(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+  std::string text = ((ec ? std::filesystem::path("/tmp") : tmp) / (name + "-XXXXXX")).string();
+  std::vector<char> tmpl(text.begin(), text.end());
+  tmpl.push_back('\0');
+  return mkdtemp(tmpl.data()) ? std::string(tmpl.data()) : std::string();
+}
+
 // --- the designer's loop ---
 // --check: every problem of the content folder, one line each; exit 1 on any.
 int CheckContent() {
   hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
   hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
   hs::LogCapture quiet;  // the problems are the lines below, once each
-  hs::ContentValidator::Problems problems;
+  // The validator's lines first, then what the bot's runs saw.
+  hs::ContentValidator::Problems problems, played;
   {
     // The HUD, question box and banner measured on the game scene at each
     // phone size: a fresh player on a folder of its own, off the network, so
     // the player's own save is neither read nor written.
     hs::HttpRequest::ForbidNetwork("--check does not use the network");
-    std::error_code ec;
-    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-    std::string tmplText =
-        ((ec ? std::filesystem::path("/tmp") : tmp) / "headscratch-check-XXXXXX").string();
-    std::vector<char> tmpl(tmplText.begin(), tmplText.end());
-    tmpl.push_back('\0');
-    const bool folder = mkdtemp(tmpl.data()) && hs::DataFolder::Set(tmpl.data());
-    if (!folder) hs::DataFolder::ReadOnly(true);
+    const std::string temp = MakeTempFolder("headscratch-check");
+    const bool folder = !temp.empty() && hs::DataFolder::Set(temp);
+    // Nothing of these runs is kept: no save is written (nor waited for).
+    hs::DataFolder::ReadOnly(true);
     std::vector<hs::ScreenZones> phones;
     for (auto [w, h] : hs::LevelLayout::Phones()) {
       hs::Scene scene;
-      phones.push_back(hs::ScreenZones::Measure(scene, w, h));
-      if (!phones.back().measured())
-        problems.push_back({"scenes/Game.json", "",
-                            "the layout check cannot measure the HUD at " + phones.back().size});
+      hs::Input::Install(scene);  // the bot's taps and drags come through input
+      const hs::ScreenZones& zones = phones.emplace_back(hs::ScreenZones::Measure(scene, w, h));
+      if (!zones.measured()) {
+        played.push_back(
+            {"scenes/Game.json", "", "the layout check cannot measure the HUD at " + zones.size});
+        continue;
+      }
+      // The victory card against the solved answer: every stage played to its win.
+      hs::LevelLayout::VictoryRun run = hs::LevelLayout::PlayEveryVictory(scene, zones);
+      auto file = [](const std::string& stage) {
+        return hs::AssetStore::PathOf(hs::LevelManager::kAddressPrefix + stage);
+      };
+      for (const auto& [stage, line] : run.faults)
+        played.push_back({file(stage), "", line.substr(stage.size() + 1)});
+      for (const std::string& stage : run.failures)
+        played.push_back({file(stage), "/solution",
+                          "at " + zones.size + ": the bot does not win with these steps"});
+      for (const std::string& stage : run.unseen)
+        played.push_back({file(stage), "",
+                          "at " + zones.size + ": no victory card to check the layout against"});
+      if (!run.finished)
+        played.push_back(
+            {"stages.json", "", "at " + zones.size + ": the bot never got to the end"});
     }
-    // What the measuring runs started writes there, before the folder goes.
+    // The services those runs started stop before their folder goes.
     hs::FileExtend::FlushSaves();
     hs::Services::Reset();
-    if (folder) std::filesystem::remove_all(tmpl.data(), ec);
+    std::error_code ec;
+    if (folder) std::filesystem::remove_all(temp, ec);
     hs::LevelLayout::AddToValidator(std::move(phones));
   }
   hs::Scene scene;
-  for (hs::ContentProblem& p : hs::ContentValidator::CheckAll()) problems.push_back(std::move(p));
+  problems = hs::ContentValidator::CheckAll();
+  problems.insert(problems.end(), played.begin(), played.end());
   for (const hs::ContentProblem& p : problems) std::printf("%s\n", p.Line().c_str());
   std::fflush(stdout);
   if (!problems.empty())
@@ -550,18 +582,11 @@ int main(int argc, char** argv) {
       hs::WallClock::SetFixedMillis(std::llround(rec.wallClock * 1000.0));
     }
     if (!o.dataDirGiven) {
-      // Under $TMPDIR when set, as other programs' temporary files are.
-      std::error_code ec;
-      std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-      std::string tmplText =
-          ((ec ? std::filesystem::path("/tmp") : tmp) / "headscratch-replay-XXXXXX").string();
-      std::vector<char> tmpl(tmplText.begin(), tmplText.end());
-      tmpl.push_back('\0');
-      if (!mkdtemp(tmpl.data())) {
+      replayTemp.path = MakeTempFolder("headscratch-replay");
+      if (replayTemp.path.empty()) {
         std::fprintf(stderr, "headscratch: cannot make a data folder for the replay\n");
         return 1;
       }
-      replayTemp.path = tmpl.data();
       if (!hs::DataFolder::Set(replayTemp.path, &why)) {
         std::fprintf(stderr, "headscratch: %s\n", why.c_str());
         return 1;

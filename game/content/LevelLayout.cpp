@@ -7,6 +7,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/PieceData.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,12 +18,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scratch/ScratchSurface.h"
 #include "engine/ui/RectTransform.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/level/Button2D.h"
 #include "game/level/DragDrop.h"
 #include "game/level/Evidence.h"
 #include "game/level/Level.h"
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelMagnifier.h"
+#include "game/screens/UIPopupVictory.h"
 #include "game/ui/UIManager.h"
 
 namespace hs {
@@ -385,6 +388,47 @@ void LevelLayout::AddToValidator(std::vector<ScreenZones> screens) {
                                      const std::string& file, ContentValidator::Problems& out) {
         Report(screens, root, stage, file, out);
       });
+}
+
+LevelLayout::VictoryRun LevelLayout::PlayEveryVictory(Scene& scene, const ScreenZones& zones) {
+  VictoryRun run;
+  auto* bot = scene.CreateGameObject("AutoPlayer")->AddComponent<AutoPlayer>();
+  bot->report = [](const std::string&) {};
+  auto frame = [&] {
+    scene.manualClock()->Advance(1.f / 60.f);
+    scene.Frame();
+  };
+  auto look = [&](const std::string& stage) {
+    run.won.insert(stage);
+    Level* level = nullptr;
+    for (Level* l : scene.FindObjectsOfType<Level>())
+      if (!l->IsDestroyed()) level = l;
+    auto* popup = scene.FindObjectOfType<UIPopupVictory>();
+    PieceData* data = level ? level->GetComponent<PieceData>() : nullptr;
+    if (!data || !popup || !popup->card) {
+      run.unseen.push_back(stage);
+      return;
+    }
+    Rect card = PixelsToWorld(popup->card->worldRect());
+    for (std::string& f : CheckVictory(zones, stage, *level->gameObject(), data->solution(), card))
+      run.faults.push_back({stage, std::move(f)});
+  };
+  bot->onMoment = [&](const std::string& stage, const std::string& moment) {
+    if (moment == "victory") look(stage);
+  };
+  for (int f = 0; f < 60 * 60 * 60 && !bot->finished(); ++f) {
+    Resources::WaitIdle();
+    frame();
+  }
+  run.finished = bot->finished();
+  run.failures = bot->failures();
+  if (!run.finished) return run;
+  // The bot leaves the last stage's card up: looked at once it has come down.
+  auto* popup = scene.FindObjectOfType<UIPopupVictory>();
+  for (int f = 0; f < 600 && popup && !(popup->IsUp() && popup->cardSettled()); ++f) frame();
+  run.lastCardDown = popup && popup->IsUp() && popup->cardSettled() && !bot->results().empty();
+  if (run.lastCardDown) look(bot->results().back().name);
+  return run;
 }
 
 std::vector<std::pair<int, int>> LevelLayout::Phones() { return {{540, 960}, {540, 1170}}; }

@@ -6,6 +6,7 @@
 //
 // The rules that need no play (Check) also join the content validator
 // (AddToValidator), so `--check` and the watch's reload report them.
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,19 @@ class LevelLayout {
   static std::vector<std::string> CheckVictory(const ScreenZones& zones, const std::string& level,
                                                GameObject& root, const Value& solution,
                                                const Rect& card);
+  // The bot (in `scene`, where the game runs at `zones`' size) plays every
+  // stage of the catalog to its win; at each victory card, and at the last
+  // one once it has come down, CheckVictory on the live level.
+  struct VictoryRun {
+    bool finished = false;              // the bot got through the catalog
+    bool lastCardDown = false;          // the last stage's card came down and was looked at
+    std::vector<std::string> failures;  // stages the bot could not win
+    std::set<std::string> won;          // stages whose card was looked at
+    std::vector<std::string> unseen;    // victories without a level or card to look at
+    std::vector<std::pair<std::string, std::string>> faults;  // stage, CheckVictory's line
+  };
+  static VictoryRun PlayEveryVictory(Scene& scene, const ScreenZones& zones);
+
   // Check's faults as the validator's problems of `file`, each at the object's
   // JSON pointer (a step's when it names a point), for every screen.
   static void Report(const std::vector<ScreenZones>& screens, GameObject& root,

@@ -438,41 +438,16 @@ class LevelLayoutTest : public test::HeadlessWorld,
 // Every level played to its win by the bot: when the victory card has come
 // down, nothing of the solved answer lies under it.
 TEST_P(LevelLayoutTest, TheVictoryCardLeavesTheSolvedAnswerInView) {
-  auto* bot = Create("AutoPlayer")->AddComponent<AutoPlayer>();
-  std::vector<std::string> found;
-  std::set<std::string> won;
-  auto look = [&](const std::string& stage) {
-    won.insert(stage);
-    Level* level = nullptr;
-    for (Level* l : scene().FindObjectsOfType<Level>())
-      if (!l->IsDestroyed()) level = l;
-    auto* popup = scene().FindObjectOfType<UIPopupVictory>();
-    ASSERT_TRUE(level && popup && popup->card) << stage;
-    PieceData* data = level->GetComponent<PieceData>();
-    ASSERT_TRUE(data) << stage;
-    Rect card = LevelLayout::PixelsToWorld(popup->card->worldRect());
-    for (const std::string& f :
-         LevelLayout::CheckVictory(zones, stage, *level->gameObject(), data->solution(), card))
-      found.push_back(f);
-  };
-  bot->onMoment = [&](const std::string& stage, const std::string& moment) {
-    if (moment == "victory") look(stage);
-  };
-  for (int f = 0; f < 60 * 60 * 60 && !bot->finished(); ++f) {
-    Resources::WaitIdle();
-    Frame();
-  }
-  ASSERT_TRUE(bot->finished());
-  EXPECT_TRUE(bot->failures().empty()) << ::testing::PrintToString(bot->failures());
-  // The bot leaves the last stage's card up: looked at once it has come down.
-  auto* popup = scene().FindObjectOfType<UIPopupVictory>();
-  ASSERT_TRUE(popup);
-  for (int f = 0; f < 600 && !(popup->IsUp() && popup->cardSettled()); ++f) Frame();
-  ASSERT_TRUE(popup->IsUp() && popup->cardSettled()) << "the last card never came down";
-  ASSERT_FALSE(bot->results().empty());
-  look(bot->results().back().name);
+  LevelLayout::VictoryRun run = LevelLayout::PlayEveryVictory(scene(), zones);
+  ASSERT_TRUE(run.finished);
+  EXPECT_TRUE(run.failures.empty()) << ::testing::PrintToString(run.failures);
+  EXPECT_TRUE(run.unseen.empty()) << "no level or card at the victory of "
+                                  << ::testing::PrintToString(run.unseen);
+  ASSERT_TRUE(run.lastCardDown) << "the last card never came down";
   for (const std::string& name : ContentValidatorTest::StageNames())
-    EXPECT_TRUE(won.count(name)) << name << ": no victory card seen";
+    EXPECT_TRUE(run.won.count(name)) << name << ": no victory card seen";
+  std::vector<std::string> found;
+  for (const auto& [stage, line] : run.faults) found.push_back(line);
   ExpectOnlyKnown(found, true);
 }
 

@@ -118,6 +118,28 @@ TEST_F(ContentCheckCliTest, AnAnswerUnderTheHudIsALayoutProblem) {
   EXPECT_EQ(err_, "headscratch: 4 content problems\n");
 }
 
+// The victory card against the solved answer: --check plays every level to
+// its win. A sparkle of the answer stretched over both places the card can
+// take is covered whichever it takes.
+TEST_F(ContentCheckCliTest, AnAnswerUnderTheVictoryCardIsALayoutProblem) {
+  const std::string c = Copy();
+  Replace(c + "/Level/Level_1.json",
+          "\"name\": \"Sparkles\",\n   \"active\": false,\n   \"position\": [\n    1.4,\n    "
+          "2.0\n   ],",
+          "\"name\": \"Sparkles\",\n   \"active\": false,\n   \"position\": [1.4, 0],\n   "
+          "\"scale\": [1, 8, 1],");
+  EXPECT_EQ(Run("--check --content '" + c + "'"), 1) << out_ << err_;
+  for (const char* screen : {"540x960", "540x1170"}) {
+    const std::string line = std::string("Level/Level_1.json: at ") + screen +
+                             ": the answer art \"Sparkles\" [0.85, 1.95] x [-4.40, 4.40] is " +
+                             "covered by the victory card [";
+    EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
+  }
+  size_t lines = 0;
+  for (char ch : out_) lines += ch == '\n';
+  EXPECT_EQ(lines, 2u) << out_;
+}
+
 TEST_F(ContentCheckCliTest, LevelOpensThatLevelAtOnce) {
   const std::string data = " --headless --content '" HS_SOURCE_DIR "/content' --data-dir '" +
                            dir_.File("data") + "' --frames 3";
