@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,6 +39,15 @@ class ContentCheckCliTest : public ::testing::Test {
     t.replace(at, from.size(), to);
     ASSERT_TRUE(AtomicFile::Write(path, t));
   }
+  // A line of the output that starts with `start`.
+  bool HasLine(const std::string& start) const {
+    for (size_t at = 0; at < out_.size(); at = out_.find('\n', at) + 1) {
+      if (out_.compare(at, start.size(), start) == 0) return true;
+      if (out_.find('\n', at) == std::string::npos) break;
+    }
+    return false;
+  }
+  size_t LineCount() const { return std::count(out_.begin(), out_.end(), '\n'); }
   test::TempDir dir_;
   std::string out_, err_;
 };
@@ -109,12 +119,10 @@ TEST_F(ContentCheckCliTest, AnAnswerUnderTheHudIsALayoutProblem) {
     const std::string line = std::string("Level/Level_1.json:/children/5: at ") + screen +
                              ": \"Elephant\" [-2.10, -0.90] x [4.00, 5.20] lies under " +
                              "UI/HUD/QuestionBox [";
-    EXPECT_NE(out_.find("\n" + line), std::string::npos) << line << "\n" << out_;
+    EXPECT_TRUE(HasLine(line)) << line << "\n" << out_;
   }
   // Nothing else of the folder is at fault, and nothing is said twice.
-  size_t lines = 0;
-  for (char ch : out_) lines += ch == '\n';
-  EXPECT_EQ(lines, 4u) << out_;
+  EXPECT_EQ(LineCount(), 4u) << out_;
   EXPECT_EQ(err_, "headscratch: 4 content problems\n");
 }
 
@@ -133,11 +141,9 @@ TEST_F(ContentCheckCliTest, AnAnswerUnderTheVictoryCardIsALayoutProblem) {
     const std::string line = std::string("Level/Level_1.json: at ") + screen +
                              ": the answer art \"Sparkles\" [0.85, 1.95] x [-4.40, 4.40] is " +
                              "covered by the victory card [";
-    EXPECT_NE(out_.find(line), std::string::npos) << line << "\n" << out_;
+    EXPECT_TRUE(HasLine(line)) << line << "\n" << out_;
   }
-  size_t lines = 0;
-  for (char ch : out_) lines += ch == '\n';
-  EXPECT_EQ(lines, 2u) << out_;
+  EXPECT_EQ(LineCount(), 2u) << out_;
 }
 
 TEST_F(ContentCheckCliTest, LevelOpensThatLevelAtOnce) {
