@@ -97,8 +97,11 @@ bool AtomicFile::Append(const std::string& path, const std::string& bytes, std::
     if (error) *error = "'" + path + "' not written: " + DataFolder::kReadOnlyReason;
     return false;
   }
-  // Read and write: the torn-line check reads the last byte back.
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  // Read and write: the torn-line check reads the last byte back. O_NONBLOCK
+  // and the regular-file check: a FIFO in the log's place opens read-write at
+  // once and then swallows the writes until its buffer fills and the writer
+  // hangs, the quit with it.
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) {
     if (error) *error = "cannot append to '" + path + "': " + std::strerror(errno);
     return false;
@@ -106,6 +109,11 @@ bool AtomicFile::Append(const std::string& path, const std::string& bytes, std::
   struct stat st {};
   char last = '\n';
   bool ok = ::fstat(fd, &st) == 0;
+  if (ok && !S_ISREG(st.st_mode)) {
+    if (error) *error = "cannot append to '" + path + "': it is not a regular file";
+    ::close(fd);
+    return false;
+  }
   if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
     ok = WriteAll(fd, reinterpret_cast<const uint8_t*>("\n"), 1);
   if (ok) ok = WriteAll(fd, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());

@@ -63,6 +63,22 @@ TEST_F(HeadlessWorld, AtomicReadRefusesWhatIsNotARegularFile) {
   EXPECT_TRUE(AtomicFile::Read(big, &error, 1000));
 }
 
+// An append (the analytics log, the attribution log) into a FIFO went into the
+// pipe's buffer and, once that filled, hung the writer for good.
+TEST_F(HeadlessWorld, AtomicAppendRefusesWhatIsNotARegularFile) {
+  for (const std::string kind : {"folder", "fifo", "endless device"}) {
+    SCOPED_TRACE(kind);
+    std::string path = dataDir() + "/surprise";
+    if (!Make(kind, path)) continue;
+    std::string error;
+    EXPECT_FALSE(AtomicFile::Append(path, "{\"name\":\"a\"}\n", &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+  std::string file = dataDir() + "/log";
+  EXPECT_TRUE(AtomicFile::Append(file, "a\n") && AtomicFile::Append(file, "b\n"));
+  EXPECT_EQ(AtomicFile::ReadText(file), "a\nb\n");
+}
+
 TEST_F(HeadlessWorld, PreferencesSurviveAnyFileInTheirPlace) {
   std::vector<std::string> kinds = kReadSurprises;
   kinds.push_back("deep JSON");
