@@ -269,7 +269,7 @@ TEST_F(ReplayCliTest, AReplayNeverContactsTheHostItsRecordingNames) {
                 rec + "' --data-dir '" + data + "'"),
             0)
       << out_;
-  ASSERT_EQ(hits.load(), 1) << "the recorded run fetched it";
+  ASSERT_TRUE(server.AwaitHits(hits, 1)) << "the recorded run fetched it";
   ASSERT_EQ(Run("--headless --replay '" + rec + "'"), 0) << out_;
   EXPECT_EQ(hits.load(), 1) << "the replay sent a request";
 }

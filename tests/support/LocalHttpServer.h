@@ -18,6 +18,13 @@ class LocalHttpServer {
  public:
   LocalHttpServer() {
     // Bound and listening here already: connections wait for the accept loop.
+    // Every request first passes the routes' lock, which each route is added
+    // under: a route added after the start is seen by a request from another
+    // process (the thread sanitizer sees no order through the socket).
+    server_.set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+      std::lock_guard l(routesM_);
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // A stop() that comes before the accept loop runs is lost and the loop
@@ -43,18 +50,32 @@ class LocalHttpServer {
   }
 
   void Serve(const std::string& path, std::string body, std::string type = "image/png") {
+    std::lock_guard r(routesM_);
     server_.Get(path, [body, type](const httplib::Request&, httplib::Response& res) {
       res.set_content(body, type);
     });
   }
   // Serves `body` and counts every request for it in `hits`.
   void ServeCounted(const std::string& path, std::string body, std::atomic<int>* hits) {
-    server_.Get(path, [body, hits](const httplib::Request&, httplib::Response& res) {
-      ++*hits;
+    std::lock_guard r(routesM_);
+    server_.Get(path, [this, body, hits](const httplib::Request&, httplib::Response& res) {
       res.set_content(body, "application/json");
+      {
+        std::lock_guard l(m_);
+        ++*hits;
+      }
+      cv_.notify_all();
     });
   }
+  // Waits until `hits` (of ServeCounted) reaches `n`: a request another
+  // process sent before it ended may still be on its way through the server's
+  // threads. False when it does not come within 30 s.
+  bool AwaitHits(const std::atomic<int>& hits, int n) {
+    std::unique_lock l(m_);
+    return cv_.wait_for(l, std::chrono::seconds(30), [&] { return hits.load() >= n; });
+  }
   void Status(const std::string& path, int status) {
+    std::lock_guard r(routesM_);
     server_.Get(path, [status](const httplib::Request&, httplib::Response& res) {
       res.status = status;
       res.set_content("no such thing", "text/plain");
@@ -63,6 +84,7 @@ class LocalHttpServer {
   // Sends `chunks` pieces of `body` (with its full length announced), each
   // only after a Permit(); Permit(n) with no more permits stalls the body.
   void Trickle(const std::string& path, std::string body, size_t chunks) {
+    std::lock_guard r(routesM_);
     server_.Get(path, [this, body, chunks](const httplib::Request&, httplib::Response& res) {
       size_t piece = (body.size() + chunks - 1) / chunks;
       res.set_content_provider(body.size(), "image/png",
@@ -90,6 +112,7 @@ class LocalHttpServer {
   httplib::Server server_;
   int port_ = 0;
   std::thread thread_;
+  std::mutex routesM_;
   std::mutex m_;
   std::condition_variable cv_;
   size_t permits_ = 0;
