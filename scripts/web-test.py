@@ -28,7 +28,10 @@ Chromium over its debugging pipe:
   8. in Japanese and in Korean, the texts of level 1 (and the daily reward
      over it) match the desktop's picture, where the system's CJK fonts draw
      them (the page's are cut down to the characters the texts use);
-  9. the page is installable (its manifest) and its service worker keeps the
+  10. a player's first session by mouse, in normal mode: the daily reward's
+     Claim, the earn button's rewarded ad run to its end and paid, a hint
+     bought with the points, level 1 won (the analytics say each);
+  11. the page is installable (its manifest) and its service worker keeps the
      build: a second visit downloads nothing, and with the server gone a
      reload still plays.
 The server and the browser stop at the end, whatever happened. --keep DIR
@@ -406,6 +409,126 @@ def win_level_1(browser, how, timeout=40):
             time.sleep(0.4)
 
 
+IDB_FILE_TEXT = """new Promise(function(done) {
+  var open = indexedDB.open('/save');
+  open.onupgradeneeded = function(e) { e.target.transaction.abort(); };
+  open.onerror = function() { done(''); };
+  open.onsuccess = function() {
+    var db = open.result;
+    var answer = function(t) { db.close(); done(t); };
+    try {
+      var get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
+          .get('/save/' + NAME);
+      get.onsuccess = function() {
+        answer(get.result && get.result.contents ?
+               new TextDecoder().decode(get.result.contents) : '');
+      };
+      get.onerror = function() { answer(''); };
+    } catch (e) { answer(''); }
+  };
+})"""
+
+
+def popup_count(log):
+    """The game core's count of open popups, as its last log line says."""
+    counts = re.findall(r"popupShow[-+=]: (\d+)", log)
+    return int(counts[-1]) if counts else None
+
+
+# A player's first session on the 540x960 page, by mouse: the daily reward's
+# Claim, the earn button's rewarded ad to its end, a hint paid with what it
+# brought, and the win.
+CLAIM = (162, 717)
+EARN = (503, 36)
+AD_CLOSE = (490, 50)
+HINT = (485, 830)
+GOT_IT = (270, 617)
+
+
+def check_session(browser, base, origin):
+    browser.send("Storage.clearDataForOrigin", origin=origin, storageTypes=SITE_DATA)
+    browser.goto(f"{base}?--size={WIDTH}x{HEIGHT}")
+    # The splash hides (no popup), then the daily reward opens over level 1.
+    wait_for(browser, "/popupShow-: 0[\\s\\S]*popupShow\\+: 1/.test("
+             "document.getElementById('log').textContent)", 60, "the daily reward to open")
+    time.sleep(1)  # its panel's show animation
+    deadline = time.time() + 10
+    while popup_count(browser.log()) != 0:
+        if time.time() > deadline:
+            fail(f"Claim did not close the daily reward:\n{browser.log()[-2000:]}")
+        tap(browser, *CLAIM, "mouse")
+        time.sleep(0.5)
+    wait_for(browser, "document.getElementById('log').textContent"
+             ".indexOf('RewardOnReady True') >= 0", 30, "a rewarded ad to be ready")
+    # The card's hide animation may still take the first tap.
+    asked = browser.log().count("please wait!")
+    deadline = time.time() + 15
+    while browser.log().count("please wait!") == asked:
+        if time.time() > deadline:
+            fail(f"the earn button showed no ad:\n{browser.log()[-2000:]}")
+        tap(browser, *EARN, "mouse")
+        time.sleep(1)
+    wait_for(browser, "document.getElementById('log').textContent"
+             ".indexOf('AdReceivedRewardEvent') >= 0", 30, "the rewarded ad to pay")
+    deadline = time.time() + 15
+    while "AdHiddenEvent" not in browser.log():
+        if time.time() > deadline:
+            fail(f"the rewarded ad's close did not end it:\n{browser.log()[-2000:]}")
+        tap(browser, *AD_CLOSE, "mouse")
+        time.sleep(1)
+    def analytics():
+        return browser.eval(IDB_FILE_TEXT.replace("NAME", json.dumps("analytics.jsonl")),
+                            promise=True) or ""
+
+    # A hint bought with the points (50: the purchase saves), read in its
+    # popup and put away.
+    saves = browser.log().count("[SaveData] Done")
+    deadline = time.time() + 20
+    while browser.log().count("[SaveData] Done") == saves:
+        if time.time() > deadline:
+            fail(f"the hint button sold no hint:\n{browser.log()[-2000:]}")
+        tap(browser, *HINT, "mouse")
+        time.sleep(1.5)
+    deadline = time.time() + 15
+    while popup_count(browser.log()) not in (0, None) or "popupShow" not in browser.log():
+        if time.time() > deadline:
+            fail(f"the hint's popup did not close:\n{browser.log()[-2000:]}")
+        tap(browser, *GOT_IT, "mouse")
+        time.sleep(1)
+    tap(browser, *GOT_IT, "mouse")
+    time.sleep(1)
+    deadline = time.time() + 15
+    while "RIGHT True" not in browser.log():
+        if time.time() > deadline:
+            fail(f"level 1 was not won after its hint:\n{browser.log()[-2000:]}")
+        tap(browser, *ELEPHANT, "mouse")
+        time.sleep(0.5)
+    # What the session did, as its analytics say: the player switches to
+    # another tab, and the page writes its buffered events as it is hidden.
+    time.sleep(3)  # the win's sequence, then its record
+    game = (browser.target, browser.session)
+    other = browser.open_page()
+    browser.front(other)
+    time.sleep(1)
+    browser.close_tab(other)
+    browser.use(game)
+    browser.front(game)
+    wanted = ['"name":"ads_reward"', '"add_brain_point"', '"name":"level_hint"',
+              '"name":"level_pass"', '"UseHint","_yes"']
+    deadline = time.time() + 10
+    events = ""
+    while time.time() < deadline:
+        events = analytics()
+        if all(w in events for w in wanted):
+            break
+        time.sleep(0.5)
+    else:
+        fail(f"the session's analytics lack {[w for w in wanted if w not in events]}:\n"
+             f"{events[-2000:]}")
+    print("web-test: a first session on the page: Claim, the rewarded ad paid, a hint bought "
+          "with it, level 1 won", flush=True)
+
+
 def check_second_tab(browser, base):
     """Tab A plays; tab B opens and is refused; A wins level 1; B is shown,
     hidden and closed; A is closed. A new tab finds A's progress."""
@@ -737,7 +860,10 @@ def main():
         # 8. Japanese and Korean in the page's own CJK fonts.
         check_cjk(browser, base, origin, native, tmp, out)
 
-        # 9. Installable; a second visit downloads nothing; no network, and it
+        # 10. A player's first session, in normal mode.
+        check_session(browser, base, origin)
+
+        # 11. Installable; a second visit downloads nothing; no network, and it
         # still plays.
         check_offline(browser, base, origin, httpd, out)
     finally:
@@ -747,7 +873,7 @@ def main():
             httpd.server_close()
         shutil.rmtree(tmp, ignore_errors=True)
     print(f"web-test: done in {time.time() - t_all:.0f} s", flush=True)
-    print("web-test: 10 passed, 0 failed", flush=True)
+    print("web-test: 11 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":
