@@ -129,6 +129,12 @@ std::string Resources::Root() {
 std::string Resources::Resolve(const std::string& path, const std::vector<std::string>& exts) {
   std::string base = Join(Root(), path);
   if (base.empty()) return {};
+  // A name that already ends in one of the extensions is looked up as it is
+  // first ("settings.json" is not "settings.json.json").
+  const std::string ext = fs::path(base).extension().string();
+  if (!ext.empty() && std::any_of(exts.begin(), exts.end(),
+                                  [&](const std::string& e) { return e == ext || "." + e == ext; }))
+    if (IsFile(base)) return base;
   for (const std::string& e : exts) {
     if (e.empty()) continue;
     std::string file = base + (e.front() == '.' ? e : "." + e);

@@ -18,11 +18,11 @@ class RestPlanner {
   static constexpr double kRedraw = 5.0;
 
   struct Frame {
-    double now = 0;        // seconds, any steady origin
-    bool drew = false;     // the frame differed from the one on screen
-    bool input = false;    // events arrived for it
-    bool held = false;     // a pointer or key is held down
-    double nextDue = 0;    // the scene's next scheduled work (Scene::NextDue)
+    double now = 0;      // seconds, any steady origin
+    bool drew = false;   // the frame differed from the one on screen
+    bool input = false;  // events arrived for it
+    bool held = false;   // a pointer or key is held down
+    double nextDue = 0;  // the scene's next scheduled work (Scene::NextDue)
   };
   // Seconds the loop may sleep before the next frame; 0 keeps the frame rate.
   double After(const Frame& f);

@@ -148,8 +148,7 @@ void FrameRecorder::Replay() {
         r.Get<uint64_t>();
         Vec2 c[4];
         for (Vec2& p : c) p = r.Get<Vec2>();
-        float u0 = r.Get<float>(), v0 = r.Get<float>(), u1 = r.Get<float>(),
-              v1 = r.Get<float>();
+        float u0 = r.Get<float>(), v0 = r.Get<float>(), u1 = r.Get<float>(), v1 = r.Get<float>();
         out_.DrawQuad(tex, c, u0, v0, u1, v1, r.Get<Color>());
         break;
       }

@@ -58,9 +58,18 @@ TEST_F(FrameRecorderTest, EveryKindOfChangeDrawsAgain) {
     const char* what;
     std::function<void()> change;
   } cases[] = {
-      {"a move", [&] { sprite->transform()->localPosition({1, 2, 0}); }},
-      {"a scale", [&] { sprite->transform()->localScale({2, 2, 1}); }},
-      {"a colour", [&] { sprite->color({1, 0, 0, 0.5f}); }},
+      {"a move",
+       [&] {
+         sprite->transform()->localPosition({1, 2, 0});
+       }},
+      {"a scale",
+       [&] {
+         sprite->transform()->localScale({2, 2, 1});
+       }},
+      {"a colour",
+       [&] {
+         sprite->color({1, 0, 0, 0.5f});
+       }},
       {"another sprite", [&] { sprite->spriteSource("shape:circle"); }},
       {"a sorting order", [&] { sprite->sortingOrder(5); }},  // now over `textured`
       {"hidden", [&] { sprite->gameObject()->SetActive(false); }},
@@ -70,7 +79,10 @@ TEST_F(FrameRecorderTest, EveryKindOfChangeDrawsAgain) {
          tex->SetPixel(1, 1, {255, 0, 0, 255});
          tex->Apply();
        }},
-      {"the background", [&] { Camera::main()->backgroundColor({0, 0, 1, 1}); }},
+      {"the background",
+       [&] {
+         Camera::main()->backgroundColor({0, 0, 1, 1});
+       }},
       {"a resized output", [&] { out.Resize(300, 480); }},
   };
   ASSERT_TRUE(Drew());
