@@ -15,6 +15,9 @@ struct LoopOptions {
   // keeps the frame rate), and how it sleeps (waking early for an event).
   std::function<double()> restFor;
   std::function<void(double)> rest;
+  // Whether input is waiting (the page, which cannot sleep, skips its
+  // display frames while at rest until then).
+  std::function<bool()> eventsWaiting;
 };
 
 // Before the command line is read (which may override what this sets).

@@ -919,6 +919,7 @@ int main(int argc, char** argv) {
       return restPlanner.After(fr);
     };
     loop.rest = [&](double seconds) { window->WaitEvents(seconds); };
+    loop.eventsWaiting = [&] { return window->HasEvents(); };
   }
   return hs::app::RunMainLoop(loop, frame, finish);
 }

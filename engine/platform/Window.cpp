@@ -244,6 +244,11 @@ bool Window::WaitEvents(double seconds) {
   return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
+bool Window::HasEvents() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void Window::Wake() {
   SDL_Event e{};
   e.type = SDL_USEREVENT;

@@ -27,6 +27,8 @@ class Window {
   void PumpEvents(Scene& scene);
   // Sleeps until an event arrives or `seconds` pass; true when one arrived.
   bool WaitEvents(double seconds);
+  // Whether events are waiting to be pumped (leaves them queued).
+  bool HasEvents();
   // Ends a WaitEvents early; callable from any thread.
   static void Wake();
   // Events pumped so far (a change of count is input or a window change).

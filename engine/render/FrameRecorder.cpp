@@ -11,7 +11,6 @@ enum class Op : uint8_t { Begin, Triangles, Quad, Clip, NoClip, Layer, EndLayer 
 
 struct Reader {
   const uint8_t* p;
-  const uint8_t* end;
   template <typename T>
   T Get() {
     T v;
@@ -21,16 +20,17 @@ struct Reader {
   }
 };
 
-// Vertices and indices as the backend wants them (aligned).
 template <typename T>
-const T* Aligned(Reader& r, int n, std::vector<T>& buf) {
-  buf.resize(static_cast<size_t>(n));
-  if (n > 0) std::memcpy(buf.data(), r.p, sizeof(T) * static_cast<size_t>(n));
-  r.p += sizeof(T) * static_cast<size_t>(n);
-  return n > 0 ? buf.data() : nullptr;
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 }  // namespace
+
+bool FrameRecorder::Frame::operator==(const Frame& o) const {
+  return calls == o.calls && SameBytes(vertices, o.vertices) && SameBytes(indices, o.indices);
+}
 
 template <typename T>
 void FrameRecorder::Put(const T& v) {
@@ -39,7 +39,7 @@ void FrameRecorder::Put(const T& v) {
 
 void FrameRecorder::PutBytes(const void* p, size_t n) {
   const auto* b = static_cast<const uint8_t*>(p);
-  list_.insert(list_.end(), b, b + n);
+  frame_.calls.insert(frame_.calls.end(), b, b + n);
 }
 
 void FrameRecorder::PutTexture(const Texture2D* t) {
@@ -48,8 +48,19 @@ void FrameRecorder::PutTexture(const Texture2D* t) {
   Put(t ? t->version() : uint64_t{0});
 }
 
+void FrameRecorder::PutGeometry(const RenderVertex* v, int n, const int* idx, int ni) {
+  if (n < 0) n = 0;
+  if (!idx || ni < 0) ni = 0;
+  Put(n);
+  Put(ni);
+  frame_.vertices.insert(frame_.vertices.end(), v, v + n);
+  frame_.indices.insert(frame_.indices.end(), idx, idx + ni);
+}
+
 void FrameRecorder::BeginFrame(Color clear) {
-  list_.clear();
+  frame_.calls.clear();
+  frame_.vertices.clear();
+  frame_.indices.clear();
   Put(Op::Begin);
   Put(clear);
   Put(out_.width());
@@ -59,13 +70,9 @@ void FrameRecorder::BeginFrame(Color clear) {
 void FrameRecorder::DrawTriangles(const Texture2D* texture, const RenderVertex* vertices,
                                   int vertexCount, const int* indices, int indexCount) {
   if (vertexCount <= 0) return;
-  if (!indices) indexCount = 0;
   Put(Op::Triangles);
   PutTexture(texture);
-  Put(vertexCount);
-  PutBytes(vertices, sizeof(RenderVertex) * static_cast<size_t>(vertexCount));
-  Put(indexCount);
-  if (indexCount > 0) PutBytes(indices, sizeof(int) * static_cast<size_t>(indexCount));
+  PutGeometry(vertices, vertexCount, indices, indexCount);
 }
 
 void FrameRecorder::DrawQuad(const Texture2D* texture, const Vec2 corners[4], float u0, float v0,
@@ -73,20 +80,14 @@ void FrameRecorder::DrawQuad(const Texture2D* texture, const Vec2 corners[4], fl
   Put(Op::Quad);
   PutTexture(texture);
   PutBytes(corners, sizeof(Vec2) * 4);
-  Put(u0);
-  Put(v0);
-  Put(u1);
-  Put(v1);
+  const float uv[4] = {u0, v0, u1, v1};
+  Put(uv);
   Put(color);
 }
 
 void FrameRecorder::SetClip(const RenderRect* rect) {
-  if (!rect) {
-    Put(Op::NoClip);
-    return;
-  }
-  Put(Op::Clip);
-  Put(*rect);
+  Put(rect ? Op::Clip : Op::NoClip);
+  if (rect) Put(*rect);
 }
 
 void FrameRecorder::BeginLayer(const RenderRect& bounds, bool intoCopy) {
@@ -97,59 +98,76 @@ void FrameRecorder::BeginLayer(const RenderRect& bounds, bool intoCopy) {
 
 void FrameRecorder::EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
                              int indexCount) {
-  if (vertexCount < 0) vertexCount = 0;
-  if (!indices || indexCount < 0) indexCount = 0;
   Put(Op::EndLayer);
-  Put(vertexCount);
-  if (vertexCount > 0) PutBytes(cover, sizeof(RenderVertex) * static_cast<size_t>(vertexCount));
-  Put(indexCount);
-  if (indexCount > 0) PutBytes(indices, sizeof(int) * static_cast<size_t>(indexCount));
+  PutGeometry(cover, vertexCount, indices, indexCount);
 }
 
 void FrameRecorder::EndFrame() {
   ++stats_.frames;
-  drewLast_ = stale_ || list_ != shown_;
+  drewLast_ = stale_ || !(frame_ == shown_);
   if (!drewLast_) return;
   stale_ = false;
   Replay();
-  list_.swap(shown_);
+  std::swap(frame_, shown_);
   ++drawn_;
-  stats_.drawCalls = out_.stats().drawCalls;
-  stats_.vertices = out_.stats().vertices;
-  stats_.layers = out_.stats().layers;
-  stats_.totalDrawCalls = out_.stats().totalDrawCalls;
+  const RenderStats& s = out_.stats();
+  stats_.drawCalls = s.drawCalls;
+  stats_.vertices = s.vertices;
+  stats_.layers = s.layers;
+  stats_.totalDrawCalls = s.totalDrawCalls;
 }
 
 void FrameRecorder::Replay() {
-  thread_local std::vector<RenderVertex> verts;
-  thread_local std::vector<int> idx;
-  Reader r{list_.data(), list_.data() + list_.size()};
-  while (r.p < r.end) {
-    switch (r.Get<Op>()) {
+  Reader r{frame_.calls.data()};
+  const uint8_t* end = r.p + frame_.calls.size();
+  const RenderVertex* v = frame_.vertices.data();
+  const int* ix = frame_.indices.data();
+  // The geometry of the next call: counts from the call list, data from the
+  // vertex and index lists in order.
+  auto geometry = [&](int& n, int& ni, const RenderVertex*& vp, const int*& ip) {
+    n = r.Get<int>();
+    ni = r.Get<int>();
+    vp = v;
+    ip = ni > 0 ? ix : nullptr;
+    v += n;
+    ix += ni;
+  };
+  while (r.p < end) {
+    const Op op = r.Get<Op>();
+    switch (op) {
       case Op::Begin: {
         Color clear = r.Get<Color>();
-        r.Get<int>();
-        r.Get<int>();
+        r.p += 2 * sizeof(int);
         out_.BeginFrame(clear);
         break;
       }
-      case Op::Triangles: {
-        auto* tex = r.Get<const Texture2D*>();
-        r.Get<uint64_t>();
-        int n = r.Get<int>();
-        const RenderVertex* v = Aligned(r, n, verts);
-        int ni = r.Get<int>();
-        const int* ix = Aligned(r, ni, idx);
-        out_.DrawTriangles(tex, v, n, ix, ni);
+      case Op::Triangles:
+      case Op::EndLayer: {
+        const Texture2D* tex = nullptr;
+        if (op == Op::Triangles) {
+          tex = r.Get<const Texture2D*>();
+          r.p += sizeof(uint64_t);
+        }
+        int n, ni;
+        const RenderVertex* vp;
+        const int* ip;
+        geometry(n, ni, vp, ip);
+        if (op == Op::Triangles)
+          out_.DrawTriangles(tex, vp, n, ip, ni);
+        else
+          out_.EndLayer(vp, n, ip, ni);
         break;
       }
       case Op::Quad: {
         auto* tex = r.Get<const Texture2D*>();
-        r.Get<uint64_t>();
+        r.p += sizeof(uint64_t);
         Vec2 c[4];
-        for (Vec2& p : c) p = r.Get<Vec2>();
-        float u0 = r.Get<float>(), v0 = r.Get<float>(), u1 = r.Get<float>(), v1 = r.Get<float>();
-        out_.DrawQuad(tex, c, u0, v0, u1, v1, r.Get<Color>());
+        std::memcpy(c, r.p, sizeof c);
+        r.p += sizeof c;
+        float uv[4];
+        std::memcpy(uv, r.p, sizeof uv);
+        r.p += sizeof uv;
+        out_.DrawQuad(tex, c, uv[0], uv[1], uv[2], uv[3], r.Get<Color>());
         break;
       }
       case Op::Clip: {
@@ -163,14 +181,6 @@ void FrameRecorder::Replay() {
       case Op::Layer: {
         RenderRect b = r.Get<RenderRect>();
         out_.BeginLayer(b, r.Get<bool>());
-        break;
-      }
-      case Op::EndLayer: {
-        int n = r.Get<int>();
-        const RenderVertex* v = Aligned(r, n, verts);
-        int ni = r.Get<int>();
-        const int* ix = Aligned(r, ni, idx);
-        out_.EndLayer(v, n, ix, ni);
         break;
       }
     }

@@ -44,10 +44,18 @@ class FrameRecorder final : public RenderBackend {
   void Put(const T& v);
   void PutBytes(const void* p, size_t n);
   void PutTexture(const Texture2D* t);
+  // Vertices and indices go to their own lists (aligned for the backend).
+  void PutGeometry(const RenderVertex* v, int n, const int* idx, int ni);
   void Replay();
 
+  struct Frame {
+    std::vector<uint8_t> calls;  // each call with its small arguments
+    std::vector<RenderVertex> vertices;
+    std::vector<int> indices;
+    bool operator==(const Frame& o) const;
+  };
   RenderBackend& out_;
-  std::vector<uint8_t> list_, shown_;
+  Frame frame_, shown_;
   bool stale_ = true;
   bool drewLast_ = false;
   long drawn_ = 0;
