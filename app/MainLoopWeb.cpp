@@ -55,9 +55,10 @@ void Tick(void* arg) {
     // Unpaced runs go frame after frame without the timers' 4 ms floor.
     if (!loop->options.paced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   }
-  if (SkipsThisFrame(*loop)) return;
-  // What the services and ad networks handed over since the last frame.
+  // What the services and ad networks handed over since the last frame
+  // (what it posts to the scene wakes a page at rest).
   web::RunDeferred();
+  if (SkipsThisFrame(*loop)) return;
   if (loop->frame()) {
     if (loop->options.restFor)
       loop->restUntil = emscripten_get_now() + loop->options.restFor() * 1000.0;
