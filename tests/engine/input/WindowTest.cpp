@@ -100,6 +100,8 @@ TEST_F(WindowTest, MouseAndKeysBecomeInputWithTheOriginAtTheBottomLeft) {
 
 TEST_F(WindowTest, ARestingLoopWakesForEventsAndRedrawsWhenExposed) {
   Frame();
+  window->TakeExposed();  // shown as it opened
+  Frame();
   EXPECT_FALSE(window->TakeExposed());
   EXPECT_FALSE(window->HasEvents());
   EXPECT_FALSE(window->WaitEvents(0.001)) << "nothing came";
