@@ -11,6 +11,13 @@ struct LoopOptions {
   // Keep to Application::targetFrameRate on the real clock (a window); off for
   // runs on the manual clock, which go as fast as they can.
   bool paced = true;
+  // A paced loop at rest: how long it may sleep before the next frame (0
+  // keeps the frame rate), and how it sleeps (waking early for an event).
+  std::function<double()> restFor;
+  std::function<void(double)> rest;
+  // Whether input is waiting (the page, which cannot sleep, skips its
+  // display frames while at rest until then).
+  std::function<bool()> eventsWaiting;
 };
 
 // Before the command line is read (which may override what this sets).

@@ -14,6 +14,11 @@ int RunMainLoop(const LoopOptions& options, std::function<bool()> frame,
   auto nextFrame = Steady::now();
   while (frame()) {
     if (!options.paced) continue;
+    if (double idle = options.restFor ? options.restFor() : 0; idle > 0 && options.rest) {
+      options.rest(idle);
+      nextFrame = Steady::now();
+      continue;
+    }
     // The real loop keeps to the target frame rate; minimised it idles.
     int fps = Application::targetFrameRate();
     if (!Application::isFocused() && fps <= 0) fps = 30;

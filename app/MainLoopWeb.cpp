@@ -11,6 +11,7 @@
 
 #include "app/MainLoop.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/web/MainThreadWork.h"
@@ -26,20 +27,43 @@ namespace {
 struct Loop {
   std::function<bool()> frame;
   std::function<int()> finish;
-  bool paced = true;
+  LoopOptions options;
   bool started = false;
+  double last = -1e9;       // when the last frame ran (ms)
+  double restUntil = -1e9;  // at rest: no frame before this unless input comes
 };
+
+// Display frames the page lets go by: a screen faster than the target rate
+// (120 Hz) runs every other one, and a screen at rest waits for input or its
+// next scheduled work.
+bool SkipsThisFrame(Loop& loop) {
+  if (!loop.options.paced) return false;
+  const double now = emscripten_get_now();
+  if (now < loop.restUntil && !(loop.options.eventsWaiting && loop.options.eventsWaiting()))
+    return true;
+  const int fps = Application::targetFrameRate();
+  // A little slack: a 60 Hz display's frames come every 16.6 ms, give or take.
+  if (fps > 0 && now - loop.last < 1000.0 / fps - 2.0) return true;
+  loop.last = now;
+  return false;
+}
 
 void Tick(void* arg) {
   auto* loop = static_cast<Loop*>(arg);
   if (!loop->started) {
     loop->started = true;
     // Unpaced runs go frame after frame without the timers' 4 ms floor.
-    if (!loop->paced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    if (!loop->options.paced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   }
-  // What the services and ad networks handed over since the last frame.
+  // What the services and ad networks handed over since the last frame
+  // (what it posts to the scene wakes a page at rest).
   web::RunDeferred();
-  if (loop->frame()) return;
+  if (SkipsThisFrame(*loop)) return;
+  if (loop->frame()) {
+    if (loop->options.restFor)
+      loop->restUntil = emscripten_get_now() + loop->options.restFor() * 1000.0;
+    return;
+  }
   emscripten_cancel_main_loop();
   int rc = loop->finish();
   std::printf("headscratch: exit %d\n", rc);
@@ -59,7 +83,7 @@ void PreparePlatform() {
 int RunMainLoop(const LoopOptions& options, std::function<bool()> frame,
                 std::function<int()> finish) {
   // Lives as long as the page.
-  auto* loop = new Loop{std::move(frame), std::move(finish), options.paced};
+  auto* loop = new Loop{std::move(frame), std::move(finish), options};
   // Simulating an endless loop leaves by a JavaScript exception that runs no
   // destructor and keeps the caller's stack frame: what `frame` refers to in
   // main() stays alive for the page's life.

@@ -1,6 +1,7 @@
 // The headscratch executable: parses the command line, opens the window (or
 // runs headless), loads the game scene and runs the frame loop.
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -37,10 +38,12 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/RestPlanner.h"
 #include "engine/platform/SessionRecording.h"
 #include "engine/platform/TrustedClock.h"
 #include "engine/platform/WallClock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -67,6 +70,10 @@
 #include "game/services/ServicesCommands.h"
 
 namespace {
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void Usage() {
   std::puts(
@@ -772,7 +779,23 @@ int main(int argc, char** argv) {
           recorder->NotePause(on);
       };
   }
-  scene.hooks.render = [&] { hs::SceneRenderer::Render(scene, *backend); };
+  // A window on the real clock draws only frames that differ from the one on
+  // screen and sleeps while nothing changes. Runs on the manual clock and runs
+  // that take pictures draw every frame.
+  std::unique_ptr<hs::FrameRecorder> frames;
+  const bool rests = window && !o.headless && !o.fixedStep && o.shots.empty() &&
+                     o.screenshot.empty() && !o.autoplay;
+  hs::RestPlanner restPlanner;
+  if (rests) {
+    frames = std::make_unique<hs::FrameRecorder>(*backend);
+    scene.wakeOnPost(&hs::Window::Wake);
+  }
+  hs::RenderBackend* target = frames ? frames.get() : backend;
+  scene.hooks.render = [&] {
+    if (frames && (window->TakeExposed() || restPlanner.RedrawDue(SteadySeconds())))
+      frames->Invalidate();
+    hs::SceneRenderer::Render(scene, *target);
+  };
 
   // The content settings (layer names) are read now, so that a broken file
   // stops the game before it plays rather than when a level first asks.
@@ -881,5 +904,22 @@ int main(int argc, char** argv) {
   };
   hs::app::LoopOptions loop;
   loop.paced = !o.headless && !o.fixedStep;
+  if (frames) {
+    long eventsSeen = 0;
+    loop.restFor = [&, eventsSeen]() mutable {
+      long events = window->eventCount();
+      hs::RestPlanner::Frame fr;
+      fr.now = SteadySeconds();
+      fr.drew = frames->drewLast();
+      fr.input = events != eventsSeen;
+      fr.held = hs::Input::touchCount() > 0 || hs::Input::GetMouseButton(0) ||
+                hs::Input::GetMouseButton(1) || hs::Input::GetMouseButton(2);
+      fr.nextDue = scene.NextDue();
+      eventsSeen = events;
+      return restPlanner.After(fr);
+    };
+    loop.rest = [&](double seconds) { window->WaitEvents(seconds); };
+    loop.eventsWaiting = [&] { return window->HasEvents(); };
+  }
   return hs::app::RunMainLoop(loop, frame, finish);
 }

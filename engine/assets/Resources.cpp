@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 #include "engine/assets/AssetWorker.h"
 #include "engine/core/FileRead.h"
@@ -129,6 +130,17 @@ std::string Resources::Root() {
 std::string Resources::Resolve(const std::string& path, const std::vector<std::string>& exts) {
   std::string base = Join(Root(), path);
   if (base.empty()) return {};
+  // A name that already ends in one of the extensions is looked up as it is
+  // first ("settings.json" is not "settings.json.json").
+  const size_t dot = base.rfind('.');
+  if (dot != std::string::npos && base.find('/', dot) == std::string::npos) {
+    const std::string_view ext = std::string_view(base).substr(dot + 1);
+    for (const std::string& e : exts)
+      if (std::string_view(e).substr(e.starts_with('.') ? 1 : 0) == ext) {
+        if (IsFile(base)) return base;
+        break;
+      }
+  }
   for (const std::string& e : exts) {
     if (e.empty()) continue;
     std::string file = base + (e.front() == '.' ? e : "." + e);

@@ -1,5 +1,7 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -191,6 +193,29 @@ void RoutineScheduler::ResumeFrame() {
     if (ready) Step(i);
   }
   Compact();
+}
+
+double RoutineScheduler::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  const double now = Time::timeAsDouble(), real = Time::realtimeAsDouble();
+  const double scale = Time::timeScale();
+  for (const Entry& e : entries_) {
+    if (!e.h || !e.state->running) continue;
+    const auto& p = e.h.promise();
+    switch (p.wait) {
+      case WaitKind::Seconds:
+        if (scale > 0) due = std::min(due, std::max(0.0, (p.deadline - now) / scale));
+        break;
+      case WaitKind::RealSeconds:
+        due = std::min(due, std::max(0.0, p.deadline - real));
+        break;
+      case WaitKind::Child:
+        break;  // its child says
+      default:
+        return 0;
+    }
+  }
+  return due;
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {

@@ -139,6 +139,9 @@ class RoutineScheduler {
   void ResumeFrame();
   void ResumeEndOfFrame();
   size_t Count() const;
+  // Seconds of game time until a routine is due (0: one waits on each frame
+  // or on a condition; infinity: none waits).
+  double NextDue() const;
 
   // Used by ChildAwaiter: the routine being resumed right now.
   static RoutineScheduler* CurrentScheduler();

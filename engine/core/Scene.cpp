@@ -362,8 +362,22 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Post(std::function<void()> fn) {
-  std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(fn));
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+  }
+  if (wake_) wake_();
+}
+
+double Scene::NextDue() {
+  if (!startQueue_.empty() || !pendingDestroy_.empty()) return 0;
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return 0;
+  }
+  double due = routines_.NextDue();
+  if (tweens_) due = std::min(due, tweens_->NextDue());
+  return due;
 }
 
 bool ScenePostBox::Post(std::function<void()> fn) {

@@ -108,6 +108,14 @@ class Scene {
   void Post(std::function<void()> fn);
   // Runs what has been posted so far (also done by Frame()).
   void DrainPosted();
+  // Called (on the posting thread) after each Post: a window resting between
+  // frames wakes up for the work. Set before any worker posts.
+  void wakeOnPost(std::function<void()> wake) { wake_ = std::move(wake); }
+  // Seconds of game time until the scene has work on its own: 0 when a
+  // tween plays, a routine waits on the next frame or a condition, or work
+  // is queued; until the first delayed call or timed wait; infinity when
+  // nothing is scheduled. Components' Update is not counted.
+  double NextDue();
   // For worker threads that may outlive the scene.
   std::shared_ptr<ScenePostBox> postBox() const { return postBox_; }
 
@@ -161,6 +169,7 @@ class Scene {
   bool quit_ = false;
   bool quitHandled_ = false;
   std::mutex postedMutex_;
+  std::function<void()> wake_;
   std::vector<std::function<void()>> posted_;
   std::shared_ptr<ScenePostBox> postBox_;
 };

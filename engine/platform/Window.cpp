@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -24,6 +26,8 @@ struct Window::Impl {
   std::unique_ptr<SdlRenderBackend> backend;
   std::string shotDir;
   bool minimized = false;
+  long events = 0;
+  bool exposed = false;
   float scaleX = 1, scaleY = 1;
   int outW = 1, outH = 1;
   std::map<SDL_FingerID, int> fingers;  // SDL's ids to small ones
@@ -234,10 +238,36 @@ bool Window::Screenshot(const std::string& path, std::string* error) {
   return impl_->backend->SavePng(path, error);
 }
 
+bool Window::WaitEvents(double seconds) {
+  int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000.0));
+  // Null leaves the event in the queue for PumpEvents.
+  return SDL_WaitEventTimeout(nullptr, ms) == 1;
+}
+
+bool Window::HasEvents() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+void Window::Wake() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
+}
+
+long Window::eventCount() const { return impl_->events; }
+
+bool Window::TakeExposed() {
+  bool was = impl_->exposed;
+  impl_->exposed = false;
+  return was;
+}
+
 void Window::PumpEvents(Scene& scene) {
   Impl& m = *impl_;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (e.type != SDL_USEREVENT) ++m.events;
     switch (e.type) {
       case SDL_QUIT:
         Application::Quit();
@@ -266,6 +296,7 @@ void Window::PumpEvents(Scene& scene) {
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_MAXIMIZED:
+            m.exposed = true;
             if (m.minimized) {
               m.minimized = false;
               scene.SendApplicationPause(false);
@@ -275,6 +306,10 @@ void Window::PumpEvents(Scene& scene) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             m.Measure();
+            m.exposed = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            m.exposed = true;
             break;
           case SDL_WINDOWEVENT_CLOSE:
             Application::Quit();

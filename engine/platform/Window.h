@@ -25,6 +25,17 @@ class Window {
 
   // Drains the platform's events (call in phase 1, before Input::Update).
   void PumpEvents(Scene& scene);
+  // Sleeps until an event arrives or `seconds` pass; true when one arrived.
+  bool WaitEvents(double seconds);
+  // Whether events are waiting to be pumped (leaves them queued).
+  bool HasEvents();
+  // Ends a WaitEvents early; callable from any thread.
+  static void Wake();
+  // Events pumped so far (a change of count is input or a window change).
+  long eventCount() const;
+  // Whether the window was shown, exposed or resized since the last call:
+  // what is on screen must be drawn again.
+  bool TakeExposed();
   RenderBackend& backend();
   void ToggleFullScreen();
   // Writes the last frame to a PNG; false with `error`.

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -14,11 +15,22 @@
 #include "engine/assets/Resources.h"
 
 namespace hs {
+namespace {
+
+// Versions are unique across textures: a texture made where a freed one was
+// never passes for it (a recorded frame names textures by address and version).
+uint64_t NextVersion() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
-      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0),
+      version_(NextVersion()) {}
 
 Texture2D::~Texture2D() = default;
 
@@ -278,7 +290,7 @@ void Texture2D::Apply() { Apply(0, 0, width_, height_); }
 void Texture2D::Apply(int x, int y, int w, int h) {
   int x0 = std::max(0, x), y0 = std::max(0, y);
   int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
-  ++version_;
+  version_ = NextVersion();
   if (x1 <= x0 || y1 <= y0) return;
   if (dirty_.w == 0) {
     dirty_ = {x0, y0, x1 - x0, y1 - y0};

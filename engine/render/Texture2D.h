@@ -72,7 +72,8 @@ class Texture2D {
   // the union of the dirty rectangles since the last upload.
   void Apply(int x, int y, int w, int h);
 
-  // Grows on every Apply; backends compare it with what they uploaded.
+  // Grows on every Apply, unique across textures; backends compare it with
+  // what they uploaded.
   uint64_t version() const { return version_; }
   // Dirty area since the last TakeDirty (x, y, w, h); w = 0 means nothing.
   struct DirtyRect {
@@ -98,7 +99,7 @@ class Texture2D {
  private:
   int width_, height_;
   std::vector<uint8_t> pixels_;
-  uint64_t version_ = 1;
+  uint64_t version_;
   mutable DirtyRect dirty_;
   mutable std::unique_ptr<Native> native_;
 };

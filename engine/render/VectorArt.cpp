@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FileRead.h"
 #include "engine/render/Texture2D.h"
 
 namespace hs {
@@ -88,6 +89,23 @@ bool Decode(const std::string& s, std::vector<uint32_t>& out) {
 
 // Long strips (a list row, a bar) are fine; a sliver is a broken file.
 constexpr double kMaxAspect = 32;
+
+// The art file's bytes. One open and one fstat: the size is checked on the
+// open file, so a folder, a device or a giant file in the art's place is
+// never read whole, and nothing is looked up twice.
+std::optional<std::vector<uint8_t>> ReadSvg(const std::string& contentPath, std::string* why) {
+  const std::string file = Resources::Resolve(contentPath);
+  if (file.empty()) {
+    *why = "no file " + contentPath;
+    return std::nullopt;
+  }
+  std::string error;
+  auto bytes = ReadRegularFile(file, &error, kMaxSvgBytes);
+  if (!bytes)
+    *why = error.find("larger than") != std::string::npos ? "the SVG file is too big"
+                                                          : "cannot read " + error;
+  return bytes;
+}
 
 }  // namespace
 
@@ -171,21 +189,9 @@ std::shared_ptr<Sprite> VectorArt::Get(const std::string& contentPath, int pixel
   }
   std::shared_ptr<Sprite> sprite;
   std::string why;
-  // Sized before reading: a folder, a device or a giant file in the art's
-  // place is not read whole.
-  std::error_code ec;
-  const std::filesystem::path file = Resources::Resolve(contentPath);
-  const bool regular = !file.empty() && std::filesystem::is_regular_file(file, ec);
-  const auto bytesOnDisk = regular ? std::filesystem::file_size(file, ec) : 0;
-  if (!regular || ec) {
-    why = "no file " + contentPath;
-  } else if (bytesOnDisk > kMaxSvgBytes) {
-    why = "the SVG file is too big";
-  } else if (auto bytes = Resources::LoadBytes(contentPath)) {
+  if (auto bytes = ReadSvg(contentPath, &why)) {
     if (auto tex = Rasterize(*bytes, step, &why))
       sprite = Sprite::Create(tex, static_cast<float>(tex->height()));
-  } else {
-    why = "cannot read " + contentPath;
   }
   if (!sprite && error) *error = contentPath + ": " + why;
   std::lock_guard lock(Mutex());
@@ -207,14 +213,9 @@ std::shared_ptr<Sprite> VectorArt::Shape(const std::string& contentPath, int pix
     if (error) *error = contentPath + ": " + why;
     return nullptr;
   };
-  std::error_code ec;
-  const std::filesystem::path file = Resources::Resolve(contentPath);
-  if (file.empty() || !std::filesystem::is_regular_file(file, ec) || ec)
-    return fail("no file " + contentPath);
-  if (std::filesystem::file_size(file, ec) > kMaxSvgBytes || ec)
-    return fail("the SVG file is too big");
-  auto bytes = Resources::LoadBytes(contentPath);
-  if (!bytes) return fail("cannot read " + contentPath);
+  std::string why;
+  auto bytes = ReadSvg(contentPath, &why);
+  if (!bytes) return fail(why);
   double w = 0, h = 0;
   if (Texture2D::Sniff(*bytes) != Texture2D::Format::Svg ||
       !Texture2D::SvgDeclaredSize(*bytes, &w, &h))

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <random>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace hs {
 
@@ -171,6 +173,26 @@ void TweenManager::Apply(Core& c, float t) {
     for (int d = 0; d < c.dims; ++d) v[d] = c.start[d] + c.change[d] * e;
   }
   c.set(v);
+}
+
+double TweenManager::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  const double scale = Time::timeScale();
+  for (uint32_t slot : active_) {
+    const Core& c = *slots_[slot];
+    if (!c.alive || c.paused) continue;
+    // A delayed call changes nothing until it ends; a tween changes its
+    // target every frame once its delay is over.
+    const bool timer = c.dims == 0 && !c.onUpdate && c.loops == 1;
+    double left = c.started ? 0.0 : std::max(0.0f, c.delayLeft);
+    if (timer)
+      left += std::max(0.0f, c.duration - c.elapsed);
+    else if (left <= 0)
+      return 0;
+    if (!c.unscaled) left = scale > 0 ? left / scale : std::numeric_limits<double>::infinity();
+    due = std::min(due, left);
+  }
+  return due;
 }
 
 void TweenManager::Advance(Core& c, float dt) {

@@ -66,6 +66,9 @@ class TweenManager final : public SceneSystem {
     Update(deltaTime, unscaledDeltaTime);
   }
   void ObjectDestroyed(const Object* object) override { KillTarget(object); }
+  // 0 while a tween plays; else the time left to the first delayed call or
+  // the end of a delay.
+  double NextDue() const override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 

@@ -164,6 +164,11 @@ TEST_F(AssetStoreTest, ResourcesReadByNameSyncAndAsync) {
   EXPECT_FALSE(Resources::LoadText("Level/none").has_value());
   EXPECT_EQ(Resources::Resolve("Level/Level_1", {"png", ".json"}), dir_.File("Level/Level_1.json"));
   EXPECT_EQ(Resources::Resolve("Level/Level_1"), "");
+  // A name that has its extension already is that file.
+  std::filesystem::create_directories(dir_.File("Named"));
+  Write("Named/notes.txt", "hello");
+  Write("Named/notes.txt.txt", "other");
+  EXPECT_EQ(Resources::LoadText("Named/notes.txt").value_or(""), "hello");
   EXPECT_EQ(Resources::List("Level"),
             (std::vector<std::string>{"Broken", "Garbled", "Level_1", "Level_2", "Level_3", "blob",
                                       "notes"}));

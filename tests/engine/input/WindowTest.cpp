@@ -98,6 +98,27 @@ TEST_F(WindowTest, MouseAndKeysBecomeInputWithTheOriginAtTheBottomLeft) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0)) << "losing focus lets go of the pointer";
 }
 
+TEST_F(WindowTest, ARestingLoopWakesForEventsAndRedrawsWhenExposed) {
+  Frame();
+  window->TakeExposed();  // shown as it opened
+  Frame();
+  EXPECT_FALSE(window->TakeExposed());
+  EXPECT_FALSE(window->HasEvents());
+  EXPECT_FALSE(window->WaitEvents(0.001)) << "nothing came";
+  Window::Wake();  // as a worker posting to the scene does
+  EXPECT_TRUE(window->HasEvents());
+  EXPECT_TRUE(window->WaitEvents(1));
+  long seen = window->eventCount();
+  Frame();
+  EXPECT_EQ(window->eventCount(), seen) << "a wake-up is not input";
+  PushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  EXPECT_TRUE(window->WaitEvents(1));
+  Frame();
+  EXPECT_EQ(window->eventCount(), seen + 1);
+  EXPECT_TRUE(window->TakeExposed()) << "what is on screen must be drawn again";
+  EXPECT_FALSE(window->TakeExposed());
+}
+
 TEST_F(WindowTest, F12WritesAScreenshotIntoTheDataFolder) {
   scene().hooks.render = [this] { SceneRenderer::Render(scene(), window->backend()); };
   Frame();
