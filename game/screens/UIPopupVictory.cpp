@@ -172,6 +172,9 @@ void UIPopupVictory::Present(int stageIndex, const Rect& punchline) {
     userData = d->UserData();
   }
   if (txtAdReward) txtAdReward->text("+" + std::to_string(brainPointAds));
+  // A new card offers the ad again.
+  ++card_;
+  adPaid_ = false;
   if (btnAddBraindAds)
     btnAddBraindAds->gameObject()->SetActive(!d || d->GameConfig().isUseBrainPoint);
 }
@@ -233,12 +236,22 @@ void UIPopupVictory::ShowEndCard() {
 }
 
 void UIPopupVictory::HandleShowAdsAddBrainPoint() {
+  if (adPaid_) return;  // one paid ad per card
   DataManager* d = DataManager::InstanceIfAny();
   auto stage = d ? d->CurrentStage() : nullptr;
   Ref<UIPopupVictory> self(this);
-  ScreenAds::RequestReward("add_brain_point", std::to_string(stage ? stage->level : 0), [self] {
-    if (self) self->AddBrainPoint();
-  });
+  const int card = card_;
+  ScreenAds::RequestReward("add_brain_point", std::to_string(stage ? stage->level : 0),
+                           [self, card] {
+                             // A reward that lands after this card has gone
+                             // still pays, but is not the next card's ad.
+                             if (!self) return;
+                             self->AddBrainPoint();
+                             if (self->card_ != card) return;
+                             self->adPaid_ = true;
+                             if (self->btnAddBraindAds)
+                               self->btnAddBraindAds->gameObject()->SetActive(false);
+                           });
 }
 
 void UIPopupVictory::AddBrainPoint() {

@@ -1,7 +1,8 @@
 #pragma once
 // UIPopupVictory: opens when a level is won: the localised "Win_" line with a
 // haptic pulse, the win effect and a clap; continue starts the next level;
-// in brain point mode an ad earns brain points (every successful ad credits).
+// in brain point mode an ad earns brain points, once per card: after it has
+// paid, the button is gone until the next win.
 //
 // The level's punchline plays first: the card waits `cardDelay` seconds, then
 // slides in from below the screen in `cardSlideTime` to where it is laid out,
@@ -87,6 +88,8 @@ class UIPopupVictory : public UICore {
   void PlaceCard(float offset);
   void ShowEndCard();
   int languageListener_ = 0;
+  int card_ = 0;         // counts the cards shown, so a late reward knows its own
+  bool adPaid_ = false;  // this card's ad has paid: its button is gone
   bool started_ = false;
   bool wonLast_ = false;
   float slide_ = -1;  // seconds since the show while the card comes in; < 0 at rest

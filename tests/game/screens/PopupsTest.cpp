@@ -2,6 +2,8 @@
 // shipped game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -92,11 +94,15 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
   ASSERT_TRUE(EffectManager::instance() && EffectManager::instance()->efxWin);
   EXPECT_TRUE(EffectManager::instance()->efxWin->activeSelf()) << "the win effect";
 
-  // Two ads, two credits of 75.
+  // One ad, one credit of 75: then the button is gone from this card, and a
+  // press that still reaches it pays nothing.
   victory->btnAddBraindAds->Press();
+  EXPECT_EQ(DataManager::InstanceIfAny()->UserData()->brainPoint(), 75);
+  EXPECT_FALSE(victory->btnAddBraindAds->gameObject()->activeSelf());
   victory->btnAddBraindAds->Press();
-  EXPECT_EQ(DataManager::InstanceIfAny()->UserData()->brainPoint(), 150);
-  EXPECT_EQ(posted, (std::vector<std::string>{"AddBrainPoint", "AddBrainPoint"}));
+  EXPECT_EQ(DataManager::InstanceIfAny()->UserData()->brainPoint(), 75);
+  EXPECT_EQ(posted, (std::vector<std::string>{"AddBrainPoint"}));
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "reward:add_brain_point"), 1) << "one ad asked";
 
   posted.clear();
   victory->btnNext->Press();
@@ -109,6 +115,23 @@ TEST_F(PopupsTest, VictoryShowsTheWinLineAndContinueStartsTheNextLevel) {
   EXPECT_EQ(CurrentLevel()->gameObject()->name(), "Level_2");
   EXPECT_FALSE(victory->IsUp());
   EXPECT_FALSE(EffectManager::instance()->efxWin->activeSelf()) << "gone with the popup";
+}
+
+TEST_F(PopupsTest, TheNextVictoryCardOffersTheAdAgain) {
+  Boot();
+  auto* victory = Panel<UIPopupVictory>();
+  AdsAnswer(ScreenAdResult::Success);
+  victory->Show(CurrentLevel());
+  Step(0.5f);
+  victory->btnAddBraindAds->Press();
+  ASSERT_FALSE(victory->btnAddBraindAds->gameObject()->activeSelf());
+  victory->Hide();
+  Step(0.5f);
+  victory->Show(CurrentLevel());
+  Step(0.5f);
+  EXPECT_TRUE(victory->btnAddBraindAds->gameObject()->activeSelf());
+  victory->btnAddBraindAds->Press();
+  EXPECT_EQ(DataManager::InstanceIfAny()->UserData()->brainPoint(), 150);
 }
 
 TEST_F(PopupsTest, VictoryHasNoEarnButtonInAdMode) {
