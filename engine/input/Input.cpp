@@ -116,6 +116,7 @@ Touch Input::GetTouch(int i) {
 bool Input::touchSupported() { return S().touchSupported; }
 void Input::touchSupported(bool v) { S().touchSupported = v; }
 bool Input::GetKeyDown(KeyCode k) { return S().keysDown.count(static_cast<int>(k)) > 0; }
+void Input::UseKeyDown(KeyCode k) { S().keysDown.erase(static_cast<int>(k)); }
 bool Input::GetKey(KeyCode k) { return S().keysHeld.count(static_cast<int>(k)) > 0; }
 bool Input::GetKeyUp(KeyCode k) { return S().keysUp.count(static_cast<int>(k)) > 0; }
 bool Input::anyKeyDown() {

@@ -43,6 +43,9 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The key's press is handled: GetKeyDown reads false for it for the rest of
+  // the frame, so one press reaches one layer (the back key on an ad).
+  static void UseKeyDown(KeyCode key);
   static bool anyKeyDown();
   // Mouse wheel this frame (y > 0 away from the user).
   static Vec2 mouseScrollDelta();

@@ -161,9 +161,14 @@ void HouseAdPanel::Update() {
       if (callbacks_.countdownDone) callbacks_.countdownDone();
     }
   }
-  if (Input::GetKeyDown(KeyCode::Escape) && closable()) {
-    Close();
-    return;
+  // The back key belongs to the ad while it is up, closable or not: the
+  // screen under it must not take the same press.
+  if (Input::GetKeyDown(KeyCode::Escape)) {
+    Input::UseKeyDown(KeyCode::Escape);
+    if (closable()) {
+      Close();
+      return;
+    }
   }
   Refresh();
 }

@@ -16,7 +16,8 @@ class Transform;
 // Interstitials and app-open ads can be closed once the countdown ends; a
 // rewarded ad pays when its countdown ends and can be skipped before that (the
 // skip pays nothing). The countdown runs on unscaled time, so it goes on while
-// the game under it is frozen. Escape does what the visible button does.
+// the game under it is frozen. Escape does what the visible button does, and
+// nothing else takes that press (nothing at all while the button is hidden).
 class HouseAdPanel final : public Component {
   HS_COMPONENT_NOCOPY(HouseAdPanel)
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/services/HouseAdPanel.h"
 #include "game/ui/UICore.h"
 
 namespace hs {
@@ -14,8 +15,11 @@ bool UIBackKey::Back(Scene& scene) {
 }
 
 void UIBackKey::Update() {
-  if (Input::GetKeyDown(KeyCode::Escape))
-    if (Scene* s = scene()) Back(*s);
+  // A full-screen ad owns the back key: it closes the ad (when the ad allows)
+  // and nothing under it. Whichever of us runs first in the frame, the press
+  // is not seen twice: the ad uses it up, or is still on screen here.
+  if (!Input::GetKeyDown(KeyCode::Escape) || HouseAdPanel::Current()) return;
+  if (Scene* s = scene()) Back(*s);
 }
 
 }  // namespace hs

@@ -1,6 +1,7 @@
 #pragma once
 // UIBackKey: Escape (the phone's back key) goes back on the panel on top:
-// the one shown last that is still up. Nothing happens without one.
+// the one shown last that is still up. Nothing happens without one, nor
+// while a full-screen ad is on screen (the key is the ad's then).
 #include "engine/core/Component.h"
 
 namespace hs {

@@ -7,7 +7,10 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/services/HouseAdCore.h"
+#include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -132,6 +135,65 @@ TEST_F(PopupsTest, TheNextVictoryCardOffersTheAdAgain) {
   EXPECT_TRUE(victory->btnAddBraindAds->gameObject()->activeSelf());
   victory->btnAddBraindAds->Press();
   EXPECT_EQ(DataManager::InstanceIfAny()->UserData()->brainPoint(), 150);
+}
+
+// The back key with a full-screen ad over the win card: one press, one layer.
+TEST_F(PopupsTest, EscapeOnAnAdOverTheWinCardIsTheAdsOnly) {
+  Boot();
+  auto* victory = Panel<UIPopupVictory>();
+  Level* won = CurrentLevel();
+  ASSERT_TRUE(won);
+  Watch({{EventID::InitLevel, "InitLevel"}});
+  auto escape = [this] {
+    Input::FeedKey(KeyCode::Escape, true);
+    Frame();
+    Input::FeedKey(KeyCode::Escape, false);
+    Frame();
+  };
+  struct Case {
+    HouseAdPanel::Kind kind;
+    const char* name;
+  };
+  for (Case c : {Case{HouseAdPanel::Kind::Interstitial, "interstitial"},
+                 Case{HouseAdPanel::Kind::Rewarded, "rewarded"},
+                 Case{HouseAdPanel::Kind::AppOpen, "app-open"}}) {
+    SCOPED_TRACE(c.name);
+    posted.clear();
+    victory->Show(won);
+    Step(1.0f);
+    ASSERT_TRUE(victory->IsUp());
+    bool closed = false;
+    HouseAdPanel::Callbacks cb;
+    cb.closed = [&closed] { closed = true; };
+    HouseAdPanel::Open(HouseAdCore::Get().Layer(), c.kind, 5, "", "", std::move(cb));
+    ASSERT_NE(HouseAdPanel::Current(), nullptr);
+    Step(1.0f);
+    escape();
+    Step(0.5f);
+    if (c.kind == HouseAdPanel::Kind::Rewarded) {
+      // Its skip is shown from the start: the back key skips it.
+      EXPECT_TRUE(closed);
+    } else {
+      EXPECT_FALSE(closed) << "the countdown is still running";
+      EXPECT_NE(HouseAdPanel::Current(), nullptr);
+      Step(5.0f);
+      ASSERT_TRUE(HouseAdPanel::Current() && HouseAdPanel::Current()->closable());
+      escape();
+      Step(0.5f);
+      EXPECT_TRUE(closed);
+    }
+    EXPECT_EQ(HouseAdPanel::Current(), nullptr);
+    EXPECT_TRUE(victory->IsUp()) << "the card under the ad stays";
+    EXPECT_TRUE(posted.empty()) << "no next level under the ad";
+    // The next press is the card's: continue.
+    escape();
+    Step(0.5f);
+    EXPECT_EQ(posted, std::vector<std::string>{"InitLevel"});
+    EXPECT_FALSE(victory->IsUp());
+    for (int f = 0; f < 20000 && !(CurrentLevel() && CurrentLevel() != won); ++f) Frame();
+    won = CurrentLevel();
+    ASSERT_TRUE(won);
+  }
 }
 
 TEST_F(PopupsTest, VictoryHasNoEarnButtonInAdMode) {
