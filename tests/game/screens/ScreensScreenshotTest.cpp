@@ -7,11 +7,13 @@
 #include <filesystem>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/services/HouseAdConfig.h"
+#include "engine/services/HouseAdCore.h"
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/RectTransform.h"
@@ -228,6 +230,46 @@ TEST_F(ScreensScreenshotTest, TheMapAndTheGridOnTwoPhonesInThreeLanguages) {
     PlayerPrefs::Save();
     Restart();
   }
+}
+
+// The back key on an interstitial over the win card: the ad stays through its
+// countdown, then one press closes it and leaves the card in view; the card's
+// ad button is gone once it has paid.
+TEST_F(ScreensScreenshotTest, TheWinCardUnderAnAdAndAfterItsPaidAd) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  screen = std::make_unique<test::Offscreen>(540, 960);
+  ASSERT_TRUE(screen->backend);
+  Boot();
+  AdsAnswer(ScreenAdResult::Success);
+  auto escape = [this] {
+    Input::FeedKey(KeyCode::Escape, true);
+    Frame();
+    Input::FeedKey(KeyCode::Escape, false);
+    Frame();
+  };
+  auto* victory = scene().FindObjectOfType<UIPopupVictory>(true);
+  victory->Show(CurrentLevel());
+  Step(1.5f);
+  test::Frame card = Shot("victory_before_ad");
+  ASSERT_GT(Brightness(card.At(130, 690)), 245) << "the card";
+  HouseAdPanel::Open(HouseAdCore::Get().Layer(), HouseAdPanel::Kind::Interstitial, 5, "", "", {});
+  Step(1);
+  escape();
+  test::Frame counting = Shot("victory_ad_escape_in_countdown");
+  EXPECT_NE(HouseAdPanel::Current(), nullptr);
+  EXPECT_LT(Brightness(counting.At(20, 480)), 60) << "the ad still covers the screen";
+  Step(5);
+  escape();
+  Step(0.5f);
+  test::Frame after = Shot("victory_after_ad_escape");
+  EXPECT_EQ(HouseAdPanel::Current(), nullptr);
+  EXPECT_TRUE(victory->IsUp());
+  EXPECT_GT(Brightness(after.At(130, 690)), 245) << "the card is still there";
+  victory->btnAddBraindAds->Press();
+  Step(0.5f);
+  Shot("victory_after_paid_ad");
+  EXPECT_FALSE(victory->btnAddBraindAds->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
