@@ -12,9 +12,9 @@
 #include "app/MainLoop.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/web/MainThreadWork.h"
 #include "engine/services/Services.h"
 
 // engine/platform/web/library.js
@@ -55,9 +55,9 @@ void Tick(void* arg) {
     // Unpaced runs go frame after frame without the timers' 4 ms floor.
     if (!loop->options.paced) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
   }
-  // What the services and ad networks handed over since the last frame
-  // (what it posts to the scene wakes a page at rest).
-  web::RunDeferred();
+  // The workers' jobs handed over since the last frame (what they post to
+  // the scene wakes a page at rest).
+  SerialWorker::RunInlineJobs();
   if (SkipsThisFrame(*loop)) return;
   if (loop->frame()) {
     if (loop->options.restFor)

@@ -16,7 +16,6 @@
 
 #include "app/MainLoop.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/AssetWorker.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
@@ -28,6 +27,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
@@ -515,6 +515,10 @@ int main(int argc, char** argv) {
   // services' wall clock): the same run meets the same dates on any day.
   if (o.headless)
     hs::WallClock::SetFixedMillis(std::llround(hs::DateTime::manualOrigin() * 1000.0));
+  // On the manual clock the workers' jobs run at the start of the frame after
+  // the one that asked, however busy the machine: the same input gives the
+  // same frames.
+  if (o.headless || o.fixedStep) hs::SerialWorker::UseInline(true);
   // --- services: these run instead of the game ---
   if (o.listNotifications) return hs::PrintPendingNotifications();
   if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
@@ -754,8 +758,7 @@ int main(int argc, char** argv) {
   hs::Input::Install(scene, [&] {
     if (window) window->PumpEvents(scene);
     if (replay || recorder) {
-      hs::AssetWorker::WaitIdle();
-      hs::HouseAdCore::Get().notifier().WaitIdle();
+      hs::SerialWorker::WaitAllIdle(/*frameBoundOnly=*/true);
       hs::MainThreadDispatcher::SealFrame();
     }
     // Headless, the calendar follows the frame clock (the services' wall
@@ -855,12 +858,8 @@ int main(int argc, char** argv) {
       return false;
     }
     if (watch) watch->Update();
-    if (hs::ManualClock* manual = scene.manualClock()) {
-      // On the manual clock a load lands in the frame after it was asked for,
-      // however busy the machine: the same input gives the same frames.
-      hs::Resources::WaitIdle();
+    if (hs::ManualClock* manual = scene.manualClock())
       manual->Advance(replay ? replay->ClockFor(f + 1) : 1.0 / 60.0);
-    }
     if (!scene.Frame()) return false;
     for (const std::string& path : pendingShots) shoot(path);
     pendingShots.clear();

@@ -179,7 +179,7 @@ struct Game {
     if (ok && beforeData) beforeData();
     for (int i = 0; ok && i < 60 * 12; ++i) {
       Step();
-      hs::AssetWorker::WaitIdle();
+      hs::AssetWorker().WaitIdle();
     }
     for (int guard = 0; ok && !popupsUp && guard < 8; ++guard) {
       hs::UICore* top = hs::UICore::Top(*scene);

@@ -125,7 +125,7 @@ struct Game {
   void WaitForLevel() {
     int before = announced;
     while (announced == before) {
-      hs::AssetWorker::WaitIdle();
+      hs::AssetWorker().WaitIdle();
       Frame();
     }
   }
@@ -133,7 +133,7 @@ struct Game {
   void Preload() {
     for (int i = 0; i < 600 && !manager->nextLevel; ++i) {
       Frame();
-      hs::AssetWorker::WaitIdle();
+      hs::AssetWorker().WaitIdle();
     }
     Frame();
   }

@@ -2,8 +2,9 @@
 # output>. Everything the desktop build has, with the web's own platform
 # files in place of the thread and libcurl ones, linked into index.html,
 # index.js, index.wasm and index.data (the content, packed). The page has no
-# threads: every file that starts one has a stand-in in its module's web/
-# folder (engine/platform/web, engine/assets/web, ...).
+# threads: the workers run inline there (engine/core/SerialWorker), and the
+# platform files that need threads or libcurl have stand-ins in their
+# module's web/ folder (engine/platform/web, ...).
 set(HS_WEB_PREFIX "" CACHE PATH "Install folder of the web libraries (scripts/web-setup.sh)")
 if(NOT EXISTS "${HS_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "HS_WEB_PREFIX must name the folder scripts/web-setup.sh printed")
@@ -44,7 +45,7 @@ endif()
 include(cmake/Layers.cmake)
 hs_check_layers()
 hs_add_engine_layers(
-  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/BackgroundWrites|platform/Reachability|assets/AssetWorker|services/AdNotifier|services/JsonlAnalyticsWriter|services/LocalRemoteConfigWorkers)\\.cpp$${HS_WEB_LINE_BREAKS}")
+  "/engine/(audio/MixerLib|platform/Http|platform/FolderLock|platform/Reachability)\\.cpp$${HS_WEB_LINE_BREAKS}")
 target_include_directories(hs_engine_core SYSTEM PUBLIC ${HS_WEB_PREFIX}/include
   ${HS_WEB_PREFIX}/include/SDL2 ${HS_WEB_HOSTINC})
 foreach(t ${HS_ENGINE_LAYER_TARGETS})

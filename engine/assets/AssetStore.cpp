@@ -60,7 +60,7 @@ AssetLoadHandle AssetStore::LoadAssetAsync(const std::string& address, Completed
     return op;
   }
   std::string path = PathOf(address);
-  AssetWorker::Run([op, path, box, done = std::move(done)]() mutable {
+  AssetWorker().Post([op, path, box, done = std::move(done)]() mutable {
     auto fetched = std::make_shared<Fetched>();
     if (auto text = Resources::LoadText(path)) {
       std::string err;
@@ -96,7 +96,7 @@ void AssetStore::WaitForCompletion(const AssetLoadHandle& op) {
   Scene* scene = Scene::Active();
   if (!op || !scene) return;
   while (!op->isDone()) {
-    AssetWorker::WaitIdle();
+    AssetWorker().WaitIdle();
     scene->DrainPosted();
   }
 }

@@ -177,7 +177,7 @@ std::vector<std::string> Resources::List(const std::string& folder) {
 void Resources::LoadTextAsync(const std::string& path,
                               std::function<void(std::optional<std::string>)> done) {
   auto box = CurrentPostBox();
-  AssetWorker::Run([path, box, done = std::move(done)]() mutable {
+  AssetWorker().Post([path, box, done = std::move(done)]() mutable {
     auto text = LoadText(path);
     if (box)
       box->Post([done = std::move(done), text = std::move(text)]() mutable {
@@ -189,7 +189,7 @@ void Resources::LoadTextAsync(const std::string& path,
 void Resources::LoadBytesAsync(const std::string& path,
                                std::function<void(std::optional<std::vector<uint8_t>>)> done) {
   auto box = CurrentPostBox();
-  AssetWorker::Run([path, box, done = std::move(done)]() mutable {
+  AssetWorker().Post([path, box, done = std::move(done)]() mutable {
     auto bytes = LoadBytes(path);
     if (box)
       box->Post([done = std::move(done), bytes = std::move(bytes)]() mutable {
@@ -198,6 +198,6 @@ void Resources::LoadBytesAsync(const std::string& path,
   });
 }
 
-void Resources::WaitIdle() { AssetWorker::WaitIdle(); }
+void Resources::WaitIdle() { AssetWorker().WaitIdle(); }
 
 }  // namespace hs

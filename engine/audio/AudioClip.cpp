@@ -110,7 +110,7 @@ std::shared_ptr<PcmData> DecodeOgg(const std::vector<uint8_t>& bytes, bool strea
   if (total > 0) out.reserve(static_cast<size_t>(total) * channels);
   int section = 0;
   for (;;) {
-    if (AssetWorker::Stopping()) {  // the process is ending: nobody will play it
+    if (AssetWorker().stopping()) {  // the process is ending: nobody will play it
       ov_clear(&vf);
       *error = "decoding stopped at exit";
       return nullptr;
@@ -315,7 +315,7 @@ void AudioClip::UnloadAudioData() {
 void AudioClip::PrefetchAudioData() {
   if (pcm_ || prefetch_ || path_.empty()) return;
   prefetch_ = std::make_shared<Prefetch>();
-  AssetWorker::RunUnawaited([p = prefetch_, path = path_] {
+  AssetWorker().PostUnawaited([p = prefetch_, path = path_] {
     {
       std::lock_guard lock(p->mutex);
       if (p->stage != Prefetch::Stage::Queued) return;  // the main thread took it
@@ -396,7 +396,7 @@ void AudioClip::LoadAsync(const std::string& path,
   // Read and decoded on the asset worker (a music track takes tens of
   // milliseconds to decode); only the finished clip comes back.
   auto box = Scene::Active() ? Scene::Active()->postBox() : nullptr;
-  AssetWorker::Run([path, file, box, done = std::move(done)]() mutable {
+  AssetWorker().Post([path, file, box, done = std::move(done)]() mutable {
     std::shared_ptr<AudioClip> clip;
     std::string err;
     if (auto bytes = Resources::LoadBytes(file)) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 
 namespace hs {
@@ -289,7 +290,9 @@ bool Scene::Frame() {
   MakeActive();
   AdvanceTime();
 
-  // 1. Platform events, then work posted from other threads.
+  // 1. Jobs of the workers that run inline (the page, the manual clock),
+  // platform events, then work posted from other threads.
+  SerialWorker::RunInlineJobs();
   if (hooks.pollEvents) hooks.pollEvents();
   DrainPosted();
   if (Application::quitRequested()) quit_ = true;

@@ -5,6 +5,8 @@
 
 namespace hs {
 
+class SerialWorker;
+
 // Small files (the preferences) written off the main thread, each atomically
 // (AtomicFile), so the frame that saves only encodes. A file handed over again
 // before its write began is written once, with the newer bytes; files are
@@ -20,8 +22,13 @@ class BackgroundWrites {
   // Blocks until everything handed over is written (or has failed), then
   // says the failures.
   static void Flush();
+  // Blocks until the write of `path` handed over (if any) is done, then says
+  // the failures: a reader of one file need not wait for the others.
+  static void WaitFor(const std::string& path);
   // Says the failures of the writes finished so far.
   static void Report();
+  // The worker that writes them (tests hold it to see who waits).
+  static SerialWorker& Worker();
 };
 
 }  // namespace hs

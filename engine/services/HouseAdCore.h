@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/services/AdNotifier.h"
+#include "engine/core/SerialWorker.h"
 
 namespace hs {
 
@@ -25,7 +25,10 @@ class HouseAdCore {
  public:
   static HouseAdCore& Get();
 
-  AdNotifier& notifier() { return notifier_; }
+  // Where notifications are delivered, one at a time in the order posted, as
+  // a phone's ad SDK does from its own threads (inline on the page and on the
+  // manual clock).
+  SerialWorker& notifier() { return notifier_; }
   // Runs `fn` on the main thread once `seconds` of network time have passed.
   void After(double seconds, std::function<void()> fn);
   // Advances the network clock (HouseAdDriver, once a frame).
@@ -49,7 +52,7 @@ class HouseAdCore {
     long seq;
     std::function<void()> fn;
   };
-  AdNotifier notifier_;
+  SerialWorker notifier_{"HouseAds", /*frameBound=*/true};
   std::vector<Timed> timed_;
   double now_ = 0;
   long seq_ = 0;

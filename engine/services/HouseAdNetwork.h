@@ -39,7 +39,7 @@ enum class HouseBannerPosition { TopCenter, BottomCenter };
 // all house ads for the game itself. It behaves as a phone's mediation SDK:
 // loads take time and may not fill (HouseAdConfig), a shown ad is a real
 // full-screen panel over the game (HouseAdPanel), and every notification is
-// delivered on the network's own thread (AdNotifier), never on the caller's.
+// delivered on the network's own thread (HouseAdCore's notifier), never on the caller's.
 //
 // Its operations are called on the main thread. Error codes: -1 the load
 // failed (fault), 204 no fill, -5 the network is not started, -6 unknown ad

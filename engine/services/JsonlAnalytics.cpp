@@ -53,11 +53,10 @@ JsonlAnalytics::JsonlAnalytics() : session_(RandomId()) {
     player_ = RandomId();
     PlayerPrefs::SetString(kPlayerKey, player_);
   }
-  StartWriter();
 }
 
 JsonlAnalytics::~JsonlAnalytics() {
-  StopWriter();
+  writer_.Stop();
   WriteOut();
 }
 
@@ -84,6 +83,8 @@ void JsonlAnalytics::LogEvent(const std::string& name, const Params& params) {
   // The file is chosen now: a data folder changed later does not move this event.
   buffer_.emplace_back(DataFolder::File(kFileName), line.ToJson() + "\n");
   if (buffer_.size() > kMaxBuffered) buffer_.erase(buffer_.begin());
+  // One append waiting is enough: it takes every event buffered by then.
+  writer_.Post("append", [this] { WriteOut(); });
 }
 
 void JsonlAnalytics::SetUserProperty(const std::string& name, const std::string& value) {

@@ -1,12 +1,11 @@
 #pragma once
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/core/SerialWorker.h"
 #include "engine/services/AnalyticsService.h"
 
 namespace hs {
@@ -15,9 +14,10 @@ namespace hs {
 // object per event:
 //   {"time":"2026-12-25T08:00:00.000Z","session":"…","player":"…","name":"level_pass",
 //    "params":[["Level","12"],["FailCount","3"]],"user":{"level":"12"}}
-// Events are buffered and written by a worker at least once a second, and at
-// once on Flush, so a crash loses at most the last second and never tears an
-// earlier line.
+// Events are buffered and handed to a worker, which appends them as soon as it
+// is free (those logged while it writes go in its next append), and at once
+// on Flush, so a crash loses at most the events not yet appended and never
+// tears an earlier line.
 class JsonlAnalytics final : public AnalyticsService {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
@@ -42,21 +42,14 @@ class JsonlAnalytics final : public AnalyticsService {
   const std::string& playerId() const { return player_; }
 
  private:
-  // The timed writer: a thread here (JsonlAnalyticsWriter.cpp), a timer on
-  // the page (engine/platform/web).
-  void StartWriter();
-  void StopWriter();
-  void Run();
   void WriteOut();  // holds writeM_
 
-  std::mutex m_;  // buffer, properties, stop flag
-  std::condition_variable cv_;
+  std::mutex m_;                                             // buffer, properties
   std::vector<std::pair<std::string, std::string>> buffer_;  // (file, line)
   std::map<std::string, std::string> user_;
-  bool stop_ = false;
   std::mutex writeM_;  // one writer at a time keeps lines whole and in order
   std::string session_, player_;
-  std::thread worker_;
+  SerialWorker writer_{"Analytics"};
 };
 
 }  // namespace hs

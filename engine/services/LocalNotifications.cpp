@@ -29,7 +29,7 @@ const char* NotificationStatusName(NotificationStatus s) {
 std::vector<ScheduledNotification> LocalNotifications::ReadFile(const std::string& path,
                                                                 std::string* error) {
   std::vector<ScheduledNotification> out;
-  BackgroundWrites::Flush();  // what was stored last, not the file before it
+  BackgroundWrites::WaitFor(path);  // what was stored last, not the file before it
   // A few reminders fit in kilobytes; anything much larger is not ours.
   std::error_code ec;
   if (AtomicFile::Exists(path) && std::filesystem::file_size(path, ec) > (1u << 20)) {

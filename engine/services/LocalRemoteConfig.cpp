@@ -1,6 +1,7 @@
 #include "engine/services/LocalRemoteConfig.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 
@@ -50,10 +51,11 @@ LocalRemoteConfig::~LocalRemoteConfig() {
   std::shared_ptr<HttpRequest> request;
   {
     std::lock_guard l(m_);
-    request = std::move(request_);
+    closing_ = true;  // a fetch not yet started does not start
+    request = request_;
   }
-  request.reset();  // aborts and joins; its end still reaches Finish
-  JoinWorkers();
+  if (request) request->Abort();  // its end still reaches Finish
+  worker_.Stop();
 }
 
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, int64_t>& defaults) {
@@ -64,7 +66,7 @@ void LocalRemoteConfig::SetDefaults(const std::map<std::string, int64_t>& defaul
 void LocalRemoteConfig::CheckDependencies(std::function<void(const std::string&)> done) {
   std::string status = ServiceSettings::Current().dependencyStatus;
   if (status.empty()) status = "available";
-  Spawn([done = std::move(done), status] {
+  worker_.Post([done = std::move(done), status] {
     if (done) done(status);
   });
 }
@@ -108,48 +110,45 @@ bool LocalRemoteConfig::ParseValues(const std::string& body,
 
 void LocalRemoteConfig::Fetch(double cacheExpirySeconds, std::function<void()> done) {
   ServiceSettings settings = ServiceSettings::Current();
-  std::shared_ptr<HttpRequest> old;
+  const int64_t askedAt = WallClock::NowUnix();
+  bool cached = false;
   {
     std::lock_guard l(m_);
     if (done) waiters_.push_back(std::move(done));
     if (inFlight_) return;  // the fetch under way answers this caller too
     inFlight_ = true;
-    old = std::move(request_);
-  }
-  old.reset();
-
-  bool cached = false;
-  {
-    std::lock_guard l(m_);
     cached = cacheExpirySeconds > 0 && status_ == LastFetchStatus::Success &&
-             WallClock::NowUnix() - lastSuccessUnix_ < static_cast<int64_t>(cacheExpirySeconds);
+             askedAt - lastSuccessUnix_ < static_cast<int64_t>(cacheExpirySeconds);
   }
   const std::string& url = settings.remoteConfigUrl;
   if (cached) {
-    Spawn([this] {
+    worker_.Post([this] {
       std::map<std::string, std::string> same;
+      int64_t at;
       {
         std::lock_guard l(m_);
         same = fetched_.empty() ? active_ : fetched_;
+        at = lastSuccessUnix_;  // the cached answer keeps its time
       }
-      Finish(true, std::move(same), "");
+      Finish(true, std::move(same), "", at);
     });
   } else if (url.empty()) {
-    Spawn([this] { Finish(false, {}, "no remoteConfigUrl is configured"); });
+    worker_.Post(
+        [this, askedAt] { Finish(false, {}, "no remoteConfigUrl is configured", askedAt); });
   } else if (StartsWith(url, "file:")) {
     std::string path = url.substr(5);
     if (StartsWith(path, "//")) path = path.substr(2);  // file:///abs keeps its '/'
     if (!path.empty() && path[0] != '/') path = Resources::Resolve(path);
-    Spawn([this, path, url] {
+    worker_.Post([this, path, url, askedAt] {
       std::error_code ec;
       if (!path.empty() && std::filesystem::file_size(path, ec) > kMaxBody && !ec)
-        return Finish(false, {}, url + ": answer too large");
+        return Finish(false, {}, url + ": answer too large", askedAt);
       std::optional<std::string> text = path.empty() ? std::nullopt : AtomicFile::ReadText(path);
-      if (!text) return Finish(false, {}, "cannot read " + url);
+      if (!text) return Finish(false, {}, "cannot read " + url, askedAt);
       std::map<std::string, std::string> values;
       std::string error;
-      if (!ParseValues(*text, values, error)) return Finish(false, {}, url + ": " + error);
-      Finish(true, std::move(values), "");
+      if (!ParseValues(*text, values, error)) return Finish(false, {}, url + ": " + error, askedAt);
+      Finish(true, std::move(values), "", askedAt);
     });
   } else {
     HttpRequest::Options o;
@@ -157,25 +156,59 @@ void LocalRemoteConfig::Fetch(double cacheExpirySeconds, std::function<void()> d
     o.timeoutMs = static_cast<long>(std::lround(settings.remoteConfigTimeoutSeconds * 1000));
     o.connectTimeoutSeconds =
         std::max(1L, static_cast<long>(std::ceil(settings.remoteConfigTimeoutSeconds)));
-    // The request is held by this service, so `this` outlives the callback.
-    o.onDone = [this, url](const HttpRequest& r) {
+    auto answer = [this, url, askedAt](const HttpRequest& r) {
       if (r.result() != HttpResult::Success)
-        return Finish(false, {}, r.result() == HttpResult::Aborted ? "aborted" : r.error());
-      if (r.body().size() > kMaxBody) return Finish(false, {}, url + ": answer too large");
+        return Finish(false, {}, r.result() == HttpResult::Aborted ? "aborted" : r.error(),
+                      askedAt);
+      if (r.body().size() > kMaxBody) return Finish(false, {}, url + ": answer too large", askedAt);
       std::string body(r.body().begin(), r.body().end());
       std::map<std::string, std::string> values;
       std::string error;
-      if (!ParseValues(body, values, error)) return Finish(false, {}, url + ": " + error);
-      Finish(true, std::move(values), "");
+      if (!ParseValues(body, values, error)) return Finish(false, {}, url + ": " + error, askedAt);
+      Finish(true, std::move(values), "", askedAt);
     };
+#ifdef __EMSCRIPTEN__
+    // The browser's fetch ends in its own callbacks, between frames. The
+    // request is held by this service, so `this` outlives the callback.
+    o.onDone = answer;
     std::shared_ptr<HttpRequest> started = HttpRequest::Get(url, o);
     std::lock_guard l(m_);
     request_ = std::move(started);
+#else
+    // The worker waits for the transfer, so the answer lands as the worker's
+    // other results do (in a fixed frame on the manual clock).
+    worker_.Post([this, url, o, answer]() mutable {
+      struct Ended {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+      };
+      auto ended = std::make_shared<Ended>();
+      o.onDone = [ended](const HttpRequest&) {
+        std::lock_guard l(ended->m);
+        ended->done = true;
+        ended->cv.notify_all();
+      };
+      std::shared_ptr<HttpRequest> request;
+      {
+        std::lock_guard l(m_);
+        if (!closing_) request_ = request = HttpRequest::Get(url, o);
+      }
+      if (!request) return Finish(false, {}, "aborted", 0);
+      {
+        std::unique_lock l(ended->m);
+        ended->cv.wait(l, [&] { return ended->done; });
+      }
+      answer(*request);
+      std::lock_guard l(m_);
+      if (request_ == request) request_.reset();
+    });
+#endif
   }
 }
 
 void LocalRemoteConfig::Finish(bool ok, std::map<std::string, std::string> values,
-                               const std::string& reason) {
+                               const std::string& reason, int64_t askedAt) {
   std::vector<std::function<void()>> waiters;
   {
     std::lock_guard l(m_);
@@ -184,7 +217,7 @@ void LocalRemoteConfig::Finish(bool ok, std::map<std::string, std::string> value
       fetchedFresh_ = true;
       status_ = LastFetchStatus::Success;
       reason_.clear();
-      lastSuccessUnix_ = WallClock::NowUnix();
+      lastSuccessUnix_ = askedAt;
     } else {
       status_ = LastFetchStatus::Failure;
       reason_ = reason;

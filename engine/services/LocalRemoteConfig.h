@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include "engine/core/SerialWorker.h"
 #include "engine/services/RemoteConfigService.h"
 
 namespace hs {
@@ -36,12 +36,10 @@ class LocalRemoteConfig final : public RemoteConfigService {
                           std::string& error);
 
  private:
-  void Finish(bool ok, std::map<std::string, std::string> values, const std::string& reason);
-  // The service's background work: a thread each here
-  // (LocalRemoteConfigWorkers.cpp), the main thread between frames on the page
-  // (engine/platform/web). JoinWorkers waits for all of it.
-  void Spawn(std::function<void()> work);
-  void JoinWorkers();
+  // `askedAt` is the wall clock when the fetch was asked for, read on the
+  // main thread: a replay stamps the same time however long the answer took.
+  void Finish(bool ok, std::map<std::string, std::string> values, const std::string& reason,
+              int64_t askedAt);
 
   mutable std::mutex m_;
   std::map<std::string, std::string> defaults_, active_, fetched_;
@@ -53,7 +51,10 @@ class LocalRemoteConfig final : public RemoteConfigService {
   std::string reason_;
   std::string filePath_;
   std::shared_ptr<HttpRequest> request_;
-  std::vector<std::thread> workers_;
+  bool closing_ = false;
+  // The answers come from here (inline on the page and on the manual clock,
+  // so a run meets them in the same frame every time).
+  SerialWorker worker_{"RemoteConfig", /*frameBound=*/true};
 };
 
 }  // namespace hs

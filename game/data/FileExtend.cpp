@@ -5,18 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Http.h"
@@ -257,50 +255,32 @@ LogLines WriteRecordNow(const std::string& fileName, const std::string& path,
   return said;
 }
 
-// The thread that writes saves handed over during play, one at a time in the
-// order given. It starts with the first save and, at exit, finishes what is
-// queued before it stops. Its log lines are said on the main thread: in the
-// next frame of the scene that asked for the save, or by the next Flush.
+// Writes the saves handed over during play, off the main thread, in the order
+// given. Only the newest save of a file matters: one handed over while an
+// older one still waits replaces it, so a kill loses at most the save being
+// written. At exit what is queued is still written. Its log lines are said on
+// the main thread: in the next frame of the scene that asked for the save, or
+// by the next Flush.
 class SaveWriter {
  public:
-  struct Job {
-    std::string fileName, path, backup;
-    std::vector<uint8_t> bytes;
-    std::shared_ptr<ScenePostBox> box;
-  };
-  ~SaveWriter() {
-    {
-      std::lock_guard l(mutex_);
-      stopping_ = true;
-    }
-    wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
-  }
-  void Push(Job job) {
-    std::unique_lock l(mutex_);
-    if (!thread_.joinable() && !inline_) {
-      // A platform without threads (a browser page) writes each save at once.
-      try {
-        thread_ = std::thread([this] { Run(); });
-      } catch (const std::system_error&) {
-        inline_ = true;
+  void Push(const std::string& fileName, std::vector<uint8_t> bytes,
+            std::shared_ptr<ScenePostBox> box) {
+    std::string path = FileNameToPathOf(fileName);
+    worker_.Post(path, [this, fileName, path, backup = BackupPathOf(fileName),
+                        bytes = std::move(bytes), box = std::move(box)] {
+      LogLines said = WriteRecordNow(fileName, path, backup, bytes);
+      {
+        std::lock_guard l(mutex_);
+        unsaid_.insert(unsaid_.end(), said.begin(), said.end());
       }
-    }
-    if (inline_) {
-      l.unlock();
-      Emit(WriteRecordNow(job.fileName, job.path, job.backup, job.bytes));
-      return;
-    }
-    jobs_.push_back(std::move(job));
-    wake_.notify_one();
+      if (box) box->Post([this] { Report(); });
+    });
   }
   void Flush() {
-    {
-      std::unique_lock l(mutex_);
-      idle_.wait(l, [this] { return jobs_.empty() && !busy_; });
-    }
+    worker_.WaitIdle();
     Report();
   }
+  SerialWorker& worker() { return worker_; }
   // Says, on the calling (main) thread, what the finished saves had to say.
   void Report() {
     LogLines lines;
@@ -312,31 +292,15 @@ class SaveWriter {
   }
 
  private:
-  void Run() {
-    std::unique_lock l(mutex_);
-    while (true) {
-      wake_.wait(l, [this] { return stopping_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;  // stopping, and nothing left to write
-      Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      busy_ = true;
-      l.unlock();
-      LogLines said = WriteRecordNow(job.fileName, job.path, job.backup, job.bytes);
-      l.lock();
-      unsaid_.insert(unsaid_.end(), said.begin(), said.end());
-      busy_ = false;
-      if (jobs_.empty()) idle_.notify_all();
-      l.unlock();
-      if (job.box) job.box->Post([this] { Report(); });
-      l.lock();
-    }
+  static std::string FileNameToPathOf(const std::string& fileName) {
+    return FileExtend::FileNameToPath(fileName + ".gd");
+  }
+  static std::string BackupPathOf(const std::string& fileName) {
+    return FileExtend::BackupPath(fileName);
   }
   std::mutex mutex_;
-  std::condition_variable wake_, idle_;
-  std::deque<Job> jobs_;
   LogLines unsaid_;
-  bool busy_ = false, stopping_ = false, inline_ = false;
-  std::thread thread_;
+  SerialWorker worker_{"SaveData"};  // last: it goes first, finishing the queue
 };
 
 SaveWriter& Writer() {
@@ -362,11 +326,12 @@ void FileExtend::SaveRecord(const std::string& fileName, const std::vector<uint8
 void FileExtend::SaveRecordInBackground(const std::string& fileName, std::vector<uint8_t> bytes) {
   if (RefusedReadOnly(fileName)) return;
   Scene* scene = Scene::Active();
-  Writer().Push({fileName, FileNameToPath(fileName + ".gd"), BackupPath(fileName), std::move(bytes),
-                 scene ? scene->postBox() : nullptr});
+  Writer().Push(fileName, std::move(bytes), scene ? scene->postBox() : nullptr);
 }
 
 void FileExtend::FlushSaves() { Writer().Flush(); }
+
+SerialWorker& FileExtend::SaveWorker() { return Writer().worker(); }
 
 void FileExtend::Delete(const std::string& path) {
   FlushSaves();  // or a queued save would bring the file back

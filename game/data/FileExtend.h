@@ -17,6 +17,8 @@
 
 namespace hs {
 
+class SerialWorker;
+
 class Texture2D;
 struct Sprite;
 
@@ -60,9 +62,11 @@ class FileExtend : public Component {
     SaveRecord(fileName, CborRecordWriter::Write(data));
   }
   // SaveData for saves during play: the record is encoded now, on the calling
-  // thread, and written (same atomic write and backup) by the save writer
-  // thread, in order, so the frame never waits for the disk. Loads and deletes
-  // of save files wait for the writes handed over before them.
+  // thread, and written (same atomic write and backup) by the save writer, in
+  // order, so the frame never waits for the disk. A save of a file handed over
+  // while an older one still waits replaces it: only the newest is written,
+  // so a kill loses at most the save being written. Loads and deletes of save
+  // files wait for the writes handed over before them.
   template <Record T>
   static void SaveDataInBackground(const std::string& fileName, const T& data) {
     SaveRecordInBackground(fileName, CborRecordWriter::Write(data));
@@ -104,6 +108,8 @@ class FileExtend : public Component {
   static void SaveRecordInBackground(const std::string& fileName, std::vector<uint8_t> bytes);
   // Returns once every save handed to the writer so far is on disk (or has failed).
   static void FlushSaves();
+  // The save writer's worker (tests hold it to queue saves behind a write).
+  static SerialWorker& SaveWorker();
   // Decodes one save file's bytes with `decode` (which reads the first CBOR
   // item and ignores later bytes). False with `error` set when they do not hold
   // the record.

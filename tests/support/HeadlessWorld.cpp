@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GlobalServices.h"
 #include "engine/core/Screen.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
@@ -42,6 +43,10 @@ TempDir::~TempDir() {
 void UseEngineComponents() { ComponentRegistry::Instance().Use(&RegisterEngineComponents); }
 
 World::World() : log_(std::make_unique<LogCapture>()), dataDir_(MakeTempDir()) {
+  // A world runs on the manual clock, as headless runs do: the workers' jobs
+  // run at the start of the next frame, so a test meets every result in the
+  // same frame however busy the machine is.
+  SerialWorker::UseInline(true);
   DataFolder::Set(dataDir_);
   // Every global service back to its start, on this world's data folder (the
   // local services start fresh there, on the system clock).
@@ -58,6 +63,12 @@ World::~World() {
   // the next test's log.
   FileExtend::FlushSaves();
   Services::Reset();
+  // What is still queued is done in this world's folder (a prefetch nobody
+  // took too), not in the next test's.
+  SerialWorker::WaitAllIdle();
+  while (SerialWorker::RunInlineJobs()) {
+  }
+  SerialWorker::UseInline(false);
   WallClock::UseSystem();
   Reachability::Force(std::nullopt);
   PlayerPrefs::Reload();

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/SerialWorker.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {
@@ -239,7 +240,7 @@ struct WorkerGate {
     bool open = false;
   };
   WorkerGate() : state(std::make_shared<State>()) {
-    AssetWorker::RunUnawaited([s = state] {
+    AssetWorker().PostUnawaited([s = state] {
       std::unique_lock lock(s->m);
       s->cv.wait(lock, [&] { return s->open; });
     });
@@ -257,6 +258,7 @@ struct WorkerGate {
 // got to it first or the main thread took it over; waiting for the worker's
 // loads does not wait for a prefetch.
 TEST_F(AudioClipTest, PrefetchedSamplesAreThePlainDecodes) {
+  SerialWorker::UseInline(false);  // a real worker thread to race with
   auto whole = AudioClip::Load("Sounds/sfx_intro");
   ASSERT_TRUE(whole);
   for (bool workerBusy : {true, false}) {

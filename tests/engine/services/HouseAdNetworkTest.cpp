@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Reachability.h"
 #include "engine/services/AppOpenAdNetwork.h"
@@ -109,6 +110,7 @@ class HouseAdNetworkTest : public test::HeadlessWorld {
 };
 
 TEST_F(HouseAdNetworkTest, NotificationsComeOnTheNetworksThreadInOrder) {
+  SerialWorker::UseInline(false);  // as in a window (the manual clock runs them inline)
   Start();
   HouseAdNetwork& n = HouseAdNetwork::Instance();
   n.LoadInterstitial("inter");

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
+#include "engine/core/SerialWorker.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BackgroundWrites.h"
 #include "engine/platform/WallClock.h"
@@ -98,6 +103,36 @@ TEST_F(LocalNotificationsTest, ABrokenOrMissingFileStartsEmpty) {
   EXPECT_EQ(s.Status(7), NotificationStatus::Scheduled) << "kept in memory for the launch";
   BackgroundWrites::Flush();  // the write failed off the main thread; said here
   EXPECT_TRUE(log().Contains(LogLevel::Warning, "cannot keep the reminders"));
+}
+
+// Reading the reminders waits for their own write, not for every write queued
+// after it (the preferences, say): the first frame is not held up by them.
+TEST_F(LocalNotificationsTest, ReadingTheFileWaitsOnlyForItsOwnWrite) {
+  SerialWorker::UseInline(false);  // a real writer thread, held by a gate
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false, timedOut = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  LocalNotifications s;
+  ASSERT_TRUE(s.Initialize());
+  s.SendWithExplicitId(At(WallClock::NowUnix() + 10, "mine"), "LocalPush", 1);
+  BackgroundWrites::Worker().Post([gate] {  // another file's write, slow to come
+    std::unique_lock l(gate->m);
+    if (!gate->cv.wait_for(l, std::chrono::seconds(10), [&] { return gate->open; }))
+      gate->timedOut = true;
+  });
+  auto kept = LocalNotifications::ReadFile(File());
+  {
+    std::lock_guard l(gate->m);
+    EXPECT_FALSE(gate->timedOut) << "it waited for the write queued after its own";
+    gate->open = true;
+    gate->cv.notify_all();
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].notification.text, "mine");
+  BackgroundWrites::Flush();
 }
 
 }  // namespace

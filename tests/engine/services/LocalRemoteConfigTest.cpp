@@ -14,19 +14,14 @@ namespace {
 
 class LocalRemoteConfigTest : public test::HeadlessWorld {
  protected:
-  // Fetches and waits for the worker's answer (a real socket, so real time,
-  // bounded).
+  // Fetches and takes the worker's answer in the next frame, as the game does
+  // on the manual clock (the frame waits for the socket).
   bool FetchAndWait(LocalRemoteConfig& rc, double expiry) {
-    std::mutex m;
-    std::condition_variable cv;
     bool done = false;
-    rc.Fetch(expiry, [&] {
-      std::lock_guard l(m);
-      done = true;
-      cv.notify_all();
-    });
-    std::unique_lock l(m);
-    return cv.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+    rc.Fetch(expiry, [&] { done = true; });
+    EXPECT_FALSE(done) << "answered in the call that asked";
+    Frame();
+    return done;
   }
   test::LocalHttpServer server;
 };
@@ -77,6 +72,7 @@ TEST_F(LocalRemoteConfigTest, FetchesAskedWhileOneIsUnderWayShareItsAnswer) {
   rc.Fetch(0, done);
   rc.Fetch(0, done);
   server.Permit(2);
+  Frame();
   std::unique_lock l(m);
   ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(10), [&] { return answers == 2; }));
   EXPECT_EQ(rc.lastFetchStatus(), LastFetchStatus::Success);

@@ -168,7 +168,8 @@ TEST_F(DataManagerTest, ResetClearsTheFileTheBackupAndPreferences) {
   Frame();
   dm->UserData()->brainPoint(30);
   dm->Save();
-  dm->Save();  // now there is a backup as well
+  FileExtend::FlushSaves();  // a save still waiting would be replaced by the next
+  dm->Save();                // now there is a backup as well
   PlayerPrefs::SetInt("isFirstOpen", 1);
   PlayerPrefs::SetString("CurrentLanguage", "vi");
   PlayerPrefs::Save();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
+#include "engine/core/SerialWorker.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/Value.h"
 #include "engine/platform/AtomicFile.h"
@@ -195,15 +198,54 @@ TEST_F(SaveStoreTest, ASaveAfterAKillBetweenBackupAndRenameLeavesNothingBehind) 
   EXPECT_FALSE(std::filesystem::exists(backupPath() + ".new"));
 }
 
-TEST_F(SaveStoreTest, SavesInTheBackgroundLandInOrderBeforeALoadOrADelete) {
-  // Handed over faster than the disk takes them: each is written, in order,
-  // and the backup is the one before the last.
-  for (int seq = 1; seq <= 40; ++seq)
+// The writer held by a write in flight (a gate on its thread) while saves
+// pile up: they coalesce into one write of the newest, the file before it
+// becomes the backup, and a kill at any moment loses at most that one write.
+TEST_F(SaveStoreTest, SavesQueuedBehindAWriteCoalesceIntoTheNewest) {
+  SerialWorker::UseInline(false);
+  FileExtend::SaveData("GameData", *MakeGame(1, 30));
+  struct Gate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool holding = false, open = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  FileExtend::SaveWorker().Post([gate] {
+    std::unique_lock l(gate->m);
+    gate->holding = true;
+    gate->cv.notify_all();
+    gate->cv.wait(l, [&] { return gate->open; });
+  });
+  {
+    std::unique_lock l(gate->m);
+    ASSERT_TRUE(gate->cv.wait_for(l, std::chrono::seconds(10), [&] { return gate->holding; }));
+  }
+  log().Clear();
+  for (int seq = 2; seq <= 40; ++seq)
+    FileExtend::SaveDataInBackground("GameData", *MakeGame(seq, 30));
+  {
+    std::lock_guard l(gate->m);
+    gate->open = true;
+    gate->cv.notify_all();
+  }
+  FileExtend::FlushSaves();
+  EXPECT_EQ(log().Count("[SaveData] Done: GameData"), 1) << "one write for the 39 saves";
+  auto back = FileExtend::LoadData<GameData>("GameData");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->user->brainPoint(), 40);
+  EXPECT_EQ(Value::FromCbor(ReadFile(backupPath()))["user"]["_brainPoint"].AsInt(), 1);
+}
+
+TEST_F(SaveStoreTest, SavesInTheBackgroundLandBeforeALoadOrADelete) {
+  FileExtend::SaveDataInBackground("GameData", *MakeGame(1, 30));
+  FileExtend::FlushSaves();
+  // Saves handed over faster than the disk takes them: the newest is read back.
+  for (int seq = 2; seq <= 40; ++seq)
     FileExtend::SaveDataInBackground("GameData", *MakeGame(seq, 30));
   auto back = FileExtend::LoadData<GameData>("GameData");
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->user->brainPoint(), 40);
-  EXPECT_EQ(Value::FromCbor(ReadFile(backupPath()))["user"]["_brainPoint"].AsInt(), 39);
+  EXPECT_EQ(Value::FromCbor(ReadFile(backupPath()))["user"]["_brainPoint"].AsInt(), 1);
   // A plain save after a queued one is not overtaken by it.
   FileExtend::SaveDataInBackground("GameData", *MakeGame(41, 1));
   FileExtend::SaveData("GameData", *MakeGame(42, 1));

@@ -42,7 +42,7 @@ class LevelManagerTest : public LevelWorld {
   }
   // Lets the asset worker finish, then runs the frame that builds what it read.
   void Land() {
-    AssetWorker::WaitIdle();
+    AssetWorker().WaitIdle();
     Frame();
   }
   Level* Shown() const {
@@ -86,7 +86,7 @@ TEST_F(LevelManagerTest, StartUpShowsTheCurrentPieceAndPreloadsTheNextASecondLat
   EXPECT_EQ(analytics.Count("Level_start"), 1);
 
   Step(0.9f);
-  AssetWorker::WaitIdle();
+  AssetWorker().WaitIdle();
   Frame();
   EXPECT_FALSE(manager->nextLevel) << "nothing is fetched ahead before a second";
   EXPECT_EQ(AssetStore::loadedCount(), 1u);
@@ -134,7 +134,7 @@ TEST_F(LevelManagerTest, ReplayingAnOlderLevelDropsThePreloadAndLoads) {
 TEST_F(LevelManagerTest, TheLastLevelPreloadsNothing) {
   StartAt(3, 3);
   Step(2);
-  AssetWorker::WaitIdle();
+  AssetWorker().WaitIdle();
   Frame();
   EXPECT_EQ(manager->levelInstance->gameObject()->name(), "Level_3");
   EXPECT_FALSE(manager->nextLevel);
