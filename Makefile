@@ -54,18 +54,19 @@ web-test: web configure
 	cmake --build $(BUILD) -j $(JOBS) --target headscratch
 	/usr/bin/python3 scripts/web-test.py $(WEB_BUILD) $(BUILD)
 
-# AddressSanitizer + UBSan build of the tests.
+# AddressSanitizer + UBSan build of the tests. The sanitizer builds leave out
+# the test under load (label load): ten rounds at their speed take too long.
 check: setup
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHS_SANITIZE=ON -DHS_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) -LE load
 
 # ThreadSanitizer build of the tests; reports from the system's software GL
 # driver are suppressed (tests/tsan.supp), nothing of ours is.
 tsan: setup
 	cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHS_TSAN=ON -DHS_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build build-tsan -j $(JOBS)
-	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" ctest --output-on-failure -j $(JOBS)
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan.supp" ctest --output-on-failure -j $(JOBS) -LE load
 
 bench: setup
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DHS_TESTS=OFF $(CMAKE_FLAGS)

@@ -99,4 +99,7 @@ int RunMainLoop(const LoopOptions& options, std::function<bool()> frame,
 extern "C" EMSCRIPTEN_KEEPALIVE void hs_page_hidden() {
   hs::PlayerPrefs::Save();
   hs::Services::Flush();
+  // The writes still waiting for the next frame land now, before the page
+  // hands its folder to IndexedDB (a hidden tab may never draw again).
+  hs::SerialWorker::WaitAllIdle();
 }

@@ -517,8 +517,9 @@ int main(int argc, char** argv) {
     hs::WallClock::SetFixedMillis(std::llround(hs::DateTime::manualOrigin() * 1000.0));
   // On the manual clock the workers' jobs run at the start of the frame after
   // the one that asked, however busy the machine: the same input gives the
-  // same frames.
-  if (o.headless || o.fixedStep) hs::SerialWorker::UseInline(true);
+  // same frames. A recorded window does the same, so that its replay meets
+  // every result in the frame the recording did.
+  if (o.headless || o.fixedStep || !o.record.empty()) hs::SerialWorker::UseInline(true);
   // --- services: these run instead of the game ---
   if (o.listNotifications) return hs::PrintPendingNotifications();
   if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);
@@ -758,7 +759,7 @@ int main(int argc, char** argv) {
   hs::Input::Install(scene, [&] {
     if (window) window->PumpEvents(scene);
     if (replay || recorder) {
-      hs::SerialWorker::WaitAllIdle(/*frameBoundOnly=*/true);
+      // The workers' results of the last frame came in at its start (inline).
       hs::MainThreadDispatcher::SealFrame();
     }
     // Headless, the calendar follows the frame clock (the services' wall

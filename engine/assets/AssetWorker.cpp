@@ -4,7 +4,7 @@ namespace hs {
 namespace {
 // At exit nobody waits for loads.
 struct ExitDrops {
-  SerialWorker worker{"AssetWorker", /*frameBound=*/true};
+  SerialWorker worker{"AssetWorker"};
   ~ExitDrops() { worker.Stop(SerialWorker::Leftovers::Drop); }
 };
 }  // namespace

@@ -34,7 +34,7 @@ struct Shared {
   std::mutex inlineM;
   std::deque<InlineJob> inlineJobs;  // every worker's, in the order posted
   std::recursive_mutex workersM;     // a job run inline may make a worker
-  std::vector<std::pair<SerialWorker*, bool>> workers;  // (worker, frame-bound)
+  std::vector<SerialWorker*> workers;
 };
 Shared& S() {
   static Shared* s = new Shared;
@@ -53,18 +53,16 @@ void Run(const std::string& name, std::function<void()>& fn) {
 
 }  // namespace
 
-SerialWorker::SerialWorker(std::string name, bool frameBound)
-    : name_(std::move(name)), frameBound_(frameBound), noThreads_(kNoThreads) {
+SerialWorker::SerialWorker(std::string name) : name_(std::move(name)), noThreads_(kNoThreads) {
   std::lock_guard l(S().workersM);
-  S().workers.emplace_back(this, frameBound_);
+  S().workers.push_back(this);
 }
 
 SerialWorker::~SerialWorker() {
   Stop();
   std::lock_guard l(S().workersM);
   auto& w = S().workers;
-  w.erase(std::remove_if(w.begin(), w.end(), [this](const auto& e) { return e.first == this; }),
-          w.end());
+  w.erase(std::remove(w.begin(), w.end(), this), w.end());
 }
 
 void SerialWorker::UseInline(bool on) { gUseInline.store(on || kNoThreads); }
@@ -112,9 +110,8 @@ void SerialWorker::Enqueue(Job job) {
   std::lock_guard l(S().inlineM);
   auto& q = S().inlineJobs;
   if (!job.key.empty()) {
-    auto it = std::find_if(q.begin(), q.end(), [&](const InlineJob& j) {
-      return j.owner == this && j.key == job.key;
-    });
+    auto it = std::find_if(q.begin(), q.end(),
+                           [&](const InlineJob& j) { return j.owner == this && j.key == job.key; });
     if (it != q.end()) {
       it->awaited = job.awaited;
       it->fn = std::move(job.fn);
@@ -212,8 +209,9 @@ void SerialWorker::Stop(Leftovers leftovers) {
   } else {
     std::lock_guard l(S().inlineM);
     auto& q = S().inlineJobs;
-    q.erase(std::remove_if(q.begin(), q.end(), [this](const InlineJob& j) { return j.owner == this; }),
-            q.end());
+    q.erase(
+        std::remove_if(q.begin(), q.end(), [this](const InlineJob& j) { return j.owner == this; }),
+        q.end());
   }
   std::thread t;
   {
@@ -252,13 +250,11 @@ bool SerialWorker::Idle() {
                       [this](const InlineJob& j) { return j.owner == this && j.awaited; });
 }
 
-void SerialWorker::WaitAllIdle(bool frameBoundOnly) {
+void SerialWorker::WaitAllIdle() {
   std::lock_guard l(S().workersM);
   for (;;) {
     // A job may post to another worker (a notification asking for a load).
-    std::vector<SerialWorker*> workers;
-    for (const auto& [w, frameBound] : S().workers)
-      if (frameBound || !frameBoundOnly) workers.push_back(w);
+    std::vector<SerialWorker*> workers = S().workers;
     for (SerialWorker* w : workers) w->WaitIdle();
     if (std::all_of(workers.begin(), workers.end(),
                     [](SerialWorker* w) { return w == tRunning || w->Idle(); }))

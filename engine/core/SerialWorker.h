@@ -20,9 +20,8 @@ namespace hs {
 class SerialWorker {
  public:
   // `name` starts the line a failed job leaves on stderr ("[name] a job
-  // failed: ..."). A frame-bound worker's results feed the game (loads,
-  // answers, notifications): WaitAllIdle(true) waits for it.
-  explicit SerialWorker(std::string name, bool frameBound = false);
+  // failed: ...").
+  explicit SerialWorker(std::string name);
   // Runs what is queued, then ends the thread.
   ~SerialWorker();
   SerialWorker(const SerialWorker&) = delete;
@@ -58,8 +57,8 @@ class SerialWorker {
   // Runs the inline jobs posted before this call; the ones they post wait
   // for the next call. Main thread. False when there were none.
   static bool RunInlineJobs();
-  // Every worker (or every frame-bound one) idle, jobs posted by jobs too.
-  static void WaitAllIdle(bool frameBoundOnly = false);
+  // Every worker idle, jobs posted by jobs too.
+  static void WaitAllIdle();
 
  private:
   struct Job {
@@ -77,7 +76,6 @@ class SerialWorker {
   void RunInlineOwn(Pick pick);
 
   std::string name_;
-  bool frameBound_;
   mutable std::mutex m_;
   std::condition_variable wake_, idle_;
   std::deque<Job> queue_;

@@ -52,7 +52,7 @@ class HouseAdCore {
     long seq;
     std::function<void()> fn;
   };
-  SerialWorker notifier_{"HouseAds", /*frameBound=*/true};
+  SerialWorker notifier_{"HouseAds"};
   std::vector<Timed> timed_;
   double now_ = 0;
   long seq_ = 0;

@@ -54,7 +54,7 @@ class LocalRemoteConfig final : public RemoteConfigService {
   bool closing_ = false;
   // The answers come from here (inline on the page and on the manual clock,
   // so a run meets them in the same frame every time).
-  SerialWorker worker_{"RemoteConfig", /*frameBound=*/true};
+  SerialWorker worker_{"RemoteConfig"};
 };
 
 }  // namespace hs
