@@ -735,9 +735,8 @@ def main():
         print(f"web-test: {summary.group(0)} (page: {time.time() - t0:.1f} s)", flush=True)
         # Written through as it was saved, with the page still open (not by
         # the flush when the page goes away).
-        # The services' files too: the analytics (a timer writes them, there
-        # is no writer thread) and the remote config the game activated (its
-        # jobs run between frames).
+        # The services' files too: the analytics and the remote config the
+        # game activated (the workers' jobs run between frames, inline).
         for name in ("GameData.gd", "analytics.jsonl", "remote_config.json"):
             stored = None
             for _ in range(20):
