@@ -91,14 +91,9 @@ void SerialWorker::Enqueue(Job job) {
           return;
         }
       }
-      if (!thread_.joinable()) {
-        try {
-          thread_ = std::thread([this] { Loop(); });
-        } catch (const std::system_error&) {
-          noThreads_ = true;  // no threads here after all: the frames run the jobs
-          inlined = true;
-        }
-      }
+      // While a stop joins the thread, the job waits for the thread that
+      // Stop starts again after it.
+      if (!thread_.joinable() && !stop_ && !StartThread()) inlined = true;
       if (!inlined) {
         if (job.awaited) ++awaitedLeft_;
         queue_.push_back(std::move(job));
@@ -119,6 +114,16 @@ void SerialWorker::Enqueue(Job job) {
     }
   }
   q.push_back({this, std::move(job.key), job.awaited, std::move(job.fn)});
+}
+
+bool SerialWorker::StartThread() {
+  try {
+    thread_ = std::thread([this] { Loop(); });
+    return true;
+  } catch (const std::system_error&) {
+    noThreads_ = true;  // no threads here after all: the frames run the jobs
+    return false;
+  }
 }
 
 void SerialWorker::Loop() {
@@ -229,8 +234,16 @@ void SerialWorker::Stop(Leftovers leftovers) {
     t = std::move(thread_);
   }
   t.join();
-  std::lock_guard l(m_);
+  std::unique_lock l(m_);
   stop_ = false;
+  if (queue_.empty() || StartThread()) return;
+  // Posted while the thread was being joined, on a machine that turned out
+  // to have no threads: those jobs go to the frames.
+  std::deque<Job> left = std::exchange(queue_, {});
+  for (const Job& j : left)
+    if (j.awaited) --awaitedLeft_;
+  l.unlock();
+  for (Job& j : left) Enqueue(std::move(j));
 }
 
 bool SerialWorker::stopping() const {

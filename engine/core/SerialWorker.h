@@ -67,6 +67,7 @@ class SerialWorker {
     std::function<void()> fn;
   };
   void Enqueue(Job job);
+  bool StartThread();  // holds m_
   void Loop();
   void RunJob(std::function<void()>& fn);
   bool Idle();
