@@ -11,11 +11,12 @@ namespace hs {
 namespace {
 
 struct Writer {
-  // Keyed by path: a file handed over again before its write began is written
-  // once, with the newest bytes, in the place it was first handed over.
-  SerialWorker worker{"BackgroundWrites"};
   std::mutex m;
   std::vector<LogEntry> failures;
+  // Keyed by path: a file handed over again before its write began is written
+  // once, with the newest bytes, in the place it was first handed over. Last,
+  // so that at exit it finishes its writes before the failures list goes.
+  SerialWorker worker{"BackgroundWrites"};
 
   std::vector<LogEntry> TakeFailures() {
     std::lock_guard l(m);
