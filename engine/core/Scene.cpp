@@ -373,7 +373,7 @@ void Scene::Post(std::function<void()> fn) {
 }
 
 double Scene::NextDue() {
-  if (!startQueue_.empty() || !pendingDestroy_.empty()) return 0;
+  if (!startQueue_.empty() || !pendingDestroy_.empty() || SerialWorker::InlinePending()) return 0;
   {
     std::lock_guard lock(postedMutex_);
     if (!posted_.empty()) return 0;

@@ -263,6 +263,11 @@ bool SerialWorker::Idle() {
                       [this](const InlineJob& j) { return j.owner == this && j.awaited; });
 }
 
+bool SerialWorker::InlinePending() {
+  std::lock_guard l(S().inlineM);
+  return !S().inlineJobs.empty();
+}
+
 void SerialWorker::WaitAllIdle() {
   std::lock_guard l(S().workersM);
   for (;;) {

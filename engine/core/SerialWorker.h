@@ -59,6 +59,8 @@ class SerialWorker {
   static bool RunInlineJobs();
   // Every worker idle, jobs posted by jobs too.
   static void WaitAllIdle();
+  // Whether inline jobs wait for the next frame (a window at rest wakes for them).
+  static bool InlinePending();
 
  private:
   struct Job {
