@@ -381,6 +381,7 @@ struct Layout {
   };
   std::vector<Line> lines;
   int width = 0, height = 0;
+  bool wordCut = false;  // a stretch with no break opportunity was cut
 };
 
 std::string Part(const Layout& L, size_t a, size_t b) {
@@ -512,6 +513,7 @@ void WrapParagraph(Layout& L, size_t p, size_t q, int wrap, const std::vector<bo
       continue;
     }
     emit(lineBegin, c);
+    L.wordCut = true;
     lineBegin = fitting = c;
     atClause = 0;
   }
@@ -737,7 +739,7 @@ TextSize TextRasterizer::Measure(const std::string& utf8, const TextStyle& style
     return {static_cast<int>(utf8.size() * style.size * 0.55f),
             static_cast<int>(lines * style.size * 1.2f), lines};
   }
-  return {L.width, L.height, static_cast<int>(L.lines.size())};
+  return {L.width, L.height, static_cast<int>(L.lines.size()), L.wordCut};
 }
 
 std::vector<std::string> TextRasterizer::Lines(const std::string& utf8, const TextStyle& style) {
@@ -765,7 +767,7 @@ int TextRasterizer::BestFitSize(const std::string& utf8, TextStyle style, int ma
   auto fits = [&](int size) {
     style.size = size;
     TextSize t = Measure(utf8, style);
-    return t.width <= maxWidth && t.height <= maxHeight;
+    return t.width <= maxWidth && t.height <= maxHeight && !t.wordCut;
   };
   if (fits(maxSize)) return maxSize;
   int lo = minSize, hi = maxSize;  // lo may fit, hi does not

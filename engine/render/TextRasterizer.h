@@ -28,6 +28,9 @@ struct TextStyle {
 struct TextSize {
   int width = 0, height = 0;
   int lines = 0;
+  // A word (or number) wider than the wrap width was split between lines:
+  // the text does not really fit, a smaller size should be tried first.
+  bool wordCut = false;
 };
 
 // Text to pixels. Lines break where the Unicode line-breaking rules allow
@@ -56,7 +59,8 @@ class TextRasterizer {
   // per paragraph without fonts.
   static std::vector<std::string> Lines(const std::string& utf8, const TextStyle& style);
   // The largest size in [minSize, maxSize] whose layout (wrapped at
-  // maxWidth) fits maxWidth x maxHeight; minSize when none does.
+  // maxWidth) fits maxWidth x maxHeight without splitting a word; minSize
+  // when none does.
   static int BestFitSize(const std::string& utf8, TextStyle style, int maxWidth, int maxHeight,
                          int minSize, int maxSize);
   // Line height of a font size in pixels.

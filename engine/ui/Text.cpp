@@ -100,7 +100,8 @@ int Text::FitSize(const std::string& shown, float scale, float width, float heig
     // Not even the lower limit fits: smaller still, never out of the box.
     st.size = lo;
     TextSize t = TextRasterizer::Measure(shown, st);
-    if (t.width > w || t.height > h) px = TextRasterizer::BestFitSize(shown, st, w, h, 1, lo);
+    if (t.width > w || t.height > h || t.wordCut)
+      px = TextRasterizer::BestFitSize(shown, st, w, h, 1, lo);
   }
   question.px = px;
   bestFit_ = std::move(question);
@@ -137,6 +138,17 @@ Rect Text::clearRect() const {
   if (!parent || parent->childCount() < 2 || !InParent(*rt, &own) || !(own.width > 0)) return r;
   const float cx = own.center().x;
   float left = own.xMin(), right = own.xMax();
+  // The rows the text's lines take by its alignment: an icon in a corner of
+  // a tall box (a lock over a level number) is not beside the text.
+  const int size =
+      resizeTextForBestFit ? std::max(resizeTextMinSize, resizeTextMaxSize) : fontSize_;
+  const int lines = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+  const float band = std::min(own.height, lines * lineSpacing * TextRasterizer::LineHeight(size) *
+                                              std::abs(own.height / std::max(1e-6f, r.height)));
+  const int row = static_cast<int>(alignment) / 3;
+  const float bandTop = row == 0   ? own.yMax()
+                        : row == 1 ? own.center().y + band * 0.5f
+                                   : own.yMin() + band;
   for (Transform* t : parent->children()) {
     if (t == transform() || !t->gameObject()->activeSelf()) continue;
     auto* image = t->gameObject()->GetComponent<Image>();
@@ -144,8 +156,8 @@ Rect Text::clearRect() const {
     RectTransform* srt = image->rectTransform();
     Rect sr;
     if (!srt || !InParent(*srt, &sr)) continue;
-    float overlapY = std::min(sr.yMax(), own.yMax()) - std::max(sr.yMin(), own.yMin());
-    if (overlapY < 0.5f * std::min(sr.height, own.height)) continue;
+    float overlapY = std::min(sr.yMax(), bandTop) - std::max(sr.yMin(), bandTop - band);
+    if (overlapY < 0.5f * std::min(sr.height, band)) continue;
     if (sr.xMax() <= left || sr.xMin() >= right) continue;
     if (sr.xMin() >= cx)
       right = std::min(right, sr.xMin());
@@ -178,7 +190,8 @@ int Text::ShrinkSize(const std::string& shown, float scale, float width, float h
   auto fits = [&](int size) {
     st.size = size;
     TextSize t = TextRasterizer::Measure(shown, st);
-    return (horizontalOverflow == HorizontalWrapMode::Overflow || t.width <= w) &&
+    // A word split between lines does not fit: "10" drawn as "1" over "0".
+    return (horizontalOverflow == HorizontalWrapMode::Overflow || (t.width <= w && !t.wordCut)) &&
            (verticalOverflow == VerticalWrapMode::Overflow || t.height <= h);
   };
   int px = hi;

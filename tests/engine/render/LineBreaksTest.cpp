@@ -48,6 +48,8 @@ TEST(LineBreaks, OpportunitiesFollowEachScriptsRules) {
       {"small kana and the long mark stay with what comes before", "ちょっとコーヒー",
        "ちょっ|と|コー|ヒー"},
       {"numbers keep their digits and unit", "50 🧠", "50 |🧠"},
+      {"a level number is one piece, beside Japanese too", "10 12 80 レベル15",
+       "10 |12 |80 |レ|ベ|ル|15"},
   };
   // The library (the desktop, and the page when it has it) and the page's
   // own rules agree on every case.

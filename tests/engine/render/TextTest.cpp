@@ -233,6 +233,27 @@ TEST_F(TextTest, WrappedLinesFollowEachLanguagesRules) {
     }
 }
 
+// A word wider than the line is cut between its letters as a last resort,
+// and the layout says so: best fit takes the size that keeps it whole.
+TEST_F(TextTest, AWordWiderThanTheLineIsCutAndBestFitAvoidsIt) {
+  for (const std::string word : {"10", "Quảng"}) {
+    TextStyle st = Blue(80);
+    st.face = FontFace::Display;
+    const int whole = TextRasterizer::Measure(word, st).width;
+    st.wrapWidth = whole;
+    EXPECT_FALSE(TextRasterizer::Measure(word, st).wordCut) << word;
+    st.wrapWidth = whole - 4;
+    TextSize cut = TextRasterizer::Measure(word, st);
+    EXPECT_TRUE(cut.wordCut) << word;
+    EXPECT_EQ(cut.lines, 2) << word;
+    const int tall = 4 * TextRasterizer::LineHeight(80);
+    const int px = TextRasterizer::BestFitSize(word, st, whole - 4, tall, 10, 80);
+    EXPECT_LT(px, 80) << word;
+    st.size = px;
+    EXPECT_EQ(TextRasterizer::Lines(word, st), std::vector<std::string>{word}) << word;
+  }
+}
+
 // Japanese breaks between any two characters, inside words too; a line that
 // can end on a clause mark and still be half full ends there instead.
 TEST_F(TextTest, JapaneseLinesEndOnAClauseMarkWhenOneIsNear) {

@@ -154,5 +154,52 @@ TEST_F(TextLayoutTest, ALabelBesideIconsShrinksToStayClearOfThem) {
   EXPECT_EQ(label->fontSizeUsed(), 20) << "no smaller than the floor";
 }
 
+// A level number in a tall cell with a lock in its corner: the lock is above
+// the number's row, so the number keeps the cell's width and its size. A
+// number or word too wide for its box shrinks to fit it on one line instead
+// of breaking between its letters.
+TEST_F(TextLayoutTest, AWordTooWideShrinksInsteadOfBreaking) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  RectTransform* cell = Box("Cell", {540, 1000}, {300, 500});
+  RectTransform* number = Box("Number", {540, 1000}, {300, 500}, cell->transform(), false);
+  Box("Lock", {540 + 150 - 14 - 45, 1000 + 250 - 14 - 45}, {90, 90}, cell->transform());
+  auto* t = number->gameObject()->AddComponent<Text>();
+  t->font = FontFace::Display;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->fontSize(110);
+  Frame();
+  EXPECT_NEAR(t->clearRect().width, 300, 0.5f) << "the lock is not beside the number";
+  auto draw = [&](Text* text, const std::string& s) {
+    text->text(s);
+    UIQuadList quads;
+    UIRenderer::Collect(quads);
+    EXPECT_TRUE(text->texture()) << s;
+  };
+  for (const char* n : {"10", "12", "80"}) {
+    draw(t, n);
+    EXPECT_EQ(t->fontSizeUsed(), 110) << n;
+  }
+  // One word a little too wide: smaller, on one line.
+  RectTransform* narrow = Box("Narrow", {540, 300}, {70, 200}, nullptr, false);
+  for (bool bestFit : {false, true}) {
+    auto* label = narrow->gameObject()->GetComponent<Text>();
+    if (!label) label = narrow->gameObject()->AddComponent<Text>();
+    label->font = FontFace::Display;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->fontSize(80);
+    label->resizeTextForBestFit = bestFit;
+    label->resizeTextMinSize = 40;
+    label->resizeTextMaxSize = 80;
+    for (const char* word : {"10", "Ad"}) {
+      draw(label, word);
+      ASSERT_TRUE(label->texture());
+      EXPECT_LT(label->fontSizeUsed(), 80) << word << (bestFit ? " best fit" : "");
+      EXPECT_LT(label->texture()->height(), 1.5 * TextRasterizer::LineHeight(label->fontSizeUsed()))
+          << word << " on one line" << (bestFit ? ", best fit" : "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hs

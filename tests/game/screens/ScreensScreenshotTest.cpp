@@ -3,6 +3,7 @@
 // go to $HS_SCREENSHOT_DIR (the system's temp folder otherwise) for review.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -270,6 +271,47 @@ TEST_F(ScreensScreenshotTest, TheWinCardUnderAnAdAndAfterItsPaidAd) {
   Step(0.5f);
   Shot("victory_after_paid_ad");
   EXPECT_FALSE(victory->btnAddBraindAds->gameObject()->activeInHierarchy());
+}
+
+// Every level number draws on one line in each of a locked cell's labels
+// (the big one in the circle, the smaller one under a thumbnail): the lock
+// in the cell's corner is above the number, not beside it, and a number
+// too wide shrinks rather than breaking between its digits ("1" over "0").
+TEST_F(ScreensScreenshotTest, GridNumbersDrawOnOneLine) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  screen = std::make_unique<test::Offscreen>(540, 960);
+  ASSERT_TRUE(screen->backend);
+  Boot();
+  auto* grid = scene().FindObjectOfType<UIListLevel>(true);
+  ASSERT_TRUE(grid);
+  EventDispatcher::Instance()->PostEvent(EventID::ShowListLevel);
+  Step(0.5f);
+  grid->Show();
+  Step(0.5f);
+  UILevel* cell = nullptr;
+  for (UILevel* c : scene().FindObjectsOfType<UILevel>())
+    if (!cell && c->gameObject()->activeInHierarchy() && c->iconLock->activeSelf()) cell = c;
+  ASSERT_TRUE(cell) << "a locked level in view";
+  for (Text* label : {cell->text.get(), cell->smallText.get()}) {
+    ASSERT_TRUE(label && label->gameObject()->activeInHierarchy());
+    const std::string was = label->text();
+    for (int n = 1; n <= 80; ++n) {
+      label->text(std::to_string(n));
+      screen->Render(scene());
+      const auto& texture = label->texture();
+      ASSERT_TRUE(texture) << n;
+      const float scale = label->GetComponent<RectTransform>()->worldRect().width /
+                          label->GetComponent<RectTransform>()->rect().width;
+      const int px = static_cast<int>(std::lround(label->fontSizeUsed() * scale));
+      EXPECT_LT(texture->height(), 1.5 * TextRasterizer::LineHeight(px))
+          << n << " drawn on more than one line at " << px << " px";
+      if (label == cell->text.get())
+        EXPECT_EQ(label->fontSizeUsed(), label->fontSize()) << n << " keeps its size";
+    }
+    label->text(was);
+  }
+  Shot("grid_numbers");
 }
 
 }  // namespace
