@@ -106,6 +106,7 @@ void UIIngame::Start() {
       [this] {
         if (txtQuestion && !currentHint.empty())
           txtQuestion->text(Localization::Localize(currentHint));
+        if (shownLevel_ > 0) ShowLevelNumber(shownLevel_);
       },
       this);
 }
@@ -152,7 +153,7 @@ void UIIngame::HandleBtnAdsInteractable() {
 void UIIngame::InitLevelHandler(const EventPayload&) {
   interAdPosition = "level_" + std::to_string(CurrentLevel());
   Reset();
-  if (txtCurrentLevel) txtCurrentLevel->text("LEVEL " + std::to_string(CurrentLevel()));
+  ShowLevelNumber(CurrentLevel());
   ShowBalance();
   if (nextShow.IsActive()) nextShow.Kill();
 }
@@ -168,7 +169,22 @@ void UIIngame::LevelContentHandler(const EventPayload&) {
   }
   // The level number also shows when the first level arrives without an
   // InitLevel of its own (the start-up load).
-  if (txtCurrentLevel) txtCurrentLevel->text("LEVEL " + std::to_string(stage->level));
+  ShowLevelNumber(stage->level);
+}
+
+void UIIngame::ShowLevelNumber(int level) {
+  shownLevel_ = level;
+  if (!txtCurrentLevel) return;
+  // English words without a table (a game whose table lacks the row).
+  std::string label = Localization::HasKey("UI_LevelNumber")
+                          ? Localization::Localize("UI_LevelNumber")
+                          : std::string("LEVEL {0}");
+  size_t at = label.find("{0}");
+  if (at != std::string::npos)
+    label.replace(at, 3, std::to_string(level));
+  else
+    label += " " + std::to_string(level);
+  txtCurrentLevel->text(label);
 }
 
 void UIIngame::FinishLevelHandler(const EventPayload&) {

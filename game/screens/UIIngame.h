@@ -89,6 +89,10 @@ class UIIngame : public Component {
   bool costColorKept_ = false;
   bool dataLoaded_ = false;
   int languageListener_ = 0;
+  // The level number the HUD shows; 0 before a level.
+  int shownLevel_ = 0;
+  // "LEVEL N" in the player's language.
+  void ShowLevelNumber(int level);
 };
 
 }  // namespace hs

@@ -269,7 +269,7 @@ TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
   }
   EXPECT_EQ(japanese->txt->text(), "日本語");
   EXPECT_EQ(hud->txtQuestion->text(), Localization::Get("Text_Level_1", "Japanese").value());
-  EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1") << "the level label is not translated";
+  EXPECT_EQ(hud->txtCurrentLevel->text(), "ステージ1") << "the level label follows the language";
   int labels = 0;
   for (LocalizationText* l : scene().FindObjectsOfType<LocalizationText>(true)) {
     if (!l->txtObj || !l->gameObject()->activeInHierarchy()) continue;

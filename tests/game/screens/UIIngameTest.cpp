@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -230,6 +231,26 @@ TEST_F(UIIngameTest, DoubleTapsOpenAndCloseSettingsOnceAndTheLevelIsPlayableAfte
   Step(0.5f);
   EXPECT_FALSE(setting->IsUp());
   EXPECT_EQ(core->popupShow, 0) << "the level takes answers again";
+}
+
+// The level label is in the player's language with the number in it, and
+// follows a change of language while the level is on.
+TEST_F(UIIngameTest, TheLevelLabelIsInThePlayersLanguage) {
+  Boot();
+  UIIngame* hud = Hud();
+  ASSERT_TRUE(hud);
+  ASSERT_EQ(Localization::Languages().size(), 10u);
+  for (const std::string& language : Localization::Languages()) {
+    Localization::Language(language);
+    const std::string label = hud->txtCurrentLevel->text();
+    EXPECT_EQ(label.find("{0}"), std::string::npos) << language << ": " << label;
+    EXPECT_NE(label.find('1'), std::string::npos) << language << ": " << label;
+    if (language == "Japanese") EXPECT_EQ(label, "ステージ1");
+    if (language == "Russian") EXPECT_EQ(label, "УРОВЕНЬ 1");
+    if (language == "Vietnamese") EXPECT_EQ(label, "MÀN 1");
+  }
+  Localization::Language("English");
+  EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1");
 }
 
 }  // namespace
