@@ -1,5 +1,6 @@
 #include "engine/services/HouseAdPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +66,32 @@ std::string Words(const char* key, const char* english, int seconds = 0) {
   return s;
 }
 
+// The "Ad" pill as wide as its word on one line at the label's size ("Quảng
+// cáo" is four times "Ad"), never narrower than `minWidth`; it grows away from
+// the edge it keeps: `edge` is that edge's x from the badge's anchor, on the
+// left (`fromLeft`) or right side.
+void FitBadge(Text* label, float minWidth, float edge, bool fromLeft) {
+  if (!label || !label->transform()->parent()) return;
+  auto* badge = label->transform()->parent()->GetComponent<RectTransform>();
+  auto* own = label->GetComponent<RectTransform>();
+  if (!badge || !own) return;
+  TextStyle st;
+  st.size = label->fontSize();
+  st.face = label->font;
+  const float pad = badge->sizeDelta().y * 0.5f;  // the round ends
+  const TextSize word = TextRasterizer::Measure(label->displayText(), st);
+  // A few units spare: the label is drawn at the screen's pixel size, whose
+  // rounding can make the word a little wider than measured here.
+  const float spare = 0.1f * st.size;
+  const float w = std::max(minWidth, word.width + pad + spare);
+  const float inset = badge->sizeDelta().x - own->sizeDelta().x;
+  badge->sizeDelta({w, badge->sizeDelta().y});
+  // The CJK font's lines are taller than the Latin one's at the same size.
+  own->sizeDelta({w - inset, std::max(own->sizeDelta().y, word.height + spare)});
+  Vec2 at = badge->anchoredPosition();
+  badge->anchoredPosition({fromLeft ? edge + w / 2 : edge - w / 2, at.y});
+}
+
 }  // namespace
 
 HouseAdPanel* HouseAdPanel::Open(Transform* parent, Kind kind, float seconds,
@@ -96,8 +124,9 @@ void HouseAdPanel::Build(const std::string& art) {
 
   RectTransform* badge = Node(c, "Badge", {0, 1}, {0, 1}, {120, 64}, {100, -60});
   AddImage(badge, "shape:roundrect", {0.98f, 0.75f, 0.18f, 1}, false);
-  AddText(Node(badge->transform(), "Label", kCenter, kCenter, {110, 56}, {0, 0}),
-          Words("Ad_Badge", "Ad"), 40, {0.15f, 0.12f, 0.05f, 1});
+  FitBadge(AddText(Node(badge->transform(), "Label", kCenter, kCenter, {110, 56}, {0, 0}),
+                   Words("Ad_Badge", "Ad"), 40, {0.15f, 0.12f, 0.05f, 1}),
+           120, 40, true);
 
   RectTransform* title = Node(c, "Title", {0.5f, 1}, {0.5f, 1}, {800, 110}, {0, -170});
   AddText(title, "Headscratch", 84, {0.16f, 0.2f, 0.36f, 1});
@@ -213,13 +242,17 @@ HouseAdBanner* HouseAdBanner::Open(Transform* parent, float height, const std::s
   banner->badgeText_ =
       AddText(Node(badge->transform(), "Label", kCenter, kCenter, {84, 44}, {0, 0}),
               Words("Ad_Badge", "Ad"), 32, {0.15f, 0.12f, 0.05f, 1});
+  FitBadge(banner->badgeText_.get(), 90, -25, false);
   // The strip stays up across screens, the language popup among them.
   Ref<HouseAdBanner> self(banner);
   banner->languageListener_ = Localization::AddOnLanguageChanged(
       [self] {
         if (!self) return;
         if (self->lineText_) self->lineText_->text(Words(self->line_));
-        if (self->badgeText_) self->badgeText_->text(Words("Ad_Badge", "Ad"));
+        if (self->badgeText_) {
+          self->badgeText_->text(Words("Ad_Badge", "Ad"));
+          FitBadge(self->badgeText_.get(), 90, -25, false);
+        }
       },
       banner);
   current_ = banner;

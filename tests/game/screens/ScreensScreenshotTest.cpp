@@ -314,5 +314,49 @@ TEST_F(ScreensScreenshotTest, GridNumbersDrawOnOneLine) {
   Shot("grid_numbers");
 }
 
+// The banner's "Ad" pill holds its word on one line at its full size in every
+// language ("Quảng cáo", "Реклама"), grown to the left, inside the screen and
+// clear of the banner's line.
+TEST_F(ScreensScreenshotTest, TheBannersAdBadgeFitsItsWordInEveryLanguage) {
+  std::string why;
+  if (!TextRasterizer::FontsAvailable(&why)) GTEST_SKIP() << why;
+  screen = std::make_unique<test::Offscreen>(540, 960);
+  ASSERT_TRUE(screen->backend);
+  Boot();
+  for (int f = 0; f < 600 && !HouseAdBanner::Current(); ++f) Frame();
+  HouseAdBanner* banner = HouseAdBanner::Current();
+  ASSERT_TRUE(banner);
+  Transform* badge = banner->transform()->Find("Badge");
+  Transform* line = banner->transform()->Find("Line");
+  ASSERT_TRUE(badge && line);
+  auto* label = badge->Find("Label")->GetComponent<Text>();
+  ASSERT_TRUE(label);
+  for (const std::string& lang : Localization::Languages()) {
+    LocalizationSetup::Choose(lang);
+    Frame();
+    test::Frame f = Shot("banner_" + lang);
+    ASSERT_TRUE(label->texture()) << lang;
+    EXPECT_EQ(label->text(), Localization::Localize("Ad_Badge")) << lang;
+    EXPECT_EQ(label->fontSizeUsed(), label->fontSize()) << lang << ": the word at full size";
+    const float scale = label->GetComponent<RectTransform>()->worldRect().width /
+                        label->GetComponent<RectTransform>()->rect().width;
+    EXPECT_LT(label->texture()->height(),
+              1.5 * TextRasterizer::LineHeight(static_cast<int>(label->fontSize() * scale)))
+        << lang << ": one line";
+    Rect pill = badge->GetComponent<RectTransform>()->worldRect();
+    EXPECT_LE(pill.xMax(), 540) << lang;
+    EXPECT_GT(pill.xMin(), 270) << lang;
+    // The line keeps out from under the pill.
+    auto* lineText = line->GetComponent<Text>();
+    Rect clear = lineText->clearRect();
+    const Rect own = line->GetComponent<RectTransform>()->rect();
+    const float k = line->GetComponent<RectTransform>()->worldRect().width / own.width;
+    const float clearRight =
+        line->GetComponent<RectTransform>()->worldRect().xMin() + (clear.xMax() - own.xMin()) * k;
+    EXPECT_LE(clearRight, pill.xMin() + 1) << lang;
+  }
+  LocalizationSetup::Choose("English");
+}
+
 }  // namespace
 }  // namespace hs
