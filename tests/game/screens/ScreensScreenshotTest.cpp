@@ -311,7 +311,14 @@ TEST_F(ScreensScreenshotTest, GridNumbersDrawOnOneLine) {
     }
     label->text(was);
   }
-  Shot("grid_numbers");
+  grid->mLoopGridView->MovePanelToItemByIndex(9, 0, 0);
+  Step(1);
+  for (const char* lang : {"English", "Japanese"}) {
+    LocalizationSetup::Choose(lang);
+    Frame();
+    Shot(std::string("grid_numbers_") + lang);
+  }
+  LocalizationSetup::Choose("English");
 }
 
 // The banner's "Ad" pill holds its word on one line at its full size in every
