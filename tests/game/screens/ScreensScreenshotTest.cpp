@@ -330,8 +330,10 @@ TEST_F(ScreensScreenshotTest, TheBannersAdBadgeFitsItsWordInEveryLanguage) {
   screen = std::make_unique<test::Offscreen>(540, 960);
   ASSERT_TRUE(screen->backend);
   Boot();
-  for (int f = 0; f < 600 && !HouseAdBanner::Current(); ++f) Frame();
-  HouseAdBanner* banner = HouseAdBanner::Current();
+  // The strip as the ad network shows it, opened here so no ad timing counts.
+  HouseAdBanner* banner =
+      HouseAdBanner::Open(HouseAdCore::Get().Layer(), HouseAdConfig::Current().bannerHeight, "",
+                          "Ad_Line_1", 0.1f, 0.1f, 0.1f);
   ASSERT_TRUE(banner);
   Transform* badge = banner->transform()->Find("Badge");
   Transform* line = banner->transform()->Find("Line");
