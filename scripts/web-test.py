@@ -66,23 +66,25 @@ DIFF_SHARE = 0.02
 # What a player downloads before the first level, compressed.
 DOWNLOAD_BUDGET = 4 * 1000 * 1000
 # Bytes of a saved file as IndexedDB holds it (0: not there).
-# The look neither makes the store (an upgrade is refused) nor keeps it open,
-# so it never stands in the game's way.
-IDB_FILE_SIZE = """new Promise(function(done) {
+# The text of a saved file as IndexedDB holds it ('': not there). The look
+# neither makes the store (an upgrade is refused) nor keeps it open, so it
+# never stands in the game's way.
+IDB_FILE_TEXT = """new Promise(function(done) {
   var open = indexedDB.open('/save');
   open.onupgradeneeded = function(e) { e.target.transaction.abort(); };
-  open.onerror = function() { done(0); };
+  open.onerror = function() { done(''); };
   open.onsuccess = function() {
     var db = open.result;
-    var answer = function(n) { db.close(); done(n); };
+    var answer = function(t) { db.close(); done(t); };
     try {
       var get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
           .get('/save/' + NAME);
       get.onsuccess = function() {
-        answer(get.result && get.result.contents ? get.result.contents.length : 0);
+        answer(get.result && get.result.contents ?
+               new TextDecoder().decode(get.result.contents) : '');
       };
-      get.onerror = function() { answer(0); };
-    } catch (e) { answer(0); }
+      get.onerror = function() { answer(''); };
+    } catch (e) { answer(''); }
   };
 })"""
 
@@ -114,9 +116,14 @@ IDB_SET_PREF = """new Promise(function(done) {
 })"""
 
 
+def idb_file_text(name):
+    """The expression for the text of a saved file in the page's IndexedDB ('': none)."""
+    return IDB_FILE_TEXT.replace("NAME", json.dumps(name))
+
+
 def idb_file_size(name):
-    """The expression for the size of a saved file in the page's IndexedDB (0: none)."""
-    return IDB_FILE_SIZE.replace("NAME", json.dumps(name))
+    """The expression for the length of a saved file in the page's IndexedDB (0: none)."""
+    return idb_file_text(name) + ".then(function(t) { return t.length; })"
 
 
 def idb_set_pref(key, value):
@@ -409,26 +416,6 @@ def win_level_1(browser, how, timeout=40):
             time.sleep(0.4)
 
 
-IDB_FILE_TEXT = """new Promise(function(done) {
-  var open = indexedDB.open('/save');
-  open.onupgradeneeded = function(e) { e.target.transaction.abort(); };
-  open.onerror = function() { done(''); };
-  open.onsuccess = function() {
-    var db = open.result;
-    var answer = function(t) { db.close(); done(t); };
-    try {
-      var get = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
-          .get('/save/' + NAME);
-      get.onsuccess = function() {
-        answer(get.result && get.result.contents ?
-               new TextDecoder().decode(get.result.contents) : '');
-      };
-      get.onerror = function() { answer(''); };
-    } catch (e) { answer(''); }
-  };
-})"""
-
-
 def popup_count(log):
     """The game core's count of open popups, as its last log line says."""
     counts = re.findall(r"popupShow[-+=]: (\d+)", log)
@@ -477,8 +464,7 @@ def check_session(browser, base, origin):
         tap(browser, *AD_CLOSE, "mouse")
         time.sleep(1)
     def analytics():
-        return browser.eval(IDB_FILE_TEXT.replace("NAME", json.dumps("analytics.jsonl")),
-                            promise=True) or ""
+        return browser.eval(idb_file_text("analytics.jsonl"), promise=True) or ""
 
     # A hint bought with the points (50: the purchase saves), read in its
     # popup and put away.

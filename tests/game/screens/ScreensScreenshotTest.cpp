@@ -306,8 +306,9 @@ TEST_F(ScreensScreenshotTest, GridNumbersDrawOnOneLine) {
       const int px = static_cast<int>(std::lround(label->fontSizeUsed() * scale));
       EXPECT_LT(texture->height(), 1.5 * TextRasterizer::LineHeight(px))
           << n << " drawn on more than one line at " << px << " px";
-      if (label == cell->text.get())
+      if (label == cell->text.get()) {
         EXPECT_EQ(label->fontSizeUsed(), label->fontSize()) << n << " keeps its size";
+      }
     }
     label->text(was);
   }

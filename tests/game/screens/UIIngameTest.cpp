@@ -245,9 +245,13 @@ TEST_F(UIIngameTest, TheLevelLabelIsInThePlayersLanguage) {
     const std::string label = hud->txtCurrentLevel->text();
     EXPECT_EQ(label.find("{0}"), std::string::npos) << language << ": " << label;
     EXPECT_NE(label.find('1'), std::string::npos) << language << ": " << label;
-    if (language == "Japanese") EXPECT_EQ(label, "ステージ1");
-    if (language == "Russian") EXPECT_EQ(label, "УРОВЕНЬ 1");
-    if (language == "Vietnamese") EXPECT_EQ(label, "MÀN 1");
+    if (language == "Japanese") {
+      EXPECT_EQ(label, "ステージ1");
+    } else if (language == "Russian") {
+      EXPECT_EQ(label, "УРОВЕНЬ 1");
+    } else if (language == "Vietnamese") {
+      EXPECT_EQ(label, "MÀN 1");
+    }
   }
   Localization::Language("English");
   EXPECT_EQ(hud->txtCurrentLevel->text(), "LEVEL 1");
