@@ -54,7 +54,9 @@ class UIListLevelMap : public UICore {
 
  public:
   static constexpr float kTopMargin = -1450;
-  static constexpr float kMarkerHeight = 330;
+  // The pin stands on the current level's button, its tip on the button's rim (higher, it
+  // reads as marking the next button up the winding path).
+  static constexpr float kMarkerHeight = 150;
 
   Ref<RectTransform> content;
   Ref<ScrollRect> sr;

@@ -97,7 +97,7 @@ TEST_F(UIListLevelMapTest, MarkerFacesBackButtonAndSnap) {
   ASSERT_TRUE(map->gameObject()->activeInHierarchy());
   UILevelMap* current = map->uILevels[4].get();
   EXPECT_EQ(map->direction->parent(), current->transform());
-  EXPECT_EQ(map->direction->localPosition().y, 330);
+  EXPECT_EQ(map->direction->localPosition().y, UIListLevelMap::kMarkerHeight);
   EXPECT_EQ(current->img->spriteSource(), current->current);
   EXPECT_EQ(map->uILevels[3]->img->spriteSource(), map->uILevels[3]->done);
   EXPECT_EQ(map->uILevels[5]->img->spriteSource(), map->uILevels[5]->sprLock);
