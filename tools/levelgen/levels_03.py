@@ -10,41 +10,70 @@ def card(name, text, pos, right, clipname=None, w=1.4):
 
 
 # 11 --------------------------------------------------------------- tap
-level("NORMAL", "the rock hides half of the spider: it has 8 legs, not the 4 you can count", {
+# Three candles, equal when new and lit together: the one blown out first
+# had the least time to burn, so it is the tallest now. The stub that looks
+# "finished" burned the longest.
+BASE, FULL = -1.7, 2.8
+
+
+def candle(name, x, h, actions, extra=None):
+    return obj(name, (x, BASE + h / 2), [sr("shape:roundrect", [0.62, h], 10, "#fff3e0"),
+                                         box(0.95, h + 0.4), button(actions)] + (extra or []),
+               children=[obj("Wick", (0, h / 2 + 0.1), [sr("shape:rect", [0.07, 0.22], 11, "#4e342e")]),
+                         obj("Drip", (0.2, h / 2 - 0.25), [sr("shape:roundrect", [0.14, 0.4], 11, "#ffe0b2")]),
+                         obj("Saucer", (0, -h / 2), [sr("shape:roundrect", [1.15, 0.2], 12, "#90a4ae")]),
+                         e("Flame", "🔥", (0, h / 2 + 0.45), 0.6, 13, active=False)])
+
+
+CANDLES = (("Tall", -1.6, 2.3), ("Short", 0.1, 0.55), ("Middle", 1.6, 1.35))
+level("NORMAL", "three equal candles lit together: the tallest one now was blown out first, it burned the shortest time", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Rock:SkeletonAnimation"]},
-        root_skel({"Four": clip(0.9, wiggle("Spider", 0, 8), show("Roll", 0, 0.9)),
-                   "Six": clip(0.9, wiggle("Spider", 0, 8), show("Roll", 0, 0.9))}),
+         "showAnim": ["Tall:SkeletonAnimation"], "showArt": ["Puff:SpriteRenderer"]},
+        root_skel({n: clip(1.2, show(n + "/Flame", 0, 1.1), wiggle(n, 0.1, 6), track(n + "/Flame", "scale", [
+            [0, 0.6], [0.3, 1.1], [0.6, 0.9], [0.9, 1.1], [1.1, 0.3]], "smooth")) for n in ("Short", "Middle")}),
     ],
-    "children": bg("#f3e5f5", True, "#c5cae9", -3.7) + [
-        e("Spider", "🕷️", (0, 0.5), 2.6, 5),
-        e("Rock", "🪨", (1.0, 0.4), 2.4, 8, comps=[skel({
-            "2": clip(0.7, move("", (1.0, 0.4), (2.6, -0.6), 0.7)), "3": clip(1.0, stay("", (2.6, -0.6)), rock("", 4))})]),
-        e("Roll", "🙄", (-1.3, 2.0), 0.8, 30, active=False),
-        card("Four", "4", (-1.7, -3.0), False), card("Six", "6", (0, -3.0), False),
-        glow((1.7, -3.0), 1.6), card("Eight", "8", (1.7, -3.0), True),
-        tick((-1.8, 1.8)),
+    "children": bg("#ede7f6", True, "#a1887f", -3.3) + [
+        rect("TableEdge", (0, -1.75), [8, 0.12], "#6d4c41", -85),
+        e("Clock", "🕰️", (1.5, 1.8), 1.1, 2),
+        obj("HintGlow", None, None, active=False, children=[
+            obj("Was%d" % i, (x, BASE + FULL / 2), [sr("shape:roundrect", [0.7, FULL], 9, [1, 1, 1, 0.6])])
+            for i, (n, x, h) in enumerate(CANDLES)]),
+        candle("Tall", -1.6, 2.3, [act("RightOption")], [skel({"2": clip(0.6, pulse("", 1, 1.12, 0, 0.6)),
+                                                              "3": clip(1.2, rock("", 3, 1.2))})]),
+        candle("Short", 0.1, 0.55, [act("WrongOption"), react("Short")]),
+        candle("Middle", 1.6, 1.35, [act("WrongOption"), react("Middle")]),
+        e("Puff", "🌬️", (-0.55, 1.0), 0.9, 20, active=False, flipX=True),
+        tick((-0.2, 1.6)),
     ],
-    "wrong": [{"tap": "Four"}, {"tap": "Six"}],
-    "solution": [{"tap": "Eight"}],
+    "wrong": [{"tap": "Short"}, {"tap": "Middle"}],
+    "solution": [{"tap": "Tall"}],
 }, dict(
-    q=["How many legs does this spider have?", "Con nhện này có bao nhiêu chân?", "¿Cuántas patas tiene esta araña?",
-       "Quantas patas esta aranha tem?", "Combien de pattes a cette araignée ?", "Wie viele Beine hat diese Spinne?",
-       "Berapa kaki laba-laba ini?", "Сколько ног у этого паука?", "このクモの足は何本？", "이 거미는 다리가 몇 개일까요?"],
-    win=["Spiders always have 8 legs, even shy ones!", "Nhện luôn có 8 chân, kể cả khi nó ngại ngùng!",
-         "Las arañas siempre tienen 8 patas, ¡incluso las tímidas!", "Aranhas sempre têm 8 patas, até as tímidas!",
-         "Une araignée a toujours 8 pattes, même timide !", "Spinnen haben immer 8 Beine, auch die schüchternen!",
-         "Laba-laba selalu berkaki 8, yang pemalu juga!", "У паука всегда 8 ног, даже у стеснительного!",
-         "クモの足はいつも8本。はずかしがり屋でもね！", "거미는 부끄러워도 다리가 8개예요!"],
-    hints=[["Some legs may be hiding behind the rock.", "Có vài cái chân trốn sau tảng đá.", "Quizá algunas patas se esconden tras la roca.",
-            "Algumas patas podem estar atrás da pedra.", "Des pattes se cachent peut-être derrière le rocher.",
-            "Hinter dem Stein verstecken sich vielleicht Beine.", "Mungkin ada kaki di balik batu.", "Часть ног может прятаться за камнем.",
-            "岩のうしろに足がかくれているかも。", "바위 뒤에 다리가 숨어 있을지도 몰라요."],
-           ["Every spider has the same number of legs.", "Con nhện nào cũng có cùng số chân.", "Todas las arañas tienen las mismas patas.",
-            "Toda aranha tem o mesmo número de patas.", "Toutes les araignées ont autant de pattes.", "Jede Spinne hat gleich viele Beine.",
-            "Semua laba-laba punya jumlah kaki yang sama.", "У всех пауков одинаково ног.", "クモの足の数はみんな同じ。",
-            "모든 거미는 다리 수가 같아요."]]))
+    q=["Equal candles, lit at once. Which was blown out first?",
+       "Nến bằng nhau, thắp cùng lúc. Cây nào bị thổi tắt trước?",
+       "Velas iguales, encendidas a la vez. ¿Cuál apagaron primero?",
+       "Velas iguais, acesas juntas. Qual foi apagada primeiro?",
+       "Bougies pareilles, allumées ensemble. Laquelle fut soufflée en premier ?",
+       "Gleiche Kerzen, zugleich angezündet. Welche wurde zuerst ausgepustet?",
+       "Lilin sama, dinyalakan bersamaan. Mana yang ditiup mati duluan?",
+       "Одинаковые свечи зажгли вместе. Какую задули первой?",
+       "同じろうそくに同時に火をつけた。最初にふき消されたのは？",
+       "똑같은 초에 함께 불을 붙였어요. 가장 먼저 끈 초는?"],
+    win=["Blown out first, it burned the least: the tallest one!", "Bị thổi tắt sớm nhất nên cháy ít nhất: cây cao nhất!",
+         "La primera en apagarse ardió menos: ¡la más alta!", "A primeira a apagar queimou menos: a mais alta!",
+         "Soufflée en premier, elle a le moins brûlé : la plus grande !", "Zuerst ausgepustet, am wenigsten gebrannt: die größte!",
+         "Yang pertama ditiup paling sedikit terbakar: yang paling tinggi!", "Первую задули раньше всех — она сгорела меньше всех: самая высокая!",
+         "最初に消えたから、いちばん燃えていない。いちばん長いの！", "제일 먼저 꺼져서 가장 덜 탔어요. 가장 긴 초!"],
+    hints=[["They were all this tall at the start. Which burned the least?", "Lúc đầu cây nào cũng cao thế này. Cây nào cháy ít nhất?",
+            "Al principio todas medían esto. ¿Cuál ardió menos?", "No começo todas tinham esta altura. Qual queimou menos?",
+            "Au début, elles étaient toutes aussi grandes. Laquelle a le moins brûlé ?",
+            "Am Anfang waren alle so groß. Welche hat am wenigsten gebrannt?",
+            "Awalnya semua setinggi ini. Mana yang paling sedikit terbakar?", "Вначале все были такой высоты. Какая сгорела меньше всех?",
+            "はじめはみんなこの長さ。いちばん燃えていないのは？", "처음엔 모두 이만큼 길었어요. 가장 덜 탄 건?"],
+           ["The shorter a candle is, the longer it burned.", "Nến càng ngắn thì cháy càng lâu.", "Cuanto más corta, más tiempo ardió.",
+            "Quanto mais curta, mais tempo queimou.", "Plus une bougie est courte, plus elle a brûlé longtemps.",
+            "Je kürzer die Kerze, desto länger hat sie gebrannt.", "Makin pendek lilinnya, makin lama ia terbakar.",
+            "Чем короче свеча, тем дольше она горела.", "短いろうそくほど長く燃えた。", "짧은 초일수록 오래 탔어요."]]))
 
 # 12 ------------------------------------------------------------- erase
 level("ERASE", "the rain stops when you rub away the cloud itself; the puddle is a decoy", {

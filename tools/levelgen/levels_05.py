@@ -1,5 +1,6 @@
 # Levels 31-40.
 from lib import *
+import math as _math
 
 L = lambda *s: list(s)  # noqa: E731
 
@@ -298,43 +299,70 @@ level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabb
              "あったかそうなのはだれ？", "누군가 따뜻해 보여요.")]))
 
 # 38 --------------------------------------------------------------- tap
-def kilo(name, emoji, pos, clipname):
-    return tap(name, emoji, pos, 1.6, [act("WrongOption"), react(clipname)],
-               children=[obj("Label", (0, -1.05), [sr("text:1 kg", 0.5, 12, "#37474f")])])
+# Three hoses from one tank: the short one is tied in a knot, the straight
+# one has an elephant standing on it, so only the long winding hose brings
+# water. The shortest way is the tempting one.
+def hose(name, pts, order=8):
+    return obj(name, None, [{"type": "LineRenderer", "width": 0.17, "color": "#2e7d32", "useWorldSpace": False,
+                             "order": order, "positions": [[round(x, 3), round(y, 3)] for x, y in pts]}])
 
-level("NORMAL", "a kilo of feathers weighs the same as a kilo of bolts: tap the balance", {
+
+KNOT = (-1.55, 0.35)
+KNOT_LOOP = [(KNOT[0] + 0.3 * _math.cos(_math.radians(a)), KNOT[1] + 0.3 * _math.sin(_math.radians(a))) for a in range(90, 460, 20)]
+
+
+def bucket(name, x, actions, extra=None, kids=None):
+    return tap(name, "🪣", (x, -2.35), 1.3, actions, radius=0.65, order=10, comps=extra or [], children=kids or [])
+
+
+level("NORMAL", "three hoses from one tank: the short one is knotted, an elephant stands on the straight one; only the long one brings water", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Scale:SkeletonAnimation"], "showArt": ["Equal:SpriteRenderer"]},
-        root_skel({"feathers": clip(0.9, hop("Feathers", (-1.6, -2.2), 0.6, 0, 0.9)),
-                   "bolts": clip(0.6, shake("Bolts", (1.6, -2.2)), show("Clank", 0, 0.6))}),
+         "showAnim": ["BucketC:SkeletonAnimation"], "showArt": ["BucketC/Water:SpriteRenderer", "Splash:SpriteRenderer"]},
+        root_skel({"knot": clip(1.0, wiggle("KnotTie", 0, 20), show("Bulge", 0, 1.0), pulse("Bulge", 1, 1.3, 0, 0.5)),
+                   "stomp": clip(1.0, wiggle("Elephant", 0, 6), show("Elephant/Whistle", 0, 1.0))}),
     ],
-    "children": bg("#f3e5f5", True, "#e1bee7", -3.9) + [
-        glow((0, 1.0), 2.4),
-        tap("Scale", "⚖️", (0, 1.0), 2.4, [act("RightOption")], comps=[skel({
-            "2": clip(0.6, track("", "rotation", [[0, -10], [0.3, 10], [0.6, 0]])), "3": clip(1.0, breathe("", 1, 1.05))})]),
-        obj("Equal", (0, -0.6), [sr("text:=", 1.2, 20, "#7b1fa2")], active=False),
-        kilo("Feathers", "🪶", (-1.6, -2.2), "feathers"), kilo("Bolts", "🔩", (1.6, -2.2), "bolts"),
-        e("Clank", "💥", (2.3, -1.4), 0.6, 30, active=False),
-        tick((-1.8, 2.3)),
+    "children": bg("#e3f2fd", True, "#aed581", -3.8) + [
+        obj("Tank", (0, 2.35), [sr("shape:roundrect", [2.0, 1.0], 12, "#4fc3f7")],
+            children=[e("Drop", "💧", (0, 0), 0.6, 13),
+                      obj("Rim", (0, 0.5), [sr("shape:roundrect", [2.1, 0.16], 13, "#0288d1")])]),
+        hose("HoseA", [(-0.5, 1.85), (-1.0, 1.3), (-1.5, 0.65)] + KNOT_LOOP + [(-1.75, -0.4), (-1.8, -1.8)]),
+        obj("KnotTie", KNOT, [sr("shape:roundrect", [0.34, 0.22], 9, "#1b5e20")], rotation=30),
+        obj("Bulge", (-1.3, 0.9), [sr("shape:circle", 0.34, 9, "#2e7d32")], active=False),
+        hose("HoseB", [(0, 1.85), (0, -1.8)]),
+        hose("HoseC", [(0.5, 1.85), (1.0, 1.35), (2.2, 1.2), (2.35, 0.55), (1.35, 0.3), (1.25, -0.4), (2.25, -0.75), (1.85, -1.8)]),
+        e("Elephant", "🐘", (0.05, -0.25), 1.8, 10, children=[e("Whistle", "😗", (0.9, 0.85), 0.6, 30, active=False)]),
+        obj("HintGlow", None, None, active=False, children=[
+            e("Flow%d" % i, "👇", (x, 1.55), 0.5, 20) for i, x in ((0, -0.75), (1, 0.0), (2, 0.75))]),
+        bucket("BucketA", -1.8, [act("WrongOption"), react("knot")]),
+        bucket("BucketB", 0.0, [act("WrongOption"), react("stomp")]),
+        bucket("BucketC", 1.8, [act("RightOption")], [skel({"2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)),
+                                                           "3": clip(1.2, rock("", 4, 1.2))})],
+               [obj("Water", (0, 0.25), [sr("shape:roundrect", [0.8, 0.3], 11, "#29b6f6")], active=False)]),
+        e("Splash", "💦", (2.1, -1.4), 0.7, 20, active=False),
+        tick((-0.2, -1.45)),
     ],
-    "wrong": [{"tap": "Bolts"}, {"tap": "Feathers"}],
-    "solution": [{"tap": "Scale"}],
+    "wrong": [{"tap": "BucketA"}, {"tap": "BucketB"}],
+    "solution": [{"tap": "BucketC"}],
 }, dict(
-    q=L("Which is heavier: 1 kg of feathers or 1 kg of bolts?", "Cái nào nặng hơn: 1 kg lông vũ hay 1 kg ốc vít?",
-        "¿Qué pesa más: 1 kg de plumas o 1 kg de tornillos?", "O que pesa mais: 1 kg de penas ou 1 kg de parafusos?",
-        "Plus lourd : 1 kg de plumes ou 1 kg de boulons ?", "Schwerer: 1 kg Federn oder 1 kg Schrauben?",
-        "Mana lebih berat: 1 kg bulu atau 1 kg baut?", "Что тяжелее: 1 кг перьев или 1 кг болтов?", "重いのはどっち？羽1kgとボルト1kg",
-        "뭐가 더 무거울까요? 깃털 1kg, 볼트 1kg?"),
-    win=L("A kilo is a kilo. The scale stays level!", "Một ký vẫn là một ký. Cân thăng bằng!", "Un kilo es un kilo. ¡La balanza no se mueve!",
-          "Um quilo é um quilo. A balança fica reta!", "Un kilo reste un kilo. La balance est à l'équilibre !", "Ein Kilo ist ein Kilo. Die Waage bleibt gerade!",
-          "Satu kilo tetap satu kilo. Timbangannya seimbang!", "Килограмм есть килограмм. Весы в равновесии!", "1kgは1kg。てんびんはつりあう！",
-          "1kg는 1kg! 저울이 딱 맞아요!"),
-    hints=[L("Read the labels.", "Đọc nhãn ghi.", "Lee las etiquetas.", "Leia as etiquetas.", "Lis les étiquettes.", "Lies die Schilder.",
-             "Baca labelnya.", "Прочитай надписи.", "ラベルを読んで。", "라벨을 읽어 봐요."),
-           L("Neither: tap the balance.", "Không cái nào cả: chạm vào cái cân.", "Ninguno: toca la balanza.", "Nenhum: toque na balança.",
-             "Aucun des deux : touche la balance.", "Keins: tippe auf die Waage.", "Tidak keduanya: ketuk timbangan.", "Ни то, ни другое: нажми на весы.",
-             "どっちでもない。てんびんをタップ。", "둘 다 아니에요. 저울을 눌러요.")]))
+    q=L("The water is on. Which bucket fills first?", "Nước đã mở. Xô nào đầy trước?", "El agua ya corre. ¿Qué cubo se llena primero?",
+        "A água está ligada. Qual balde enche primeiro?", "L'eau coule. Quel seau se remplit en premier ?",
+        "Das Wasser läuft. Welcher Eimer ist zuerst voll?", "Air sudah mengalir. Ember mana yang penuh duluan?",
+        "Вода пошла. Какое ведро наполнится первым?", "水を出したよ。最初にいっぱいになるバケツは？", "물을 틀었어요. 어떤 양동이가 먼저 찰까요?"),
+    win=L("A knot, an elephant... only the long hose gets through!", "Một nút thắt, một con voi... chỉ vòi dài là thông!",
+          "Un nudo, un elefante... ¡solo la manguera larga pasa!", "Um nó, um elefante... só a mangueira comprida passa!",
+          "Un nœud, un éléphant... seul le long tuyau laisse passer l'eau !", "Ein Knoten, ein Elefant ... nur der lange Schlauch ist frei!",
+          "Ada simpul, ada gajah... hanya selang panjang yang lancar!", "Узел, слон... вода идёт только по длинному шлангу!",
+          "結び目にゾウ…水が通るのは長いホースだけ！", "매듭에 코끼리까지… 긴 호스만 물이 통해요!"),
+    hints=[L("Follow each hose from the tank.", "Lần theo từng vòi từ bồn nước.", "Sigue cada manguera desde el depósito.",
+             "Siga cada mangueira desde a caixa-d'água.", "Suis chaque tuyau depuis le réservoir.", "Folge jedem Schlauch vom Tank aus.",
+             "Telusuri tiap selang dari tangki.", "Проследи каждый шланг от бака.", "タンクからホースを1本ずつたどって。",
+             "탱크에서 호스를 하나씩 따라가 봐요."),
+           L("Two hoses are blocked. Short isn't always quick.", "Hai vòi bị tắc. Ngắn chưa chắc đã nhanh.",
+             "Dos mangueras están tapadas. Corto no siempre es rápido.", "Duas mangueiras estão bloqueadas. Curto nem sempre é rápido.",
+             "Deux tuyaux sont bouchés. Court ne veut pas dire rapide.", "Zwei Schläuche sind blockiert. Kurz heißt nicht schnell.",
+             "Dua selang tersumbat. Pendek belum tentu cepat.", "Два шланга перекрыты. Короткий не значит быстрый.",
+             "2本はふさがってる。短いから速いとはかぎらない。", "호스 두 개가 막혔어요. 짧다고 빠른 건 아니에요.")]))
 
 # 39 -------------------------------------------------------------- line
 level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks", {

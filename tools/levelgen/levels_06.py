@@ -166,44 +166,51 @@ level("MAGNIFIER", "the bruised apple is fine inside; the tiny hole in the green
              "Such ein winziges Loch.", "Cari lubang kecil.", "Ищи крошечную дырочку.", "小さな穴をさがして。", "아주 작은 구멍을 찾아요.")]))
 
 # 45 --------------------------------------------------------------- tap
-level("NORMAL", "the cloud is dry: the drops come from a shower up behind it", {
+# Rain over the garden: the dog is soaked and the duck sits on the pond, but
+# the fish is under the water, wet all over all the time.
+DROPS = ((1, -2.0, 2.4), (2, -0.7, 2.0), (3, 0.6, 2.5), (4, 1.9, 2.1), (5, -1.4, 1.2), (6, 1.2, 1.3))
+level("NORMAL", "rain on the garden: the soaked dog and the duck on the pond are wet, the fish under the water is the wettest", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Shower:SkeletonAnimation"], "showArt": ["Giraffe:SpriteRenderer"]},
-        root_skel({"cloud": clip(0.9, wiggle("Cloud", 0, 8), show("Cloud/Shrug", 0, 0.9)),
-                   "flower": clip(0.9, wiggle("Flower", 0, 10))}),
+         "showAnim": ["Fish:SkeletonAnimation"], "showArt": ["Bubbles:SpriteRenderer"]},
+        root_skel({"dog": clip(1.0, shake("Dog", (-1.3, -0.9), 0, 0.15), show("Dog/Shake", 0, 1.0)),
+                   "duck": clip(1.0, hop("Duck", (0.2, -1.75), 0.35), show("Duck/Dry", 0, 1.0))}),
     ],
-    "children": bg("#e3f2fd", True, "#aed581", -3.8) + [
-        tap("Cloud", "☁️", (-0.6, 1.3), 2.6, [act("WrongOption"), react("cloud")], radius=1.1,
-            children=[e("Shrug", "🤷", (1.1, 0.8), 0.7, 30, active=False)]),
-        glow((1.6, 2.3), 1.3),
-        tap("Shower", "🚿", (1.6, 2.3), 1.0, [act("RightOption")], radius=0.5, order=6, comps=[skel({
-            "2": clip(0.6, pulse("", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("", 8))})]),
-        e("Giraffe", "🦒", (2.2, 0.3), 2.4, 4, active=False),
-        obj("Drops", None, [skel({"fall": clip(0.8, *[track("D%d" % i, "position", [[0, [x, 1.6]], [0.8, [x - 0.4, -1.6]]])
-                                                       for i, x in ((1, 1.3), (2, 1.7))])}, animation="fall", loop=True)],
-            children=[e("D%d" % i, "💧", (x, 1.6), 0.4, 7) for i, x in ((1, 1.3), (2, 1.7))]),
-        tap("Flower", "🌷", (1.0, -2.4), 1.4, [act("WrongOption"), react("flower")]),
-        e("Bee", "🐝", (-1.7, -2.6), 0.8, 10),
-        tick((-1.8, -0.6)),
+    "children": bg("#cfd8dc", True, "#9ccc65", -3.2) + [
+        e("Cloud1", "🌧️", (-1.4, 2.5), 1.3, 1), e("Cloud2", "🌧️", (1.3, 2.6), 1.2, 1),
+        obj("Rain", None, [skel({"fall": clip(0.9, *[track("R%d" % i, "position", [[0, [x, y]], [0.9, [x - 0.3, y - 1.4]]])
+                                                      for i, x, y in DROPS])}, animation="fall", loop=True)],
+            children=[e("R%d" % i, "💧", (x, y), 0.32, 6) for i, x, y in DROPS]),
+        tap("Dog", "🐕", (-1.3, -0.9), 1.9, [act("WrongOption"), react("dog")], order=10,
+            children=[e("Drip1", "💦", (0.95, 0.6), 0.55, 12), e("Drip2", "💦", (-0.9, 0.5), 0.5, 12, flipX=True),
+                      e("Shake", "😖", (0.2, 1.15), 0.65, 30, active=False)]),
+        obj("Pond", (0.85, -2.35), [sr("shape:circle", [3.4, 1.5], 4, "#42a5f5")]),
+        tap("Fish", "🐟", (1.45, -2.5), 0.95, [act("RightOption")], radius=0.55, order=5, comps=[skel({
+            "2": clip(0.7, hop("", (1.45, -2.5), 0.5, 0, 0.7)), "3": clip(1.2, rock("", 8, 1.2))})]),
+        obj("Surface", (0.85, -2.35), [sr("shape:circle", [3.4, 1.5], 6, [0.56, 0.79, 0.98, 0.45])]),
+        e("Bubbles", "🫧", (1.9, -1.75), 0.5, 7, active=False),
+        tap("Duck", "🦆", (0.2, -1.75), 1.2, [act("WrongOption"), react("duck")], order=8,
+            children=[e("Dry", "😎", (0.7, 0.7), 0.55, 30, active=False)]),
+        obj("HintGlow", (0.85, -1.5), [sr("shape:roundrect", [3.0, 0.08], 9, [1, 1, 1, 0.9])], active=False),
+        tick((-0.4, 0.9)),
     ],
-    "wrong": [{"tap": "Cloud"}, {"tap": "Flower"}],
-    "solution": [{"tap": "Shower"}],
+    "wrong": [{"tap": "Dog"}, {"tap": "Duck"}],
+    "solution": [{"tap": "Fish"}],
 }, dict(
-    q=L("Tap where the rain really comes from", "Chạm vào nơi thật sự tạo ra mưa", "Toca de dónde viene de verdad la lluvia",
-        "Toque de onde a chuva vem de verdade", "Touche d'où vient vraiment la pluie", "Tippe dorthin, wo der Regen wirklich herkommt",
-        "Ketuk asal hujan yang sebenarnya", "Нажми, откуда на самом деле идёт дождь", "雨が本当に出ているところをタップ", "비가 진짜 나오는 곳을 누르세요"),
-    win=L("That cloud was dry. A tall friend is watering the garden!", "Đám mây đó khô queo. Một người bạn cao kều đang tưới vườn!",
-          "Esa nube estaba seca. ¡Un amigo muy alto está regando el jardín!", "Aquela nuvem estava seca. Um amigo bem alto está regando o jardim!",
-          "Ce nuage était sec. Un grand ami arrose le jardin !", "Die Wolke war trocken. Ein großer Freund gießt den Garten!",
-          "Awan itu kering. Teman yang tinggi sedang menyiram taman!", "Облако было сухим. Это высокий друг поливает сад!",
-          "あの雲はカラカラ。背の高いお友だちが水まき中！", "그 구름은 말라 있었어요. 키 큰 친구가 물을 주고 있죠!"),
-    hints=[L("Is that a rain cloud?", "Đó có phải mây mưa không?", "¿Es eso una nube de lluvia?", "Isso é uma nuvem de chuva?",
-             "Est-ce un nuage de pluie ?", "Ist das eine Regenwolke?", "Apakah itu awan hujan?", "Это дождевая туча?", "あれは雨雲？",
-             "저게 비구름일까요?"),
-           L("Follow the drops upwards.", "Lần theo những giọt nước lên trên.", "Sigue las gotas hacia arriba.", "Siga as gotas para cima.",
-             "Suis les gouttes vers le haut.", "Folge den Tropfen nach oben.", "Ikuti tetesannya ke atas.", "Проследи за каплями вверх.",
-             "しずくを上にたどって。", "물방울을 따라 위로 올라가 봐요.")]))
+    q=L("Tap the wettest one", "Chạm vào con ướt nhất", "Toca al más mojado", "Toque no mais molhado", "Touche le plus mouillé",
+        "Tippe auf den Nassesten", "Ketuk yang paling basah", "Нажми на самого мокрого", "いちばんぬれているのをタップ",
+        "가장 많이 젖은 것을 누르세요"),
+    win=L("Rain wets the dog. The fish has never been dry!", "Mưa làm ướt con chó. Con cá thì chưa từng khô!",
+          "La lluvia moja al perro. ¡El pez nunca ha estado seco!", "A chuva molha o cachorro. O peixe nunca esteve seco!",
+          "La pluie mouille le chien. Le poisson n'a jamais été sec !", "Der Regen macht den Hund nass. Der Fisch war noch nie trocken!",
+          "Hujan membasahi anjing. Ikan tak pernah kering!", "Дождь мочит пса. А рыба никогда не бывает сухой!",
+          "雨で犬はぬれる。でも魚はいちども かわいたことがない！", "비는 강아지를 적셔요. 물고기는 한 번도 마른 적이 없죠!"),
+    hints=[L("Who is wet all over, all the time?", "Ai ướt khắp người, lúc nào cũng vậy?", "¿Quién está mojado entero, todo el tiempo?",
+             "Quem está molhado inteiro, o tempo todo?", "Qui est mouillé partout, tout le temps ?", "Wer ist überall nass, die ganze Zeit?",
+             "Siapa yang basah seluruhnya, setiap saat?", "Кто мокрый целиком и всегда?", "全身いつもぬれているのはだれ？",
+             "온몸이 늘 젖어 있는 건 누구?"),
+           L("Look under the water.", "Nhìn dưới mặt nước.", "Mira bajo el agua.", "Olhe debaixo d'água.", "Regarde sous l'eau.",
+             "Schau unter das Wasser.", "Lihat di bawah air.", "Загляни под воду.", "水の中を見て。", "물속을 봐요.")]))
 
 # 46 -------------------------------------------------------------- line
 level("LINE", "the black hole pulls in a straight line; the astronaut floats wide round it", {
@@ -251,46 +258,59 @@ level("LINE", "the black hole pulls in a straight line; the astronaut floats wid
              "Lewat bawah, lalu naik di sisi kanan.", "Низом, а потом вверх справа.", "下を通って、右側を上へ。", "아래로 지나서 오른쪽으로 올라가요.")]))
 
 # 47 -------------------------------------------------------------- drag
-level("DRAG isNear false", "hiding the mouse in the box fails; taking the cat's glasses away means it can't see", {
+# The "other dog" is the dog's own reflection: a bone changes nothing, the
+# mirror turned away ends the quarrel.
+MIRROR = (1.3, -0.9)
+level("DRAG isNear false", "the dog barks at its own reflection: the bone is ignored, moving the mirror away stops the barking", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Glasses:DragDrop",
-         "subDrags": ["Mouse:DragDrop"], "distance": 1.8, "isNear": False, "isChangePosition": True, "targetChange": "Shelf",
-         "InteractionInfo": {"target": "Eyes", "anims": ["Cat:SkeletonAnimation"]},
-         "showAnim": ["Cat:SkeletonAnimation"], "showArt": ["Cat/Dizzy:SpriteRenderer"], "hideArt": ["Mouse/Fear:SpriteRenderer"]},
-        root_skel({"box": clip(1.0, show("Cat/Look", 0, 1.0), wiggle("Box", 0.2, 8))}),
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Mirror:DragDrop",
+         "subDrags": ["Bone:DragDrop"], "distance": 1.6, "isNear": False, "isChangePosition": True, "targetChange": "MirrorAway",
+         "InteractionInfo": {"target": "MirrorSpot", "anims": ["Dog:SkeletonAnimation"]},
+         "showAnim": ["Dog:SkeletonAnimation"], "showArt": ["Dog/Huh:SpriteRenderer", "Mirror/Back:SpriteRenderer"],
+         "hideArt": ["Dog/Bark:SpriteRenderer", "Mirror/Glass:SpriteRenderer", "Mirror/Twin:SpriteRenderer",
+                     "Mirror/TwinBark:SpriteRenderer", "Mirror/Shine:SpriteRenderer"]},
+        root_skel({"bone": clip(1.2, show("Dog/NoTime", 0, 1.2), shake("Dog", (-1.3, -1.3), 0.1), wiggle("Mirror/Twin", 0.1, 8))}),
     ],
-    "children": bg("#fce4ec", True, "#d7ccc8", -3.8) + [
-        e("Cat", "😼", (0.4, 1.0), 2.6, 10, comps=[skel({"2": clip(0.6, wiggle("", 0, 12)), "3": clip(1.0, rock("", 6))})],
-          children=[e("Dizzy", "💫", (0, 1.5), 0.8, 12, active=False), e("Look", "👀", (-1.2, -0.3), 0.6, 30, active=False)]),
-        obj("Eyes", (0.4, 1.25)),
-        e("Glasses", "👓", (0.4, 1.25), 1.4, 20, comps=[circle(0.65), {"type": "DragDrop", "autoBack": False}],
-          children=[marker((0, -0.9), "👆")]),
-        rect("ShelfBoard", (-1.7, -0.9), [1.6, 0.15], "#8d6e63", 5), obj("Shelf", (-1.7, -0.6)),
-        e("Box", "📦", (1.7, -2.2), 1.5, 8),
-        e("Mouse", "🐭", (-1.2, -2.8), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"},
-            drop_reaction("Box", [react("box"), act("WrongOption")], 1.2)],
-          children=[e("Fear", "😰", (0.6, 0.6), 0.5, 21)]),
-        tick((1.9, -0.4)),
+    "children": bg("#e8eaf6", True, "#bcaaa4", -3.7) + [
+        rect("Skirting", (0, -2.1), [8, 0.14], "#8d6e63", -85),
+        e("Frame", "🖼️", (-1.5, 1.3), 1.2, 3),
+        e("Dog", "🐕", (-1.3, -1.3), 1.9, 10, flipX=True, comps=[skel({
+            "2": clip(0.6, hop("", (-1.3, -1.3), 0.3, 0, 0.6)), "3": clip(1.5, rock("", 4, 1.5))})],
+          children=[e("Bark", "🗯️", (0.9, 1.0), 0.75, 30, comps=[skel({"b": clip(1.2, pulse("", 1, 1.2, 0, 0.4))},
+                                                                      animation="b", loop=True)]),
+                    e("NoTime", "😤", (-0.3, 1.2), 0.6, 31, active=False),
+                    e("Huh", "❓", (0.6, 1.1), 0.6, 31, active=False)]),
+        obj("MirrorSpot", MIRROR), obj("MirrorAway", (1.75, 1.3)),
+        obj("Mirror", MIRROR, [circle(1.0), {"type": "DragDrop", "autoBack": False}], children=[
+            obj("Frame", (0, 0), [sr("shape:roundrect", [1.55, 2.5], 8, "#8d6e63")]),
+            obj("Back", (0, 0), [sr("shape:roundrect", [1.3, 2.25], 9, "#a1887f")], active=False),
+            obj("Glass", (0, 0), [sr("shape:roundrect", [1.3, 2.25], 9, "#d6eef8")]),
+            e("Twin", "🐕", (0, -0.35), 1.15, 10),
+            e("TwinBark", "🗯️", (-0.45, 0.5), 0.45, 11, flipX=True),
+            obj("Shine", (0.35, 0.6), [sr("shape:roundrect", [0.12, 0.9], 12, [1, 1, 1, 0.7])], rotation=-20),
+            obj("Stand", (0, -1.35), [sr("shape:roundrect", [1.0, 0.18], 8, "#6d4c41")]),
+            marker((0, 1.7), "👆")]),
+        e("Bone", "🦴", (0.0, -2.6), 0.9, 20, comps=[circle(0.5), {"type": "DragDrop"},
+            drop_reaction("Dog", [react("bone"), act("WrongOption")], 1.3)]),
+        tick((-0.2, 1.9)),
     ],
-    "wrong": [{"drag": "Mouse", "to": "Box"}],
-    "solution": [{"drag": "Glasses", "to": [-1.9, -2.2]}],
+    "wrong": [{"drag": "Bone", "to": "Dog"}],
+    "solution": [{"drag": "Mirror", "to": [1.75, 1.3]}],
 }, dict(
-    q=L("Hide the mouse from the cat!", "Giấu chuột khỏi con mèo!", "¡Esconde al ratón del gato!", "Esconda o rato do gato!",
-        "Cache la souris du chat !", "Versteck die Maus vor der Katze!", "Sembunyikan tikus dari kucing!", "Спрячь мышку от кота!",
-        "ネズミをネコから隠して！", "고양이에게서 생쥐를 숨겨 주세요!"),
-    win=L("The cat stared at the box. Without glasses it sees nothing at all!", "Mèo dán mắt vào cái hộp. Không kính thì nó chẳng thấy gì!",
-          "El gato miraba la caja. ¡Sin gafas no ve nada!", "O gato encarou a caixa. Sem óculos ele não vê nada!",
-          "Le chat fixait la boîte. Sans lunettes, il ne voit plus rien !", "Die Katze starrte auf die Kiste. Ohne Brille sieht sie gar nichts!",
-          "Kucing menatap kotak. Tanpa kacamata ia tak melihat apa pun!", "Кот уставился на коробку. Без очков он не видит ничего!",
-          "ネコは箱をじっと見てた。メガネがなければ何も見えない！", "고양이가 상자를 쳐다봤죠. 안경이 없으면 아무것도 안 보여요!"),
-    hints=[L("The cat is watching every hiding place.", "Mèo đang canh mọi chỗ trốn.", "El gato vigila cada escondite.",
-             "O gato vigia todo esconderijo.", "Le chat surveille chaque cachette.", "Die Katze beobachtet jedes Versteck.",
-             "Kucing mengawasi setiap tempat sembunyi.", "Кот следит за каждым укрытием.", "ネコはかくれ場所を全部見張ってる。",
-             "고양이가 숨을 곳을 다 지켜봐요."),
-           L("What helps the cat see? Take it away.", "Cái gì giúp mèo nhìn thấy? Lấy nó đi.", "¿Qué ayuda al gato a ver? Quítaselo.",
-             "O que ajuda o gato a enxergar? Tire isso dele.", "Qu'est-ce qui aide le chat à voir ? Enlève-le.", "Was hilft der Katze beim Sehen? Nimm es weg.",
-             "Apa yang membantu kucing melihat? Ambil itu.", "Что помогает коту видеть? Забери это.", "ネコが見えるのは何のおかげ？それを取って。",
-             "고양이가 뭘로 보나요? 그걸 치워요.")]))
+    q=L("Make the dog stop barking!", "Làm cho chú chó thôi sủa!", "¡Haz que el perro deje de ladrar!", "Faça o cachorro parar de latir!",
+        "Fais taire le chien !", "Bring den Hund zum Schweigen!", "Buat anjing itu berhenti menggonggong!", "Сделай так, чтобы пёс перестал лаять!",
+        "犬がほえるのをやめさせて！", "강아지가 그만 짖게 해 주세요!"),
+    win=L("It was barking at itself. No mirror, no rival!", "Nó sủa chính mình đấy. Không gương, không đối thủ!",
+          "Se ladraba a sí mismo. ¡Sin espejo no hay rival!", "Ele latia para si mesmo. Sem espelho, sem rival!",
+          "Il aboyait contre lui-même. Pas de miroir, pas de rival !", "Er hat sich selbst angebellt. Kein Spiegel, kein Rivale!",
+          "Ia menggonggongi dirinya sendiri. Tanpa cermin, tanpa saingan!", "Он лаял сам на себя. Нет зеркала — нет соперника!",
+          "自分にほえてたんだ。鏡がなければライバルもいない！", "자기 자신에게 짖고 있었어요. 거울이 없으면 라이벌도 없죠!"),
+    hints=[L("Look closely at the other dog.", "Nhìn kỹ con chó kia xem.", "Mira bien al otro perro.", "Olhe bem para o outro cachorro.",
+             "Regarde bien l'autre chien.", "Schau dir den anderen Hund genau an.", "Perhatikan anjing yang satu lagi.",
+             "Присмотрись к другой собаке.", "もう1ぴきの犬をよく見て。", "다른 강아지를 자세히 봐요."),
+           L("That's a mirror. Move it away.", "Đó là cái gương. Dời nó đi.", "Es un espejo. Apártalo.", "É um espelho. Tire-o dali.",
+             "C'est un miroir. Déplace-le.", "Das ist ein Spiegel. Schieb ihn weg.", "Itu cermin. Pindahkan.", "Это зеркало. Убери его.",
+             "それは鏡。どかして。", "그건 거울이에요. 치워요.")]))
 
 # 48 ------------------------------------------------------------- erase
 level("ERASE", "the mound is a hamster's burrow; the muddy-pawed dog sits on its bone", {

@@ -4,43 +4,64 @@ from lib import *
 L = lambda *s: list(s)  # noqa: E731
 
 # 51 --------------------------------------------------------------- tap
-level("NORMAL", "the oldest one is not Grandpa or the dinosaur toy but the mountain", {
+# Three things hang from springs: the big teddy barely stretches its spring,
+# the little stone pulls its spring longest. The size on screen is the trap;
+# the springs weigh them.
+TOP = 2.35
+
+
+def spring(name, x, length, coils=5, w=0.3):
+    n = coils * 2
+    pts = [[x, TOP], [x, TOP - 0.15]]
+    for i in range(1, n):
+        pts.append([round(x + (w if i % 2 else -w), 3), round(TOP - 0.15 - (length - 0.3) * i / n, 3)])
+    pts += [[x, TOP - length + 0.15], [x, TOP - length]]
+    return obj(name, None, [{"type": "LineRenderer", "width": 0.08, "color": "#607d8b", "useWorldSpace": False,
+                             "order": 8, "positions": pts}])
+
+
+HANG = (("Teddy", "🧸", -1.6, 0.9, 1.9), ("Gift", "🎁", 0.0, 1.8, 1.3), ("Stone", "🪨", 1.6, 3.4, 0.95))
+level("NORMAL", "the big teddy barely stretches its spring; the small stone stretches its spring the most: it is the heaviest", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Mountain:SkeletonAnimation"], "showArt": ["Mountain/Cake:SpriteRenderer"]},
-        root_skel({"grandpa": clip(0.9, wiggle("Grandpa", 0, 8), show("Grandpa/Young", 0, 0.9)),
-                   "dino": clip(0.9, hop("Dino", (1.5, -2.6), 0.3), show("Dino/Squeak", 0, 0.9))}),
+         "showAnim": ["Stone:SkeletonAnimation"], "showArt": ["Thud:SpriteRenderer"]},
+        root_skel({"Teddy": clip(1.0, track("Teddy", "position", [[0, [-1.6, 0.5]], [0.25, [-1.6, 0.75]], [0.5, [-1.6, 0.45]],
+                                                                  [0.75, [-1.6, 0.55]], [1.0, [-1.6, 0.5]]], "smooth"),
+                                 show("Teddy/Light", 0, 1.0)),
+                   "Gift": clip(0.8, wiggle("Gift", 0, 10), show("Gift/Huh", 0, 0.8))}),
     ],
-    "children": bg("#e0f7fa", True, "#c5e1a5", -3.6) + [
-        glow((0.3, 1.3), 2.6),
-        tap("Mountain", "🏔️", (0.3, 1.3), 2.8, [act("RightOption")], radius=1.1, order=2, comps=[skel({
-            "2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.04))})],
-            children=[e("Cake", "🎂", (1.0, 1.0), 0.6, 5, active=False)]),
-        tap("Grandpa", "👴", (-1.5, -1.9), 1.8, [act("WrongOption"), react("grandpa")],
-            children=[e("Young", "😤", (0.8, 0.9), 0.6, 30, active=False)]),
-        tap("Dino", "🦕", (1.5, -2.6), 1.3, [act("WrongOption"), react("dino")],
-            children=[e("Squeak", "🧸", (0.6, 0.7), 0.5, 30, active=False)]),
-        e("Tree", "🌲", (2.2, -0.9), 1.3, 3),
-        tick((-1.8, 2.2)),
+    "children": bg("#fff3e0", True, "#bcaaa4", -3.8) + [
+        rect("Bar", (0, TOP + 0.1), [5.4, 0.22], "#6d4c41", 9),
+        obj("HintGlow", (0, TOP - 1.7), [sr("shape:roundrect", [5.0, 3.6], 3, [1, 0.92, 0.4, 0.35])], active=False),
+    ] + [spring("Spring" + n, x, length) for n, emo, x, length, size in HANG] + [
+        tap("Teddy", "🧸", (-1.6, TOP - 0.9 - 0.95), 1.9, [act("WrongOption"), react("Teddy")], order=10,
+            children=[e("Light", "🪶", (0.9, 0.8), 0.6, 30, active=False)]),
+        tap("Gift", "🎁", (0.0, TOP - 1.8 - 0.6), 1.3, [act("WrongOption"), react("Gift")], order=10,
+            children=[e("Huh", "🤔", (0.7, 0.7), 0.55, 30, active=False)]),
+        tap("Stone", "🪨", (1.6, TOP - 3.4 - 0.4), 0.95, [act("RightOption")], radius=0.55, order=10, comps=[skel({
+            "2": clip(0.6, pulse("", 1, 1.3, 0, 0.6)), "3": clip(1.2, breathe("", 1, 1.06, 1.2))})]),
+        e("Thud", "💥", (2.2, -0.8), 0.6, 30, active=False),
+        tick((0.4, -1.7)),
     ],
-    "wrong": [{"tap": "Grandpa"}, {"tap": "Dino"}],
-    "solution": [{"tap": "Mountain"}],
+    "wrong": [{"tap": "Teddy"}, {"tap": "Gift"}],
+    "solution": [{"tap": "Stone"}],
 }, dict(
-    q=L("Tap the oldest one", "Chạm vào thứ già nhất", "Toca lo más antiguo", "Toque no mais antigo", "Touche le plus vieux",
-        "Tippe auf das Älteste", "Ketuk yang paling tua", "Нажми на самое старое", "いちばん年をとっているのをタップ", "가장 오래된 것을 누르세요"),
-    win=L("Grandpa is 80. The mountain is millions of years old!", "Ông 80 tuổi. Ngọn núi thì hàng triệu năm tuổi!",
-          "El abuelo tiene 80. ¡La montaña, millones de años!", "O vovô tem 80. A montanha tem milhões de anos!",
-          "Papi a 80 ans. La montagne, des millions d'années !", "Opa ist 80. Der Berg ist Millionen Jahre alt!",
-          "Kakek 80 tahun. Gunung itu jutaan tahun!", "Дедушке 80. А горе — миллионы лет!", "おじいちゃんは80才。山は何百万才！",
-          "할아버지는 80살, 산은 수백만 살!"),
-    hints=[L("It doesn't have to be a person.", "Không nhất thiết phải là người.", "No tiene que ser una persona.", "Não precisa ser uma pessoa.",
-             "Ce n'est pas forcément une personne.", "Es muss kein Mensch sein.", "Tidak harus manusia.", "Это не обязательно человек.",
-             "人とはかぎらない。", "사람이 아닐 수도 있어요."),
-           L("The dinosaur is a toy. What was here before everyone?", "Khủng long là đồ chơi. Thứ gì có trước tất cả?",
-             "El dinosaurio es de juguete. ¿Qué estaba aquí antes que todos?", "O dinossauro é de brinquedo. O que estava aqui antes de todos?",
-             "Le dinosaure est un jouet. Qu'est-ce qui était là avant tout le monde ?", "Der Dino ist ein Spielzeug. Was war vor allen da?",
-             "Dinosaurus itu mainan. Apa yang ada sebelum semuanya?", "Динозавр игрушечный. Что было здесь раньше всех?",
-             "恐竜はおもちゃ。みんなより前からあるのは？", "공룡은 장난감이에요. 모두보다 먼저 있던 건?")]))
+    q=L("Tap the heaviest one", "Chạm vào thứ nặng nhất", "Toca lo más pesado", "Toque no mais pesado", "Touche le plus lourd",
+        "Tippe auf das Schwerste", "Ketuk yang paling berat", "Нажми на самое тяжёлое", "いちばん重いのをタップ", "가장 무거운 것을 누르세요"),
+    win=L("Big isn't heavy: the little stone stretches its spring the most!", "To chưa chắc nặng: hòn đá nhỏ kéo lò xo dài nhất!",
+          "Grande no es pesado: ¡la piedrita estira más su muelle!", "Grande não é pesado: a pedrinha estica mais a mola!",
+          "Gros n'est pas lourd : le petit caillou tire le plus sur son ressort !", "Groß ist nicht schwer: Der kleine Stein zieht seine Feder am längsten!",
+          "Besar belum tentu berat: batu kecil paling menarik pegasnya!", "Большое — не значит тяжёлое: камешек растянул пружину сильнее всех!",
+          "大きい＝重いじゃない。小さな石がいちばんばねをのばしてる！", "크다고 무겁진 않아요. 작은 돌이 용수철을 가장 길게 늘였어요!"),
+    hints=[L("Don't judge by size. What are they hanging from?", "Đừng nhìn kích thước. Chúng treo trên cái gì?",
+             "No juzgues por el tamaño. ¿De qué cuelgan?", "Não julgue pelo tamanho. Eles estão pendurados em quê?",
+             "Ne juge pas à la taille. À quoi sont-ils accrochés ?", "Nicht nach der Größe gehen. Woran hängen sie?",
+             "Jangan menilai dari ukuran. Mereka tergantung pada apa?", "Не суди по размеру. На чём они висят?",
+             "大きさで決めないで。何にぶら下がってる？", "크기로 판단하지 마요. 무엇에 매달려 있나요?"),
+           L("The heavier it is, the longer its spring.", "Càng nặng thì lò xo càng dài.", "Cuanto más pesa, más se estira el muelle.",
+             "Quanto mais pesado, mais comprida a mola.", "Plus c'est lourd, plus le ressort s'allonge.", "Je schwerer, desto länger die Feder.",
+             "Makin berat, makin panjang pegasnya.", "Чем тяжелее, тем длиннее пружина.", "重いほど、ばねは長くのびる。",
+             "무거울수록 용수철이 길어져요.")]))
 
 # 52 ------------------------------------------------------------ option
 # The teddy on the floor is the clue: the baby is neither hungry nor bored,
@@ -154,41 +175,66 @@ level("LINE", "the short way to mum leaves the little brother behind; pick him u
              "동생에게 들렀다가 여우를 돌아서 엄마에게 가요.")]))
 
 # 55 ------------------------------------------------------------- erase
-level("ERASE", "the owl can only play at night: rub the daytime sky away", {
+# Grandpa sees spots on everything: the window is spotless (rubbing it
+# changes nothing), the spots are on his glasses.
+GP = (-1.0, 0.35)
+
+
+def lens_ring(name, cx):
+    return obj(name, (cx, 0), [{"type": "LineRenderer", "width": 0.07, "color": "#37474f", "loop": True,
+                                "useWorldSpace": False, "order": 23, "positions": ring(0.3, 24)}])
+
+
+level("ERASE", "Grandpa sees spots everywhere: the window is spotless, the spots are on his glasses", {
     "components": [
-        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Day:ScratchSurface"],
-         "subEraseList": ["Hollow:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
-         "showAnim": ["Owl:SkeletonAnimation"], "showArt": ["Owl/Awake:SpriteRenderer"], "hideArt": ["Owl/Zzz:SpriteRenderer"]},
-        root_skel({"hollow": clip(1.0, show("Owl/Grr", 0, 1.0), wiggle("Owl", 0, 8))}),
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Smudge:ScratchSurface"],
+         "subEraseList": ["Pane:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Grandpa:SkeletonAnimation"], "showArt": ["Grandpa/Shine:SpriteRenderer"],
+         "hideArt": ["Grandpa/Grumpy:SpriteRenderer"]},
+        root_skel({"pane": clip(1.2, show("Grandpa/Still", 0, 1.2), wiggle("Grandpa", 0.1, 6))}),
     ],
-    "children": bg("#1a237e") + [
-        e("Moon", "🌕", (1.4, 2.1), 1.1, 2), e("Stars", "✨", (-1.2, 2.3), 0.8, 2), e("Stars2", "✨", (0.2, 1.2), 0.6, 2),
-        scratch("Day", (0, 1.4), [8, 4.2], "shape:rect", "#81d4fa", order=15, brush=0.6, kids=[
-            obj("DaySun", (0, 0), [sr("emoji:☀️", 0.01, 1)]), marker((0, -1.6), "👆")]),
-        rect("Ground", (0, -3.0), [8, 4.0], "#33691e", 16),
-        e("Tree", "🌳", (-0.6, -1.6), 3.4, 17),
-        scratch("Hollow", (-0.9, -1.0), 0.9, color="#3e2723", order=19, brush=0.3),
-        e("Owl", "🦉", (0.7, -1.1), 1.1, 20, comps=[skel({"2": clip(0.6, hop("", (0.7, -1.1), 0.4, 0, 0.6)),
-                                                        "3": clip(1.0, rock("", 8))})],
-          children=[e("Zzz", "💤", (0.6, 0.6), 0.5, 21), e("Awake", "🤩", (0.6, 0.6), 0.5, 21, active=False),
-                    e("Grr", "😠", (-0.6, 0.6), 0.5, 21, active=False)]),
-        sponge(), tick((1.8, -3.0)),
+    "children": bg("#fff3e0", True, "#a1887f", -3.9) + [
+        obj("Window", (1.35, 1.3), [sr("shape:roundrect", [2.0, 2.3], -60, "#8d6e63")], children=[
+            obj("Sky", (0, 0), [sr("shape:rect", [1.7, 2.0], -59, "#bbdefb")]),
+            e("View", "🌳", (-0.3, -0.45), 1.0, -58),
+            obj("Bar", (0, 0), [sr("shape:rect", [0.1, 2.0], -57, "#8d6e63")])]),
+        scratch("Pane", (1.35, 1.3), [1.7, 2.0], "shape:rect", [0.73, 0.87, 0.98, 0.0], order=-56, brush=0.45,
+                extra=[scratch_reaction([react("pane"), act("WrongOption")], 0.3)]),
+        obj("Chair", (GP[0], GP[1] - 1.1), [sr("shape:roundrect", [2.7, 2.9], 2, "#6a1b9a")], children=[
+            obj("ArmL", (-1.2, -0.9), [sr("shape:roundrect", [0.5, 1.3], 4, "#4a148c")]),
+            obj("ArmR", (1.2, -0.9), [sr("shape:roundrect", [0.5, 1.3], 4, "#4a148c")])]),
+        obj("Sweater", (GP[0], GP[1] - 1.5), [sr("shape:roundrect", [1.9, 1.7], 3, "#26a69a")]),
+        e("Grandpa", "👴", GP, 1.9, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.1, 0, 0.6)), "3": clip(1.2, rock("", 4, 1.2))})],
+          children=[lens_ring("LensL", -0.33), lens_ring("LensR", 0.33),
+                    obj("Bridge", (0, 0.02), [sr("shape:rect", [0.12, 0.06], 23, "#37474f")]),
+                    e("Grumpy", "💢", (0.95, 0.9), 0.55, 30),
+                    e("Still", "😤", (-0.95, 0.95), 0.55, 31, active=False),
+                    e("Shine", "✨", (0.95, 0.9), 0.6, 30, active=False)]),
+        scratch("Smudge", (GP[0], GP[1] + 0.0), [1.25, 0.58], "shape:roundrect", [0.55, 0.42, 0.25, 0.72], order=22, brush=0.3,
+                kids=[marker((0, 0.9), "👇")]),
+        e("Cup", "☕", (0.9, -2.0), 0.8, 8),
+        sponge(), tick((1.3, -0.7)),
     ],
-    "wrong": [{"scratch": "Hollow", "share": 0.7}],
-    "solution": [{"scratch": "Day", "share": 0.7}],
+    "wrong": [{"scratch": "Pane", "share": 0.6}],
+    "solution": [{"scratch": "Smudge", "share": 0.8}],
 }, dict(
-    q=L("The owl wants to play. Help it!", "Cú mèo muốn đi chơi. Giúp nó nào!", "El búho quiere jugar. ¡Ayúdalo!", "A coruja quer brincar. Ajude!",
-        "Le hibou veut jouer. Aide-le !", "Die Eule will spielen. Hilf ihr!", "Burung hantu ingin bermain. Bantu dia!", "Сова хочет поиграть. Помоги ей!",
-        "フクロウが遊びたがってる。手伝って！", "부엉이가 놀고 싶어 해요. 도와주세요!"),
-    win=L("Owls play at night. You rubbed the day away!", "Cú mèo chơi vào ban đêm. Bạn đã xoá ban ngày đi!", "Los búhos juegan de noche. ¡Borraste el día!",
-          "Corujas brincam à noite. Você apagou o dia!", "Les hiboux jouent la nuit. Tu as effacé le jour !", "Eulen spielen nachts. Du hast den Tag weggerubbelt!",
-          "Burung hantu bermain malam hari. Kamu menghapus siangnya!", "Совы играют ночью. Ты стёр день!", "フクロウは夜に遊ぶ。昼をけしちゃった！",
-          "부엉이는 밤에 놀아요. 낮을 지워 버렸네요!"),
-    hints=[L("When are owls awake?", "Cú mèo thức lúc nào?", "¿Cuándo están despiertos los búhos?", "Quando as corujas ficam acordadas?",
-             "Quand les hiboux sont-ils réveillés ?", "Wann sind Eulen wach?", "Kapan burung hantu bangun?", "Когда совы не спят?",
-             "フクロウが起きているのはいつ？", "부엉이는 언제 깨어 있나요?"),
-           L("Rub the blue sky away.", "Chà bầu trời xanh đi.", "Frota el cielo azul.", "Esfregue o céu azul.", "Frotte le ciel bleu.",
-             "Rubbel den blauen Himmel weg.", "Gosok langit birunya.", "Сотри голубое небо.", "青い空をこすって消して。", "파란 하늘을 문질러 지워요.")]))
+    q=L("Grandpa sees spots on everything. Help him!", "Ông thấy vết bẩn ở khắp nơi. Giúp ông nào!", "El abuelo ve manchas por todas partes. ¡Ayúdalo!",
+        "O vovô vê manchas em tudo. Ajude-o!", "Papi voit des taches partout. Aide-le !", "Opa sieht überall Flecken. Hilf ihm!",
+        "Kakek melihat noda di mana-mana. Bantu dia!", "Дедушка везде видит пятна. Помоги ему!", "おじいちゃんは何を見てもシミだらけ。助けて！",
+        "할아버지 눈엔 모든 게 얼룩투성이래요. 도와주세요!"),
+    win=L("The window was spotless. The spots were on his glasses!", "Cửa sổ sạch bong. Vết bẩn nằm trên kính của ông!",
+          "La ventana estaba limpia. ¡Las manchas estaban en sus gafas!", "A janela estava limpa. As manchas estavam nos óculos dele!",
+          "La fenêtre était propre. Les taches étaient sur ses lunettes !", "Das Fenster war sauber. Die Flecken waren auf seiner Brille!",
+          "Jendelanya bersih. Nodanya ada di kacamatanya!", "Окно было чистым. Пятна были на его очках!",
+          "窓はピカピカ。シミはメガネについてた！", "창문은 깨끗했어요. 얼룩은 안경에 있었죠!"),
+    hints=[L("If everything looks spotty, maybe it isn't the things.", "Nếu thứ gì cũng lấm lem, có lẽ lỗi không ở đồ vật.",
+             "Si todo se ve manchado, quizá no sean las cosas.", "Se tudo parece manchado, talvez não sejam as coisas.",
+             "Si tout a l'air taché, ce n'est peut-être pas les choses.", "Wenn alles fleckig aussieht, liegt es vielleicht nicht an den Dingen.",
+             "Kalau semua tampak bernoda, mungkin bukan bendanya.", "Если всё кажется в пятнах, может, дело не в вещах.",
+             "何でもシミだらけに見えるなら、悪いのは物じゃないかも。", "모든 게 얼룩져 보인다면 물건 탓이 아닐지도 몰라요."),
+           L("Look at what he looks through.", "Nhìn thứ mà ông nhìn qua.", "Mira a través de qué mira él.", "Veja através do que ele olha.",
+             "Regarde à travers quoi il regarde.", "Schau, wodurch er schaut.", "Lihat benda yang ia pakai untuk melihat.",
+             "Посмотри, через что он смотрит.", "おじいちゃんが何ごしに見ているか見て。", "할아버지가 무엇을 통해 보는지 봐요.")]))
 
 # 56 -------------------------------------------------------------- find
 level("FIND tray", "the fish, the dog and the bird each took a key; the padlock is a decoy", {
@@ -314,46 +360,59 @@ level("NORMAL", "the bulb and candle won't do; it's sunny outside, so open the c
              "커튼 뒤에 뭐가 있을까요?")]))
 
 # 59 -------------------------------------------------------------- drag
-KEY = (0.4, -2.6)
-level("DRAG", "the cat won't touch the water; the magnet pulls the key out dry", {
+# The ball lies at the bottom of a hole too narrow for a hand: the stick is
+# too short and a tennis ball does not stick to a magnet, but it floats, so
+# pouring water in brings it up.
+HOLE = (0.3, -1.75)
+level("DRAG", "the ball at the bottom of a narrow hole: the stick is too short, the magnet can't hold a tennis ball, water floats it up", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Magnet:DragDrop",
-         "subDrags": ["Cat:DragDrop"], "distance": 3.3, "restrictDirection": 1, "isChangePosition": True, "targetChange": "Top",
-         "InteractionInfo": {"target": "Key", "anims": ["Key:SkeletonAnimation"]},
-         "showAnim": ["Key:SkeletonAnimation"], "showArt": ["Happy:SpriteRenderer"]},
-        root_skel({"cat": clip(1.0, swap("Cat", "🙀", "🐱"), show("Splash", 0, 1.0))}),
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Bucket:DragDrop",
+         "subDrags": ["Magnet:DragDrop", "Stick:DragDrop"], "distance": 1.3, "isChangePosition": True, "targetChange": "Pour",
+         "InteractionInfo": {"target": "HoleTop", "anims": ["Ball:SkeletonAnimation"]},
+         "showAnim": ["Ball:SkeletonAnimation"], "showArt": ["Water:SpriteRenderer", "Kid/Yay:SpriteRenderer"],
+         "hideArt": ["Kid/Sad:SpriteRenderer", "Bucket/Fill:SpriteRenderer"]},
+        root_skel({"magnet": clip(1.2, move("Magnet", (0.3, -0.2), (0.3, -0.6), 0.4), wiggle("Magnet", 0.4, 12),
+                                  show("Kid/Nope", 0, 1.2)),
+                   "stick": clip(1.2, track("Stick", "position", [[0, [0.3, -0.7]], [0.4, [0.3, -1.0]], [0.7, [0.3, -0.8]],
+                                                                  [1.0, [0.3, -1.0]]]), show("Kid/Nope", 0, 1.2))}),
     ],
-    "children": bg("#fff8e1") + [
-        obj("Tank", (0.4, -1.7), [sr("shape:roundrect", [3.6, 2.8], 5, [0.3, 0.7, 1, 0.55])]),
-        rect("TankRim", (0.4, -0.3), [3.8, 0.15], "#90a4ae", 6),
-        e("Fish", "🐠", (1.3, -1.3), 0.7, 7),
-        e("Key", "🔑", KEY, 0.8, 8, comps=[skel({"2": clip(0.7, move("", KEY, (0.4, 0.6), 0.7)), "3": clip(1.0, rock("", 12), stay("", (0.4, 0.6)))})]),
-        obj("Top", (0.4, 1.4)), obj("TankWater", (0.4, -1.7)),
-        e("Happy", "😄", (-1.7, 2.2), 0.8, 30, active=False),
-        e("Splash", "💦", (-0.6, -0.2), 0.7, 30, active=False),
-        e("Cat", "🐱", (-1.9, 0.9), 1.3, 20, comps=[circle(0.6), {"type": "DragDrop"},
-                                                  drop_reaction("TankWater", [react("cat"), act("WrongOption")], 1.8)]),
-        e("Magnet", "🧲", (1.9, 1.9), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"}], children=[marker((-0.8, -0.6), "👉")]),
-        tick((1.9, -3.6)),
+    "children": bg("#e1f5fe", True, "#8d6e63", -2.0) + [
+        rect("Grass", (0, -0.45), [8, 0.22], "#7cb342", -85),
+        e("Tree", "🌳", (1.3, 1.45), 2.0, -50),
+        obj("Hole", HOLE, [sr("shape:roundrect", [0.95, 2.6], -80, "#3e2723")]),
+        obj("Water", (HOLE[0], HOLE[1] - 0.05), [sr("shape:roundrect", [0.82, 2.45], -79, [0.3, 0.62, 0.95, 0.85])], active=False),
+        obj("HoleTop", (HOLE[0], -0.4)), obj("Pour", (0.95, 0.2)),
+        e("Ball", "🎾", (HOLE[0], -2.65), 0.7, 12, comps=[skel({
+            "2": clip(1.0, move("", (HOLE[0], -2.65), (HOLE[0], -0.15), 1.0)), "3": clip(1.2, bob("", (HOLE[0], -0.15), 0.12, 1.2))})]),
+        e("Kid", "🧍", (-1.75, 0.5), 1.9, 10, children=[
+            e("Sad", "😢", (0.6, 1.0), 0.55, 30), e("Yay", "🎉", (0.6, 1.0), 0.6, 30, active=False),
+            e("Nope", "🙅", (-0.2, 1.45), 0.55, 31, active=False)]),
+        e("Magnet", "🧲", (-0.7, -0.05), 0.8, 20, comps=[circle(0.5), {"type": "DragDrop"},
+            drop_reaction("HoleTop", [react("magnet"), act("WrongOption")], 1.2)]),
+        obj("Stick", (1.05, -0.22), [sr("shape:roundrect", [0.14, 1.3], 20, "#795548"), box(0.6, 1.3), {"type": "DragDrop"},
+                                    drop_reaction("HoleTop", [react("stick"), act("WrongOption")], 1.2)], rotation=-85),
+        e("Bucket", "🪣", (1.95, 0.12), 1.1, 20, comps=[circle(0.6), {"type": "DragDrop", "autoBack": False}],
+          children=[obj("Fill", (0, 0.33), [sr("shape:circle", [0.7, 0.2], 21, "#29b6f6")]), marker((0, 1.0))]),
+        tick((-0.9, -1.2)),
     ],
-    "wrong": [{"drag": "Cat", "to": "TankWater"}],
-    "solution": [{"drag": "Magnet", "to": [0.4, 0.3]}],
+    "wrong": [{"drag": "Magnet", "to": "HoleTop"}, {"drag": "Stick", "to": "HoleTop"}],
+    "solution": [{"drag": "Bucket", "to": "HoleTop"}],
 }, dict(
-    q=L("Get the key out of the tank without getting wet", "Lấy chìa khoá khỏi bể mà không bị ướt", "Saca la llave del acuario sin mojarte",
-        "Tire a chave do aquário sem se molhar", "Sors la clé de l'aquarium sans te mouiller", "Hol den Schlüssel raus, ohne nass zu werden",
-        "Ambil kunci dari akuarium tanpa basah", "Достань ключ из аквариума и не промокни", "ぬれずに水そうからカギを取り出して",
-        "젖지 않고 수조에서 열쇠를 꺼내요"),
-    win=L("Magnets love metal keys. Dry paws all round!", "Nam châm mê chìa khoá kim loại. Chân ai cũng khô ráo!",
-          "Los imanes adoran las llaves de metal. ¡Patas secas para todos!", "Ímãs amam chaves de metal. Patinhas secas para todos!",
-          "Les aimants adorent les clés en métal. Pattes sèches pour tous !", "Magnete lieben Metallschlüssel. Trockene Pfoten für alle!",
-          "Magnet suka kunci logam. Semua kaki tetap kering!", "Магниты обожают металлические ключи. Все лапки сухие!",
-          "磁石は金属のカギが大好き。だれもぬれずにすんだ！", "자석은 쇠 열쇠를 좋아해요. 모두 발이 보송보송!"),
-    hints=[L("Cats and water don't mix.", "Mèo và nước chẳng hợp nhau.", "Gatos y agua no se llevan.", "Gato e água não combinam.",
-             "Les chats et l'eau, ça ne va pas ensemble.", "Katzen und Wasser passen nicht zusammen.", "Kucing dan air tidak cocok.",
-             "Кошки и вода несовместимы.", "ネコと水は相性が悪い。", "고양이와 물은 안 맞아요."),
-           L("Hold the magnet over the tank.", "Đưa nam châm lên trên bể.", "Pon el imán encima del acuario.", "Segure o ímã acima do aquário.",
-             "Tiens l'aimant au-dessus de l'aquarium.", "Halte den Magneten über das Becken.", "Pegang magnet di atas akuarium.",
-             "Поднеси магнит к аквариуму сверху.", "磁石を水そうの上に。", "자석을 수조 위에 대요.")]))
+    q=L("Get the ball out of the hole!", "Lấy quả bóng ra khỏi cái hố!", "¡Saca la pelota del agujero!", "Tire a bola do buraco!",
+        "Sors la balle du trou !", "Hol den Ball aus dem Loch!", "Keluarkan bola dari lubang!", "Достань мячик из ямки!",
+        "穴からボールを出して！", "구멍에서 공을 꺼내 주세요!"),
+    win=L("Too deep to reach, but a tennis ball floats!", "Sâu quá không với tới, nhưng bóng tennis thì nổi!",
+          "Demasiado hondo para alcanzarla, ¡pero la pelota flota!", "Fundo demais para alcançar, mas a bola flutua!",
+          "Trop profond pour l'attraper, mais une balle de tennis flotte !", "Zu tief zum Greifen, aber ein Tennisball schwimmt!",
+          "Terlalu dalam untuk diraih, tapi bola tenis mengapung!", "Слишком глубоко, зато теннисный мяч плавает!",
+          "深くて届かない。でもテニスボールは水に浮く！", "너무 깊어 손이 안 닿지만 테니스공은 물에 떠요!"),
+    hints=[L("You can't reach it. Can it come up by itself?", "Bạn không với tới. Nó có tự lên được không?",
+             "No llegas. ¿Puede subir sola?", "Você não alcança. Ela pode subir sozinha?", "Tu ne l'atteins pas. Peut-elle remonter toute seule ?",
+             "Du kommst nicht ran. Kann er von selbst hochkommen?", "Kamu tak bisa meraihnya. Bisakah ia naik sendiri?",
+             "Не достать. Может, он поднимется сам?", "手は届かない。ボールが自分で上がってくるには？", "손이 안 닿아요. 공이 스스로 올라올 수는?"),
+           L("What does a ball do in water?", "Quả bóng làm gì khi ở trong nước?", "¿Qué hace una pelota en el agua?", "O que uma bola faz na água?",
+             "Que fait une balle dans l'eau ?", "Was macht ein Ball im Wasser?", "Apa yang terjadi pada bola di air?", "Что делает мяч в воде?",
+             "ボールは水の中でどうなる？", "공은 물에서 어떻게 될까요?")]))
 
 # 60 -------------------------------------------------------------- line
 level("LINE", "the log across the river is a crocodile; cross at the little bridge", {

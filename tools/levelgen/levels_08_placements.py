@@ -13,7 +13,6 @@ MOVES = {
     6: {"Alarm": (1.7, -2.5)},
     8: {"Boot": (1.15, -2.85), "Mouse2": (0.95, -2.26)},
     9: {"Tick": (0.9, -1.6)},
-    11: {"Eight": (1.7, -2.4), "HintGlow": (1.7, -2.4), "Tick": (0.7, -1.7)},
     15: {"Tick": (0.9, 1.6)},
     16: {"Tick": (-0.8, -1.3)},
     21: {"Glowing": (0.95, -2.3)},
@@ -24,10 +23,7 @@ MOVES = {
     37: {"Rabbit": (1.1, -2.6)},
     43: {"Bowl": (1.2, -2.9)},
     46: {"Tick": (0.5, 1.8)},
-    47: {"Tick": (-0.6, -2.0)},
     53: {"Trap": (1.8, -2.6), "Tick": (0.4, -1.4)},
-    55: {"Tick": (1.0, -3.0)},
-    59: {"Tick": (-0.6, 1.6)},
 }
 # The option rows these pieces draw themselves, as the option kind lays them out.
 ROWS = (5, 14)
