@@ -88,9 +88,9 @@ level("DRAG", "the turtle cannot outrun the rabbit, so the finish line moves to 
         e("Trophy", "🏆", (-1.9, 0.7), 1.1, 30, active=False),
         e("Flag", "🏁", (2.1, -0.5), 1.2, 20, comps=[circle(0.6), {"type": "DragDrop"}],
           children=[marker((0, 1.0))]),
-        e("Hand", "👆", (0, -3.0), 1.0, 150, comps=[skel({"drag": clip(2.0,
-            track("", "position", [[0, [1.6, -3.2]], [0.3, [1.6, -3.2]], [1.4, [-1.2, -3.2]], [2.0, [-1.2, -3.2]]], "smooth"),
-            track("", "scale", [[0, 1], [0.3, 0.85], [1.4, 0.85], [1.6, 1], [2.0, 1]]))}, animation="drag", loop=True)]),
+        # The tutorial mimes the drag from the flag to the turtle; the hand
+        # carries a ghost of the flag so it reads as moving the flag.
+        e("Hand", "👆", (0, -3.0), 1.0, 150, children=[e("Carry", "🏁", (0.15, 0.75), 1.0, 149, color=[1, 1, 1, 0.7])]),
         tick((1.8, 1.6)),
     ],
     "wrong": [{"drag": "Turtle", "to": "Flag"}],
@@ -146,10 +146,10 @@ level("NORMAL", "the highest number is the small 3 drawn at the very top", {
     "wrong": [{"tap": "TwentyFive"}, {"tap": "Nine"}],
     "solution": [{"tap": "Three"}],
 }, dict(
-    q=["Tap the highest number", "Chạm vào số ở cao nhất", "Toca el número que está más alto",
-       "Toque no número mais alto", "Touche le nombre le plus haut", "Tippe auf die Zahl, die am höchsten ist",
-       "Ketuk angka yang paling tinggi", "Нажми на число, которое выше всех", "いちばん高いところの数字をタップ",
-       "가장 높이 있는 숫자를 누르세요"],
+    q=["Tap the highest number", "Chạm vào số cao nhất", "Toca el número más alto",
+       "Toque no número mais alto", "Touche le nombre le plus haut", "Tippe auf die höchste Zahl",
+       "Ketuk angka yang paling tinggi", "Нажми на самое высокое число", "いちばん高い数字をタップ",
+       "가장 높은 숫자를 누르세요"],
     win=["The 3 floats above them all. Highest, not biggest!", "Số 3 bay cao hơn tất cả. Cao nhất chứ không phải lớn nhất!",
          "El 3 flota por encima de todos. ¡El más alto, no el mayor!", "O 3 flutua acima de todos. O mais alto, não o maior!",
          "Le 3 flotte au-dessus de tous. Le plus haut, pas le plus grand !", "Die 3 schwebt über allen. Am höchsten, nicht am größten!",

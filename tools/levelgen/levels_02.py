@@ -31,7 +31,7 @@ level("MAGNIFIER", "airport X-ray: the fish sticker is a decoy, the cat curls up
         glass((0, -2.75), [drop_reaction("Outside/Bag1", [react("bag1"), act("WrongOption")], 0.8),
                           drop_reaction("Outside/Bag3", [react("bag3"), act("WrongOption")], 0.8)]),
         e("HintHand", "👇", (1.35, 2.2), 0.8, 70, active=False),
-        tick((1.8, -1.6)),
+        tick((1.9, 2.35)),
     ],
     "wrong": [{"glass": "Outside/Bag1"}, {"glass": "Outside/Bag3"}],
     "solution": [{"glass": "Inside/Cat"}],

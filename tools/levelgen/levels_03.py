@@ -173,6 +173,7 @@ d = reused("wake_dad")
 dad = d["components"][0]
 dad["winningOption"] = 3
 child(d, "Rooster")["children"] = [e("Crow", "🎶", (-0.75, 0.45), 0.6, 12)]
+rooster_look(child(d, "Rooster"), 1.2)
 child(d, "HintHand")["position"] = [1.6, 2.75]
 d["solution"] = [{"tap": "Option3"}]
 d["wrong"] = [{"tap": "Option1"}, {"tap": "Option2"}]
@@ -314,6 +315,7 @@ level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", 
             "Só a galinha bota ovo de galinha.", "Seule une poule pond des œufs de poule.", "Nur eine Henne legt Hühnereier.",
             "Hanya ayam betina yang bertelur ayam.", "Куриные яйца несёт только курица.", "ニワトリのたまごを産むのはメンドリだけ。",
             "달걀은 암탉만 낳아요."]]))
+rooster_look(child(LEVELS[-1]["piece"], "Rooster"), 2.8)
 
 # 18 -------------------------------------------------------------- line
 level("LINE", "the flower straight ahead sits behind the spider's web; go round it", {

@@ -357,3 +357,14 @@ def option_level(desc, variant, hero, items, lose_face, win_show, win_hide, bg_c
 def dance_clip(pos=None):
     return {"dance": clip(0.8, track("", "rotation", [[0, -10], [0.4, 10], [0.8, -10]], "smooth")),
             "idle": clip(1.0, breathe("", 1, 1.03))}
+
+
+def rooster_look(node, size):
+    """Makes a rooster emoji read as a rooster, not a hen: a russet body, a
+    tall red comb and wattle on his head (the emoji faces left)."""
+    node["components"][0]["color"] = "#ffb070"
+    hx, hy = -0.3 * size, 0.3 * size
+    comb = [obj("Comb%d" % i, (hx + dx * size, hy + dy * size), [sr("shape:circle", r * size, 12, "#e53935")])
+            for i, (dx, dy, r) in enumerate(((-0.05, 0.12, 0.13), (0.05, 0.15, 0.14), (0.14, 0.11, 0.12)))]
+    wattle = obj("Wattle", (hx - 0.07 * size, hy - 0.14 * size), [sr("shape:circle", [0.09 * size, 0.14 * size], 12, "#e53935")])
+    node.setdefault("children", []).extend(comb + [wattle])
