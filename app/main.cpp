@@ -52,6 +52,7 @@
 #include "engine/services/HouseAdConfig.h"
 #include "engine/services/HouseAdCore.h"
 #include "game/GameComponents.h"
+#include "game/ads/AdNetworks.h"
 #include "game/ads/AdsManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/ContentValidator.h"
@@ -228,15 +229,9 @@ int BehaviourOption(const std::vector<std::string>& args, size_t& i,
     }
     hs::HouseAdConfig::OverrideFault(fault);
   } else if (a == "--ads-network") {
-    if (v == "mediation")
-      hs::AdsManager::networkOverride = hs::AdNetworkKind::MEDIATION;
-    else if (v == "alt")
-      hs::AdsManager::networkOverride = hs::AdNetworkKind::ALT_NETWORK;
-    else if (v == "direct")
-      hs::AdsManager::networkOverride = hs::AdNetworkKind::DIRECT_NETWORK;
-    else {
-      std::fprintf(stderr, "headscratch: --ads-network takes mediation, alt or direct, not %s\n",
-                   v.c_str());
+    if (!hs::AdsManager::OverrideNetwork(v)) {
+      std::fprintf(stderr, "headscratch: --ads-network takes %s, not %s\n",
+                   hs::AdNetworks::OptionsText().c_str(), v.c_str());
       return 2;
     }
   } else if (a == "--remote-config") {

@@ -42,16 +42,4 @@ const char* AdTypeName(AdType t) {
   return "Unknown";
 }
 
-const char* AdNetworkKindName(AdNetworkKind k) {
-  switch (k) {
-    case AdNetworkKind::DIRECT_NETWORK:
-      return "DIRECT_NETWORK";
-    case AdNetworkKind::ALT_NETWORK:
-      return "ALT_NETWORK";
-    case AdNetworkKind::MEDIATION:
-      return "MEDIATION";
-  }
-  return "Unknown";
-}
-
 }  // namespace hs

@@ -20,9 +20,6 @@ enum class AdEvent {
 
 enum class AdType { Interstitial = 0, VideoReward = 1, Banner = 2 };
 
-// Which adapter serves the ad requests. Only MEDIATION shows ads.
-enum class AdNetworkKind { DIRECT_NETWORK = 0, ALT_NETWORK = 1, MEDIATION = 2 };
-
 enum class BannerPos { NONE = 0, TOP = 1, BOTTOM = 2 };
 
 enum class AdBannerPosition {
@@ -37,6 +34,5 @@ enum class AdBannerPosition {
 
 const char* AdEventName(AdEvent e);
 const char* AdTypeName(AdType t);
-const char* AdNetworkKindName(AdNetworkKind k);
 
 }  // namespace hs

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -75,6 +76,42 @@ class AdsBase : public Component {
 
   void RewardShow(AdCallback callback, const std::string& placement, const std::string& item);
   void InterShow(AdCallback callback, const std::string& placement, const std::string& item);
+
+  // --- one path per format: the facade's requests and the format's state ---
+  static bool& ReadyFlag(AdType format) {
+    return format == AdType::VideoReward ? RewardIsReady : InterIsReady;
+  }
+  static int& CountTry(AdType format) {
+    return format == AdType::VideoReward ? RewardCountTry : InterCountTry;
+  }
+  // The format's loader (RewardLoad or InterLoad, the adapter's own).
+  void Load(AdType format) {
+    if (format == AdType::VideoReward)
+      RewardLoad();
+    else
+      InterLoad();
+  }
+  // Waits for readiness, then T::ShowNow. An adapter may hide Show with its
+  // own (T::Show is what the entries below call).
+  static void Show(AdType format, AdCallback callback, const std::string& placement,
+                   const std::string& item, float wait);
+  static void ShowInterstitial(AdCallback callback, const std::string& placement,
+                               const std::string& item, float wait) {
+    T::Show(AdType::Interstitial, std::move(callback), placement, item, wait);
+  }
+  static void ShowRewarded(AdCallback callback, const std::string& placement,
+                           const std::string& item, float wait) {
+    T::Show(AdType::VideoReward, std::move(callback), placement, item, wait);
+  }
+  // Show now or report NotAvailable: T::ShowNow.
+  static void ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
+                                        const std::string& item) {
+    T::ShowNow(AdType::Interstitial, std::move(callback), placement, item);
+  }
+  static void ShowRewardedDoNotWait(AdCallback callback, const std::string& placement,
+                                    const std::string& item) {
+    T::ShowNow(AdType::VideoReward, std::move(callback), placement, item);
+  }
   // Freezes (true) or resumes (false) the game: time scale and the music.
   static void PauseApp(bool pause);
 
@@ -92,14 +129,13 @@ class AdsBase : public Component {
   // The adapter's block of content/settings.json ("ads" / T::kSettingsBlock).
   void ReadSettings();
   Routine RetryLoad(bool rewarded);
-  Routine WaitToShowInterstitial(AdCallback callback, std::string placement, std::string item,
-                                 float seconds);
-  Routine WaitToShowRewarded(AdCallback callback, std::string placement, std::string item,
-                             float seconds);
-  // The adapters' Show... with a wait: runs `wait` (one of the two above) on
-  // the adapter; without one the caller hears Fail rather than nothing.
-  using WaitToShow = Routine (AdsBase::*)(AdCallback, std::string, std::string, float);
-  static void StartWaitToShow(WaitToShow wait, AdCallback callback, const std::string& placement,
+  // Waits (0.25 s steps, game time) until the format is ready or `seconds`
+  // are spent, then T::ShowNow.
+  Routine WaitToShow(AdType format, AdCallback callback, std::string placement, std::string item,
+                     float seconds);
+  // Runs WaitToShow on the adapter; without one the caller hears Fail rather
+  // than nothing.
+  static void StartWaitToShow(AdType format, AdCallback callback, const std::string& placement,
                               const std::string& item, float seconds);
 
   // Which format's ad this adapter has on screen (a load failure of the other

@@ -238,7 +238,13 @@ Routine AdsBase<T>::RetryLoad(bool rewarded) {
 }
 
 template <class T>
-void AdsBase<T>::StartWaitToShow(WaitToShow wait, AdCallback callback, const std::string& placement,
+void AdsBase<T>::Show(AdType format, AdCallback callback, const std::string& placement,
+                      const std::string& item, float wait) {
+  StartWaitToShow(format, std::move(callback), placement, item, wait);
+}
+
+template <class T>
+void AdsBase<T>::StartWaitToShow(AdType format, AdCallback callback, const std::string& placement,
                                  const std::string& item, float seconds) {
   T* self = instance();
   if (!self) {
@@ -246,30 +252,16 @@ void AdsBase<T>::StartWaitToShow(WaitToShow wait, AdCallback callback, const std
     if (callback) callback(AdEvent::Fail);
     return;
   }
-  self->StartRoutine((self->*wait)(std::move(callback), placement, item, seconds));
+  self->StartRoutine(self->WaitToShow(format, std::move(callback), placement, item, seconds));
 }
 
 template <class T>
-Routine AdsBase<T>::WaitToShowInterstitial(AdCallback callback, std::string placement,
-                                           std::string item, float seconds) {
+Routine AdsBase<T>::WaitToShow(AdType format, AdCallback callback, std::string placement,
+                               std::string item, float seconds) {
   float remaining = seconds;
   for (;;) {
-    if (InterIsReady || !(remaining > 0)) {
-      T::ShowInterstitialDoNotWait(std::move(callback), placement, item);
-      co_return;
-    }
-    remaining -= 0.25f;
-    co_await WaitSeconds(0.25f);
-  }
-}
-
-template <class T>
-Routine AdsBase<T>::WaitToShowRewarded(AdCallback callback, std::string placement, std::string item,
-                                       float seconds) {
-  float remaining = seconds;
-  for (;;) {
-    if (RewardIsReady || !(remaining > 0)) {
-      T::ShowRewardedDoNotWait(std::move(callback), placement, item);
+    if (ReadyFlag(format) || !(remaining > 0)) {
+      T::ShowNow(format, std::move(callback), placement, item);
       co_return;
     }
     remaining -= 0.25f;

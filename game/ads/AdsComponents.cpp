@@ -1,27 +1,13 @@
 #include "game/ads/AdsComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ads/AdNetworks.h"
 #include "game/ads/AdsDevKeys.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/AltNetworkHelper.h"
 #include "game/ads/AppOpenAdManager.h"
-#include "game/ads/MediationHelper.h"
 #include "game/ads/PopupTestVarriable.h"
 
 namespace hs {
-
-template <>
-struct EnumNames<AdNetworkKind> {
-  static constexpr bool kDefined = true;
-  static const std::vector<std::pair<const char*, AdNetworkKind>>& List() {
-    static const std::vector<std::pair<const char*, AdNetworkKind>> l = {
-        {"DIRECT_NETWORK", AdNetworkKind::DIRECT_NETWORK},
-        {"ALT_NETWORK", AdNetworkKind::ALT_NETWORK},
-        {"MEDIATION", AdNetworkKind::MEDIATION},
-    };
-    return l;
-  }
-};
 
 template <>
 struct EnumNames<BannerPos> {
@@ -32,26 +18,6 @@ struct EnumNames<BannerPos> {
     return l;
   }
 };
-
-namespace {
-
-template <class T>
-void AdapterFields(TypeBuilder<T> b) {
-  b.Field("sdkKey", &T::sdkKey)
-      .Field("appIdANDROID", &T::appIdANDROID)
-      .Field("interIdANDROID", &T::interIdANDROID)
-      .Field("rewardIdANDROID", &T::rewardIdANDROID)
-      .Field("bannerIdANDROID", &T::bannerIdANDROID)
-      .Field("appIdIPHONE", &T::appIdIPHONE)
-      .Field("interIdIPHONE", &T::interIdIPHONE)
-      .Field("rewardIdIPHONE", &T::rewardIdIPHONE)
-      .Field("bannerIdIPHONE", &T::bannerIdIPHONE)
-      .Field("interCountMax", &T::interCountMax)
-      .Field("rewardCountMax", &T::rewardCountMax)
-      .Field("bannerCountMax", &T::bannerCountMax);
-}
-
-}  // namespace
 
 void RegisterAdsComponents(ComponentRegistry& r) {
   r.Add<AdsManager>()
@@ -65,8 +31,8 @@ void RegisterAdsComponents(ComponentRegistry& r) {
       .Field("bannerPos", &AdsManager::bannerPos)
       .Field("bannerBackground", &AdsManager::bannerBackground)
       .Field("bannerParent", &AdsManager::bannerParent);
-  AdapterFields(r.Add<MediationHelper>());
-  AdapterFields(r.Add<AltNetworkHelper>());
+  // Each network's adapter component, as the network registers it.
+  for (AdNetworkAdapter* network : AdNetworks::All()) network->RegisterComponent(r);
   r.Add<AppOpenAdManager>()
       .Field("adUnitIdAndroid", &AppOpenAdManager::adUnitIdAndroid)
       .Field("adUnitIdIos", &AppOpenAdManager::adUnitIdIos);

@@ -3,8 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Reachability.h"
-#include "game/ads/AltNetworkHelper.h"
-#include "game/ads/MediationHelper.h"
+#include "game/ads/AdNetworks.h"
 #include "game/core/Util.h"
 #include "game/data/DataManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -36,39 +35,51 @@ void AdsManager::OnDataLoaded() {
     Init();
 }
 
+namespace {
+void NotImplemented(const std::string& network, const Object* context) {
+  Log::Error("[AdsManager] the ad network " + network + " is not implemented", context);
+}
+}  // namespace
+
 void AdsManager::Init() {
   AdsManager* self = instance();
   if (!self) {
     Log::Error("[AdsManager] NULL");
     return;
   }
-  switch (AdNetwork()) {
-    case AdNetworkKind::DIRECT_NETWORK:
-      Log::Error("[AdsManager] the direct ad network is not implemented", self);
-      break;
-    case AdNetworkKind::ALT_NETWORK:
-      AltNetworkHelper::Init(IsDebugMode());
-      isInit = true;
-      break;
-    case AdNetworkKind::MEDIATION:
-      self->StartRoutine(self->InitMediationAfterDelay());
-      isInit = true;
-      break;
+  AdNetworkAdapter* network = Adapter();
+  if (!network || !network->Implemented()) {
+    NotImplemented(AdNetwork(), self);
+    return;
   }
+  if (network->StartDelay() > 0)
+    self->StartRoutine(self->InitAfterDelay(network->Name(), network->StartDelay()));
+  else
+    network->Init(IsDebugMode());
+  isInit = true;
 }
 
-Routine AdsManager::InitMediationAfterDelay() {
-  co_await WaitSeconds(2.f);
-  MediationHelper::Init(IsDebugMode());
+Routine AdsManager::InitAfterDelay(std::string network, float seconds) {
+  co_await WaitSeconds(seconds);
+  if (AdNetworkAdapter* n = AdNetworks::Find(network)) n->Init(IsDebugMode());
 }
 
 // --- settings and shortcuts ------------------------------------------------------
 
-AdNetworkKind AdsManager::AdNetwork() {
+std::string AdsManager::AdNetwork() {
   AdsManager* self = instance();
-  if (!self) return AdNetworkKind::DIRECT_NETWORK;
+  if (!self) return "DIRECT_NETWORK";
   if (networkOverride) return *networkOverride;
   return Application::platform() == RuntimePlatform::Editor ? self->devAdNetWork : self->adNetWork;
+}
+
+AdNetworkAdapter* AdsManager::Adapter() { return AdNetworks::Find(AdNetwork()); }
+
+bool AdsManager::OverrideNetwork(const std::string& option) {
+  AdNetworkAdapter* network = AdNetworks::FindByOption(option);
+  if (!network) return false;
+  networkOverride = network->Name();
+  return true;
 }
 
 bool AdsManager::UseBanner() {
@@ -132,19 +143,13 @@ void AdsManager::ShowInterstitial(AdCallback callback, const std::string& placem
     return;
   }
   ShowNoticeOnLoading();
-  switch (AdNetwork()) {
-    case AdNetworkKind::ALT_NETWORK:
-      isShowCheckAOA = true;
-      AltNetworkHelper::ShowInterstitial(std::move(callback), placement, item, 1.0f);
-      break;
-    case AdNetworkKind::MEDIATION:
-      isShowCheckAOA = true;
-      MediationHelper::ShowInterstitial(std::move(callback), placement, item, 1.0f);
-      break;
-    default:
-      Deliver(callback, AdEvent::NotAvailable);
-      break;
+  AdNetworkAdapter* network = Adapter();
+  if (!network || !network->Implemented()) {
+    Deliver(callback, AdEvent::NotAvailable);
+    return;
   }
+  isShowCheckAOA = true;
+  network->Show(AdType::Interstitial, std::move(callback), placement, item, 1.0f);
 }
 
 void AdsManager::ShowVideoReward(AdCallback callback, const std::string& placement,
@@ -163,58 +168,44 @@ void AdsManager::ShowVideoReward(AdCallback callback, const std::string& placeme
     return;
   }
   ShowNoticeOnLoading();
-  switch (AdNetwork()) {
-    case AdNetworkKind::DIRECT_NETWORK:
-      Log::Error("[AdsManager] the direct ad network is not implemented", instance());
-      break;
-    case AdNetworkKind::ALT_NETWORK:
-      isShowCheckAOA = true;
-      AltNetworkHelper::ShowRewarded(std::move(callback), placement, item, 3.0f);
-      break;
-    case AdNetworkKind::MEDIATION:
-      isShowCheckAOA = true;
-      MediationHelper::ShowRewarded(std::move(callback), placement, item, 3.0f);
-      break;
+  AdNetworkAdapter* network = Adapter();
+  if (!network) {
+    Deliver(callback, AdEvent::NotAvailable);
+    return;
   }
+  if (!network->Implemented()) {
+    NotImplemented(network->Name(), instance());
+    return;
+  }
+  isShowCheckAOA = true;
+  network->Show(AdType::VideoReward, std::move(callback), placement, item, 3.0f);
 }
 
 bool AdsManager::InterstitialIsReady() {
-  switch (AdNetwork()) {
-    case AdNetworkKind::DIRECT_NETWORK:
-      return false;
-    case AdNetworkKind::ALT_NETWORK:
-      return AltNetworkHelper::InterIsReady;
-    case AdNetworkKind::MEDIATION:
-      if (MediationHelper::InterIsReady) return true;
-      InterLoad();
-      return false;
-  }
+  AdNetworkAdapter* network = Adapter();
+  if (!network || !network->Implemented()) return false;
+  if (network->IsReady(AdType::Interstitial)) return true;
+  InterLoad();
   return false;
 }
 
 bool AdsManager::VideoRewaredIsReady() {
   if (Application::platform() == RuntimePlatform::Editor) return true;
-  switch (AdNetwork()) {
-    case AdNetworkKind::DIRECT_NETWORK:
-      return false;
-    case AdNetworkKind::ALT_NETWORK:
-      return AltNetworkHelper::RewardIsReady;
-    case AdNetworkKind::MEDIATION:
-      if (MediationHelper::RewardIsReady) return true;
-      RewardLoad();
-      return false;
-  }
+  AdNetworkAdapter* network = Adapter();
+  if (!network || !network->Implemented()) return false;
+  if (network->IsReady(AdType::VideoReward)) return true;
+  RewardLoad();
   return false;
 }
 
 void AdsManager::InterLoad() {
-  if (AdNetwork() != AdNetworkKind::MEDIATION || !isInit) return;
-  if (auto* m = MediationHelper::Instance()) m->InterLoad();
+  if (!isInit) return;
+  if (AdNetworkAdapter* network = Adapter()) network->Load(AdType::Interstitial);
 }
 
 void AdsManager::RewardLoad() {
-  if (AdNetwork() != AdNetworkKind::MEDIATION || !isInit) return;
-  if (auto* m = MediationHelper::Instance()) m->RewardLoad();
+  if (!isInit) return;
+  if (AdNetworkAdapter* network = Adapter()) network->Load(AdType::VideoReward);
 }
 
 bool AdsManager::IsTimeToShowAds() {

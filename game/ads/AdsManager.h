@@ -14,6 +14,7 @@
 
 namespace hs {
 
+class AdNetworkAdapter;
 class GameConfig;
 class UserData;
 
@@ -32,9 +33,10 @@ class AdsManager : public Component {
       std::function<void(AdType, AdEvent, const std::string& placement, const std::string& item)>;
 
   // --- scene settings ---
-  AdNetworkKind adNetWork = AdNetworkKind::DIRECT_NETWORK;
-  // The adapter in developer mode (--dev), where the placeholder answers at once.
-  AdNetworkKind devAdNetWork = AdNetworkKind::ALT_NETWORK;
+  // The network (AdNetworks name) that serves the requests.
+  std::string adNetWork = "DIRECT_NETWORK";
+  // The network in developer mode (--dev), where the placeholder answers at once.
+  std::string devAdNetWork = "ALT_NETWORK";
   bool initAtStart = true;
   bool useBanner = true;
   Ref<Button> interstitialButton;
@@ -45,8 +47,10 @@ class AdsManager : public Component {
   Ref<GameObject> bannerBackground;
   Ref<RectTransform> bannerParent;
 
-  // The command line's choice of adapter (--ads-network), over the scene's.
-  static inline std::optional<AdNetworkKind> networkOverride;
+  // The command line's choice of network (--ads-network), over the scene's.
+  static inline std::optional<std::string> networkOverride;
+  // --ads-network's value (a network's option name): false when none has it.
+  static bool OverrideNetwork(const std::string& option);
 
   // --- process-wide state (memory only; every launch starts afresh) ---
   static inline bool isInit = false;
@@ -83,8 +87,10 @@ class AdsManager : public Component {
   static void ShowNoticeOnLoading();
   static void ShowNoticeOnFail(AdEvent event);
 
-  // The adapter in use: devAdNetWork in developer mode, else adNetWork.
-  static AdNetworkKind AdNetwork();
+  // The network in use: the override, devAdNetWork in developer mode, else adNetWork.
+  static std::string AdNetwork();
+  // Its adapter; null when no network of that name is registered.
+  static AdNetworkAdapter* Adapter();
   static bool UseBanner();
   static bool IsDebugMode() { return false; }
   static hs::UserData* userData();
@@ -108,7 +114,7 @@ class AdsManager : public Component {
 
  private:
   void OnDataLoaded();
-  Routine InitMediationAfterDelay();
+  Routine InitAfterDelay(std::string network, float seconds);
   static void Deliver(const AdCallback& callback, AdEvent event);
   static int CurrentLevel();
 

@@ -14,29 +14,18 @@ class AltNetworkHelper : public AdsBase<AltNetworkHelper> {
 
  public:
   static constexpr const char* kSettingsBlock = "alt";
+  static constexpr const char* kNetworkName = "ALT_NETWORK";
+  static constexpr const char* kNetworkOption = "alt";
+  static constexpr float kStartDelay = 0;
 
   static void Init(bool debug);
-  static void ShowInterstitial(AdCallback callback, const std::string& placement,
-                               const std::string& item, float wait);
-  static void ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
-                                        const std::string& item);
-  static void ShowRewarded(AdCallback callback, const std::string& placement,
-                           const std::string& item, float wait);
-  static void ShowRewardedDoNotWait(AdCallback callback, const std::string& placement,
-                                    const std::string& item);
-
-  void RewardInit() override {}
-  void RewardLoad() override {}
-  void RewardOnReady() override {}
-  void InterInit() override {}
-  void InterLoad() override {}
-  void InterOnReady() override {}
-  void InitBanner() override {}
-  void LoadBanner() override {}
-
- private:
-  static void Show(WaitToShow wait, AdCallback callback, const std::string& placement,
-                   const std::string& item, float seconds);
+  // Hides AdsBase::Show: developer mode answers at once.
+  static void Show(AdType format, AdCallback callback, const std::string& placement,
+                   const std::string& item, float wait);
+  static void ShowNow(AdType format, AdCallback callback, const std::string& placement,
+                      const std::string& item);
+  // Nothing loads: the eight loaders and readiness hooks stay the base's
+  // (they do nothing).
 };
 
 extern template class AdsBase<AltNetworkHelper>;

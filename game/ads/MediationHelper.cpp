@@ -59,17 +59,58 @@ Routine MediationHelper::After(float seconds, void (MediationHelper::*step)()) {
   (this->*step)();
 }
 
-// --- interstitial ----------------------------------------------------------------
-
-void MediationHelper::InterInit() {
+std::function<void(std::function<void(MediationHelper&)>)> MediationHelper::ToAdapter() {
   auto box = scene()->postBox();
-  auto on = [box](std::function<void(MediationHelper&)> handle) {
+  return [box](std::function<void(MediationHelper&)> handle) {
     ToMainThread(
         [handle = std::move(handle)] {
           if (MediationHelper* h = instance()) handle(*h);
         },
         box);
   };
+}
+
+bool MediationHelper::NetworkReady(AdType format) {
+  return format == AdType::VideoReward ? Network().IsRewardedAdReady(RewardUnitId)
+                                       : Network().IsInterstitialReady(InterUnitId);
+}
+
+void MediationHelper::LoadFormat(AdType format) {
+  const bool inter = format == AdType::Interstitial;
+  // Before the format subscribes, the network's answer would reach no one:
+  // the format's start asks for the first ad itself.
+  if (!(inter ? interStarted_ : rewardStarted_)) return;
+  if (!AdsManager::IsConnected()) {
+    AdsManager::SetStatus(format, AdEvent::NotInternet, "", "");
+    return;
+  }
+  AdsManager::SetStatus(format, AdEvent::Load, "", "");
+  if (!NetworkReady(format)) {
+    if (inter) Log::Info(TAG + "InterLoad " + InterUnitId, this);
+    if (inter)
+      Network().LoadInterstitial(InterUnitId);
+    else
+      Network().LoadRewardedAd(RewardUnitId);
+  } else if (!ReadyFlag(format)) {
+    // The network holds an ad whose loaded notice never came (asked for by an
+    // earlier adapter, or before a subscription): the network's word stands.
+    OnReadyFormat(format);
+  }
+}
+
+void MediationHelper::OnReadyFormat(AdType format) {
+  bool& ready = ReadyFlag(format);
+  ready = NetworkReady(format);
+  CountTry(format) = 0;
+  Log::Info(TAG + (format == AdType::VideoReward ? "RewardOnReady " : "InterOnReady ") +
+                (ready ? "True" : "False"),
+            this);
+}
+
+// --- interstitial ----------------------------------------------------------------
+
+void MediationHelper::InterInit() {
+  auto on = ToAdapter();
   HouseAdNetwork::InterstitialEvents ev;
   ev.loaded = [on](const std::string&, const HouseAdInfo&) {
     on([](MediationHelper& h) {
@@ -103,42 +144,14 @@ void MediationHelper::InterInit() {
   InterLoad();
 }
 
-void MediationHelper::InterLoad() {
-  // Before the format subscribes, the network's answer would reach no one:
-  // the format's start asks for the first ad itself.
-  if (!interStarted_) return;
-  if (!AdsManager::IsConnected()) {
-    AdsManager::SetStatus(AdType::Interstitial, AdEvent::NotInternet, "", "");
-    return;
-  }
-  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Load, "", "");
-  if (!Network().IsInterstitialReady(InterUnitId)) {
-    Log::Info(TAG + "InterLoad " + InterUnitId, this);
-    Network().LoadInterstitial(InterUnitId);
-  } else if (!InterIsReady) {
-    // The network holds an ad whose loaded notice never came (asked for by an
-    // earlier adapter, or before a subscription): the network's word stands.
-    InterOnReady();
-  }
-}
+void MediationHelper::InterLoad() { LoadFormat(AdType::Interstitial); }
 
-void MediationHelper::InterOnReady() {
-  InterIsReady = Network().IsInterstitialReady(InterUnitId);
-  InterCountTry = 0;
-  Log::Info(TAG + "InterOnReady " + (InterIsReady ? "True" : "False"), this);
-}
+void MediationHelper::InterOnReady() { OnReadyFormat(AdType::Interstitial); }
 
 // --- rewarded --------------------------------------------------------------------
 
 void MediationHelper::RewardInit() {
-  auto box = scene()->postBox();
-  auto on = [box](std::function<void(MediationHelper&)> handle) {
-    ToMainThread(
-        [handle = std::move(handle)] {
-          if (MediationHelper* h = instance()) handle(*h);
-        },
-        box);
-  };
+  auto on = ToAdapter();
   HouseAdNetwork::RewardedEvents ev;
   ev.loaded = [on](const std::string& unit, const HouseAdInfo&) {
     on([unit](MediationHelper& h) {
@@ -184,51 +197,15 @@ void MediationHelper::RewardInit() {
   RewardLoad();
 }
 
-void MediationHelper::RewardLoad() {
-  if (!rewardStarted_) return;  // as InterLoad
-  if (!AdsManager::IsConnected()) {
-    AdsManager::SetStatus(AdType::VideoReward, AdEvent::NotInternet, "", "");
-    return;
-  }
-  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Load, "", "");
-  if (!Network().IsRewardedAdReady(RewardUnitId))
-    Network().LoadRewardedAd(RewardUnitId);
-  else if (!RewardIsReady)
-    RewardOnReady();
-}
+void MediationHelper::RewardLoad() { LoadFormat(AdType::VideoReward); }
 
-void MediationHelper::RewardOnReady() {
-  RewardIsReady = Network().IsRewardedAdReady(RewardUnitId);
-  RewardCountTry = 0;
-  Log::Info(TAG + "RewardOnReady " + (RewardIsReady ? "True" : "False"), this);
-}
+void MediationHelper::RewardOnReady() { OnReadyFormat(AdType::VideoReward); }
 
 // --- showing ---------------------------------------------------------------------
 
-void MediationHelper::ShowInterstitial(AdCallback callback, const std::string& placement,
-                                       const std::string& item, float wait) {
-  StartWaitToShow(&MediationHelper::WaitToShowInterstitial, std::move(callback), placement, item,
-                  wait);
-}
-
-void MediationHelper::ShowRewarded(AdCallback callback, const std::string& placement,
-                                   const std::string& item, float wait) {
-  StartWaitToShow(&MediationHelper::WaitToShowRewarded, std::move(callback), placement, item, wait);
-}
-
-void MediationHelper::ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
-                                                const std::string& item) {
-  ShowNow(AdType::Interstitial, std::move(callback), placement, item);
-}
-
-void MediationHelper::ShowRewardedDoNotWait(AdCallback callback, const std::string& placement,
-                                            const std::string& item) {
-  ShowNow(AdType::VideoReward, std::move(callback), placement, item);
-}
-
-void MediationHelper::ShowNow(AdType type, AdCallback callback, const std::string& placement,
+void MediationHelper::ShowNow(AdType format, AdCallback callback, const std::string& placement,
                               const std::string& item) {
-  const bool inter = type == AdType::Interstitial;
+  const bool inter = format == AdType::Interstitial;
   const std::string what = inter ? "ShowInterstitial" : "ShowRewarded";
   MediationHelper* self = instance();
   if (!self) {
@@ -237,9 +214,7 @@ void MediationHelper::ShowNow(AdType type, AdCallback callback, const std::strin
     Log::Error(TAG + "instance NULL");
     return;
   }
-  const bool ready = inter ? Network().IsInterstitialReady(InterUnitId)
-                           : Network().IsRewardedAdReady(RewardUnitId);
-  if (ready) {
+  if (NetworkReady(format)) {
     Log::Info(TAG + what + " -> Ready", self);
     if (inter) {
       self->InterShow(std::move(callback), placement, item);
@@ -251,16 +226,11 @@ void MediationHelper::ShowNow(AdType type, AdCallback callback, const std::strin
     return;
   }
   Log::Error(TAG + what + " -> Not Ready", self);
-  AdsManager::SetStatus(type, AdEvent::NotAvailable, placement, item);
+  AdsManager::SetStatus(format, AdEvent::NotAvailable, placement, item);
   if (callback) callback(AdEvent::NotAvailable);
-  (inter ? InterCountTry : RewardCountTry) = 0;
+  CountTry(format) = 0;
   // The callback may have taken the adapter down.
-  if ((self = instance())) {
-    if (inter)
-      self->InterLoad();
-    else
-      self->RewardLoad();
-  }
+  if ((self = instance())) self->Load(format);
 }
 
 // --- banner ----------------------------------------------------------------------

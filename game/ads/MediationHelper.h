@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "game/ads/AdsBase.h"
@@ -13,16 +14,16 @@ class MediationHelper : public AdsBase<MediationHelper> {
 
  public:
   static constexpr const char* kSettingsBlock = "mediation";
+  static constexpr const char* kNetworkName = "MEDIATION";
+  static constexpr const char* kNetworkOption = "mediation";
+  // The facade hands the start over this long after its own Init.
+  static constexpr float kStartDelay = 2;
 
   static void Init(bool debug);
-  static void ShowInterstitial(AdCallback callback, const std::string& placement,
-                               const std::string& item, float wait);
-  static void ShowInterstitialDoNotWait(AdCallback callback, const std::string& placement,
-                                        const std::string& item);
-  static void ShowRewarded(AdCallback callback, const std::string& placement,
-                           const std::string& item, float wait);
-  static void ShowRewardedDoNotWait(AdCallback callback, const std::string& placement,
-                                    const std::string& item);
+  // Shows an interstitial or rewarded ad now when one is ready; otherwise
+  // says NotAvailable and loads one.
+  static void ShowNow(AdType format, AdCallback callback, const std::string& placement,
+                      const std::string& item);
 
   void RewardInit() override;
   void RewardLoad() override;
@@ -36,10 +37,14 @@ class MediationHelper : public AdsBase<MediationHelper> {
   static void ResetStatics();
 
  private:
-  // Shows an interstitial or rewarded ad now when one is ready; otherwise
-  // says NotAvailable and loads one.
-  static void ShowNow(AdType type, AdCallback callback, const std::string& placement,
-                      const std::string& item);
+  // The network's side of one format.
+  static bool NetworkReady(AdType format);
+  // InterLoad and RewardLoad; InterOnReady and RewardOnReady.
+  void LoadFormat(AdType format);
+  void OnReadyFormat(AdType format);
+  // Brings a network notification to the main thread, to this adapter if it
+  // is still there.
+  std::function<void(std::function<void(MediationHelper&)>)> ToAdapter();
   void OnSdkInitialized();
   Routine After(float seconds, void (MediationHelper::*step)());
   // Whether each format has subscribed to the network's notifications.

@@ -14,10 +14,40 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdNetworks.h"
+#include "game/ads/AdsManager.h"
 
 namespace hs {
 
-void PopupTestVarriable::Start() { GetVarriable(); }
+void PopupTestVarriable::Start() {
+  GetVarriable();
+  ShowNetworks();
+}
+
+// Reopened (the developer key): the flags have moved on meanwhile.
+void PopupTestVarriable::OnEnable() { ShowNetworks(); }
+
+std::string PopupTestVarriable::NetworkLines() {
+  const std::string inUse = AdsManager::AdNetwork();
+  std::string lines;
+  for (AdNetworkAdapter* n : AdNetworks::All()) {
+    if (!lines.empty()) lines += "\n";
+    lines += n->Name();
+    if (n->Name() == inUse) lines += " (in use)";
+    if (!n->Implemented()) {
+      lines += ": not implemented";
+      continue;
+    }
+    lines += std::string(": interstitial ") +
+             (n->IsReady(AdType::Interstitial) ? "ready" : "not ready") + ", rewarded " +
+             (n->IsReady(AdType::VideoReward) ? "ready" : "not ready");
+  }
+  return lines;
+}
+
+void PopupTestVarriable::ShowNetworks() {
+  if (Text* t = networks.get()) t->text(NetworkLines());
+}
 
 void PopupTestVarriable::GetVarriable() {
   maxDelaySecond = PlayerPrefs::GetFloat(kMaxDelayKey, 0);
@@ -148,20 +178,20 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
   dim->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   dim->gameObject()->AddComponent<Image>()->color({0, 0, 0, 0.6f});
 
-  RectTransform* card = Node(root->transform(), "Card", {0.5f, 0.5f}, {900, 1100}, {0, 0});
+  RectTransform* card = Node(root->transform(), "Card", {0.5f, 0.5f}, {900, 1400}, {0, 0});
   auto* bg = card->gameObject()->AddComponent<Image>();
   bg->spriteSource("shape:roundrect");
   bg->type = Image::Type::Sliced;
   bg->color({0.97f, 0.97f, 1, 1});
   Transform* c = card->transform();
-  Label(c, "Title", "Ad timings (seconds)", {820, 100}, {0, 460}, 56, TextAnchor::MiddleCenter)
+  Label(c, "Title", "Ad timings (seconds)", {820, 100}, {0, 610}, 56, TextAnchor::MiddleCenter)
       ->color({0.15f, 0.18f, 0.3f, 1});
 
   const char* names[] = {"Max delay", "Banner delay", "Interstitial delay", "Rewarded delay"};
   Ref<InputField>* refs[] = {&popup->maxDelay, &popup->bannerDelay, &popup->interDelay,
                              &popup->rewardDelay};
   for (int i = 0; i < 4; ++i) {
-    float y = 300 - i * 160.f;
+    float y = 450 - i * 160.f;
     Label(c, std::string("Name") + std::to_string(i), names[i], {420, 100}, {-210, y}, 44,
           TextAnchor::MiddleLeft)
         ->color({0.2f, 0.2f, 0.25f, 1});
@@ -180,13 +210,15 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
     field->contentType = InputField::ContentType::DecimalNumber;
     *refs[i] = field;
   }
+  popup->networks = Label(c, "Networks", "", {840, 300}, {0, -230}, 34, TextAnchor::MiddleLeft);
+  popup->networks->color({0.2f, 0.2f, 0.25f, 1});
   Ref<PopupTestVarriable> self(popup);
-  MakeButton(c, "Save", "Save", {-170, -400}, {0.26f, 0.63f, 0.28f, 1})
+  MakeButton(c, "Save", "Save", {-170, -560}, {0.26f, 0.63f, 0.28f, 1})
       ->onClick.AddListener([self] {
         if (self) self->SaveVarriable();
       });
   Ref<GameObject> rootRef(root);
-  MakeButton(c, "Close", "Close", {170, -400}, {0.45f, 0.47f, 0.55f, 1})
+  MakeButton(c, "Close", "Close", {170, -560}, {0.45f, 0.47f, 0.55f, 1})
       ->onClick.AddListener([rootRef] {
         if (rootRef) rootRef->SetActive(false);
       });

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace hs {
 
@@ -22,6 +23,8 @@ class PopupTestVarriable : public Component {
 
   Ref<InputField> maxDelay, bannerDelay, interDelay, rewardDelay;
   float maxDelaySecond = 0, bannerDelaySecond = 0, interDelaySecond = 0, rewardDelaySecond = 0;
+  // The registered ad networks, the one in use marked, with their ready flags.
+  Ref<Text> networks;
 
   // Reads the four keys (0 when absent) and shows them in the fields.
   void GetVarriable();
@@ -29,6 +32,11 @@ class PopupTestVarriable : public Component {
   // A field that is not a number stops it before anything is stored: the ones
   // before it keep their new values in memory. Returns whether it stored.
   bool SaveVarriable();
+
+  // One line per registered ad network: "MEDIATION (in use): interstitial
+  // ready, rewarded not ready". Shown in `networks` when the panel opens.
+  static std::string NetworkLines();
+  void ShowNetworks();
 
   // Builds the popup (fields, save and close buttons) on a canvas of its own.
   static PopupTestVarriable* Create(Transform* parent = nullptr);
@@ -40,6 +48,7 @@ class PopupTestVarriable : public Component {
 
  protected:
   void Start() override;
+  void OnEnable() override;
 };
 
 }  // namespace hs

@@ -157,7 +157,8 @@ class SessionTest : public test::HeadlessWorld {
     map = scene().FindObjectOfType<UIListLevelMap>(true);
     grid = scene().FindObjectOfType<UIListLevel>(true);
     ASSERT_TRUE(splash && daily && core && hud && hint && victory && setting && map && grid);
-    ASSERT_EQ(AdsManager::AdNetwork(), AdNetworkKind::MEDIATION) << "the network that shows ads";
+    ASSERT_EQ(AdsManager::AdNetwork(), MediationHelper::kNetworkName)
+        << "the network that shows ads";
     AdsManager::AddOnStateChanged(
         [this](AdType t, AdEvent e, const std::string& placement, const std::string&) {
           statuses_.push_back(std::string(AdTypeName(t)) + " " + AdEventName(e) +

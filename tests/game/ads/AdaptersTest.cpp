@@ -33,7 +33,7 @@ TEST_F(AdaptersTest, ThreeRetriesThreeSecondsApartThenOnlyOutsideTriggers) {
   Configure([](HouseAdConfig& c) { c.fault = AdFault::Load; });
   MakeData(6);
   MakeAdapter<MediationHelper>("m");
-  MakeFacade(AdNetworkKind::MEDIATION);
+  MakeFacade(MediationHelper::kNetworkName);
   StepUntil([this] { return InterLoads() == 1; });
   // Each failure is retried 3 s later, three times: four attempts in all.
   AdStep(2.9f);
@@ -73,7 +73,7 @@ TEST_F(AdaptersTest, ReadinessAskedBeforeTheFormatsSubscribeStillEndsReady) {
   });
   MakeData(6);
   MakeAdapter<MediationHelper>("m");
-  MakeFacade(AdNetworkKind::MEDIATION);
+  MakeFacade(MediationHelper::kNetworkName);
   for (int second = 0; second < 12; ++second) {
     AdsManager::InterstitialIsReady();
     AdsManager::VideoRewaredIsReady();

@@ -15,6 +15,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AltNetworkHelper.h"
 #include "game/ads/AppOpenAdManager.h"
+#include "game/ads/DirectNetwork.h"
 #include "game/ads/MediationHelper.h"
 #include "game/core/MainThreadDispatcher.h"
 #include "game/data/DataManager.h"
@@ -111,11 +112,11 @@ class AdsTest : public HeadlessWorld {
     g->SetActive(true);
     return a;
   }
-  AdsManager* MakeFacade(AdNetworkKind kind, bool initAtStart = true) {
+  AdsManager* MakeFacade(const std::string& network, bool initAtStart = true) {
     GameObject* g = Create("AdsManager");
     g->SetActive(false);
     AdsManager* m = g->AddComponent<AdsManager>();
-    m->adNetWork = kind;
+    m->adNetWork = network;
     m->initAtStart = initAtStart;
     g->SetActive(true);
     return m;
@@ -125,7 +126,7 @@ class AdsTest : public HeadlessWorld {
   void StartMediationWithoutWaiting(int level = 6) {
     MakeData(level);
     mediation = MakeAdapter<MediationHelper>("m");
-    facade = MakeFacade(AdNetworkKind::MEDIATION);
+    facade = MakeFacade(MediationHelper::kNetworkName);
     AdFrame();  // the save data loads before the first frame
     SetLevel(level);
   }

@@ -145,7 +145,7 @@ TEST_F(AdsManagerTest, WithoutAFacadeEveryRequestIsNotAvailable) {
 TEST_F(AdsManagerTest, MediationStartsTwoSecondsAfterInitAndFormatsFollow) {
   MakeData(6);
   MakeAdapter<MediationHelper>("m");
-  MakeFacade(AdNetworkKind::MEDIATION);
+  MakeFacade(MediationHelper::kNetworkName);
   AdFrame();
   EXPECT_TRUE(AdsManager::isInit) << "handed over at once";
   EXPECT_FALSE(HouseAdNetwork::Instance().IsInitialized());
@@ -169,7 +169,7 @@ TEST_F(AdsManagerTest, OfflineStartWaitsForTheDataAndReportsNoInternet) {
   Reachability::Force(NetworkReachability::NotReachable);
   MakeData(6);
   MakeAdapter<MediationHelper>("m");
-  MakeFacade(AdNetworkKind::MEDIATION, /*initAtStart=*/false);
+  MakeFacade(MediationHelper::kNetworkName, /*initAtStart=*/false);
   AdStep(3);
   EXPECT_FALSE(AdsManager::isInit);
   EXPECT_NE(std::find(events.begin(), events.end(), "no_internet"), events.end());
@@ -179,9 +179,9 @@ TEST_F(AdsManagerTest, DeveloperModeUsesThePlaceholderWhichSucceedsAtOnce) {
   Application::platform(RuntimePlatform::Editor);
   MakeData(6);
   MakeAdapter<AltNetworkHelper>("a");
-  MakeFacade(AdNetworkKind::MEDIATION);
+  MakeFacade(MediationHelper::kNetworkName);
   AdFrame();
-  EXPECT_EQ(AdsManager::AdNetwork(), AdNetworkKind::ALT_NETWORK);
+  EXPECT_EQ(AdsManager::AdNetwork(), AltNetworkHelper::kNetworkName);
   EXPECT_TRUE(AdsManager::VideoRewaredIsReady());
   AdsManager::ShowVideoReward(Record(), "add_brain_point", "6");
   EXPECT_EQ(outcomes, std::vector<E>{E::Success});
@@ -190,7 +190,7 @@ TEST_F(AdsManagerTest, DeveloperModeUsesThePlaceholderWhichSucceedsAtOnce) {
 TEST_F(AdsManagerTest, PlaceholderFailsAfterTheFullWait) {
   MakeData(6);
   MakeAdapter<AltNetworkHelper>("a");
-  MakeFacade(AdNetworkKind::ALT_NETWORK);
+  MakeFacade(AltNetworkHelper::kNetworkName);
   AdFrame();
   EXPECT_FALSE(AdsManager::VideoRewaredIsReady());
   AdsManager::ShowVideoReward(Record(), "add_brain_point", "6");
@@ -205,7 +205,7 @@ TEST_F(AdsManagerTest, PlaceholderFailsAfterTheFullWait) {
 
 TEST_F(AdsManagerTest, DirectNetworkIsNotImplemented) {
   MakeData(6);
-  MakeFacade(AdNetworkKind::DIRECT_NETWORK);
+  MakeFacade(DirectNetwork::kNetworkName);
   AdFrame();
   EXPECT_TRUE(log().Contains(LogLevel::Error, "not implemented"));
   AdsManager::ShowVideoReward(Record(), "hint_6", "6");

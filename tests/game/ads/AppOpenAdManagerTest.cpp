@@ -13,7 +13,7 @@ class AppOpenAdManagerTest : public test::AdsTest {
   void SetUp() override {
     AdsTest::SetUp();
     MakeData(3);
-    MakeFacade(AdNetworkKind::MEDIATION, /*initAtStart=*/false);
+    MakeFacade(MediationHelper::kNetworkName, /*initAtStart=*/false);
     GameObject* g = Create("AppOpenAdManager");
     g->SetActive(false);
     aoa = g->AddComponent<AppOpenAdManager>();

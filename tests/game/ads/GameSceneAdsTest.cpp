@@ -31,7 +31,7 @@ TEST_F(GameSceneAdsTest, AdsStartWithTheSettingsIdsAndTheBannerSitsAtTheBottom) 
   StepUntil([] { return MediationHelper::InterIsReady && MediationHelper::RewardIsReady; }, 15);
   EXPECT_TRUE(MediationHelper::InterIsReady) << "an interstitial became ready";
   EXPECT_TRUE(MediationHelper::RewardIsReady) << "a rewarded ad became ready";
-  EXPECT_EQ(AdsManager::AdNetwork(), AdNetworkKind::MEDIATION);
+  EXPECT_EQ(AdsManager::AdNetwork(), MediationHelper::kNetworkName);
   for (const std::string* id : {&MediationHelper::InterUnitId, &MediationHelper::RewardUnitId,
                                 &MediationHelper::BannerUnitId, &MediationHelper::AppKeyId}) {
     EXPECT_FALSE(id->empty());
