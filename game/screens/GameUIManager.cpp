@@ -1,5 +1,10 @@
 #include "game/screens/GameUIManager.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -24,18 +29,123 @@
 
 namespace hs {
 
-#define HS_FLOW_HANDLERS(X)                                  \
-  X(ShowListLevel, &GameUIManager::ShowListLevelHandler)     \
-  X(HideListLevel, &GameUIManager::HideListLevelHandle)      \
-  X(ShowSetting, &GameUIManager::ShowSettingHandler)         \
-  X(HideSetting, &GameUIManager::HideSettingHandle)          \
-  X(ShowLanguage, &GameUIManager::ShowLanguageHandler)       \
-  X(HideLanguage, &GameUIManager::HideLanguageHandler)       \
-  X(InitLevel, &GameUIManager::InitLevelHandle)              \
-  X(InternetConnection, &GameUIManager::InternetHandle)      \
-  X(FinishLevel, &GameUIManager::FinishLevelHandler)         \
-  X(HintTextContent, &GameUIManager::HintTextContentHandler) \
-  X(OpenDaily, &GameUIManager::OpenDailyHandler)
+// The flow's own handlers; the popups' come from the table below.
+#define HS_FLOW_HANDLERS(X)                             \
+  X(InitLevel, &GameUIManager::InitLevelHandle)         \
+  X(InternetConnection, &GameUIManager::InternetHandle) \
+  X(FinishLevel, &GameUIManager::FinishLevelHandler)
+
+namespace {
+
+// The game's popups, one row each.
+std::vector<PopupRow> ShippedPopups() {
+  auto hint = [](UICore& screen, const EventPayload& p) {
+    static_cast<UIPopupHint&>(screen).Show(p.AsInt());
+  };
+  auto row = [](EventID show, EventID hide, PopupRow::Screen screen, PopupRow::Open open = {}) {
+    PopupRow r;
+    r.show = show;
+    r.hide = hide;
+    r.screen = std::move(screen);
+    r.open = std::move(open);
+    return r;
+  };
+  return {
+      row(EventID::ShowListLevel, EventID::HideListLevel,
+          [](GameUIManager& f) -> UICore* { return f.UIListLevel.get(); }),
+      row(EventID::ShowSetting, EventID::HideSetting,
+          [](GameUIManager& f) -> UICore* { return f.UISetting.get(); }),
+      row(EventID::ShowLanguage, EventID::HideLanguage,
+          [](GameUIManager& f) -> UICore* { return f.UIPopupLanguage.get(); }),
+      row(
+          EventID::HintTextContent, EventID::None,
+          [](GameUIManager& f) -> UICore* { return f.UIPopupHint.get(); }, hint),
+      row(EventID::OpenDaily, EventID::None,
+          [](GameUIManager& f) -> UICore* { return f.UIDailyReward.get(); }),
+  };
+}
+
+std::vector<PopupRow>& Table() {
+  static std::vector<PopupRow> table = ShippedPopups();
+  return table;
+}
+
+const PopupRow* RowOf(EventID show) {
+  for (const PopupRow& r : Table())
+    if (r.show == show) return &r;
+  return nullptr;
+}
+
+std::string PopupKey(EventID id, bool open) {
+  return std::string(open ? "popupShow:" : "popupHide:") + std::to_string(static_cast<int32_t>(id));
+}
+
+}  // namespace
+
+Scene* PopupRow::SceneOf(GameUIManager& flow) { return flow.scene(); }
+
+const std::vector<PopupRow>& GameUIManager::Popups() { return Table(); }
+
+bool GameUIManager::AddPopup(PopupRow row) {
+  auto taken = [](EventID id) {
+    if (id == EventID::None) return false;
+    for (const PopupRow& r : Table())
+      if (r.show == id || r.hide == id) return true;
+    return false;
+  };
+  if (row.show == EventID::None || !row.screen || taken(row.show) || taken(row.hide) ||
+      row.show == row.hide) {
+    Log::Error("[GameUIManager] popup row refused: show event " +
+               std::to_string(static_cast<int32_t>(row.show)) + ", hide event " +
+               std::to_string(static_cast<int32_t>(row.hide)));
+    return false;
+  }
+  if (row.components) ComponentRegistry::Instance().Use(row.components);
+  Table().push_back(std::move(row));
+  if (GameUIManager* flow = instance(); flow && flow->listening_)
+    flow->ListenToPopup(Table().back(), true);
+  return true;
+}
+
+bool GameUIManager::RemovePopup(EventID show) {
+  auto& table = Table();
+  for (auto it = table.begin(); it != table.end(); ++it) {
+    if (it->show != show) continue;
+    if (GameUIManager* flow = instance(); flow && flow->listening_) flow->ListenToPopup(*it, false);
+    table.erase(it);
+    return true;
+  }
+  return false;
+}
+
+void GameUIManager::ListenToPopup(const PopupRow& row, bool listen) {
+  EventDispatcher* bus = listen ? EventDispatcher::Instance() : EventDispatcher::InstanceIfAny();
+  if (!bus) return;
+  const EventID show = row.show;
+  auto handler = [this, show](bool open) {
+    return EventHandler(this, PopupKey(show, open),
+                        [this, show, open](const EventPayload& p) { PopupEvent(show, open, p); });
+  };
+  if (listen) {
+    bus->RegisterListener(show, handler(true));
+    if (row.hide != EventID::None) bus->RegisterListener(row.hide, handler(false));
+  } else {
+    bus->RemoveListener(show, handler(true));
+    if (row.hide != EventID::None) bus->RemoveListener(row.hide, handler(false));
+  }
+}
+
+void GameUIManager::PopupEvent(EventID show, bool open, const EventPayload& p) {
+  const PopupRow* row = RowOf(show);
+  UICore* screen = row ? row->screen(*this) : nullptr;
+  if (!screen) return;
+  if (!open)
+    HideScreen(screen);
+  else if (row->open)
+    row->open(*screen, p);
+  else
+    ShowScreen(screen);
+}
 
 void GameUIManager::Awake() {
   if (!instance_) instance_ = this;
@@ -52,11 +162,15 @@ void GameUIManager::OnEnable() {
 #define HS_REGISTER(ev, fn) bus->RegisterListener(EventID::ev, EventHandler(this, fn));
   HS_FLOW_HANDLERS(HS_REGISTER)
 #undef HS_REGISTER
+  for (const PopupRow& row : Table()) ListenToPopup(row, true);
+  listening_ = true;
 }
 
 void GameUIManager::OnDisable() {
+  listening_ = false;
   EventDispatcher* bus = EventDispatcher::InstanceIfAny();
   if (!bus) return;
+  for (const PopupRow& row : Table()) ListenToPopup(row, false);
 #define HS_REMOVE(ev, fn) bus->RemoveListener(EventID::ev, EventHandler(this, fn));
   HS_FLOW_HANDLERS(HS_REMOVE)
 #undef HS_REMOVE
@@ -146,17 +260,6 @@ void GameUIManager::ShowScreen(UICore* screen) {
 }
 void GameUIManager::HideScreen(UICore* screen) {
   if (screen && screen->IsUp()) screen->Hide();
-}
-
-void GameUIManager::ShowListLevelHandler(const EventPayload&) { ShowScreen(UIListLevel.get()); }
-void GameUIManager::HideListLevelHandle(const EventPayload&) { HideScreen(UIListLevel.get()); }
-void GameUIManager::ShowSettingHandler(const EventPayload&) { ShowScreen(UISetting.get()); }
-void GameUIManager::HideSettingHandle(const EventPayload&) { HideScreen(UISetting.get()); }
-void GameUIManager::ShowLanguageHandler(const EventPayload&) { ShowScreen(UIPopupLanguage.get()); }
-void GameUIManager::HideLanguageHandler(const EventPayload&) { HideScreen(UIPopupLanguage.get()); }
-void GameUIManager::OpenDailyHandler(const EventPayload&) { ShowScreen(UIDailyReward.get()); }
-void GameUIManager::HintTextContentHandler(const EventPayload& p) {
-  if (UIPopupHint) UIPopupHint->Show(p.AsInt());
 }
 
 void GameUIManager::InitLevelHandle(const EventPayload&) {

@@ -18,12 +18,14 @@
 // UIPopupLanguage, UIPopupVictory, UIPopupHint, UISplash (panels),
 // UIPopupInternet (UIAnimation), UIDailyReward, btnShowHideUI (object).
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/EventPayload.h"
+#include "game/screens/PopupRow.h"
 
 namespace hs {
 
@@ -71,6 +73,16 @@ class GameUIManager : public Component {
   void HideSplash(bool force);
   void DataManager_OnLoaded();
 
+  // The popup table: the events that open and close each popup. The game's
+  // rows are written in one place (ShippedPopups, GameUIManager.cpp); the flow
+  // listens to every row's events while it is active.
+  static const std::vector<PopupRow>& Popups();
+  // Adds a row; refused (false, logged) when it has no show event or no
+  // screen, or an event of it is taken. An active flow listens to it at once.
+  static bool AddPopup(PopupRow row);
+  // Takes out the row opened by `show`; false when there is none.
+  static bool RemovePopup(EventID show);
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -86,17 +98,14 @@ class GameUIManager : public Component {
   static Routine ShowWhenInPlace(Ref<GameUIManager> self, Ref<UIAnimation> comingIn,
                                  std::function<void()> show);
 
-  void ShowListLevelHandler(const EventPayload&);
-  void HideListLevelHandle(const EventPayload&);
-  void ShowSettingHandler(const EventPayload&);
-  void HideSettingHandle(const EventPayload&);
-  void ShowLanguageHandler(const EventPayload&);
-  void HideLanguageHandler(const EventPayload&);
+  // Starts (true) or stops listening to one row's events.
+  void ListenToPopup(const PopupRow& row, bool listen);
+  void PopupEvent(EventID show, bool open, const EventPayload& p);
+  bool listening_ = false;
+
   void InitLevelHandle(const EventPayload&);
   void InternetHandle(const EventPayload& p);
   void FinishLevelHandler(const EventPayload& p);
-  void HintTextContentHandler(const EventPayload& p);
-  void OpenDailyHandler(const EventPayload&);
 
   static inline Ref<GameUIManager> instance_;
 };

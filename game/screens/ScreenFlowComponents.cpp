@@ -94,6 +94,9 @@ void RegisterScreenFlowComponents(ComponentRegistry& r) {
       .Field("btnSetting", &UIListLevel::btnSetting)
       .Field("mLoopGridView", &UIListLevel::mLoopGridView)
       .MethodFn("Show", [](UIListLevel& l, const Value&) { l.Show(); });
+  // A popup row may bring the registration of its own components.
+  for (const PopupRow& row : GameUIManager::Popups())
+    if (row.components) r.Use(row.components);
 }
 
 }  // namespace hs
