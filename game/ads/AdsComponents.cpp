@@ -19,10 +19,31 @@ struct EnumNames<BannerPos> {
   }
 };
 
+namespace {
+
+// A network's name as the registry knows it; a name it does not know fails the
+// load, as a wrong enum name did.
+auto NetworkName(std::string AdsManager::*field) {
+  return [field](AdsManager& m, const Value& v, const FieldContext& ctx) -> bool {
+    if (!v.IsString()) return ctx.TypeError("an ad network's name", v);
+    if (!AdNetworks::Find(v.AsString())) {
+      std::string names;
+      for (AdNetworkAdapter* n : AdNetworks::All())
+        names += (names.empty() ? "" : ", ") + n->Name();
+      ctx.Error("unknown ad network \"" + v.AsString() + "\" (one of " + names + ")");
+      return false;
+    }
+    m.*field = v.AsString();
+    return true;
+  };
+}
+
+}  // namespace
+
 void RegisterAdsComponents(ComponentRegistry& r) {
   r.Add<AdsManager>()
-      .Field("adNetWork", &AdsManager::adNetWork)
-      .Field("devAdNetWork", &AdsManager::devAdNetWork)
+      .Custom("adNetWork", NetworkName(&AdsManager::adNetWork))
+      .Custom("devAdNetWork", NetworkName(&AdsManager::devAdNetWork))
       .Field("initAtStart", &AdsManager::initAtStart)
       .Field("useBanner", &AdsManager::useBanner)
       .Field("interstitialButton", &AdsManager::interstitialButton)

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/SceneLoader.h"
+#include "game/GameComponents.h"
 #include "game/ads/AdNetworks.h"
 #include "game/ads/AdsBase.inl"
 #include "game/ads/AdsBaseNetwork.h"
@@ -165,6 +168,28 @@ TEST_F(AdNetworksTest, ANetworkNobodyRegisteredServesNothing) {
   AdsManager::ShowInterstitial(Record(), "level_6", "6", true);
   AdsManager::ShowVideoReward(Record(), "hint_6", "6");
   EXPECT_EQ(outcomes, (std::vector<AdEvent>{AdEvent::NotAvailable, AdEvent::NotAvailable}));
+}
+
+TEST_F(AdNetworksTest, TheSceneNamesARegisteredNetwork) {
+  ComponentRegistry::Instance().Use(&RegisterGameComponents);
+  auto scene = [](const std::string& network) {
+    return R"({"name": "Ads", "components": [{"type": "AdsManager", "adNetWork": ")" + network +
+           R"("}]})";
+  };
+  SceneLoader::Errors errors;
+  GameObject* ok =
+      SceneLoader::LoadText(scene("TEST_NETWORK"), "ads.json", this->scene(), nullptr, &errors);
+  ASSERT_NE(ok, nullptr) << ::testing::PrintToString(errors);
+  ASSERT_NE(ok->GetComponent<AdsManager>(), nullptr);
+  EXPECT_EQ(ok->GetComponent<AdsManager>()->adNetWork, "TEST_NETWORK");
+
+  errors.clear();
+  EXPECT_EQ(SceneLoader::LoadText(scene("MEDIATON"), "ads.json", this->scene(), nullptr, &errors),
+            nullptr);
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+    return e.find(R"(unknown ad network "MEDIATON" (one of MEDIATION, ALT_NETWORK)") !=
+           std::string::npos;
+  })) << ::testing::PrintToString(errors);
 }
 
 }  // namespace
