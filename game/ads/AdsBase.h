@@ -129,6 +129,12 @@ class AdsBase : public Component {
   // The adapter's block of content/settings.json ("ads" / T::kSettingsBlock).
   void ReadSettings();
   Routine RetryLoad(bool rewarded);
+  // A failed load (true) or display of the format: Fail recorded, the ready
+  // flag down, the game resumed, the requester told Fail.
+  void FailFormat(AdType format, bool loadFailed);
+  // The retry policy after a failed load: up to the format's maximum, one more
+  // load 3 s later; `line` (when set) is the error logged before the count.
+  void RetryAfterFailure(AdType format, const std::function<std::string()>& line);
   // Waits (0.25 s steps, game time) until the format is ready or `seconds`
   // are spent, then T::ShowNow.
   Routine WaitToShow(AdType format, AdCallback callback, std::string placement, std::string item,

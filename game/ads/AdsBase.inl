@@ -170,62 +170,66 @@ void AdsBase<T>::RewardOnClose() {
 }
 
 template <class T>
-void AdsBase<T>::InterOnLoadFailed(const std::string& error) {
-  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Fail, interPlacemenetName, interItemId);
-  InterIsReady = false;
-  // A display failure of the ad on screen ends it; a failed background load
-  // leaves the other format's ad (if any) frozen over the game.
-  if (!onScreen_ || onScreen_ == AdType::Interstitial) {
-    onScreen_.reset();
+void AdsBase<T>::FailFormat(AdType format, bool loadFailed) {
+  const bool inter = format == AdType::Interstitial;
+  AdsManager::SetStatus(format, AdEvent::Fail, inter ? interPlacemenetName : rewardPlacementName,
+                        inter ? interItemId : rewardItemId);
+  ReadyFlag(format) = false;
+  if (loadFailed) {
+    // A display failure of the ad on screen ends it; a failed background load
+    // leaves the other format's ad (if any) frozen over the game.
+    if (!onScreen_ || onScreen_ == format) {
+      onScreen_.reset();
+      PauseApp(false);
+    }
+  } else {
+    if (onScreen_ == format) onScreen_.reset();
     PauseApp(false);
   }
-  adsdetail::Deliver(onInterShowSuccess, AdEvent::Fail);
-  if (InterCountTry >= interCountMax) return;
+  adsdetail::Deliver(inter ? onInterShowSuccess : onRewardShowSuccess, AdEvent::Fail);
+}
+
+template <class T>
+void AdsBase<T>::RetryAfterFailure(AdType format, const std::function<std::string()>& line) {
+  int& count = CountTry(format);
+  const int max = format == AdType::Interstitial ? interCountMax : rewardCountMax;
+  if (count >= max) return;
+  if (line) Log::Error(TAG + line() + std::to_string(count) + "/" + std::to_string(max), this);
+  ++count;
+  StartRoutine(RetryLoad(format == AdType::VideoReward));
+}
+
+template <class T>
+void AdsBase<T>::InterOnLoadFailed(const std::string& error) {
+  FailFormat(AdType::Interstitial, true);
+  std::function<std::string()> line;
   if (!error.empty())
-    Log::Error(TAG + "InterOnLoadFailed " + error + " re-trying in 3 seconds " +
-                   std::to_string(InterCountTry) + "/" + std::to_string(interCountMax),
-               this);
-  ++InterCountTry;
-  StartRoutine(RetryLoad(false));
+    line = [&error] { return "InterOnLoadFailed " + error + " re-trying in 3 seconds "; };
+  RetryAfterFailure(AdType::Interstitial, line);
 }
 
 template <class T>
 void AdsBase<T>::RewardOnLoadFailed(const std::string& errorText, const HouseAdError* error) {
-  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Fail, rewardPlacementName, rewardItemId);
-  RewardIsReady = false;
-  if (!onScreen_ || onScreen_ == AdType::VideoReward) {
-    onScreen_.reset();
-    PauseApp(false);
-  }
-  adsdetail::Deliver(onRewardShowSuccess, AdEvent::Fail);
-  if (RewardCountTry >= rewardCountMax) return;
+  FailFormat(AdType::VideoReward, true);
+  std::function<std::string()> line;
   if (error)
-    Log::Error(TAG + "RewardOnLoadFailed " + errorText +
-                   " rewardIsReady: " + (RewardIsReady ? "True" : "False") + " " +
-                   error->ToString() + " re-trying in 3 seconds count " +
-                   std::to_string(RewardCountTry) + "/" + std::to_string(rewardCountMax),
-               this);
-  ++RewardCountTry;
-  StartRoutine(RetryLoad(true));
+    line = [&errorText, error] {
+      return "RewardOnLoadFailed " + errorText + " rewardIsReady: " +
+             (RewardIsReady ? "True" : "False") + " " + error->ToString() +
+             " re-trying in 3 seconds count ";
+    };
+  RetryAfterFailure(AdType::VideoReward, line);
 }
 
 template <class T>
 void AdsBase<T>::InterOnShowFailed(const std::string&) {
-  AdsManager::SetStatus(AdType::Interstitial, AdEvent::Fail, interPlacemenetName, interItemId);
-  InterIsReady = false;
-  if (onScreen_ == AdType::Interstitial) onScreen_.reset();
-  PauseApp(false);
-  adsdetail::Deliver(onInterShowSuccess, AdEvent::Fail);
+  FailFormat(AdType::Interstitial, false);
   InterLoad();
 }
 
 template <class T>
 void AdsBase<T>::RewardOnShowFailed(const std::string&, const HouseAdError*) {
-  AdsManager::SetStatus(AdType::VideoReward, AdEvent::Fail, rewardPlacementName, rewardItemId);
-  RewardIsReady = false;
-  if (onScreen_ == AdType::VideoReward) onScreen_.reset();
-  PauseApp(false);
-  adsdetail::Deliver(onRewardShowSuccess, AdEvent::Fail);
+  FailFormat(AdType::VideoReward, false);
 }
 
 template <class T>
