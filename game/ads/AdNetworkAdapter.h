@@ -6,6 +6,7 @@
 
 namespace hs {
 
+class Component;
 class ComponentRegistry;
 
 // What the ad facade and the test panel need of one ad network: its names, its
@@ -39,6 +40,9 @@ class AdNetworkAdapter {
 
   // The adapter's component type, for scene files; none by default.
   virtual void RegisterComponent(ComponentRegistry&) const {}
+  // Before the facade starts it: makes the adapter's component beside the
+  // facade when the scene holds none, so a network needs no scene object.
+  virtual void ProvideComponent(Component& facade) { (void)facade; }
 };
 
 }  // namespace hs

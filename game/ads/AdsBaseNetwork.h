@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Scene.h"
 #include "game/ads/AdNetworkAdapter.h"
 
 namespace hs {
@@ -24,6 +25,12 @@ class AdsBaseNetwork : public AdNetworkAdapter {
   void Show(AdType format, AdCallback callback, const std::string& placement,
             const std::string& item, float wait) override {
     T::Show(format, std::move(callback), placement, item, wait);
+  }
+  void ProvideComponent(Component& facade) override {
+    Scene* scene = facade.scene();
+    if (T::instance() || !scene) return;
+    Transform* beside = facade.transform() ? facade.transform()->parent() : nullptr;
+    scene->CreateGameObject(T::kNetworkName, beside)->template AddComponent<T>();
   }
   void RegisterComponent(ComponentRegistry& r) const override {
     r.Add<T>()

@@ -52,6 +52,7 @@ void AdsManager::Init() {
     NotImplemented(AdNetwork(), self);
     return;
   }
+  network->ProvideComponent(*self);
   if (network->StartDelay() > 0)
     self->StartRoutine(self->InitAfterDelay(network->Name(), network->StartDelay()));
   else

@@ -89,10 +89,11 @@ class AdNetworksTest : public test::AdsTest {
 
 TEST_F(AdNetworksTest, ANetworkAddedInATestServesTheFacade) {
   MakeData(6);
-  MakeAdapter<TestNetworkHelper>("t");
   MakeFacade(TestNetworkHelper::kNetworkName);
   WatchStatus();
   AdFrame();
+  ASSERT_NE(TestNetworkHelper::instance(), nullptr) << "the facade made its component";
+  EXPECT_EQ(TestNetworkHelper::instance()->gameObject()->name(), "TEST_NETWORK");
   EXPECT_TRUE(calls().empty()) << "the network's own start delay";
   AdStep(1.1f);
   ASSERT_EQ(calls(), std::vector<std::string>{"Init"});
