@@ -38,9 +38,8 @@ std::string PopupTestVarriable::NetworkLines() {
       lines += ": not implemented";
       continue;
     }
-    lines += std::string(": interstitial ") +
-             (n->IsReady(AdType::Interstitial) ? "ready" : "not ready") + ", rewarded " +
-             (n->IsReady(AdType::VideoReward) ? "ready" : "not ready");
+    lines += std::string(": interstitial ") + (n->IsReady(AdType::Interstitial) ? "ready" : "no") +
+             ", rewarded " + (n->IsReady(AdType::VideoReward) ? "ready" : "no");
   }
   return lines;
 }
@@ -210,7 +209,7 @@ PopupTestVarriable* PopupTestVarriable::Create(Transform* parent) {
     field->contentType = InputField::ContentType::DecimalNumber;
     *refs[i] = field;
   }
-  popup->networks = Label(c, "Networks", "", {840, 300}, {0, -230}, 34, TextAnchor::MiddleLeft);
+  popup->networks = Label(c, "Networks", "", {840, 300}, {0, -250}, 32, TextAnchor::MiddleLeft);
   popup->networks->color({0.2f, 0.2f, 0.25f, 1});
   Ref<PopupTestVarriable> self(popup);
   MakeButton(c, "Save", "Save", {-170, -560}, {0.26f, 0.63f, 0.28f, 1})

@@ -34,7 +34,7 @@ class PopupTestVarriable : public Component {
   bool SaveVarriable();
 
   // One line per registered ad network: "MEDIATION (in use): interstitial
-  // ready, rewarded not ready". Shown in `networks` when the panel opens.
+  // ready, rewarded no". Shown in `networks` when the panel opens.
   static std::string NetworkLines();
   void ShowNetworks();
 

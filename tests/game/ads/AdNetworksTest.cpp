@@ -128,8 +128,7 @@ TEST_F(AdNetworksTest, TheTestPanelListsEveryNetworkWithTheOneInUse) {
   AdFrame();
   ASSERT_NE(panel->networks.get(), nullptr);
   const std::string text = panel->networks->text();
-  EXPECT_NE(text.find("TEST_NETWORK (in use): interstitial not ready, rewarded ready"),
-            std::string::npos)
+  EXPECT_NE(text.find("TEST_NETWORK (in use): interstitial no, rewarded ready"), std::string::npos)
       << text;
   EXPECT_NE(text.find("MEDIATION: interstitial"), std::string::npos) << text;
   EXPECT_NE(text.find("DIRECT_NETWORK: not implemented"), std::string::npos) << text;
