@@ -5,71 +5,54 @@ from lib import *
 L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 
 # ------------------------------------------------------------------ tap
-# Three equal candles lit together: the tallest burned the least, so it was
-# blown out first. The eye goes to the stub.
-TABLE_Y = -1.5
-CANDLES = {"Tall": (-1.4, 2.5, "#ef9a9a"), "Mid": (0.0, 1.6, "#90caf9"), "Short": (1.4, 0.7, "#a5d6a7")}
-
-
-def candle(name, x, h, color, actions, flame=False):
-    y = TABLE_Y + h / 2
-    kids = [obj("Wick", (0, h / 2 + 0.1), [sr("shape:roundrect", [0.07, 0.24], 12, "#3e2723")]),
-            obj("Drip", (-0.22, h / 2 - 0.12), [sr("shape:roundrect", [0.14, 0.32], 12, color)]),
-            obj("Smoke", (0, h / 2 + 0.5), None, children=[
-                obj("Puff%d" % i, (0.08 * (i % 2) - 0.04, 0.22 * i), [sr("shape:circle", 0.2 - 0.04 * i, 13, [0.85, 0.85, 0.9, 0.6 - 0.15 * i])])
-                for i in range(3)])]
-    if flame:
-        kids.append(e("Flame", "🔥", (0, h / 2 + 0.45), 0.6, 14, active=False))
-    return obj(name, (x, y), [sr("shape:roundrect", [0.75, h], 11, color), box(1.0, h + 0.6), button(actions),
-                              skel({"2": clip(0.6, pulse("", 1, 1.08, 0, 0.6)), "3": clip(1.0, stay("", (x, y)))})],
-               children=kids)
-
-
-level("NORMAL", "three equal candles were lit together; the tallest burned least, so it was blown out first", {
+# Which apple is real? The shiny one has a wick (a candle), the perfect one
+# hangs in a frame (a painting); the one a worm lives in is the real fruit.
+level("NORMAL", "the shiny apple is a candle and the perfect one a painting; the wormy apple is the real one", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Tall:SkeletonAnimation"], "showArt": ["Tall/Flame:SpriteRenderer", "Kid/Aha:SpriteRenderer"],
-         "hideArt": ["Tall/Smoke/Puff0:SpriteRenderer", "Tall/Smoke/Puff1:SpriteRenderer", "Tall/Smoke/Puff2:SpriteRenderer"]},
-        root_skel({"short": clip(0.9, wiggle("Short", 0, 8), show("Clock", 0, 0.9)),
-                   "mid": clip(0.9, wiggle("Mid", 0, 8), show("Clock", 0, 0.9))}),
+         "showAnim": ["Wormy:SkeletonAnimation"], "showArt": ["Wormy/Worm/Wave:SpriteRenderer"]},
+        root_skel({"candle": clip(0.9, show("Candle/Flame", 0, 0.9), wiggle("Candle", 0, 6)),
+                   "painting": clip(0.9, wiggle("Frame", 0, 5), show("Frame/Flat", 0, 0.9))}),
     ],
-    "children": bg("#3e4a61", True, "#4e342e", -3.4) + [
-        rect("Window", (1.4, 2.2), [1.6, 1.3], "#1a237e", -80, "roundrect"), e("Moon", "🌙", (1.6, 2.3), 0.6, -79),
-        rect("Table", (0, TABLE_Y - 0.25), [5.6, 0.5], "#8d6e63", 5, "roundrect"),
-        rect("Leg1", (-2.3, TABLE_Y - 1.3), [0.3, 1.8], "#6d4c41", 4), rect("Leg2", (2.3, TABLE_Y - 1.3), [0.3, 1.8], "#6d4c41", 4),
-        glow((-1.4, TABLE_Y + 2.65), 0.9),
-        candle("Tall", -1.4, 2.5, "#ef9a9a", [act("RightOption")], flame=True),
-        candle("Mid", 0.0, 1.6, "#90caf9", [act("WrongOption"), react("mid")]),
-        candle("Short", 1.4, 0.7, "#a5d6a7", [act("WrongOption"), react("short")]),
-        e("Clock", "⏳", (0.7, 1.6), 0.8, 30, active=False),
-        e("Kid", "🧒", (0.0, -2.7), 1.4, 20, children=[e("Aha", "💡", (0.8, 0.7), 0.6, 21, active=False)]),
-        tick((1.5, -2.5)),
+    "children": bg("#fff8e1", True, "#bcaaa4", -3.3) + [
+        rect("Shelf", (0, -1.75), [5.4, 0.3], "#8d6e63", 4, "roundrect"),
+        obj("Frame", (0.9, 1.6), [sr("shape:roundrect", [2.2, 2.2], 4, "#a1887f"), box(2.2, 2.2),
+                                  button([act("WrongOption"), react("painting")])], children=[
+            obj("Canvas", (0, 0), [sr("shape:rect", [1.8, 1.8], 5, "#e3f2fd")]),
+            e("Painted", "🍎", (0, -0.05), 1.3, 6), e("Flat", "🖼️", (0.9, 0.9), 0.5, 30, active=False)]),
+        tap("Candle", "🍎", (-1.4, -1.0), 1.3, [act("WrongOption"), react("candle")], children=[
+            obj("Wick", (-0.22, 0.62), [sr("shape:roundrect", [0.08, 0.36], 11, "#212121")]),
+            obj("Wax", (-0.22, 0.45), [sr("shape:circle", [0.3, 0.14], 11, "#ffebee")]),
+            obj("Gloss", (-0.28, 0.2), [sr("shape:circle", 0.3, 11, [1, 1, 1, 0.7])]),
+            e("Flame", "🔥", (-0.22, 0.98), 0.45, 12, active=False)]),
+        glow((1.1, -1.0), 1.5),
+        tap("Wormy", "🍎", (1.1, -1.0), 1.3, [act("RightOption")], comps=[skel({
+            "2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, rock("", 5))})], children=[
+            obj("Hole", (0.3, 0.05), [sr("shape:circle", 0.22, 11, "#5d4037")]),
+            e("Worm", "🐛", (0.48, 0.2), 0.5, 12, rotation=20, children=[e("Wave", "👋", (0.35, 0.3), 0.35, 13, active=False)])]),
+        e("Kid", "🧒", (-1.7, 1.9), 1.1, 10),
+        tick((-0.2, -2.7)),
     ],
-    "wrong": [{"tap": "Short"}, {"tap": "Mid"}],
-    "solution": [{"tap": "Tall"}],
+    "wrong": [{"tap": "Candle"}, {"tap": "Frame"}],
+    "solution": [{"tap": "Wormy"}],
 }, dict(
-    q=L("Three equal candles lit together: which was blown out first?",
-        "Ba cây nến giống hệt nhau được thắp cùng lúc. Cây nào bị thổi tắt đầu tiên?",
-        "Tres velas iguales se encendieron a la vez. ¿Cuál se apagó primero?",
-        "Três velas iguais foram acesas juntas. Qual foi apagada primeiro?",
-        "Trois bougies identiques ont été allumées ensemble. Laquelle a été soufflée en premier ?",
-        "Drei gleiche Kerzen wurden zusammen angezündet. Welche wurde zuerst ausgeblasen?",
-        "Tiga lilin yang sama dinyalakan bersamaan. Mana yang pertama ditiup padam?",
-        "Три одинаковые свечи зажгли вместе. Какую задули первой?",
-        "同じろうそく3本に同時に火をつけた。最初にふき消したのはどれ？",
-        "똑같은 양초 세 개에 동시에 불을 붙였어요. 가장 먼저 끈 것은?"),
-    win=L("The tallest! It burned for the shortest time.", "Cây cao nhất! Nó cháy trong thời gian ngắn nhất.",
-          "¡La más alta! Fue la que menos tiempo ardió.", "A mais alta! Foi a que queimou menos tempo.",
-          "La plus grande ! C'est elle qui a brûlé le moins longtemps.", "Die größte! Sie hat am kürzesten gebrannt.",
-          "Yang paling tinggi! Ia menyala paling sebentar.", "Самая высокая! Она горела меньше всех.",
-          "いちばん長いろうそく！燃えた時間がいちばん短いから。", "가장 긴 양초! 가장 짧게 탔으니까요."),
-    hints=[L("A candle gets shorter the longer it burns.", "Nến càng cháy lâu càng ngắn lại.", "Una vela se acorta cuanto más arde.",
-             "Uma vela fica mais curta quanto mais queima.", "Plus une bougie brûle, plus elle raccourcit.",
-             "Je länger eine Kerze brennt, desto kürzer wird sie.", "Makin lama lilin menyala, makin pendek ia.",
-             "Чем дольше горит свеча, тем она короче.", "ろうそくは長く燃えるほど短くなる。", "양초는 오래 탈수록 짧아져요."),
-           L("Which one has burned the least?", "Cây nào cháy ít nhất?", "¿Cuál se ha gastado menos?", "Qual gastou menos?",
-             "Laquelle a le moins fondu ?", "Welche ist am wenigsten abgebrannt?", "Mana yang paling sedikit terbakar?",
-             "Какая сгорела меньше всех?", "いちばん減っていないのはどれ？", "가장 덜 탄 건 어느 것일까요?")]))
+    q=L("Only one of these apples is real. Which?", "Chỉ có một quả táo là thật. Quả nào?", "Solo una de estas manzanas es de verdad. ¿Cuál?",
+        "Só uma destas maçãs é de verdade. Qual?", "Une seule de ces pommes est vraie. Laquelle ?", "Nur einer dieser Äpfel ist echt. Welcher?",
+        "Hanya satu apel yang asli. Yang mana?", "Только одно из этих яблок настоящее. Какое?", "本物のリンゴはひとつだけ。どれ？",
+        "진짜 사과는 하나뿐이에요. 어느 것일까요?"),
+    win=L("The worm knows best: it only lives in real fruit!", "Sâu biết rõ nhất: nó chỉ sống trong trái cây thật!",
+          "El gusano lo sabe: ¡solo vive en fruta de verdad!", "A minhoca sabe: ela só mora em fruta de verdade!",
+          "Le ver le sait : il ne vit que dans les vrais fruits !", "Der Wurm weiß es: Er wohnt nur in echtem Obst!",
+          "Ulat paling tahu: ia hanya tinggal di buah asli!", "Червяк знает лучше всех: он живёт только в настоящих фруктах!",
+          "虫はよく知ってる。本物の実にしかすまない！", "애벌레가 제일 잘 알아요. 진짜 과일에만 살거든요!"),
+    hints=[L("Too perfect can mean not real.", "Hoàn hảo quá có khi lại là đồ giả.", "Demasiado perfecta puede ser falsa.",
+             "Perfeita demais pode ser falsa.", "Trop parfaite, c'est peut-être du faux.", "Zu perfekt kann unecht heißen.",
+             "Terlalu sempurna bisa jadi palsu.", "Слишком идеальное может быть ненастоящим.", "きれいすぎるのは、にせものかも。",
+             "너무 완벽하면 가짜일 수도 있어요."),
+           L("Someone small has found the real one already.", "Có một bạn nhỏ đã tìm ra quả thật rồi.", "Alguien pequeñito ya encontró la de verdad.",
+             "Alguém pequenininho já achou a verdadeira.", "Quelqu'un de tout petit a déjà trouvé la vraie.", "Jemand Kleines hat den echten schon gefunden.",
+             "Seseorang yang kecil sudah menemukan yang asli.", "Кто-то маленький уже нашёл настоящее.", "小さなだれかが、もう本物を見つけてる。",
+             "작은 누군가가 이미 진짜를 찾았어요.")]))
 
 # ------------------------------------------------------------------ tap
 # Never needs watering: the water lily already lives in the pond. The cactus
@@ -120,114 +103,96 @@ level("NORMAL", "the plant that never needs watering is the water lily: it lives
              "Какое растение никогда не бывает сухим?", "いつもぬれている植物は？", "절대 마르지 않는 식물은?")]))
 
 # ----------------------------------------------------------------- drag
-# A ping-pong ball at the bottom of a narrow pipe: the stick is too short and
-# the hand too big; pour water in and the ball floats up.
-PIPE = (0.3, -1.2)
-BALL_LOW, BALL_HIGH = (0.3, -2.55), (0.3, 0.55)
-level("DRAG", "the ball at the bottom of the pipe floats up when water is poured in; the stick is too short", {
+# No wind today (the flag hangs, the smoke rises straight): thrown up, the
+# kite drops; tied to the girl on her bike, it flies.
+BIKE = (0.9, -1.5)
+level("DRAG", "there is no wind (the flag hangs, the smoke goes straight up): the kite flies tied to the girl on the bike", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Jug:DragDrop",
-         "subDrags": ["Stick:DragDrop"], "distance": 1.1, "isChangePosition": True, "targetChange": "PourAt",
-         "InteractionInfo": {"target": "PipeTop", "anims": ["Water:SkeletonAnimation", "Ball:SkeletonAnimation"]},
-         "showArt": ["Kid/Happy:SpriteRenderer", "Splash:SpriteRenderer"], "hideArt": ["Kid/Sad:SpriteRenderer"]},
-        root_skel({"stick": clip(1.0, shake("Stick", (-1.9, 0.2)), show("Short", 0, 1.0))}),
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Kite:DragDrop",
+         "subDrags": [], "distance": 1.1, "isChangePosition": True, "targetChange": "KiteUp",
+         "InteractionInfo": {"target": "Rider", "anims": ["Rider:SkeletonAnimation"]},
+         "showArt": ["Rider/Line:SpriteRenderer", "Rider/Glad:SpriteRenderer"]},
+        root_skel({"sky": clip(1.0, show("Flop", 0, 1.0))}),
     ],
-    "children": bg("#e8f5e9", True, "#a1887f", -3.2) + [
-        rect("PipeBack", PIPE, [0.95, 3.3], "#cfd8dc", 4, "rect"),
-        obj("Water", (PIPE[0], -2.8), [sr("shape:rect", [0.85, 3.2], 5, [0.3, 0.65, 1, 0.75]),
-                            skel({"2": clip(0.9, track("", "scale", [[0, [1, 0.001]], [0.9, [1, 1]]], "smooth"),
-                                            move("", (PIPE[0], -2.8), PIPE, 0.9)),
-                                  "3": clip(1.0, stay("", PIPE))})], scale=[1, 0.001]),
-        obj("Ball", BALL_LOW, [sr("shape:circle", 0.62, 6, "#fffde7"),
-                               skel({"2": clip(0.9, move("", BALL_LOW, BALL_HIGH, 0.9)), "3": clip(1.0, bob("", BALL_HIGH, 0.06))})],
-            children=[obj("Rim", (0, 0), [sr("shape:circle", 0.7, 5, "#bdbdbd")])]),
-        rect("PipeL", (PIPE[0] - 0.52, PIPE[1]), [0.12, 3.4], "#78909c", 7),
-        rect("PipeR", (PIPE[0] + 0.52, PIPE[1]), [0.12, 3.4], "#78909c", 7),
-        rect("PipeFoot", (PIPE[0], PIPE[1] - 1.72), [1.3, 0.16], "#546e7a", 7),
-        obj("PipeTop", (PIPE[0], PIPE[1] + 1.8)), obj("PourAt", (PIPE[0] + 0.7, PIPE[1] + 2.3)),
-        e("Splash", "💦", (PIPE[0] - 0.7, PIPE[1] + 2.2), 0.6, 30, active=False),
-        e("Paddle", "🏓", (-1.9, -2.6), 0.9, 10),
-        e("Kid", "🧒", (1.9, -2.3), 1.3, 10, children=[e("Sad", "😢", (0.0, 0.9), 0.5, 11),
-                                                       e("Happy", "😃", (0.0, 0.9), 0.5, 11, active=False)]),
-        e("Stick", "🥢", (-1.9, 0.2), 1.1, 20, comps=[circle(0.6), {"type": "DragDrop"},
-                                                     drop_reaction("PipeTop", [react("stick"), act("WrongOption")], 1.3)]),
-        e("Short", "📏", (-1.0, 1.4), 0.6, 30, active=False),
-        e("Jug", "🫗", (-1.9, 2.0), 1.1, 20, color=[0.55, 0.8, 1, 1], comps=[circle(0.6), {"type": "DragDrop"}], children=[marker((0.8, 0.0), "👈")]),
-        tick((-1.6, -1.0)),
+    "children": bg("#e3f2fd", True, "#aed581", -3.3) + [
+        rect("Pole", (-1.9, 0.6), [0.08, 2.6], "#616161", 2),
+        obj("Flag", (-1.72, 1.25), [sr("shape:rect", [0.32, 1.0], 3, "#e53935")]),
+        e("Chimney", "🏠", (1.6, 1.3), 1.2, 2),
+        obj("Smoke", (1.85, 2.15), None, children=[
+            obj("S%d" % i, (0, 0.25 * i), [sr("shape:circle", 0.22 + 0.03 * i, 3, [0.8, 0.8, 0.85, 0.7])]) for i in range(3)]),
+        e("Tree", "🌳", (-1.3, -1.3), 1.6, 3),
+        obj("Sky", (0.0, 1.6)),
+        e("Flop", "😩", (-0.3, 0.9), 0.6, 30, active=False),
+        e("Rider", "🚴", BIKE, 1.4, 10, flipX=True, comps=[skel({"2": clip(0.8, move("", BIKE, (0.2, -1.5), 0.8)),
+                                                                "3": clip(1.0, stay("", (0.2, -1.5)))})],
+          children=[obj("Line", (0.9, 1.2), [sr("shape:roundrect", [0.04, 2.2], 9, "#616161")], rotation=-35, active=False),
+                    e("Glad", "😄", (-0.6, 0.8), 0.5, 30, active=False)]),
+        obj("KiteUp", (1.3, 0.7)),
+        e("Kite", "🪁", (-0.3, -0.6), 1.1, 20, comps=[circle(0.6), {"type": "DragDrop"},
+                                                     drop_reaction("Sky", [react("sky"), act("WrongOption")], 1.3)],
+          children=[marker((0.8, 0.0), "👈")]),
+        tick((1.7, -0.6)),
     ],
-    "wrong": [{"drag": "Stick", "to": "PipeTop"}],
-    "solution": [{"drag": "Jug", "to": "PipeTop"}],
+    "wrong": [{"drag": "Kite", "to": "Sky"}],
+    "solution": [{"drag": "Kite", "to": "Rider"}],
 }, dict(
-    q=L("Get the ball out of the pipe", "Lấy quả bóng ra khỏi ống", "Saca la pelota del tubo", "Tire a bolinha do cano",
-        "Sors la balle du tuyau", "Hol den Ball aus dem Rohr", "Keluarkan bola dari pipa", "Достань мячик из трубы",
-        "パイプからボールを出して", "파이프에서 공을 꺼내요"),
-    win=L("Ping-pong balls float: pour water in and up it comes!", "Bóng bàn nổi trên nước: đổ nước vào là nó trồi lên!",
-          "Las pelotas de ping-pong flotan: ¡echa agua y sube sola!", "Bolinhas de pingue-pongue boiam: ponha água e ela sobe!",
-          "Les balles de ping-pong flottent : verse de l'eau et elle remonte !", "Tischtennisbälle schwimmen: Wasser rein, und er kommt hoch!",
-          "Bola pingpong mengapung: tuang air, ia naik sendiri!", "Мячики для пинг-понга не тонут: налей воды — и он всплывёт!",
-          "ピンポン玉はうく。水を入れたら上がってきた！", "탁구공은 물에 떠요. 물을 부으면 올라와요!"),
-    hints=[L("The pipe is too deep to reach into.", "Ống quá sâu, không với tới được.", "El tubo es demasiado hondo para alcanzarla.",
-             "O cano é fundo demais para alcançar.", "Le tuyau est trop profond pour l'attraper.", "Das Rohr ist zu tief zum Hineingreifen.",
-             "Pipanya terlalu dalam untuk dijangkau.", "Труба слишком глубокая, не дотянуться.", "パイプは深すぎて手がとどかない。",
-             "파이프가 너무 깊어서 손이 안 닿아요."),
-           L("What happens to a light ball in water?", "Quả bóng nhẹ thì sao khi gặp nước?", "¿Qué le pasa a una pelota ligera en el agua?",
-             "O que acontece com uma bola leve na água?", "Que fait une balle légère dans l'eau ?", "Was macht ein leichter Ball im Wasser?",
-             "Apa yang terjadi pada bola ringan di air?", "Что делает лёгкий мяч в воде?", "軽いボールを水に入れるとどうなる？",
-             "가벼운 공은 물에서 어떻게 될까요?")]))
+    q=L("Fly the kite!", "Thả diều lên nào!", "¡Haz volar la cometa!", "Faça a pipa voar!", "Fais voler le cerf-volant !",
+        "Lass den Drachen steigen!", "Terbangkan layang-layangnya!", "Запусти воздушного змея!", "たこをあげて！", "연을 날려요!"),
+    win=L("No wind today, so the bike made some!", "Hôm nay không có gió, nên xe đạp tự tạo gió!", "Hoy no hay viento, ¡así que la bici lo hizo!",
+          "Hoje não tem vento, então a bicicleta fez vento!", "Pas de vent aujourd'hui, alors le vélo en a fait !",
+          "Heute ist kein Wind, also macht das Fahrrad welchen!", "Hari ini tak ada angin, jadi sepeda yang membuatnya!",
+          "Сегодня нет ветра, так что его сделал велосипед!", "今日は風がない。だから自転車で風を作った！",
+          "오늘은 바람이 없어서 자전거가 바람을 만들었어요!"),
+    hints=[L("Look at the flag and the smoke. Is there any wind?", "Nhìn lá cờ và làn khói. Có gió không?", "Mira la bandera y el humo. ¿Hay viento?",
+             "Olhe a bandeira e a fumaça. Tem vento?", "Regarde le drapeau et la fumée. Y a-t-il du vent ?", "Schau auf Fahne und Rauch. Gibt es Wind?",
+             "Lihat bendera dan asapnya. Adakah angin?", "Посмотри на флаг и дым. Есть ли ветер?", "旗とけむりを見て。風はふいてる？",
+             "깃발과 연기를 봐요. 바람이 있나요?"),
+           L("Who here is moving fast?", "Ai ở đây đang di chuyển nhanh?", "¿Quién se mueve rápido aquí?", "Quem aqui está se movendo rápido?",
+             "Qui va vite, ici ?", "Wer ist hier schnell unterwegs?", "Siapa yang bergerak cepat di sini?", "Кто здесь быстро едет?",
+             "ここで速く動いているのはだれ？", "여기서 빨리 움직이는 건 누구일까요?")]))
 
 # ---------------------------------------------------------------- erase
-# Grandpa blames the window; the mud is on his own glasses.
-GP = (-0.2, -1.6)
-level("ERASE", "grandpa says the window is dirty; the mud is on his glasses, the window is clean", {
+# The ghost wears sneakers: under the sheet is little brother. The creaking
+# wardrobe only holds coats.
+GH = (0.6, -0.4)
+level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; the creaky wardrobe only holds coats", {
     "components": [
-        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["MudL:ScratchSurface", "MudR:ScratchSurface"],
-         "subEraseList": ["Pane:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
-         "showAnim": ["Grandpa:SkeletonAnimation"], "showArt": ["Grandpa/Wow:SpriteRenderer"], "hideArt": ["Fleck1:SpriteRenderer", "Fleck2:SpriteRenderer"]},
-        root_skel({"pane": clip(1.0, show("Squeak", 0, 1.0), wiggle("Grandpa", 0.1, 6))}),
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Sheet:ScratchSurface"],
+         "subEraseList": ["Doors:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.55,
+         "showAnim": ["Brother:SkeletonAnimation"], "showArt": ["Boo:SpriteRenderer"],
+         "hideArt": ["Sis/Scared:SpriteRenderer", "Sneakers/ShoeL:SpriteRenderer", "Sneakers/ShoeR:SpriteRenderer"]},
+        root_skel({"wardrobe": clip(1.0, show("Coats", 0, 1.0), wiggle("Wardrobe", 0, 3))}),
     ],
-    "children": bg("#ffe0b2", True, "#a1887f", -3.4) + [
-        rect("Frame", (0.6, 1.6), [3.6, 2.6], "#8d6e63", -70, "roundrect"),
-        rect("View", (0.6, 1.6), [3.3, 2.3], "#81d4fa", -69),
-        e("Tree", "🌳", (-0.3, 1.3), 1.4, -68), e("Sun", "☀️", (1.6, 2.2), 0.8, -68), e("Bird", "🐦", (1.0, 1.1), 0.5, -68),
-        scratch("Pane", (0.6, 1.6), [3.3, 2.3], "shape:rect", [1, 1, 1, 0.22], order=-60, brush=0.6, kids=[
-            obj("Shine1", (-1.0, 0.6), [sr("shape:roundrect", [0.12, 0.8], -59, [1, 1, 1, 0.5])], rotation=-30),
-            obj("Shine2", (-0.75, 0.55), [sr("shape:roundrect", [0.08, 0.5], -59, [1, 1, 1, 0.5])], rotation=-30)]),
-        e("Squeak", "✨", (1.8, 0.6), 0.7, 40, active=False),
-        e("Grandpa", "👴", GP, 2.8, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.06, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.03))})],
-          children=[obj("Glasses", (0.0, 0.21), None, children=[
-              obj("RimL", (-0.135, 0), [{"type": "LineRenderer", "width": 0.05, "color": "#37474f", "loop": True,
-                                         "useWorldSpace": False, "order": 13, "positions": ring(0.11, 24)}]),
-              obj("RimR", (0.145, 0), [{"type": "LineRenderer", "width": 0.05, "color": "#37474f", "loop": True,
-                                        "useWorldSpace": False, "order": 13, "positions": ring(0.1, 24)}]),
-              obj("Bridge", (0.005, 0.02), [sr("shape:roundrect", [0.05, 0.018], 13, "#37474f")])], scale=2.8),
-              e("Wow", "😃", (1.3, 1.2), 0.6, 30, active=False)]),
-        scratch("MudL", (GP[0] - 0.38, GP[1] + 0.22), [0.62, 0.5], "shape:circle", [0.45, 0.3, 0.15, 0.92], order=12, brush=0.28,
-                kids=[marker((0, 0.9), "👇")]),
-        scratch("MudR", (GP[0] + 0.4, GP[1] + 0.2), [0.5, 0.42], "shape:circle", [0.45, 0.3, 0.15, 0.92], order=12, brush=0.28),
-        obj("Fleck1", (GP[0] + 0.1, GP[1] + 0.52), [sr("shape:circle", 0.14, 12, [0.45, 0.3, 0.15, 0.9])]),
-        obj("Fleck2", (GP[0] - 0.75, GP[1] - 0.05), [sr("shape:circle", 0.1, 12, [0.45, 0.3, 0.15, 0.9])]),
-        sponge(), tick((1.6, -0.2)),
+    "children": bg("#37474f", True, "#5d4037", -3.3) + [
+        rect("Window", (-1.3, 2.1), [1.4, 1.2], "#1a237e", -80, "roundrect"), e("Moon", "🌕", (-1.1, 2.2), 0.6, -79),
+        obj("Wardrobe", (-1.5, 0.2), [sr("shape:roundrect", [1.9, 3.0], 4, "#6d4c41")], children=[
+            obj("Gap", (0, 0), [sr("shape:rect", [0.05, 2.8], 5, "#3e2723")])]),
+        e("Coats", "🧥", (-1.5, 0.3), 1.1, 6),
+        scratch("Doors", (-1.5, 0.2), [1.8, 2.9], "shape:roundrect", "#795548", order=7, brush=0.5, kids=[
+            obj("Knob1", (-0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")]), obj("Knob2", (0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")])]),
+        e("Brother", "🧍", (GH[0], GH[1] - 0.2), 2.4, 9, comps=[skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.2), 0.3, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.04))})]),
+        scratch("Sheet", (GH[0], GH[1] + 0.1), 2.3, "emoji:👻", order=10, brush=0.45, kids=[marker((0, 1.5), "👇")]),
+        obj("Sneakers", (GH[0], GH[1] - 1.25), None, children=[
+            e("ShoeL", "👟", (-0.3, 0), 0.5, 11), e("ShoeR", "👟", (0.3, 0), 0.5, 11, flipX=True)]),
+        e("Sis", "👧", (1.7, -2.3), 1.0, 12, children=[e("Scared", "😱", (0.0, 0.8), 0.5, 13)]),
+        e("Boo", "😜", (GH[0] + 0.9, GH[1] + 1.0), 0.6, 30, active=False),
+        sponge(), tick((-0.2, 2.3)),
     ],
-    "wrong": [{"scratch": "Pane", "share": 0.6}],
-    "solution": [{"scratch": "MudL", "share": 0.75}, {"scratch": "MudR", "share": 0.75}],
+    "wrong": [{"scratch": "Doors", "share": 0.6}],
+    "solution": [{"scratch": "Sheet", "share": 0.75}],
 }, dict(
-    q=L("Grandpa says the window is filthy. Clean it!", "Ông bảo cửa sổ bẩn quá. Lau sạch đi!", "El abuelo dice que la ventana está sucísima. ¡Límpiala!",
-        "O vovô diz que a janela está imunda. Limpe!", "Papi dit que la fenêtre est toute sale. Nettoie-la !",
-        "Opa sagt, das Fenster ist total schmutzig. Putz es!", "Kakek bilang jendelanya kotor sekali. Bersihkan!",
-        "Дедушка говорит, что окно грязное. Вымой его!", "おじいちゃんが「窓がよごれてる」って。きれいにして！",
-        "할아버지가 창문이 더럽대요. 닦아 주세요!"),
-    win=L("The window was clean. Grandpa's glasses were not!", "Cửa sổ vẫn sạch. Kính của ông mới bẩn!",
-          "La ventana estaba limpia. ¡Las gafas del abuelo, no!", "A janela estava limpa. Os óculos do vovô, não!",
-          "La fenêtre était propre. Les lunettes de Papi, non !", "Das Fenster war sauber. Opas Brille nicht!",
-          "Jendelanya bersih. Kacamata Kakek yang kotor!", "Окно было чистым. А вот дедушкины очки — нет!",
-          "窓はきれいだった。よごれていたのはメガネ！", "창문은 깨끗했어요. 할아버지 안경이 더러웠죠!"),
-    hints=[L("Is the window really dirty? Look at what Grandpa looks through.", "Cửa sổ bẩn thật sao? Nhìn thứ ông đang nhìn qua.",
-             "¿De verdad está sucia? Mira a través de qué mira el abuelo.", "A janela está mesmo suja? Veja através do que o vovô olha.",
-             "La fenêtre est-elle vraiment sale ? Regarde à travers quoi Papi regarde.", "Ist das Fenster wirklich schmutzig? Wodurch schaut Opa?",
-             "Benarkah jendelanya kotor? Lihat apa yang Kakek pakai untuk melihat.", "Окно правда грязное? Посмотри, через что смотрит дедушка.",
-             "窓は本当によごれてる？おじいちゃんは何を通して見てる？", "창문이 정말 더러울까요? 할아버지가 무엇을 통해 보는지 봐요."),
-           L("Rub Grandpa's glasses.", "Lau kính cho ông.", "Frota las gafas del abuelo.", "Esfregue os óculos do vovô.", "Frotte les lunettes de Papi.",
-             "Putz Opas Brille.", "Gosok kacamata Kakek.", "Протри дедушкины очки.", "おじいちゃんのメガネをこすって。", "할아버지 안경을 닦아요.")]))
+    q=L("A ghost in the bedroom! Who is it really?", "Có ma trong phòng ngủ! Thật ra là ai?", "¡Un fantasma en el cuarto! ¿Quién es en realidad?",
+        "Um fantasma no quarto! Quem é de verdade?", "Un fantôme dans la chambre ! Qui est-ce vraiment ?", "Ein Geist im Kinderzimmer! Wer ist es wirklich?",
+        "Ada hantu di kamar! Siapa sebenarnya?", "В спальне привидение! Кто это на самом деле?", "へやにおばけ！本当はだれ？",
+        "방에 유령이! 사실은 누구일까요?"),
+    win=L("Ghosts don't wear sneakers. Boo, little brother!", "Ma đâu có đi giày thể thao. Hù, em trai!", "Los fantasmas no llevan zapatillas. ¡Bu, hermanito!",
+          "Fantasma não usa tênis. Buu, irmãozinho!", "Les fantômes ne portent pas de baskets. Bouh, petit frère !",
+          "Geister tragen keine Turnschuhe. Buh, kleiner Bruder!", "Hantu tidak pakai sepatu kets. Bwaa, adik!", "Привидения не носят кроссовки. Бу, братишка!",
+          "おばけはスニーカーをはかない。ばあ、弟だ！", "유령은 운동화를 안 신어요. 왁, 동생이었네!"),
+    hints=[L("Look at the ghost's feet.", "Nhìn chân của con ma.", "Mira los pies del fantasma.", "Olhe os pés do fantasma.", "Regarde les pieds du fantôme.",
+             "Schau auf die Füße des Geists.", "Lihat kaki hantunya.", "Посмотри на ноги привидения.", "おばけの足もとを見て。", "유령의 발을 봐요."),
+           L("Pull the sheet off.", "Kéo tấm ga ra.", "Quítale la sábana.", "Tire o lençol.", "Enlève le drap.", "Zieh das Laken weg.", "Tarik kainnya.",
+             "Сними простыню.", "シーツをとって。", "이불을 벗겨요.")]))
 
 # ---------------------------------------------------------------- erase
 # The clown cannot stop smiling: the smile is painted on. Popping his balloon
