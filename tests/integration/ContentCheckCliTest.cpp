@@ -156,7 +156,7 @@ TEST_F(ContentCheckCliTest, LevelOpensThatLevelAtOnce) {
   EXPECT_EQ(err_.substr(init, 13), "INIT Level_7\n") << err_;
   ASSERT_EQ(Run("--level Level_12" + data), 0) << err_;
   EXPECT_NE(err_.find("INIT Level_12\n"), std::string::npos) << err_;
-  for (const char* bad : {"0", "61", "Level_99", "7x", "-1"}) {
+  for (const char* bad : {"0", "900", "Level_999", "7x", "-1"}) {
     EXPECT_EQ(Run(std::string("--level ") + bad + data), 2) << bad;
     EXPECT_NE(err_.find("no such level"), std::string::npos) << bad << ": " << err_;
   }

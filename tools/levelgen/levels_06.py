@@ -4,45 +4,57 @@ from lib import *
 L = lambda *s: list(s)  # noqa: E731
 
 # 41 ------------------------------------------------------------- erase
-level("ERASE", "the X on the sand is a pirate's joke (a crab); the treasure is where the parrot stares", {
+# Mum's note said where the key is, and the dog ate it; the pen pressed the
+# words into the page below: a pencil rubbing of the pad brings them back.
+# The doormat, where keys usually hide, holds only a cheeky note.
+level("ERASE", "the dog ate Mum's note, but a pencil rubbing of the pad below shows it: the key is in the plant pot", {
     "components": [
-        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Mound:ScratchSurface"],
-         "subEraseList": ["XSpot:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
-         "showAnim": ["Gem:SkeletonAnimation"]},
-        root_skel({"crab": clip(1.0, show("Crab", 0, 1.0), shake("Crab", (-1.2, -2.4)), show("Crab/Pinch", 0.2, 1.0))}),
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Page:ScratchSurface"],
+         "subEraseList": ["Mat:ScratchSurface"], "eraser": "Pencil", "percentpass": 0.5,
+         "showAnim": ["Plant:SkeletonAnimation"], "showArt": ["Plant/Key:SpriteRenderer"]},
+        root_skel({"mat": clip(1.0, show("NotHere", 0, 1.0), wiggle("Dog", 0, 6))}),
     ],
-    "children": bg("#b3e5fc") + [
-        rect("Sand", (0, -2.4), [8, 5.6], "#ffe0b2", -80, "roundrect"),
-        e("Palm", "🌴", (1.5, 0.9), 3.0, 1),
-        e("Parrot", "🦜", (0.9, 1.4), 1.0, 5, flipX=True, children=[e("Look", "👀", (-0.6, 0.5), 0.5, 6)]),
-        obj("XMark", (-1.2, -2.4), [sr("emoji:❌", 1.0, 21)]),
-        e("Crab", "🦀", (-1.2, -2.4), 0.9, 25, active=False, children=[e("Pinch", "💢", (0.6, 0.5), 0.5, 30, active=False)]),
-        scratch("XSpot", (-1.2, -2.4), [1.8, 1.3], color="#ffcc80", order=20, brush=0.4),
-        e("Gem", "💎", (1.3, -1.4), 0.8, 5, comps=[skel({"2": clip(0.6, grow("", 0.5, 1.4, 0.6)),
-                                                         "3": clip(1.0, rock("", 10), stay("", (1.3, -1.2)))})]),
-        scratch("Mound", (1.3, -1.4), [1.7, 1.1], color="#ffb74d", order=20, brush=0.4, kids=[marker((0, 1.0))]),
-        e("Shovel", "⛏️", (-2.0, 0.0), 0.9, 10),
-        sponge(), tick((-1.8, 2.2)),
+    "children": bg("#fff3e0", True, "#a1887f", -3.4) + [
+        rect("Desk", (0.3, -0.45), [3.2, 0.35], "#8d6e63", 3, "roundrect"),
+        obj("Pad", (-0.4, 0.85), [sr("shape:roundrect", [1.9, 2.1], 4, "#fffde7")], rotation=-4, children=[
+            obj("Rubbed", (0, 0), [sr("shape:roundrect", [1.7, 1.9], 5, "#78909c")]),
+            e("MsgKey", "🔑", (-0.5, 0.1), 0.55, 6), e("MsgArrow", "➡️", (0.05, 0.1), 0.45, 6), e("MsgPot", "🪴", (0.55, 0.1), 0.55, 6),
+            obj("Ring1", (-0.5, 1.0), [sr("shape:circle", 0.16, 8, "#455a64")]),
+            obj("Ring2", (0.0, 1.0), [sr("shape:circle", 0.16, 8, "#455a64")]),
+            obj("Ring3", (0.5, 1.0), [sr("shape:circle", 0.16, 8, "#455a64")])]),
+        scratch("Page", (-0.4, 0.85), [1.7, 1.9], "shape:roundrect", "#fffde7", order=7, brush=0.35,
+                kids=[obj("Groove%d" % i, (0, 0.45 - 0.3 * i), [sr("shape:roundrect", [1.3, 0.04], 8, [0.6, 0.6, 0.6, 0.18])])
+                      for i in range(4)] + [marker((0, 1.35), "👇")]),
+        e("Pencil", "✏️", (0.75, 1.7), 0.8, 40, rotation=10),
+        e("Dog", "🐕", (1.3, -1.7), 1.6, 10, children=[e("Scrap", "📄", (-0.75, 0.05), 0.45, 11, rotation=25)]),
+        e("Plant", "🪴", (1.3, 0.3), 1.2, 5, comps=[skel({"2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, rock("", 4))})],
+          children=[e("Key", "🔑", (0.0, 0.95), 0.55, 6, active=False)]),
+        e("Door", "🚪", (-1.95, -1.05), 1.5, 2),
+        scratch("Mat", (-1.5, -2.55), [1.5, 0.55], "shape:roundrect", "#8d6e63", order=8, brush=0.35),
+        e("NotHere", "😝", (-1.5, -1.95), 0.55, 30, active=False),
+        tick((0.3, 2.2)),
     ],
-    "wrong": [{"scratch": "XSpot", "share": 0.6}],
-    "solution": [{"scratch": "Mound", "share": 0.7}],
+    "wrong": [{"scratch": "Mat", "share": 0.6}],
+    "solution": [{"scratch": "Page", "share": 0.7}],
 }, dict(
-    q=L("Dig up the pirate's treasure!", "Đào kho báu của tên cướp biển!", "¡Desentierra el tesoro pirata!", "Desenterre o tesouro do pirata!",
-        "Déterre le trésor du pirate !", "Grab den Piratenschatz aus!", "Gali harta karun bajak laut!", "Выкопай пиратский клад!",
-        "海ぞくのたからをほり出して！", "해적의 보물을 파내요!"),
-    win=L("Pirates lie, parrots don't: the treasure was where it stared!", "Cướp biển nói dối, vẹt thì không: kho báu ở chỗ nó nhìn!",
-          "Los piratas mienten, los loros no: ¡el tesoro estaba donde miraba!", "Piratas mentem, papagaios não: o tesouro estava onde ele olhava!",
-          "Les pirates mentent, pas les perroquets : le trésor était là où il regardait !",
-          "Piraten lügen, Papageien nicht: Der Schatz lag, wo er hinstarrte!", "Bajak laut berbohong, burung beo tidak: hartanya di tempat ia menatap!",
-          "Пираты врут, попугаи — нет: клад был там, куда он смотрел!", "海ぞくはウソつき、オウムは正直。たからは見ていた場所に！",
-          "해적은 거짓말해도 앵무새는 안 해요. 보물은 앵무새가 보던 곳에!"),
-    hints=[L("An X is too easy for a sneaky pirate.", "Dấu X quá dễ với tên cướp biển ranh mãnh.", "Una X es demasiado fácil para un pirata astuto.",
-             "Um X é fácil demais para um pirata esperto.", "Une croix, c'est trop facile pour un pirate rusé.", "Ein X ist zu einfach für einen schlauen Piraten.",
-             "Tanda X terlalu mudah untuk bajak laut licik.", "Крестик — слишком просто для хитрого пирата.", "ずるい海ぞくがXなんて目印にしない。",
-             "교활한 해적이 X 표시를 할 리가 없죠."),
-           L("Where is the parrot looking?", "Con vẹt đang nhìn đâu?", "¿Adónde mira el loro?", "Para onde o papagaio está olhando?",
-             "Où regarde le perroquet ?", "Wohin schaut der Papagei?", "Ke mana burung beo melihat?", "Куда смотрит попугай?",
-             "オウムはどこを見てる？", "앵무새가 어디를 보고 있나요?")]))
+    q=L("The dog ate Mum's note about the key. Find the key!", "Chó đã ăn mẩu giấy của mẹ về chìa khoá. Tìm chìa khoá đi!",
+        "El perro se comió la nota de mamá sobre la llave. ¡Encuentra la llave!", "O cachorro comeu o bilhete da mamãe sobre a chave. Ache a chave!",
+        "Le chien a mangé le mot de Maman sur la clé. Trouve la clé !", "Der Hund hat Mamas Zettel zum Schlüssel gefressen. Finde den Schlüssel!",
+        "Anjing memakan catatan Ibu tentang kunci. Temukan kuncinya!", "Пёс съел мамину записку про ключ. Найди ключ!",
+        "犬がママのカギのメモを食べちゃった。カギをさがして！", "강아지가 열쇠에 관한 엄마 쪽지를 먹었어요. 열쇠를 찾아요!"),
+    win=L("The pen pressed through to the next page. A pencil rubbing tells all!", "Nét bút hằn xuống trang dưới. Tô bút chì là lộ hết!",
+          "El bolígrafo marcó la hoja de abajo. ¡Un poco de lápiz lo revela todo!", "A caneta marcou a folha de baixo. Um pouco de lápis revela tudo!",
+          "Le stylo a marqué la page du dessous. Un coup de crayon révèle tout !", "Der Stift hat sich auf die nächste Seite gedrückt. Bleistift drüber, und alles ist da!",
+          "Pena membekas di halaman bawahnya. Arsir pensil, semuanya terbaca!", "Ручка продавила следующий лист. Заштрихуй карандашом — и всё видно!",
+          "ペンのあとが下の紙にのこってた。えんぴつでこすればまる見え！", "펜 자국이 아래 장에 남았어요. 연필로 문지르면 다 보여요!"),
+    hints=[L("Mum pressed hard with her pen. The page below remembers.", "Mẹ viết ấn bút rất mạnh. Trang dưới vẫn còn nhớ.",
+             "Mamá apretó fuerte el bolígrafo. La hoja de abajo lo recuerda.", "A mamãe apertou forte a caneta. A folha de baixo lembra.",
+             "Maman a appuyé fort sur son stylo. La page du dessous s'en souvient.", "Mama hat fest aufgedrückt. Die Seite darunter erinnert sich.",
+             "Ibu menekan penanya kuat-kuat. Halaman di bawahnya masih ingat.", "Мама сильно давила на ручку. Нижний лист всё помнит.",
+             "ママはペンを強くおしつけて書いた。下の紙がおぼえてる。", "엄마가 펜을 꾹 눌러 썼어요. 아래 장이 기억하고 있죠."),
+           L("Rub the pencil over the notepad.", "Tô bút chì lên tập giấy.", "Pasa el lápiz por el bloc.", "Passe o lápis no bloquinho.",
+             "Passe le crayon sur le bloc-notes.", "Reib mit dem Bleistift über den Block.", "Arsir pensil di atas buku catatan.",
+             "Потри карандашом по блокноту.", "えんぴつでメモ帳をこすって。", "연필로 메모장을 문질러요.")]))
 
 # 42 ------------------------------------------------------------ option
 # The rain cloud over the pot is the clue: water is the obvious care, but the
@@ -313,44 +325,52 @@ level("DRAG isNear false", "the dog barks at its own reflection: the bone is ign
              "それは鏡。どかして。", "그건 거울이에요. 치워요.")]))
 
 # 48 ------------------------------------------------------------- erase
-level("ERASE", "the mound is a hamster's burrow; the muddy-pawed dog sits on its bone", {
+# The cat rolls over and shows its belly: a trap every cat owner knows. A
+# scratch under the chin makes it purr.
+CAT48 = (0.0, -0.6)
+level("ERASE", "the cat showing its belly is a trap (claws out); a scratch under its chin makes it purr", {
     "components": [
-        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Dog:ScratchSurface"],
-         "subEraseList": ["Mound:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.45,
-         "showAnim": ["Bone:SkeletonAnimation"], "showArt": ["Pup:SpriteRenderer"], "hideArt": ["Mud1:SpriteRenderer", "Mud2:SpriteRenderer"]},
-        root_skel({"mound": clip(1.0, show("Hamster", 0, 1.0), hop("Hamster", (1.5, 0.9), 0.4), show("Hamster/Hey", 0.2, 1.0))}),
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Chin:ScratchSurface"],
+         "subEraseList": ["Belly:ScratchSurface"], "eraser": "Hand", "percentpass": 0.5,
+         "showAnim": ["Cat:SkeletonAnimation"], "showArt": ["Purr:SpriteRenderer", "Happy:SpriteRenderer"]},
+        root_skel({"belly": clip(1.0, show("Claws", 0, 1.0), show("Cross", 0, 1.0), shake("Cat", CAT48))}),
     ],
-    "children": bg("#f1f8e9", True, "#a1887f", -2.5, 5) + [
-        e("Bone", "🦴", (-0.4, -1.15), 0.8, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.8, 0.6)),
-                                                           "3": clip(1.0, rock("", 10), stay("", (-0.4, -1.15)))})]),
-        scratch("Dog", (-0.6, -1.4), 2.8, "emoji:🐕", order=20, brush=0.45, kids=[marker((0, 1.7))]),
-        obj("Mud1", (-1.5, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
-        obj("Mud2", (0.3, -2.9), [sr("shape:circle", [0.4, 0.25], 21, "#5d4037")]),
-        e("Pup", "🐕", (-1.7, 0.2), 1.5, 22, active=False, flipX=True),
-        e("Hamster", "🐹", (1.5, 0.9), 0.8, 25, active=False, children=[e("Hey", "💢", (0.5, 0.5), 0.5, 30, active=False)]),
-        scratch("Mound", (1.5, 0.8), [1.9, 1.1], color="#6d4c41", order=20, brush=0.4),
-        e("Flag", "🚩", (1.9, 1.6), 0.8, 21),
-        sponge(), tick((1.8, -2.6)),
+    "children": bg("#e8eaf6", True, "#c5cae9", -3.3) + [
+        rect("Rug", (0.0, -1.7), [4.8, 1.2], "#ef9a9a", -60, "circle"),
+        e("Cat", "🐈", CAT48, 3.0, 10, rotation=180, flipX=True,
+          comps=[skel({"2": clip(0.6, pulse("", 1, 1.06, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.03))})],
+          ),
+        e("Cross", "😾", (-1.6, 0.4), 0.7, 30, active=False), e("Happy", "😻", (-1.6, 0.4), 0.7, 30, active=False),
+        scratch("Belly", (CAT48[0] + 0.25, CAT48[1] - 0.15), [1.3, 0.7], "shape:circle", [1, 0.95, 0.85, 0.85], order=12, brush=0.35),
+        scratch("Chin", (CAT48[0] - 0.8, CAT48[1] - 0.75), [0.55, 0.4], "shape:circle", [1, 0.95, 0.85, 0.85], order=12, brush=0.25,
+                kids=[marker((0, 0.8), "👇")]),
+        e("Claws", "🐾", (0.3, 0.6), 0.7, 30, active=False),
+        e("Purr", "🎶", (-0.4, -2.4), 0.6, 30, active=False),
+        e("Yarn", "🧶", (-1.9, -2.5), 0.8, 8),
+        e("Hand", "✋", (0, 0), 0.8, 40, active=False),
+        tick((-1.6, 1.8)),
     ],
-    "wrong": [{"scratch": "Mound", "share": 0.6}],
-    "solution": [{"scratch": "Dog", "share": 0.7}],
+    "wrong": [{"scratch": "Belly", "share": 0.6}],
+    "solution": [{"scratch": "Chin", "share": 0.7}],
 }, dict(
-    q=L("Where did the dog bury its bone?", "Chú chó chôn khúc xương ở đâu?", "¿Dónde enterró el perro su hueso?", "Onde o cachorro enterrou o osso?",
-        "Où le chien a-t-il enterré son os ?", "Wo hat der Hund seinen Knochen vergraben?", "Di mana anjing mengubur tulangnya?",
-        "Где собака закопала кость?", "犬はどこに骨をうめた？", "강아지는 뼈를 어디에 묻었을까요?"),
-    win=L("It never buried it. It's been sitting on it all along!", "Nó chẳng chôn gì cả. Nó ngồi lên khúc xương từ nãy giờ!",
-          "Nunca lo enterró. ¡Lleva todo el rato sentado encima!", "Ele nunca enterrou. Estava sentado em cima o tempo todo!",
-          "Il ne l'a jamais enterré. Il était assis dessus depuis le début !", "Er hat ihn nie vergraben. Er sitzt die ganze Zeit drauf!",
-          "Ia tak pernah menguburnya. Dari tadi ia duduk di atasnya!", "Она её не закапывала. Всё это время сидела на ней!",
-          "うめてなんかいない。ずっとその上にすわってた！", "묻은 적 없어요. 계속 그 위에 앉아 있었죠!"),
-    hints=[L("The flag is too obvious.", "Lá cờ quá lộ liễu.", "La bandera es demasiado obvia.", "A bandeira é óbvia demais.",
-             "Le drapeau est trop évident.", "Die Flagge ist zu offensichtlich.", "Benderanya terlalu jelas.", "Флажок — слишком очевидно.",
-             "旗はわかりやすすぎる。", "깃발은 너무 뻔해요."),
-           L("Muddy paws, but it hasn't moved. Look under the dog.", "Chân lấm bùn mà chẳng nhúc nhích. Nhìn dưới con chó.",
-             "Patas con barro, pero no se ha movido. Mira debajo del perro.", "Patas sujas, mas ele não saiu do lugar. Olhe embaixo do cachorro.",
-             "Pattes boueuses, mais il n'a pas bougé. Regarde sous le chien.", "Schmutzige Pfoten, aber er bewegt sich nicht. Schau unter den Hund.",
-             "Kaki berlumpur, tapi ia tak bergerak. Lihat di bawah anjing.", "Лапы в грязи, а она не сдвинулась. Загляни под собаку.",
-             "足はどろだらけなのに動かない。犬の下を見て。", "발은 흙투성인데 꼼짝 안 해요. 강아지 밑을 봐요.")]))
+    q=L("The cat rolled over. Make it purr!", "Chú mèo nằm ngửa ra. Làm nó kêu gừ gừ nào!", "El gato se puso panza arriba. ¡Haz que ronronee!",
+        "O gato virou de barriga para cima. Faça ele ronronar!", "Le chat s'est mis sur le dos. Fais-le ronronner !",
+        "Die Katze hat sich auf den Rücken gerollt. Bring sie zum Schnurren!", "Kucing itu berguling. Buat ia mendengkur!",
+        "Кот перевернулся на спину. Сделай так, чтобы он замурлыкал!", "ネコがおなかを見せた。ゴロゴロ言わせて！",
+        "고양이가 벌러덩 누웠어요. 골골송을 부르게 해요!"),
+    win=L("A belly on show is a trap. Cats love a chin scratch!", "Cái bụng phơi ra là cái bẫy. Mèo thích được gãi cằm!",
+          "Una barriga al aire es una trampa. ¡A los gatos les encanta que les rasquen la barbilla!",
+          "Barriga à mostra é armadilha. Gatos adoram carinho no queixo!", "Un ventre offert, c'est un piège. Les chats adorent qu'on leur gratte le menton !",
+          "Ein gezeigter Bauch ist eine Falle. Katzen lieben Kraulen am Kinn!", "Perut yang dipamerkan itu jebakan. Kucing suka digaruk dagunya!",
+          "Подставленный живот — ловушка. Коты обожают, когда чешут подбородок!", "見せたおなかはワナ。ネコはあごをなでられるのが好き！",
+          "보여 준 배는 함정이에요. 고양이는 턱 긁어 주는 걸 좋아해요!"),
+    hints=[L("Many cats say no to belly rubs, even when they show it.", "Nhiều chú mèo không thích bị xoa bụng, dù có phơi bụng ra.",
+             "A muchos gatos no les gusta que les toquen la barriga, aunque la enseñen.", "Muitos gatos não gostam de carinho na barriga, mesmo mostrando.",
+             "Beaucoup de chats refusent qu'on touche leur ventre, même s'ils le montrent.", "Viele Katzen mögen keinen Bauch-Kraul, auch wenn sie ihn zeigen.",
+             "Banyak kucing tak suka perutnya digosok, meski ia memamerkannya.", "Многие коты не любят, когда трогают живот, даже если подставляют его.",
+             "おなかを見せても、さわられるのはいやなネコが多い。", "배를 보여 줘도 만지는 건 싫어하는 고양이가 많아요."),
+           L("Try under its chin.", "Thử gãi dưới cằm nó.", "Prueba bajo la barbilla.", "Tente embaixo do queixo.", "Essaie sous le menton.",
+             "Versuch es unterm Kinn.", "Coba di bawah dagunya.", "Попробуй под подбородком.", "あごの下をためしてみて。", "턱 밑을 긁어 봐요.")]))
 
 # 49 -------------------------------------------------------------- find
 level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the cow; the lemon is a decoy", {

@@ -9,6 +9,8 @@ y -4.9..3.2 on a 9:16 screen; the question card sits above 3.2).
 LANGS = ["English", "Vietnamese", "Spanish", "Portuguese", "French", "German",
          "Indonesian", "Russian", "Japanese", "Korean"]
 
+import sys as _sys
+
 LEVELS = []  # filled by the level modules, in play order
 
 
@@ -20,7 +22,12 @@ def level(kind, desc, piece, texts):
     assert texts["hints"], desc
     for h in texts["hints"]:
         assert len(h) == 10, (desc, h[0])
-    LEVELS.append({"kind": kind, "desc": desc, "piece": piece, "texts": texts})
+    # Where the level was written (module, and its place there): the play
+    # order (levels_99_order.py) names levels by it, so a level keeps its
+    # place when another is added or rewritten.
+    module = _sys._getframe(1).f_globals.get("__name__", "?")
+    place = sum(1 for lv in LEVELS if lv["origin"][0] == module) + 1
+    LEVELS.append({"kind": kind, "desc": desc, "piece": piece, "texts": texts, "origin": (module, place)})
 
 
 def sr(sprite, size, order=10, color=None, **kw):

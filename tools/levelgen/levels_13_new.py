@@ -1,0 +1,414 @@
+# New tap, drag, scratch and option levels; the last of them is the finale.
+# They join the end of the list; the play order is set after every module.
+from lib import *
+
+L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
+
+# ------------------------------------------------------------------ tap
+# Which apple is real? The shiny one has a wick (a candle), the perfect one
+# hangs in a frame (a painting); the one a worm lives in is the real fruit.
+level("NORMAL", "the shiny apple is a candle and the perfect one a painting; the wormy apple is the real one", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Wormy:SkeletonAnimation"], "showArt": ["Wormy/Worm/Wave:SpriteRenderer"]},
+        root_skel({"candle": clip(0.9, show("Candle/Flame", 0, 0.9), wiggle("Candle", 0, 6)),
+                   "painting": clip(0.9, wiggle("Frame", 0, 5), show("Frame/Flat", 0, 0.9))}),
+    ],
+    "children": bg("#fff8e1", True, "#bcaaa4", -3.3) + [
+        rect("Shelf", (0, -1.75), [5.4, 0.3], "#8d6e63", 4, "roundrect"),
+        obj("Frame", (0.9, 1.6), [sr("shape:roundrect", [2.2, 2.2], 4, "#a1887f"), box(2.2, 2.2),
+                                  button([act("WrongOption"), react("painting")])], children=[
+            obj("Canvas", (0, 0), [sr("shape:rect", [1.8, 1.8], 5, "#e3f2fd")]),
+            e("Painted", "🍎", (0, -0.05), 1.3, 6), e("Flat", "🖼️", (0.9, 0.9), 0.5, 30, active=False)]),
+        tap("Candle", "🍎", (-1.4, -1.0), 1.3, [act("WrongOption"), react("candle")], children=[
+            obj("Wick", (-0.22, 0.62), [sr("shape:roundrect", [0.08, 0.36], 11, "#212121")]),
+            obj("Wax", (-0.22, 0.45), [sr("shape:circle", [0.3, 0.14], 11, "#ffebee")]),
+            obj("Gloss", (-0.28, 0.2), [sr("shape:circle", 0.3, 11, [1, 1, 1, 0.7])]),
+            e("Flame", "🔥", (-0.22, 0.98), 0.45, 12, active=False)]),
+        glow((1.1, -1.0), 1.5),
+        tap("Wormy", "🍎", (1.1, -1.0), 1.3, [act("RightOption")], comps=[skel({
+            "2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, rock("", 5))})], children=[
+            obj("Hole", (0.3, 0.05), [sr("shape:circle", 0.22, 11, "#5d4037")]),
+            e("Worm", "🐛", (0.48, 0.2), 0.5, 12, rotation=20, children=[e("Wave", "👋", (0.35, 0.3), 0.35, 13, active=False)])]),
+        e("Kid", "🧒", (-1.7, 1.9), 1.1, 10),
+        tick((-0.2, -2.7)),
+    ],
+    "wrong": [{"tap": "Candle"}, {"tap": "Frame"}],
+    "solution": [{"tap": "Wormy"}],
+}, dict(
+    q=L("Only one of these apples is real. Which?", "Chỉ có một quả táo là thật. Quả nào?", "Solo una de estas manzanas es de verdad. ¿Cuál?",
+        "Só uma destas maçãs é de verdade. Qual?", "Une seule de ces pommes est vraie. Laquelle ?", "Nur einer dieser Äpfel ist echt. Welcher?",
+        "Hanya satu apel yang asli. Yang mana?", "Только одно из этих яблок настоящее. Какое?", "本物のリンゴはひとつだけ。どれ？",
+        "진짜 사과는 하나뿐이에요. 어느 것일까요?"),
+    win=L("The worm knows best: it only lives in real fruit!", "Sâu biết rõ nhất: nó chỉ sống trong trái cây thật!",
+          "El gusano lo sabe: ¡solo vive en fruta de verdad!", "A minhoca sabe: ela só mora em fruta de verdade!",
+          "Le ver le sait : il ne vit que dans les vrais fruits !", "Der Wurm weiß es: Er wohnt nur in echtem Obst!",
+          "Ulat paling tahu: ia hanya tinggal di buah asli!", "Червяк знает лучше всех: он живёт только в настоящих фруктах!",
+          "虫はよく知ってる。本物の実にしかすまない！", "애벌레가 제일 잘 알아요. 진짜 과일에만 살거든요!"),
+    hints=[L("Too perfect can mean not real.", "Hoàn hảo quá có khi lại là đồ giả.", "Demasiado perfecta puede ser falsa.",
+             "Perfeita demais pode ser falsa.", "Trop parfaite, c'est peut-être du faux.", "Zu perfekt kann unecht heißen.",
+             "Terlalu sempurna bisa jadi palsu.", "Слишком идеальное может быть ненастоящим.", "きれいすぎるのは、にせものかも。",
+             "너무 완벽하면 가짜일 수도 있어요."),
+           L("Someone small has found the real one already.", "Có một bạn nhỏ đã tìm ra quả thật rồi.", "Alguien pequeñito ya encontró la de verdad.",
+             "Alguém pequenininho já achou a verdadeira.", "Quelqu'un de tout petit a déjà trouvé la vraie.", "Jemand Kleines hat den echten schon gefunden.",
+             "Seseorang yang kecil sudah menemukan yang asli.", "Кто-то маленький уже нашёл настоящее.", "小さなだれかが、もう本物を見つけてる。",
+             "작은 누군가가 이미 진짜를 찾았어요.")]))
+
+# ------------------------------------------------------------------ tap
+# Never needs watering: the water lily already lives in the pond. The cactus
+# and the sunflower both drink, the cactus only rarely.
+level("NORMAL", "the plant that never needs watering is the water lily: it lives in the pond", {
+    "components": [
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
+         "showAnim": ["Lily:SkeletonAnimation"], "showArt": ["Frog:SpriteRenderer"]},
+        root_skel({"cactus": clip(0.9, wiggle("Cactus", 0, 8), show("Cactus/Thirsty", 0, 0.9)),
+                   "sun": clip(0.9, wiggle("Sunflower", 0, 8), show("Sunflower/Thirsty", 0, 0.9))}),
+    ],
+    "children": bg("#b3e5fc", True, "#aed581", -3.0) + [
+        tap("Cactus", "🌵", (-1.6, 0.3), 1.7, [act("WrongOption"), react("cactus")], order=10,
+            children=[e("Thirsty", "💧", (0.8, 0.8), 0.55, 30, active=False)]),
+        rect("CactusPot", (-1.6, -0.75), [1.1, 0.7], "#bf6f4a", 9, "roundrect"),
+        tap("Sunflower", "🌻", (1.5, 0.6), 1.9, [act("WrongOption"), react("sun")], order=10,
+            children=[e("Thirsty", "💧", (0.9, 0.9), 0.55, 30, active=False)]),
+        rect("SunPot", (1.5, -0.7), [1.1, 0.8], "#8d6e63", 9, "roundrect"),
+        rect("Pond", (0, -2.4), [4.6, 1.5], "#4fc3f7", 6, "circle"),
+        rect("PondEdge", (0, -2.45), [4.9, 1.75], "#8d9e63", 5, "circle"),
+        glow((-0.9, -2.3), 1.4),
+        obj("Lily", (-0.9, -2.3), [sr("emoji:🪷", 1.2, 8), circle(0.7), button([act("RightOption")]),
+                                   skel({"2": clip(0.6, pulse("", 1, 1.25, 0, 0.6)), "3": clip(1.0, rock("", 6))})]),
+        obj("Pad", (0.6, -2.5), [sr("shape:circle", [1.0, 0.5], 7, "#43a047")]),
+        e("Fish", "🐟", (1.5, -2.3), 0.6, 8),
+        e("Frog", "🐸", (0.6, -2.2), 0.7, 9, active=False),
+        tick((-1.8, 2.0)),
+    ],
+    "wrong": [{"tap": "Cactus"}, {"tap": "Sunflower"}],
+    "solution": [{"tap": "Lily"}],
+}, dict(
+    q=L("Which plant never needs watering?", "Cây nào không bao giờ cần tưới nước?", "¿Qué planta nunca hay que regar?",
+        "Qual planta nunca precisa ser regada?", "Quelle plante n'a jamais besoin d'être arrosée ?", "Welche Pflanze muss man nie gießen?",
+        "Tanaman mana yang tidak pernah perlu disiram?", "Какое растение никогда не нужно поливать?", "水やりがいらない植物はどれ？",
+        "물을 줄 필요가 없는 식물은?"),
+    win=L("The water lily lives in the pond. It is never thirsty!", "Hoa súng sống trong ao. Nó chẳng bao giờ khát!",
+          "El nenúfar vive en el estanque. ¡Nunca tiene sed!", "O lírio-d'água mora no lago. Nunca tem sede!",
+          "Le nénuphar vit dans la mare. Il n'a jamais soif !", "Die Seerose lebt im Teich. Sie hat nie Durst!",
+          "Teratai hidup di kolam. Ia tak pernah haus!", "Кувшинка живёт в пруду. Ей никогда не хочется пить!",
+          "スイレンは池にすんでる。のどがかわかない！", "수련은 연못에 살아요. 목마를 일이 없죠!"),
+    hints=[L("Even a cactus needs a drink now and then.", "Cả xương rồng thỉnh thoảng cũng cần uống nước.",
+             "Hasta un cactus necesita beber de vez en cuando.", "Até um cacto precisa beber de vez em quando.",
+             "Même un cactus a besoin de boire de temps en temps.", "Sogar ein Kaktus muss ab und zu trinken.",
+             "Kaktus pun kadang perlu minum.", "Даже кактусу иногда нужно пить.", "サボテンだって、たまには水がいる。",
+             "선인장도 가끔은 물이 필요해요."),
+           L("Which plant is never dry?", "Cây nào không bao giờ bị khô?", "¿Qué planta nunca está seca?", "Qual planta nunca fica seca?",
+             "Quelle plante n'est jamais au sec ?", "Welche Pflanze ist nie trocken?", "Tanaman mana yang tak pernah kering?",
+             "Какое растение никогда не бывает сухим?", "いつもぬれている植物は？", "절대 마르지 않는 식물은?")]))
+
+# ----------------------------------------------------------------- drag
+# No wind today (the flag hangs, the smoke rises straight): thrown up, the
+# kite drops; tied to the girl on her bike, it flies.
+BIKE = (0.9, -1.5)
+level("DRAG", "there is no wind (the flag hangs, the smoke goes straight up): the kite flies tied to the girl on the bike", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Kite:DragDrop",
+         "subDrags": [], "distance": 1.1, "isChangePosition": True, "targetChange": "KiteUp",
+         "InteractionInfo": {"target": "Rider", "anims": ["Rider:SkeletonAnimation"]},
+         "showArt": ["Rider/Line:SpriteRenderer", "Rider/Glad:SpriteRenderer"]},
+        root_skel({"sky": clip(1.0, show("Flop", 0, 1.0))}),
+    ],
+    "children": bg("#e3f2fd", True, "#aed581", -3.3) + [
+        rect("Pole", (-1.9, 0.6), [0.08, 2.6], "#616161", 2),
+        obj("Flag", (-1.72, 1.25), [sr("shape:rect", [0.32, 1.0], 3, "#e53935")]),
+        e("Chimney", "🏠", (1.6, 1.3), 1.2, 2),
+        obj("Smoke", (1.85, 2.15), None, children=[
+            obj("S%d" % i, (0, 0.25 * i), [sr("shape:circle", 0.22 + 0.03 * i, 3, [0.8, 0.8, 0.85, 0.7])]) for i in range(3)]),
+        e("Tree", "🌳", (-1.3, -1.3), 1.6, 3),
+        obj("Sky", (0.0, 1.6)),
+        e("Flop", "😩", (-0.3, 0.9), 0.6, 30, active=False),
+        e("Rider", "🚴", BIKE, 1.4, 10, flipX=True, comps=[skel({"2": clip(0.8, move("", BIKE, (0.2, -1.5), 0.8)),
+                                                                "3": clip(1.0, stay("", (0.2, -1.5)))})],
+          children=[obj("Line", (0.9, 1.2), [sr("shape:roundrect", [0.04, 2.2], 9, "#616161")], rotation=-35, active=False),
+                    e("Glad", "😄", (-0.6, 0.8), 0.5, 30, active=False)]),
+        obj("KiteUp", (1.3, 0.7)),
+        e("Kite", "🪁", (-0.3, -0.6), 1.1, 20, comps=[circle(0.6), {"type": "DragDrop"},
+                                                     drop_reaction("Sky", [react("sky"), act("WrongOption")], 1.3)],
+          children=[marker((0.8, 0.0), "👈")]),
+        tick((1.7, -0.6)),
+    ],
+    "wrong": [{"drag": "Kite", "to": "Sky"}],
+    "solution": [{"drag": "Kite", "to": "Rider"}],
+}, dict(
+    q=L("Fly the kite!", "Thả diều lên nào!", "¡Haz volar la cometa!", "Faça a pipa voar!", "Fais voler le cerf-volant !",
+        "Lass den Drachen steigen!", "Terbangkan layang-layangnya!", "Запусти воздушного змея!", "たこをあげて！", "연을 날려요!"),
+    win=L("No wind today, so the bike made some!", "Hôm nay không có gió, nên xe đạp tự tạo gió!", "Hoy no hay viento, ¡así que la bici lo hizo!",
+          "Hoje não tem vento, então a bicicleta fez vento!", "Pas de vent aujourd'hui, alors le vélo en a fait !",
+          "Heute ist kein Wind, also macht das Fahrrad welchen!", "Hari ini tak ada angin, jadi sepeda yang membuatnya!",
+          "Сегодня нет ветра, так что его сделал велосипед!", "今日は風がない。だから自転車で風を作った！",
+          "오늘은 바람이 없어서 자전거가 바람을 만들었어요!"),
+    hints=[L("Look at the flag and the smoke. Is there any wind?", "Nhìn lá cờ và làn khói. Có gió không?", "Mira la bandera y el humo. ¿Hay viento?",
+             "Olhe a bandeira e a fumaça. Tem vento?", "Regarde le drapeau et la fumée. Y a-t-il du vent ?", "Schau auf Fahne und Rauch. Gibt es Wind?",
+             "Lihat bendera dan asapnya. Adakah angin?", "Посмотри на флаг и дым. Есть ли ветер?", "旗とけむりを見て。風はふいてる？",
+             "깃발과 연기를 봐요. 바람이 있나요?"),
+           L("Who here is moving fast?", "Ai ở đây đang di chuyển nhanh?", "¿Quién se mueve rápido aquí?", "Quem aqui está se movendo rápido?",
+             "Qui va vite, ici ?", "Wer ist hier schnell unterwegs?", "Siapa yang bergerak cepat di sini?", "Кто здесь быстро едет?",
+             "ここで速く動いているのはだれ？", "여기서 빨리 움직이는 건 누구일까요?")]))
+
+# ---------------------------------------------------------------- erase
+# The ghost wears sneakers: under the sheet is little brother. The creaking
+# wardrobe only holds coats.
+GH = (0.6, -0.4)
+level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; the creaky wardrobe only holds coats", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Sheet:ScratchSurface"],
+         "subEraseList": ["Doors:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.55,
+         "showAnim": ["Brother:SkeletonAnimation"], "showArt": ["Boo:SpriteRenderer"],
+         "hideArt": ["Sis/Scared:SpriteRenderer", "Sneakers/ShoeL:SpriteRenderer", "Sneakers/ShoeR:SpriteRenderer"]},
+        root_skel({"wardrobe": clip(1.0, show("Coats", 0, 1.0), wiggle("Wardrobe", 0, 3))}),
+    ],
+    "children": bg("#37474f", True, "#5d4037", -3.3) + [
+        rect("Window", (-1.3, 2.1), [1.4, 1.2], "#1a237e", -80, "roundrect"), e("Moon", "🌕", (-1.1, 2.2), 0.6, -79),
+        obj("Wardrobe", (-1.5, 0.2), [sr("shape:roundrect", [1.9, 3.0], 4, "#6d4c41")], children=[
+            obj("Gap", (0, 0), [sr("shape:rect", [0.05, 2.8], 5, "#3e2723")])]),
+        e("Coats", "🧥", (-1.5, 0.3), 1.1, 6),
+        scratch("Doors", (-1.5, 0.2), [1.8, 2.9], "shape:roundrect", "#795548", order=7, brush=0.5, kids=[
+            obj("Knob1", (-0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")]), obj("Knob2", (0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")])]),
+        e("Brother", "🧍", (GH[0], GH[1] - 0.2), 2.4, 9, comps=[skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.2), 0.3, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.04))})]),
+        scratch("Sheet", (GH[0], GH[1] + 0.1), 2.3, "emoji:👻", order=10, brush=0.45, kids=[marker((0, 1.5), "👇")]),
+        obj("Sneakers", (GH[0], GH[1] - 1.25), None, children=[
+            e("ShoeL", "👟", (-0.3, 0), 0.5, 11), e("ShoeR", "👟", (0.3, 0), 0.5, 11, flipX=True)]),
+        e("Sis", "👧", (1.7, -2.3), 1.0, 12, children=[e("Scared", "😱", (0.0, 0.8), 0.5, 13)]),
+        e("Boo", "😜", (GH[0] + 0.9, GH[1] + 1.0), 0.6, 30, active=False),
+        sponge(), tick((-0.2, 2.3)),
+    ],
+    "wrong": [{"scratch": "Doors", "share": 0.6}],
+    "solution": [{"scratch": "Sheet", "share": 0.75}],
+}, dict(
+    q=L("A ghost in the bedroom! Who is it really?", "Có ma trong phòng ngủ! Thật ra là ai?", "¡Un fantasma en el cuarto! ¿Quién es en realidad?",
+        "Um fantasma no quarto! Quem é de verdade?", "Un fantôme dans la chambre ! Qui est-ce vraiment ?", "Ein Geist im Kinderzimmer! Wer ist es wirklich?",
+        "Ada hantu di kamar! Siapa sebenarnya?", "В спальне привидение! Кто это на самом деле?", "へやにおばけ！本当はだれ？",
+        "방에 유령이! 사실은 누구일까요?"),
+    win=L("Ghosts don't wear sneakers. Boo, little brother!", "Ma đâu có đi giày thể thao. Hù, em trai!", "Los fantasmas no llevan zapatillas. ¡Bu, hermanito!",
+          "Fantasma não usa tênis. Buu, irmãozinho!", "Les fantômes ne portent pas de baskets. Bouh, petit frère !",
+          "Geister tragen keine Turnschuhe. Buh, kleiner Bruder!", "Hantu tidak pakai sepatu kets. Bwaa, adik!", "Привидения не носят кроссовки. Бу, братишка!",
+          "おばけはスニーカーをはかない。ばあ、弟だ！", "유령은 운동화를 안 신어요. 왁, 동생이었네!"),
+    hints=[L("Look at the ghost's feet.", "Nhìn chân của con ma.", "Mira los pies del fantasma.", "Olhe os pés do fantasma.", "Regarde les pieds du fantôme.",
+             "Schau auf die Füße des Geists.", "Lihat kaki hantunya.", "Посмотри на ноги привидения.", "おばけの足もとを見て。", "유령의 발을 봐요."),
+           L("Pull the sheet off.", "Kéo tấm ga ra.", "Quítale la sábana.", "Tire o lençol.", "Enlève le drap.", "Zieh das Laken weg.", "Tarik kainnya.",
+             "Сними простыню.", "シーツをとって。", "이불을 벗겨요.")]))
+
+# ---------------------------------------------------------------- erase
+# The clown cannot stop smiling: the smile is painted on. Popping his balloon
+# changes nothing; rubbing off the paint shows his real, bored face.
+CL = (0.0, 0.2)
+level("ERASE", "the clown's smile is face paint: rub it off to stop him smiling; popping the balloon changes nothing", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Paint:ScratchSurface"],
+         "subEraseList": ["Balloon:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.55,
+         "showAnim": ["Real:SkeletonAnimation"], "showArt": ["Yawn:SpriteRenderer"]},
+        root_skel({"balloon": clip(1.0, show("Pop", 0, 0.6), show("Still", 0.2, 1.0))}),
+    ],
+    "children": bg("#ede7f6", True, "#b39ddb", -3.3) + [
+        rect("Stripe1", (-2.0, 1.05), [0.9, 5.5], [1, 0.8, 0.8, 0.5], -80), rect("Stripe2", (0.0, 1.05), [0.9, 5.5], [1, 0.8, 0.8, 0.5], -80),
+        rect("Stripe3", (2.0, 1.05), [0.9, 5.5], [1, 0.8, 0.8, 0.5], -80),
+        e("Real", "😒", CL, 2.4, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.1, 0, 0.6)), "3": clip(1.0, rock("", 4))})]),
+        scratch("Paint", CL, 2.45, "emoji:🤡", order=12, brush=0.45, kids=[marker((0, 1.6), "👇")]),
+        obj("String", (1.72, -0.25), [sr("shape:roundrect", [0.05, 1.5], 5, "#616161")]),
+        scratch("Balloon", (1.7, 1.1), 1.3, "emoji:🎈", order=8, brush=0.4),
+        e("Pop", "💥", (1.7, 1.2), 0.9, 30, active=False), e("Still", "😁", (-0.9, 1.5), 0.6, 30, active=False),
+        e("Yawn", "🥱", (-1.2, 1.4), 0.7, 30, active=False),
+        e("Pie", "🥧", (-1.9, -2.4), 0.9, 10),
+        sponge(), tick((1.6, -1.6)),
+    ],
+    "wrong": [{"scratch": "Balloon", "share": 0.7}],
+    "solution": [{"scratch": "Paint", "share": 0.75}],
+}, dict(
+    q=L("Make the clown stop smiling", "Làm chú hề thôi cười", "Haz que el payaso deje de sonreír", "Faça o palhaço parar de sorrir",
+        "Fais arrêter le clown de sourire", "Bring den Clown dazu, nicht mehr zu lächeln", "Buat badut itu berhenti tersenyum",
+        "Сделай так, чтобы клоун перестал улыбаться", "ピエロの笑顔をやめさせて", "광대가 웃음을 멈추게 해요"),
+    win=L("The smile was only face paint. Underneath, he is bored!", "Nụ cười chỉ là sơn vẽ. Bên dưới, chú đang chán!",
+          "La sonrisa era pintura. ¡Debajo, está aburrido!", "O sorriso era só pintura. Por baixo, ele está entediado!",
+          "Le sourire n'était que du maquillage. Dessous, il s'ennuie !", "Das Lächeln war nur Schminke. Darunter ist ihm langweilig!",
+          "Senyumnya cuma cat wajah. Di baliknya, dia bosan!", "Улыбка была нарисована. А под ней — скука!",
+          "笑顔はただのメイク。その下は、たいくつ顔！", "웃음은 분장이었어요. 그 아래는 심심한 얼굴!"),
+    hints=[L("Can he stop even if he wants to?", "Dù muốn, chú có thôi cười được không?", "¿Podría dejar de sonreír aunque quisiera?",
+             "Ele conseguiria parar mesmo se quisesse?", "Pourrait-il arrêter, même s'il le voulait ?", "Könnte er aufhören, selbst wenn er wollte?",
+             "Bisakah dia berhenti meski dia mau?", "А он может перестать, даже если захочет?", "やめたくても、やめられる？",
+             "그만 웃고 싶어도 멈출 수 있을까요?"),
+           L("That smile is painted on. Rub it off.", "Nụ cười đó được vẽ lên. Chà nó đi.", "Esa sonrisa está pintada. Frótala.",
+             "Esse sorriso é pintado. Esfregue.", "Ce sourire est peint. Frotte-le.", "Das Lächeln ist aufgemalt. Rubbel es ab.",
+             "Senyum itu dicat. Gosok saja.", "Эта улыбка нарисована. Сотри её.", "その笑顔はかいてある。こすって消して。",
+             "그 웃음은 그려진 거예요. 문질러 지워요.")]))
+
+# ---------------------------------------------------------------- erase
+# Three cars under snow: Dad has just driven home, and the warm engine has
+# melted the snow on one bonnet.
+CARS = {"Car1": (-1.2, 1.1), "Car2": (1.1, -0.5), "Car3": (-0.9, -2.2)}
+level("ERASE", "dad just drove home: his car is the one whose bonnet snow has melted off the warm engine", {
+    "components": [
+        {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Snow2:ScratchSurface"],
+         "subEraseList": ["Snow1:ScratchSurface", "Snow3:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
+         "showAnim": ["Car2:SkeletonAnimation"], "showArt": ["Dad:SpriteRenderer"]},
+        root_skel({"other": clip(1.0, show("Neighbour/Nope", 0, 1.0), wiggle("Neighbour", 0, 8))}),
+    ],
+    "children": bg("#cfd8dc", True, "#eceff1", -3.6) + [
+        e("Flake1", "❄️", (-2.2, 2.6), 0.5, 2), e("Flake2", "❄️", (2.2, 2.0), 0.4, 2), e("House", "🏠", (1.5, 2.2), 1.3, 1),
+        e("Car1", "🚗", CARS["Car1"], 1.6, 10),
+        e("Car2", "🚙", CARS["Car2"], 1.6, 10, comps=[skel({"2": clip(0.6, hop("", CARS["Car2"], 0.25, 0, 0.6)),
+                                                           "3": clip(1.0, stay("", CARS["Car2"]))})]),
+        e("Car3", "🚗", CARS["Car3"], 1.6, 10, color=[0.7, 0.85, 1, 1]),
+        scratch("Snow1", (CARS["Car1"][0], CARS["Car1"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45),
+        scratch("Snow3", (CARS["Car3"][0], CARS["Car3"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45),
+        # One pile with a wet, melted patch where the engine is, and drips.
+        scratch("Snow2", (CARS["Car2"][0], CARS["Car2"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45,
+                kids=[obj("Melt", (-0.55, -0.15), [sr("shape:circle", [0.8, 0.5], 21, [0.55, 0.7, 0.8, 0.55])]),
+                      obj("Drip1", (-0.8, -0.7), [sr("emoji:💧", 0.25, 21)]), obj("Drip2", (-0.4, -0.75), [sr("emoji:💧", 0.2, 21)]),
+                      marker((0, 1.1), "👇")]),
+        e("Neighbour", "🧑", (0.9, 1.5), 0.9, 11, children=[e("Nope", "😠", (0.0, 0.8), 0.5, 30, active=False)]),
+        e("Dad", "👨", (1.9, -1.5), 0.9, 11, active=False),
+        sponge(), tick((1.0, -2.4)),
+    ],
+    "wrong": [{"scratch": "Snow1", "share": 0.6}, {"scratch": "Snow3", "share": 0.6}],
+    "solution": [{"scratch": "Snow2", "share": 0.7}],
+}, dict(
+    q=L("Dad just drove home. Which car is his?", "Bố vừa lái xe về. Xe nào là của bố?", "Papá acaba de llegar en coche. ¿Cuál es el suyo?",
+        "O papai acabou de chegar de carro. Qual é o dele?", "Papa vient de rentrer en voiture. Laquelle est la sienne ?",
+        "Papa ist gerade heimgefahren. Welches Auto ist seins?", "Ayah baru pulang naik mobil. Mobil mana miliknya?",
+        "Папа только что приехал. Какая машина его?", "パパが車で帰ってきたところ。パパの車はどれ？", "아빠가 방금 차를 타고 왔어요. 아빠 차는?"),
+    win=L("A warm engine melts the snow. Dad's car just got home!", "Động cơ còn ấm làm tan tuyết. Xe của bố vừa về!",
+          "Un motor caliente derrite la nieve. ¡El coche de papá acaba de llegar!", "Motor quente derrete a neve. O carro do papai acabou de chegar!",
+          "Un moteur chaud fait fondre la neige. La voiture de Papa vient d'arriver !", "Ein warmer Motor schmilzt den Schnee. Papas Auto ist gerade angekommen!",
+          "Mesin yang hangat melelehkan salju. Mobil Ayah baru tiba!", "Тёплый мотор растопил снег. Папина машина только что приехала!",
+          "あたたかいエンジンが雪をとかした。パパの車だ！", "따뜻한 엔진이 눈을 녹였어요. 방금 온 아빠 차예요!"),
+    hints=[L("A car that just drove is still warm.", "Xe vừa chạy xong vẫn còn ấm.", "Un coche que acaba de circular sigue caliente.",
+             "Um carro que acabou de rodar ainda está quente.", "Une voiture qui vient de rouler est encore chaude.",
+             "Ein Auto, das gerade fuhr, ist noch warm.", "Mobil yang baru dipakai masih hangat.", "Машина, которая только что ехала, ещё тёплая.",
+             "走ったばかりの車はまだあたたかい。", "방금 달린 차는 아직 따뜻해요."),
+           L("Look for snow that is melting.", "Tìm chỗ tuyết đang tan.", "Busca la nieve que se derrite.", "Procure a neve que está derretendo.",
+             "Cherche la neige qui fond.", "Such den Schnee, der schmilzt.", "Cari salju yang sedang meleleh.", "Ищи снег, который тает.",
+             "とけている雪をさがして。", "녹고 있는 눈을 찾아요.")]))
+
+# --------------------------------------------------------------- option
+# The knight tries to storm the castle; there is a doorbell by the gate.
+d = option_level("the knight need not climb or throw: ringing the doorbell by the gate opens the castle", 1,
+                 ("Knight", "🤺", (-0.9, -1.9), 1.7),
+                 [("🪜", lib_row(1), (0.6, -0.4)), ("🪨", lib_row(2), (0.4, 0.8)), ("🔔", lib_row(3), (1.5, -1.3))],
+                 "😓", ["King", "Ding", "Hooray"], [],
+                 bg("#bbdefb", True, "#9ccc65", -3.4) + [
+                     e("Castle", "🏰", (0.5, 0.9), 3.6, 2),
+                     e("Hooray", "🎉", (0.5, 0.0), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     obj("Bellpush", (1.5, -0.7), [sr("shape:roundrect", [0.34, 0.5], 4, "#ffd54f")],
+                         children=[obj("Button", (0, 0.05), [sr("shape:circle", 0.16, 5, "#e65100")])]),
+                     e("King", "🤴", (1.9, -1.4), 1.0, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Ding", "🎶", (2.0, -0.4), 0.6, 12, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.5, -0.1), winning=3)
+level("OPTION", "the knight need not climb or throw: ringing the doorbell by the gate opens the castle", d, dict(
+    q=L("Get the knight into the castle", "Đưa hiệp sĩ vào lâu đài", "Haz que el caballero entre en el castillo", "Leve o cavaleiro para dentro do castelo",
+        "Fais entrer le chevalier dans le château", "Bring den Ritter in die Burg", "Bawa ksatria masuk ke istana", "Помоги рыцарю попасть в замок",
+        "騎士をお城の中に入れて", "기사를 성 안으로 들여보내요"),
+    win=L("Why climb the walls? Just ring the bell!", "Sao phải trèo tường? Cứ bấm chuông là xong!", "¿Para qué trepar? ¡Basta con tocar el timbre!",
+          "Para que escalar? É só tocar a campainha!", "Pourquoi escalader ? Il suffit de sonner !", "Wozu klettern? Einfach klingeln!",
+          "Buat apa memanjat? Tekan saja belnya!", "Зачем лезть на стену? Просто позвони!", "かべをのぼらなくても、ベルをならせばいい！",
+          "벽을 왜 올라요? 초인종을 누르면 되죠!"),
+    hints=[L("Good knights have good manners.", "Hiệp sĩ giỏi thì lịch sự.", "Un buen caballero tiene buenos modales.", "Um bom cavaleiro tem bons modos.",
+             "Un bon chevalier a de bonnes manières.", "Gute Ritter haben gute Manieren.", "Ksatria yang baik itu sopan.", "У хорошего рыцаря хорошие манеры.",
+             "りっぱな騎士はお行儀がいい。", "훌륭한 기사는 예의가 발라요."),
+           L("Look beside the gate.", "Nhìn bên cạnh cổng.", "Mira junto a la puerta.", "Olhe ao lado do portão.", "Regarde à côté de la porte.",
+             "Schau neben das Tor.", "Lihat di samping gerbang.", "Посмотри рядом с воротами.", "門のよこを見て。", "성문 옆을 봐요.")]))
+
+# --------------------------------------------------------------- option
+# The robot looks sad; its chest shows an empty battery.
+d = option_level("the sad robot is not sad but flat: its chest shows an empty battery; ice cream and a hug do nothing", 1,
+                 ("Robot", "🤖", (0, 0.3), 2.3),
+                 [("🍦", lib_row(1), (-0.3, 0.1)), ("🧸", lib_row(2), (0.4, -0.3)), ("🔋", lib_row(3), (0.0, -0.9))],
+                 "😐", ["Charged", "Sparks"], ["Low", "Droop"],
+                 bg("#e0f2f1", True, "#b0bec5", -3.4) + [
+                     e("Low", "🪫", (0.0, -1.35), 0.75, 14, comps=[skel({"idle": clip(1.0)})]),
+                     e("Droop", "😞", (1.3, 1.6), 0.6, 14, comps=[skel({"idle": clip(1.0)})]),
+                     e("Charged", "🔋", (0.0, -1.35), 0.75, 15, active=False, comps=[skel(dance_clip())]),
+                     e("Sparks", "⚡", (1.3, 1.6), 0.7, 15, active=False, comps=[skel(dance_clip())]),
+                     e("Plug", "🔌", (-2.0, -1.9), 0.8, 5)],
+                 hint_at=(0.0, -0.6), winning=3)
+level("OPTION", "the sad robot is not sad but flat: its chest shows an empty battery; ice cream and a hug do nothing", d, dict(
+    q=L("Cheer up the sad robot!", "Làm chú rô-bốt buồn vui lên!", "¡Anima al robot triste!", "Anime o robô triste!", "Remonte le moral du robot triste !",
+        "Mach den traurigen Roboter wieder froh!", "Hibur robot yang sedih!", "Развесели грустного робота!", "しょんぼりロボットを元気にして！",
+        "슬픈 로봇의 기운을 북돋아 줘요!"),
+    win=L("It wasn't sad, just flat. Fully charged!", "Nó không buồn, chỉ hết pin thôi. Đầy pin rồi!", "No estaba triste, solo sin batería. ¡Cargado!",
+          "Não estava triste, só sem bateria. Carregado!", "Il n'était pas triste, juste à plat. Rechargé !", "Er war nicht traurig, nur leer. Voll geladen!",
+          "Ia tidak sedih, cuma kehabisan baterai. Penuh lagi!", "Он не грустил, а просто разрядился. Заряжен!", "悲しいんじゃなくて電池切れ。満タン！",
+          "슬픈 게 아니라 배터리가 없었어요. 충전 완료!"),
+    hints=[L("Robots don't eat ice cream.", "Rô-bốt đâu có ăn kem.", "Los robots no comen helado.", "Robôs não tomam sorvete.", "Les robots ne mangent pas de glace.",
+             "Roboter essen kein Eis.", "Robot tidak makan es krim.", "Роботы не едят мороженое.", "ロボットはアイスを食べない。", "로봇은 아이스크림을 안 먹어요."),
+           L("Look at its chest.", "Nhìn ngực nó xem.", "Mira su pecho.", "Olhe o peito dele.", "Regarde sa poitrine.", "Schau auf seine Brust.",
+             "Lihat dadanya.", "Посмотри на его грудь.", "むねのところを見て。", "가슴을 봐요.")]))
+
+# --------------------------------------------------------------- option
+# The penguin wants to fly: feathers it has, a kite would drop it; a plane
+# ticket does it.
+d = option_level("penguins cannot fly with feathers or a kite, but they can fly in a plane: give it a ticket", 1,
+                 ("Penguin", "🐧", (-0.6, -1.6), 1.8),
+                 [("🪶", lib_row(1), (-0.2, -1.0)), ("🪁", lib_row(2), (0.1, 0.4)), ("🎫", lib_row(3), (-0.2, -1.2))],
+                 "😒", ["Plane", "Wave"], ["Penguin"],
+                 bg("#e1f5fe", True, "#eceff1", -3.4) + [
+                     e("Cloud", "☁️", (-1.6, 2.2), 1.0, 1), e("Sky", "✈️", (1.5, 2.1), 0.9, 1),
+                     e("Ice", "🧊", (1.7, -2.0), 0.9, 5), e("Fish", "🐟", (1.3, -2.6), 0.5, 5),
+                     e("Plane", "🛫", (0.6, 0.6), 1.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Wave", "🐧", (0.2, 0.95), 0.5, 13, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(-0.6, -0.4), winning=3)
+level("OPTION", "penguins cannot fly with feathers or a kite, but they can fly in a plane: give it a ticket", d, dict(
+    q=L("Help the penguin fly", "Giúp chim cánh cụt bay", "Ayuda al pingüino a volar", "Ajude o pinguim a voar", "Aide le manchot à voler",
+        "Hilf dem Pinguin zu fliegen", "Bantu penguin terbang", "Помоги пингвину полететь", "ペンギンを空に飛ばして", "펭귄이 날 수 있게 도와줘요"),
+    win=L("Penguins can't fly. But they can take a plane!", "Chim cánh cụt không biết bay. Nhưng đi máy bay thì được!",
+          "Los pingüinos no vuelan. ¡Pero pueden ir en avión!", "Pinguins não voam. Mas podem ir de avião!",
+          "Les manchots ne volent pas. Mais ils peuvent prendre l'avion !", "Pinguine können nicht fliegen. Aber Flugzeug fahren schon!",
+          "Penguin tak bisa terbang. Tapi bisa naik pesawat!", "Пингвины не летают. Но могут полететь на самолёте!",
+          "ペンギンは飛べない。でも飛行機なら飛べる！", "펭귄은 못 날아요. 하지만 비행기는 탈 수 있죠!"),
+    hints=[L("No feather or toy will lift this bird.", "Không lông vũ hay đồ chơi nào nhấc nổi chú chim này.", "Ninguna pluma ni juguete levantará a este pájaro.",
+             "Nenhuma pena ou brinquedo vai erguer esta ave.", "Aucune plume ni aucun jouet ne soulèvera cet oiseau.",
+             "Keine Feder und kein Spielzeug hebt diesen Vogel hoch.", "Bulu atau mainan tak akan mengangkat burung ini.",
+             "Ни перо, ни игрушка не поднимут эту птицу.", "羽もおもちゃも、この鳥は持ち上げられない。", "깃털도 장난감도 이 새를 띄울 수 없어요."),
+           L("How do people fly?", "Con người bay bằng cách nào?", "¿Cómo vuelan las personas?", "Como as pessoas voam?", "Comment les gens volent-ils ?",
+             "Wie fliegen Menschen?", "Bagaimana manusia terbang?", "Как летают люди?", "人はどうやって空を飛ぶ？", "사람은 어떻게 날까요?")]))
+
+# --------------------------------------------------------------- finale
+# Everyone from the game claims the trophy; the one who solved every puzzle
+# is the player, and the mirror shows them.
+MIRROR = (1.3, 1.2)
+FRIENDS = {"Elephant": ("🐘", (-1.9, -2.2), 0.8), "Turtle": ("🐢", (-0.6, -2.6), 1.0), "Owl": ("🦉", (-1.9, 0.6), 1.0),
+           "Parrot": ("🦜", (0.1, 1.9), 0.9)}
+level("DRAG", "the finale: every friend claims the trophy, but the one who solved every puzzle is in the mirror", {
+    "components": [
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Trophy:DragDrop",
+         "subDrags": [], "distance": 1.0, "isChangePosition": True, "targetChange": "Shelf",
+         "InteractionInfo": {"target": "Mirror", "anims": ["Mirror:SkeletonAnimation", "Party:SkeletonAnimation"]},
+         "showArt": ["Mirror/You:SpriteRenderer", "Confetti:SpriteRenderer", "Confetti2:SpriteRenderer"]},
+        root_skel({n.lower(): clip(1.0, wiggle("Party/" + n, 0, 10), show("Party/%s/NotMe" % n, 0, 1.0)) for n in FRIENDS}),
+    ],
+    "children": bg("#f3e5f5", True, "#ce93d8", -3.3) + [
+        e("Mirror", "🪞", MIRROR, 2.2, 5, comps=[skel({"2": clip(0.6, pulse("", 1, 1.12, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.03))})],
+          children=[e("You", "🤩", (0, 0.15), 0.9, 6, active=False)]),
+        obj("Shelf", (MIRROR[0], MIRROR[1] - 1.85)),
+        obj("Party", None, [skel({"2": clip(0.8, *[hop(n, p, 0.35, 0.1 * i, 0.5) for i, (n, (emo, p, s)) in enumerate(FRIENDS.items())])})],
+            children=[e(n, emo, p, s, 10, children=[e("NotMe", "🙅", (0.5, 0.6), 0.5, 30, active=False)])
+                      for n, (emo, p, s) in FRIENDS.items()]),
+        e("Confetti", "🎉", (-0.4, 0.6), 0.9, 40, active=False), e("Confetti2", "🎊", (1.9, -0.6), 0.8, 40, active=False),
+        e("Trophy", "🏆", (0.4, -1.0), 1.2, 20, comps=[circle(0.6), {"type": "DragDrop"},
+                                                      *[drop_reaction("Party/" + n, [react(n.lower()), act("WrongOption")], 0.9) for n in FRIENDS]],
+          children=[marker((0.7, 0.5), "👆")]),
+        tick((-1.0, 2.0)),
+    ],
+    "wrong": [{"drag": "Trophy", "to": "Party/Owl"}],
+    "solution": [{"drag": "Trophy", "to": "Mirror"}],
+}, dict(
+    q=L("Give the trophy to whoever solved every puzzle", "Trao cúp cho người đã giải hết mọi câu đố", "Dale el trofeo a quien resolvió todos los acertijos",
+        "Dê o troféu para quem resolveu todos os enigmas", "Donne le trophée à celui qui a résolu toutes les énigmes",
+        "Gib den Pokal dem, der alle Rätsel gelöst hat", "Berikan piala kepada yang memecahkan semua teka-teki",
+        "Отдай кубок тому, кто решил все загадки", "全部のなぞを解いた人にトロフィーをあげて", "모든 퍼즐을 푼 사람에게 트로피를 줘요"),
+    win=L("It was you all along! Thank you for playing.", "Người đó chính là bạn! Cảm ơn bạn đã chơi.", "¡Siempre fuiste tú! Gracias por jugar.",
+          "Era você o tempo todo! Obrigado por jogar.", "C'était toi depuis le début ! Merci d'avoir joué.", "Du warst es die ganze Zeit! Danke fürs Spielen.",
+          "Ternyata kamu! Terima kasih sudah bermain.", "Это был ты! Спасибо за игру.", "ずっとキミだった！遊んでくれてありがとう。",
+          "처음부터 당신이었어요! 플레이해 줘서 고마워요."),
+    hints=[L("None of them solved a thing. Who did all the thinking?", "Chẳng ai trong số họ giải câu nào. Ai đã suy nghĩ hết vậy?",
+             "Ninguno resolvió nada. ¿Quién pensó todo?", "Nenhum deles resolveu nada. Quem pensou em tudo?",
+             "Aucun d'eux n'a rien résolu. Qui a fait tout le travail ?", "Keiner von ihnen hat etwas gelöst. Wer hat das ganze Nachdenken gemacht?",
+             "Tak satu pun dari mereka memecahkan apa-apa. Siapa yang berpikir?", "Никто из них ничего не решил. Кто же думал?",
+             "みんな、なにも解いていない。考えたのはだれ？", "이 친구들은 아무것도 안 풀었어요. 누가 생각했을까요?"),
+           L("Look in the mirror.", "Nhìn vào gương.", "Mírate en el espejo.", "Olhe no espelho.", "Regarde dans le miroir.", "Schau in den Spiegel.",
+             "Lihat ke cermin.", "Посмотри в зеркало.", "かがみを見て。", "거울을 봐요.")]))
