@@ -168,7 +168,8 @@ level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; 
         obj("Wardrobe", (-1.5, 0.2), [sr("shape:roundrect", [1.9, 3.0], 4, "#6d4c41")], children=[
             obj("Gap", (0, 0), [sr("shape:rect", [0.05, 2.8], 5, "#3e2723")])]),
         e("Coats", "🧥", (-1.5, 0.3), 1.1, 6),
-        scratch("Doors", (-1.5, 0.2), [1.8, 2.9], "shape:roundrect", "#795548", order=7, brush=0.5, kids=[
+        scratch("Doors", (-1.5, 0.2), [1.8, 2.9], "shape:roundrect", "#795548", order=7, brush=0.5,
+                extra=[scratch_reaction([react("wardrobe"), act("WrongOption")], 0.3)], kids=[
             obj("Knob1", (-0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")]), obj("Knob2", (0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")])]),
         e("Brother", "🧍", (GH[0], GH[1] - 0.2), 2.4, 9, comps=[skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.2), 0.3, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.04))})]),
         scratch("Sheet", (GH[0], GH[1] + 0.1), 2.3, "emoji:👻", order=10, brush=0.45, kids=[marker((0, 1.5), "👇")]),
@@ -211,7 +212,8 @@ level("ERASE", "the clown's smile is face paint: rub it off to stop him smiling;
         e("Real", "😒", CL, 2.4, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.1, 0, 0.6)), "3": clip(1.0, rock("", 4))})]),
         scratch("Paint", CL, 2.45, "emoji:🤡", order=12, brush=0.45, kids=[marker((0, 1.6), "👇")]),
         obj("String", (1.72, -0.25), [sr("shape:roundrect", [0.05, 1.5], 5, "#616161")]),
-        scratch("Balloon", (1.7, 1.1), 1.3, "emoji:🎈", order=8, brush=0.4),
+        scratch("Balloon", (1.7, 1.1), 1.3, "emoji:🎈", order=8, brush=0.4,
+                extra=[scratch_reaction([react("balloon"), act("WrongOption")], 0.3)]),
         e("Pop", "💥", (1.7, 1.2), 0.9, 30, active=False), e("Still", "😁", (-0.9, 1.5), 0.6, 30, active=False),
         e("Yawn", "🥱", (-1.2, 1.4), 0.7, 30, active=False),
         e("Pie", "🥧", (-1.9, -2.4), 0.9, 10),
@@ -245,7 +247,8 @@ level("ERASE", "dad just drove home: his car is the one whose bonnet snow has me
     "components": [
         {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Snow2:ScratchSurface"],
          "subEraseList": ["Snow1:ScratchSurface", "Snow3:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
-         "showAnim": ["Car2:SkeletonAnimation"], "showArt": ["Dad:SpriteRenderer"]},
+         "showAnim": ["Car2:SkeletonAnimation"], "showArt": ["Dad:SpriteRenderer"],
+         "hideArt": ["Snow2/Melt:SpriteRenderer", "Snow2/Drip1:SpriteRenderer", "Snow2/Drip2:SpriteRenderer"]},
         root_skel({"other": clip(1.0, show("Neighbour/Nope", 0, 1.0), wiggle("Neighbour", 0, 8))}),
     ],
     "children": bg("#cfd8dc", True, "#eceff1", -3.6) + [
@@ -254,8 +257,10 @@ level("ERASE", "dad just drove home: his car is the one whose bonnet snow has me
         e("Car2", "🚙", CARS["Car2"], 1.6, 10, comps=[skel({"2": clip(0.6, hop("", CARS["Car2"], 0.25, 0, 0.6)),
                                                            "3": clip(1.0, stay("", CARS["Car2"]))})]),
         e("Car3", "🚗", CARS["Car3"], 1.6, 10, color=[0.7, 0.85, 1, 1]),
-        scratch("Snow1", (CARS["Car1"][0], CARS["Car1"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45),
-        scratch("Snow3", (CARS["Car3"][0], CARS["Car3"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45),
+        scratch("Snow1", (CARS["Car1"][0], CARS["Car1"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45,
+                extra=[scratch_reaction([react("other"), act("WrongOption")], 0.3)]),
+        scratch("Snow3", (CARS["Car3"][0], CARS["Car3"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45,
+                extra=[scratch_reaction([react("other"), act("WrongOption")], 0.3)]),
         # One pile with a wet, melted patch where the engine is, and drips.
         scratch("Snow2", (CARS["Car2"][0], CARS["Car2"][1] + 0.15), [2.2, 1.3], "shape:circle", "#ffffff", order=20, brush=0.45,
                 kids=[obj("Melt", (-0.55, -0.15), [sr("shape:circle", [0.8, 0.5], 21, [0.55, 0.7, 0.8, 0.55])]),
@@ -286,86 +291,107 @@ level("ERASE", "dad just drove home: his car is the one whose bonnet snow has me
              "とけている雪をさがして。", "녹고 있는 눈을 찾아요.")]))
 
 # --------------------------------------------------------------- option
-# The knight tries to storm the castle; there is a doorbell by the gate.
-d = option_level("the knight need not climb or throw: ringing the doorbell by the gate opens the castle", 1,
-                 ("Knight", "🤺", (-0.9, -1.9), 1.7),
-                 [("🪜", lib_row(1), (0.6, -0.4)), ("🪨", lib_row(2), (0.4, 0.8)), ("🔔", lib_row(3), (1.5, -1.3))],
-                 "😓", ["King", "Ding", "Hooray"], [],
+# The prince tries to storm the castle; there is a doorbell by the gate.
+d = option_level("the prince need not climb or throw: ringing the doorbell by the gate opens the castle", 1,
+                 ("Prince", "🤴", (-0.9, -1.7), 1.5),
+                 [("🪜", lib_row(1), (0.6, -0.4)), ("🪨", lib_row(2), (0.4, 0.8)), ("🔔", lib_row(3), (1.5, -0.7))],
+                 "😓", ["Inside", "Ding", "Hooray"], ["Prince"],
                  bg("#bbdefb", True, "#9ccc65", -3.4) + [
                      e("Castle", "🏰", (0.5, 0.9), 3.6, 2),
-                     e("Hooray", "🎉", (0.5, 0.0), 0.8, 12, active=False, comps=[skel(dance_clip())]),
-                     obj("Bellpush", (1.5, -0.7), [sr("shape:roundrect", [0.34, 0.5], 4, "#ffd54f")],
+                     obj("Bellpush", (1.5, -0.7), [sr("shape:roundrect", [0.34, 0.5], 4, "#ffd54f"), box(0.9, 0.9),
+                                                   button([act("ChoseOption", "/", 3)])],
                          children=[obj("Button", (0, 0.05), [sr("shape:circle", 0.16, 5, "#e65100")])]),
-                     e("King", "🤴", (1.9, -1.4), 1.0, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Ding", "🎶", (2.0, -0.4), 0.6, 12, active=False, comps=[skel(dance_clip())])],
+                     e("Inside", "🤴", (0.5, -0.3), 0.9, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Hooray", "🎉", (0.5, 0.5), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Ding", "🎶", (2.0, -0.2), 0.6, 12, active=False, comps=[skel(dance_clip())])],
                  hint_at=(1.5, -0.1), winning=3)
-level("OPTION", "the knight need not climb or throw: ringing the doorbell by the gate opens the castle", d, dict(
-    q=L("Get the knight into the castle", "Đưa hiệp sĩ vào lâu đài", "Haz que el caballero entre en el castillo", "Leve o cavaleiro para dentro do castelo",
-        "Fais entrer le chevalier dans le château", "Bring den Ritter in die Burg", "Bawa ksatria masuk ke istana", "Помоги рыцарю попасть в замок",
-        "騎士をお城の中に入れて", "기사를 성 안으로 들여보내요"),
+level("OPTION", "the prince need not climb or throw: ringing the doorbell by the gate opens the castle", d, dict(
+    q=L("Get the prince into the castle", "Đưa hoàng tử vào lâu đài", "Haz que el príncipe entre en el castillo", "Leve o príncipe para dentro do castelo",
+        "Fais entrer le prince dans le château", "Bring den Prinzen in die Burg", "Bawa pangeran masuk ke istana", "Помоги принцу попасть в замок",
+        "王子をお城の中に入れて", "왕자를 성 안으로 들여보내요"),
     win=L("Why climb the walls? Just ring the bell!", "Sao phải trèo tường? Cứ bấm chuông là xong!", "¿Para qué trepar? ¡Basta con tocar el timbre!",
           "Para que escalar? É só tocar a campainha!", "Pourquoi escalader ? Il suffit de sonner !", "Wozu klettern? Einfach klingeln!",
           "Buat apa memanjat? Tekan saja belnya!", "Зачем лезть на стену? Просто позвони!", "かべをのぼらなくても、ベルをならせばいい！",
           "벽을 왜 올라요? 초인종을 누르면 되죠!"),
-    hints=[L("Good knights have good manners.", "Hiệp sĩ giỏi thì lịch sự.", "Un buen caballero tiene buenos modales.", "Um bom cavaleiro tem bons modos.",
-             "Un bon chevalier a de bonnes manières.", "Gute Ritter haben gute Manieren.", "Ksatria yang baik itu sopan.", "У хорошего рыцаря хорошие манеры.",
-             "りっぱな騎士はお行儀がいい。", "훌륭한 기사는 예의가 발라요."),
+    hints=[L("Good princes have good manners.", "Hoàng tử giỏi thì lịch sự.", "Un buen príncipe tiene buenos modales.", "Um bom príncipe tem bons modos.",
+             "Un bon prince a de bonnes manières.", "Gute Prinzen haben gute Manieren.", "Pangeran yang baik itu sopan.", "У хорошего принца хорошие манеры.",
+             "りっぱな王子はお行儀がいい。", "훌륭한 왕자는 예의가 발라요."),
            L("Look beside the gate.", "Nhìn bên cạnh cổng.", "Mira junto a la puerta.", "Olhe ao lado do portão.", "Regarde à côté de la porte.",
              "Schau neben das Tor.", "Lihat di samping gerbang.", "Посмотри рядом с воротами.", "門のよこを見て。", "성문 옆을 봐요.")]))
 
 # --------------------------------------------------------------- option
-# The robot looks sad; its chest shows an empty battery.
-d = option_level("the sad robot is not sad but flat: its chest shows an empty battery; ice cream and a hug do nothing", 1,
-                 ("Robot", "🤖", (0, 0.3), 2.3),
-                 [("🍦", lib_row(1), (-0.3, 0.1)), ("🧸", lib_row(2), (0.4, -0.3)), ("🔋", lib_row(3), (0.0, -0.9))],
-                 "😐", ["Charged", "Sparks"], ["Low", "Droop"],
-                 bg("#e0f2f1", True, "#b0bec5", -3.4) + [
-                     e("Low", "🪫", (0.0, -1.35), 0.75, 14, comps=[skel({"idle": clip(1.0)})]),
-                     e("Droop", "😞", (1.3, 1.6), 0.6, 14, comps=[skel({"idle": clip(1.0)})]),
-                     e("Charged", "🔋", (0.0, -1.35), 0.75, 15, active=False, comps=[skel(dance_clip())]),
-                     e("Sparks", "⚡", (1.3, 1.6), 0.7, 15, active=False, comps=[skel(dance_clip())]),
-                     e("Plug", "🔌", (-2.0, -1.9), 0.8, 5)],
-                 hint_at=(0.0, -0.6), winning=3)
-level("OPTION", "the sad robot is not sad but flat: its chest shows an empty battery; ice cream and a hug do nothing", d, dict(
+# The robot is sad in the rain: its joints are going rusty. Its battery is
+# full (the chest says so), and a teddy does nothing for rust; an umbrella does.
+d = option_level("the robot is sad in the rain because it rusts; its battery is full, so the umbrella cheers it up", 1,
+                 ("Robot", "🤖", (0, -0.2), 2.3),
+                 [("🔋", lib_row(1), (0.0, -1.4)), ("🧸", lib_row(2), (0.4, -0.6)), ("☂️", lib_row(3), (0.0, 1.5))],
+                 "😐", ["Brolly", "Glad"], ["Rain", "Droop"],
+                 bg("#b0bec5", True, "#90a4ae", -3.4) + [
+                     e("Cloud", "🌧️", (0.0, 2.05), 1.8, 3),
+                     obj("Rain", None, [skel({"idle": clip(1.0), "fall": clip(0.7, *[track("R%d" % i, "position", [[0, [x, 1.6]], [0.7, [x, -1.8]]])
+                                                                                  for i, x in enumerate((-1.4, -0.5, 0.6, 1.5))])},
+                                            animation="fall", loop=True)],
+                         children=[obj("R%d" % i, (x, 1.6), [sr("emoji:💧", 0.3, 4)]) for i, x in enumerate((-1.4, -0.5, 0.6, 1.5))]),
+                     e("Full", "🔋", (0.0, -1.75), 0.6, 14),
+                     obj("Rust1", (-0.75, -0.6), [sr("shape:circle", 0.22, 14, "#a0522d")]),
+                     obj("Rust2", (0.8, 0.3), [sr("shape:circle", 0.16, 14, "#a0522d")]),
+                     obj("Rust3", (0.55, -0.9), [sr("shape:circle", 0.12, 14, "#a0522d")]),
+                     e("Droop", "😞", (1.4, 1.0), 0.6, 14, comps=[skel({"idle": clip(1.0)})]),
+                     e("Brolly", "☂️", (0.0, 1.6), 2.2, 15, active=False, comps=[skel(dance_clip())]),
+                     e("Glad", "😄", (1.4, 1.0), 0.6, 15, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(0.9, 0.9), winning=3)
+level("OPTION", "the robot is sad in the rain because it rusts; its battery is full, so the umbrella cheers it up", d, dict(
     q=L("Cheer up the sad robot!", "Làm chú rô-bốt buồn vui lên!", "¡Anima al robot triste!", "Anime o robô triste!", "Remonte le moral du robot triste !",
         "Mach den traurigen Roboter wieder froh!", "Hibur robot yang sedih!", "Развесели грустного робота!", "しょんぼりロボットを元気にして！",
         "슬픈 로봇의 기운을 북돋아 줘요!"),
-    win=L("It wasn't sad, just flat. Fully charged!", "Nó không buồn, chỉ hết pin thôi. Đầy pin rồi!", "No estaba triste, solo sin batería. ¡Cargado!",
-          "Não estava triste, só sem bateria. Carregado!", "Il n'était pas triste, juste à plat. Rechargé !", "Er war nicht traurig, nur leer. Voll geladen!",
-          "Ia tidak sedih, cuma kehabisan baterai. Penuh lagi!", "Он не грустил, а просто разрядился. Заряжен!", "悲しいんじゃなくて電池切れ。満タン！",
-          "슬픈 게 아니라 배터리가 없었어요. 충전 완료!"),
-    hints=[L("Robots don't eat ice cream.", "Rô-bốt đâu có ăn kem.", "Los robots no comen helado.", "Robôs não tomam sorvete.", "Les robots ne mangent pas de glace.",
-             "Roboter essen kein Eis.", "Robot tidak makan es krim.", "Роботы не едят мороженое.", "ロボットはアイスを食べない。", "로봇은 아이스크림을 안 먹어요."),
-           L("Look at its chest.", "Nhìn ngực nó xem.", "Mira su pecho.", "Olhe o peito dele.", "Regarde sa poitrine.", "Schau auf seine Brust.",
-             "Lihat dadanya.", "Посмотри на его грудь.", "むねのところを見て。", "가슴을 봐요.")]))
+    win=L("Its battery was full. It just hates going rusty in the rain!", "Pin vẫn đầy. Nó chỉ sợ bị gỉ dưới mưa thôi!",
+          "Tenía la batería llena. ¡Solo odia oxidarse con la lluvia!", "A bateria estava cheia. Ele só odeia enferrujar na chuva!",
+          "Sa batterie était pleine. Il déteste juste rouiller sous la pluie !", "Der Akku war voll. Er hasst es nur, im Regen zu rosten!",
+          "Baterainya penuh. Ia cuma tak mau berkarat kena hujan!", "Батарейка была полной. Он просто не хочет ржаветь под дождём!",
+          "電池は満タン。雨でさびるのがいやだったんだ！", "배터리는 가득했어요. 비에 녹스는 게 싫었던 거죠!"),
+    hints=[L("Its battery is full. What else is falling on it?", "Pin đầy rồi. Còn thứ gì đang rơi lên nó?", "Su batería está llena. ¿Qué más le cae encima?",
+             "A bateria está cheia. O que mais está caindo nele?", "Sa batterie est pleine. Qu'est-ce qui lui tombe dessus ?",
+             "Der Akku ist voll. Was fällt sonst auf ihn?", "Baterainya penuh. Apa lagi yang jatuh ke atasnya?", "Батарейка полная. Что ещё на него падает?",
+             "電池は満タン。ほかに何がふってきてる？", "배터리는 가득해요. 그 위에 뭐가 떨어지고 있나요?"),
+           L("See the rust spots? Keep it dry.", "Thấy vết gỉ không? Giữ cho nó khô.", "¿Ves el óxido? Mantenlo seco.", "Viu a ferrugem? Deixe-o seco.",
+             "Tu vois la rouille ? Garde-le au sec.", "Siehst du den Rost? Halt ihn trocken.", "Lihat karatnya? Jaga ia tetap kering.",
+             "Видишь ржавчину? Держи его сухим.", "さびが見える？ぬらさないで。", "녹 보이죠? 젖지 않게 해요.")]))
 
 # --------------------------------------------------------------- option
-# The penguin wants to fly: feathers it has, a kite would drop it; a plane
-# ticket does it.
-d = option_level("penguins cannot fly with feathers or a kite, but they can fly in a plane: give it a ticket", 1,
-                 ("Penguin", "🐧", (-0.6, -1.6), 1.8),
-                 [("🪶", lib_row(1), (-0.2, -1.0)), ("🪁", lib_row(2), (0.1, 0.4)), ("🎫", lib_row(3), (-0.2, -1.2))],
-                 "😒", ["Plane", "Wave"], ["Penguin"],
-                 bg("#e1f5fe", True, "#eceff1", -3.4) + [
-                     e("Cloud", "☁️", (-1.6, 2.2), 1.0, 1), e("Sky", "✈️", (1.5, 2.1), 0.9, 1),
-                     e("Ice", "🧊", (1.7, -2.0), 0.9, 5), e("Fish", "🐟", (1.3, -2.6), 0.5, 5),
-                     e("Plane", "🛫", (0.6, 0.6), 1.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Wave", "🐧", (0.2, 0.95), 0.5, 13, active=False, comps=[skel(dance_clip())])],
-                 hint_at=(-0.6, -0.4), winning=3)
-level("OPTION", "penguins cannot fly with feathers or a kite, but they can fly in a plane: give it a ticket", d, dict(
-    q=L("Help the penguin fly", "Giúp chim cánh cụt bay", "Ayuda al pingüino a volar", "Ajude o pinguim a voar", "Aide le manchot à voler",
-        "Hilf dem Pinguin zu fliegen", "Bantu penguin terbang", "Помоги пингвину полететь", "ペンギンを空に飛ばして", "펭귄이 날 수 있게 도와줘요"),
-    win=L("Penguins can't fly. But they can take a plane!", "Chim cánh cụt không biết bay. Nhưng đi máy bay thì được!",
-          "Los pingüinos no vuelan. ¡Pero pueden ir en avión!", "Pinguins não voam. Mas podem ir de avião!",
-          "Les manchots ne volent pas. Mais ils peuvent prendre l'avion !", "Pinguine können nicht fliegen. Aber Flugzeug fahren schon!",
-          "Penguin tak bisa terbang. Tapi bisa naik pesawat!", "Пингвины не летают. Но могут полететь на самолёте!",
-          "ペンギンは飛べない。でも飛行機なら飛べる！", "펭귄은 못 날아요. 하지만 비행기는 탈 수 있죠!"),
-    hints=[L("No feather or toy will lift this bird.", "Không lông vũ hay đồ chơi nào nhấc nổi chú chim này.", "Ninguna pluma ni juguete levantará a este pájaro.",
-             "Nenhuma pena ou brinquedo vai erguer esta ave.", "Aucune plume ni aucun jouet ne soulèvera cet oiseau.",
-             "Keine Feder und kein Spielzeug hebt diesen Vogel hoch.", "Bulu atau mainan tak akan mengangkat burung ini.",
-             "Ни перо, ни игрушка не поднимут эту птицу.", "羽もおもちゃも、この鳥は持ち上げられない。", "깃털도 장난감도 이 새를 띄울 수 없어요."),
-           L("How do people fly?", "Con người bay bằng cách nào?", "¿Cómo vuelan las personas?", "Como as pessoas voam?", "Comment les gens volent-ils ?",
-             "Wie fliegen Menschen?", "Bagaimana manusia terbang?", "Как летают люди?", "人はどうやって空を飛ぶ？", "사람은 어떻게 날까요?")]))
+# The snowman longs to see summer: the sun or a trip to the beach would melt
+# him; on the TV he can watch a summer beach and stay frozen.
+d = option_level("the snowman wants to see summer: the sun or swimming trunks would melt him, the TV shows him a beach", 1,
+                 ("Snowman", "⛄", (-0.7, -1.3), 2.2),
+                 [("☀️", lib_row(1), (-0.7, 1.4)), ("🩳", lib_row(2), (-0.6, -1.8)), ("📺", lib_row(3), (1.3, -0.6))],
+                 "😰", ["TV", "Happy"], ["Wish"],
+                 bg("#e3f2fd", True, "#eceff1", -3.3) + [
+                     e("Flake1", "❄️", (-2.0, 2.4), 0.5, 2), e("Flake2", "❄️", (1.8, 2.2), 0.4, 2),
+                     e("Pine", "🌲", (1.8, 0.6), 1.4, 3),
+                     obj("Wish", (0.4, 1.0), [sr("shape:roundrect", [1.5, 1.1], 20, "#ffffff"), skel({"idle": clip(1.0)})],
+                         children=[e("Beach", "🏖️", (0, 0), 0.85, 21)]),
+                     e("TV", "📺", (1.3, -0.6), 1.3, 25, active=False, comps=[skel(dance_clip())],
+                       children=[e("OnScreen", "🏖️", (-0.08, 0.0), 0.55, 26)]),
+                     e("Happy", "😍", (0.1, 0.2), 0.6, 26, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(0.4, 1.9), winning=3)
+level("OPTION", "the snowman wants to see summer: the sun or swimming trunks would melt him, the TV shows him a beach", d, dict(
+    q=L("The snowman dreams of summer. Help him see it!", "Người tuyết mơ về mùa hè. Giúp cậu ấy được thấy nó!",
+        "El muñeco de nieve sueña con el verano. ¡Ayúdalo a verlo!", "O boneco de neve sonha com o verão. Ajude-o a ver!",
+        "Le bonhomme de neige rêve de l'été. Aide-le à le voir !", "Der Schneemann träumt vom Sommer. Hilf ihm, ihn zu sehen!",
+        "Manusia salju memimpikan musim panas. Bantu ia melihatnya!", "Снеговик мечтает о лете. Помоги ему его увидеть!",
+        "雪だるまは夏にあこがれてる。見せてあげて！", "눈사람이 여름을 꿈꿔요. 보여 주세요!"),
+    win=L("He saw summer on TV, and he didn't melt a drop!", "Cậu ấy xem mùa hè trên TV mà chẳng tan giọt nào!",
+          "¡Vio el verano en la tele sin derretirse ni una gota!", "Ele viu o verão na TV e não derreteu nem uma gota!",
+          "Il a vu l'été à la télé sans fondre d'une goutte !", "Er hat den Sommer im Fernsehen gesehen und ist kein bisschen geschmolzen!",
+          "Ia melihat musim panas di TV tanpa meleleh setetes pun!", "Он увидел лето по телевизору и ни капли не растаял!",
+          "テレビで夏を見た。ちっともとけなかった！", "TV로 여름을 봤어요. 한 방울도 안 녹았죠!"),
+    hints=[L("What happens to snow in real summer?", "Tuyết sẽ ra sao vào mùa hè thật?", "¿Qué le pasa a la nieve en un verano de verdad?",
+             "O que acontece com a neve num verão de verdade?", "Que devient la neige en vrai été ?", "Was passiert mit Schnee im echten Sommer?",
+             "Apa yang terjadi pada salju di musim panas sungguhan?", "Что происходит со снегом настоящим летом?",
+             "本当の夏だと、雪はどうなる？", "진짜 여름에 눈은 어떻게 될까요?"),
+           L("He only wants to see it, not feel it.", "Cậu ấy chỉ muốn nhìn, không muốn cảm nhận.", "Solo quiere verlo, no sentirlo.",
+             "Ele só quer ver, não sentir.", "Il veut seulement le voir, pas le sentir.", "Er will ihn nur sehen, nicht spüren.",
+             "Ia hanya ingin melihat, bukan merasakan.", "Он хочет его только увидеть, а не почувствовать.", "見たいだけで、あつくなりたいわけじゃない。",
+             "보고 싶을 뿐, 느끼고 싶은 건 아니에요.")]))
 
 # --------------------------------------------------------------- finale
 # Everyone from the game claims the trophy; the one who solved every puzzle
@@ -390,7 +416,8 @@ level("DRAG", "the finale: every friend claims the trophy, but the one who solve
                       for n, (emo, p, s) in FRIENDS.items()]),
         e("Confetti", "🎉", (-0.4, 0.6), 0.9, 40, active=False), e("Confetti2", "🎊", (1.9, -0.6), 0.8, 40, active=False),
         e("Trophy", "🏆", (0.4, -1.0), 1.2, 20, comps=[circle(0.6), {"type": "DragDrop"},
-                                                      *[drop_reaction("Party/" + n, [react(n.lower()), act("WrongOption")], 0.9) for n in FRIENDS]],
+                                                      *[drop_reaction("Party/" + n, [react(n.lower()), act("WrongOption"), act("BackToOriginPos", "Trophy:DragDrop")], 0.9)
+                                                        for n in FRIENDS]],
           children=[marker((0.7, 0.5), "👆")]),
         tick((-1.0, 2.0)),
     ],
