@@ -220,52 +220,83 @@ level("LINE", "the long way round the cat's reach; the mouse runs the drawn path
             "画面のはしを通って、ネコから遠くへ。", "화면 가장자리로, 고양이에게서 멀리 가요."]]))
 
 # 16 --------------------------------------------------------- magnifier
-CH = {"Cham1": (-1.5, 1.3), "Cham2": (1.4, -0.2), "Cham3": (-0.8, -2.3)}
-level("MAGNIFIER tray", "three chameleons vanish on leaf, cactus and log; only the lens shows them", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "glass": "Glass:DragDrop",
-         "magnifier": "Glass/Lens", "targetLayer": 256, "collectionGroup": "Tray",
-         "listTarget": [{"transform": "Inside/Cham1", "index": 0}, {"transform": "Inside/Cham2", "index": 1},
-                        {"transform": "Inside/Cham3", "index": 2}],
-         "showAnim": ["Tray:SkeletonAnimation"]},  # the garden stays: the lens draws over it
-        root_skel({"bug": clip(1.0, hop("Outside/Ladybug", (1.45, 2.0), 0.4), show("Outside/Ladybug/Hi", 0, 1.0))}),
+L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
+# Three trails of specks cross the cloth; through the lens the specks are
+# marching ants, and each trail ends where an ant carries its prize home.
+ANTHILL = (-2.0, -3.05)
+ANT_END = {"Ant1": (-1.05, 0.85), "Ant2": (1.15, 0.55), "Ant3": (1.45, -1.75)}
+ANT_VIA = {"Ant1": (-2.3, -0.8), "Ant2": (0.2, -2.2), "Ant3": (0.0, -3.2)}
+
+
+def _ant_trail(a, via, b, gap=0.24):
+    """Points along a bend from a to b, evenly enough for a line of ants."""
+    raw = []
+    for i in range(201):
+        t = i / 200
+        x = (1 - t) ** 2 * a[0] + 2 * (1 - t) * t * via[0] + t * t * b[0]
+        y = (1 - t) ** 2 * a[1] + 2 * (1 - t) * t * via[1] + t * t * b[1]
+        raw.append((x, y))
+    pts, last = [], None
+    for p in raw[12:-30]:
+        if last is None or _math.hypot(p[0] - last[0], p[1] - last[1]) >= gap:
+            pts.append((round(p[0], 3), round(p[1], 3)))
+            last = p
+    return pts
+
+
+TRAILS = {n: _ant_trail(ANTHILL, ANT_VIA[n], ANT_END[n]) for n in ANT_END}
+_specks, _marchers = [], []
+for n, pts in TRAILS.items():
+    for i, p in enumerate(pts):
+        _specks.append(obj("%sSpeck%d" % (n, i), p, [sr("shape:circle", 0.1, 12, "#3e2723")]))
+        _marchers.append(e("%sAnt%d" % (n, i), "🐜", p, 0.24, 42))
+level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of tiny ants: follow each to the ant at its end", lens_level(
+    ["Ant1", "Ant2", "Ant3"],
+    bg("#9ccc65") + [
+        rect("Cloth", (0.1, -0.55), [4.9, 5.0], "#ef9a9a", -80, "roundrect"),
+        *[rect("StripeV%d" % i, (-1.9 + i * 1.0, -0.55), [0.45, 5.0], [1, 1, 1, 0.35], -79) for i in range(5)],
+        *[rect("StripeH%d" % i, (0.1, 1.45 - i * 1.0), [4.9, 0.45], [1, 1, 1, 0.35], -79) for i in range(5)],
+        obj("Anthill", ANTHILL, [sr("shape:circle", [1.3, 0.8], 5, "#8d6e63")],
+            children=[obj("Hole", (0, 0.05), [sr("shape:circle", [0.36, 0.2], 6, "#3e2723")])]),
+        shadow((-1.05, 0.75), 1.5, 0.35), e("Melon", "🍉", (-1.05, 1.2), 1.4, 10),
+        shadow((1.15, 0.45), 1.2, 0.3), e("Cake", "🍰", (1.15, 0.95), 1.3, 10),
+        shadow((1.45, -1.85), 1.0, 0.3), e("Honey", "🍯", (1.45, -1.35), 1.2, 10),
     ],
-    "children": bg("#e8f5e9", True, "#aed581", -3.6) + [
-        obj("Outside", None, [skel({})], children=[
-            e("Leaf", "🍃", CH["Cham1"], 1.9, 10), e("Cactus", "🌵", CH["Cham2"], 2.0, 10),
-            e("Log", "🪵", CH["Cham3"], 1.8, 10), e("Flower", "🌷", (1.45, 2.0), 1.3, 10,
-                                                   children=[]),
-            e("Ladybug", "🐞", (1.45, 2.0), 0.5, 11, children=[e("Hi", "👋", (0.4, 0.4), 0.5, 30, active=False)])]),
-        obj("Inside", None, [skel({}, maskInteraction="VisibleInsideMask")], children=[
-            e(n, "🦎", p, 1.0, 41, layer=8, comps=[circle(0.5)]) for n, p in CH.items()] + [
-            rect("Shade%d" % i, p, [1.8, 1.8], [0.1, 0.3, 0.1, 0.25], 40, "circle") for i, p in enumerate(CH.values())]),
-        tray(3, "🦎", (0, 2.6)),
-        glass((0.4, -2.75), [drop_reaction("Outside/Flower", [react("bug"), act("WrongOption")], 0.8)]),
-        tick((1.8, 0.9)),
-    ],
-    "wrong": [{"glass": "Outside/Flower"}],
-    "solution": [{"glass": "Inside/Cham1"}, {"glass": "Inside/Cham2"}, {"glass": "Inside/Cham3"}],
-}, dict(
-    q=["Find the 3 chameleons in the garden", "Tìm 3 chú tắc kè hoa trong vườn", "Encuentra los 3 camaleones del jardín",
-       "Encontre os 3 camaleões do jardim", "Trouve les 3 caméléons du jardin", "Finde die 3 Chamäleons im Garten",
-       "Temukan 3 bunglon di taman", "Найди 3 хамелеонов в саду", "庭にいるカメレオン3びきをさがして",
-       "정원에 숨은 카멜레온 3마리를 찾으세요"],
-    win=["Green on green: only the lens could spot them!", "Xanh trên nền xanh: chỉ kính lúp mới thấy!",
-         "Verde sobre verde: ¡solo la lupa los veía!", "Verde no verde: só a lupa enxergava!",
-         "Vert sur vert : seule la loupe les voyait !", "Grün auf Grün: nur die Lupe sah sie!",
-         "Hijau di atas hijau: cuma kaca pembesar yang melihat!", "Зелёный на зелёном — их видела только лупа!",
-         "緑の上に緑。ルーペにしか見えない！", "초록 위에 초록! 돋보기만 찾을 수 있었어요!"],
-    hints=[["Move the glass over the big leaf.", "Đưa kính lúp lên chiếc lá lớn.", "Pon la lupa sobre la hoja grande.",
-            "Coloque a lupa sobre a folha grande.", "Pose la loupe sur la grande feuille.", "Halte die Lupe über das große Blatt.",
-            "Letakkan kaca di atas daun besar.", "Наведи лупу на большой лист.", "大きな葉っぱにルーペを。", "큰 잎 위에 돋보기를 대 봐요."],
-           ["Check the cactus. Careful, it's prickly!", "Xem cây xương rồng. Cẩn thận gai!", "Mira el cactus. ¡Cuidado, pincha!",
-            "Olhe o cacto. Cuidado, espeta!", "Regarde le cactus. Attention, ça pique !", "Schau am Kaktus. Vorsicht, stachelig!",
-            "Periksa kaktus. Awas, berduri!", "Проверь кактус. Осторожно, колючий!", "サボテンを見て。トゲに注意！",
-            "선인장을 봐요. 가시 조심!"],
-           ["The last one naps on the log.", "Chú cuối cùng ngủ trên khúc gỗ.", "El último duerme en el tronco.",
-            "O último cochila no tronco.", "Le dernier fait la sieste sur la bûche.", "Das letzte schläft auf dem Holzklotz.",
-            "Yang terakhir tidur di atas kayu.", "Последний дремлет на бревне.", "最後の1ぴきは丸太の上。",
-            "마지막 한 마리는 통나무 위에서 자요."]]))
+    [e("Sandwich", "🥪", (-0.7, -1.1), 1.3, 10), e("Salt", "🧂", (-0.05, 0.35), 0.9, 10)] + _specks,
+    [e(n, "🐜", p, 0.55, 44) for n, p in ANT_END.items()] + _marchers,
+    wrongs=[("Outside/Sandwich", "nope"), ("Outside/Salt", "nope2")],
+    clips={"nope": clip(0.9, wiggle("Outside/Sandwich", 0, 8), show("Shrug", 0, 0.9)),
+           "nope2": clip(0.9, wiggle("Outside/Salt", 0, 8), show("Shrug", 0, 0.9))},
+    glass_at=(0.2, -2.75), hint_at=(-1.75, -2.2), hint_emoji="👉", tick_at=(-1.9, -1.9), tray_group="Tray",
+    extra=[tray(3, "🐜", (0, 2.6)), e("Shrug", "🤷", (-1.9, 1.9), 0.8, 70, active=False)]), dict(
+    q=L("Three tiny ants came to the picnic. Find them!", "Ba chú kiến tí hon đến buổi dã ngoại. Tìm chúng!",
+        "Tres hormigas diminutas vinieron al pícnic. ¡Encuéntralas!", "Três formigas minúsculas vieram ao piquenique. Ache-as!",
+        "Trois fourmis minuscules sont venues au pique-nique. Trouve-les !",
+        "Drei winzige Ameisen kamen zum Picknick. Finde sie!", "Tiga semut mungil datang ke piknik. Temukan mereka!",
+        "Три крошечных муравья пришли на пикник. Найди их!", "ちいさなアリが3びきピクニックに来た。さがして！",
+        "작은 개미 세 마리가 소풍에 왔어요. 찾아보세요!"),
+    win=L("Those dots were ants in a row. They always march in line!", "Mấy chấm đó là kiến xếp hàng. Kiến luôn đi thành hàng!",
+          "Esos puntitos eran hormigas en fila. ¡Siempre marchan en línea!", "Aqueles pontinhos eram formigas em fila. Elas sempre marcham em linha!",
+          "Ces points étaient des fourmis en file. Elles marchent toujours en ligne !",
+          "Die Pünktchen waren Ameisen in Reihe. Sie laufen immer im Gänsemarsch!",
+          "Titik-titik itu semut yang berbaris. Semut selalu berjalan beriringan!",
+          "Эти точки — муравьи гуськом. Они всегда ходят цепочкой!", "あの点々はアリの行列。アリはいつも一列で歩く！",
+          "그 점들은 줄 선 개미들이었어요. 개미는 늘 줄지어 다녀요!"),
+    hints=[L("Where do those little dots on the cloth lead?", "Mấy chấm nhỏ trên khăn dẫn tới đâu?",
+             "¿Adónde llevan esos puntitos del mantel?", "Para onde levam os pontinhos da toalha?",
+             "Où mènent les petits points sur la nappe ?", "Wohin führen die Pünktchen auf der Decke?",
+             "Ke mana titik-titik kecil di kain itu menuju?", "Куда ведут точки на скатерти?",
+             "シートの上の点々はどこへ続いてる？", "천 위의 작은 점들은 어디로 이어질까요?"),
+           L("Follow each line of dots from the anthill to its end.", "Lần theo mỗi hàng chấm từ tổ kiến đến cuối.",
+             "Sigue cada fila de puntos desde el hormiguero hasta el final.", "Siga cada fila de pontos do formigueiro até o fim.",
+             "Suis chaque file de points depuis la fourmilière jusqu'au bout.", "Folge jeder Punktreihe vom Ameisenhügel bis zum Ende.",
+             "Ikuti tiap barisan titik dari sarang semut sampai ujungnya.", "Пройди по каждой цепочке точек от муравейника до конца.",
+             "アリの巣から点々の列を最後までたどって。", "개미집에서 점들의 줄을 끝까지 따라가 봐요."),
+           L("The last line of dots ends at the honey.", "Hàng chấm cuối cùng dừng ở hũ mật ong.",
+             "La última fila de puntos acaba en la miel.", "A última fila de pontos termina no mel.",
+             "La dernière file de points finit au miel.", "Die letzte Punktreihe endet beim Honig.",
+             "Barisan titik terakhir berakhir di madu.", "Последняя цепочка точек кончается у мёда.",
+             "最後の点々の列ははちみつで終わる。", "마지막 점들의 줄은 꿀에서 끝나요.")]))
 
 # 17 --------------------------------------------------------------- tap
 level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", {

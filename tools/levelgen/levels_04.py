@@ -44,49 +44,56 @@ level("NORMAL", "the little sun in the corner is the biggest star", {
              "Какая звезда греет Землю?", "地球をあたためている星は？", "지구를 따뜻하게 하는 별은?")]))
 
 # 22 --------------------------------------------------------- magnifier
-EG = {"Egg1": ((-1.4, 1.1), 1.5), "Egg2": ((1.5, 1.0), 1.1), "Egg3": ((0.0, -1.5), 2.1)}
-level("MAGNIFIER", "the biggest egg only holds a chick; the small spotted one hides the dinosaur", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
-         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Dino", "index": 0}],
-         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
-        root_skel({"e1": clip(0.8, wiggle("Outside/Egg1", 0, 10), show("Peep", 0, 0.8)),
-                   "e3": clip(0.8, wiggle("Outside/Egg3", 0, 10), show("Peep", 0, 0.8))}),
-    ],
-    "children": bg("#fff3e0", True, "#d7ccc8", -3.6) + [
-        e("Nest", "🪹", (0, -2.3), 3.0, 1),
-        obj("Outside", None, [skel({})], children=[e(n, "🥚", p, s, 10) for n, (p, s) in EG.items()] +
-            [obj("Spot%d" % i, (1.5 + dx, 1.0 + dy), [sr("shape:circle", 0.16, 11, "#8d6e63")])
-             for i, (dx, dy) in enumerate(((-0.15, 0.15), (0.17, -0.05), (-0.05, -0.25)))]),
-        obj("Inside", None, [skel({"2": clip(0.6, pulse("Dino", 1, 1.5, 0, 0.6)), "3": clip(1.0, rock("Dino", 10))},
-                                  maskInteraction="VisibleInsideMask")], children=[
-            e("Snake", "🐍", EG["Egg1"][0], 0.9, 41), e("Dino", "🦖", EG["Egg2"][0], 0.9, 41, layer=8, comps=[circle(0.5)]),
-            e("Chick", "🐤", EG["Egg3"][0], 1.1, 41)] +
-            [rect(n + "Shell", p, [s * 0.8, s], [1, 0.95, 0.85, 0.6], 40, "circle") for n, (p, s) in EG.items()]),
-        e("Peep", "🎶", (-2.0, 2.5), 0.7, 70, active=False),
-        glass((0, -2.75), [drop_reaction("Outside/Egg1", [react("e1"), act("WrongOption")], 0.8),
-                          drop_reaction("Outside/Egg3", [react("e3"), act("WrongOption")], 0.9)]),
-        e("HintHand", "👇", (1.5, 2.2), 0.8, 70, active=False), tick((-1.8, -0.4)),
-    ],
-    "wrong": [{"glass": "Outside/Egg3"}, {"glass": "Outside/Egg1"}],
-    "solution": [{"glass": "Inside/Dino"}],
-}, dict(
-    q=L("Which egg will hatch a dinosaur?", "Quả trứng nào sẽ nở ra khủng long?", "¿De qué huevo saldrá un dinosaurio?",
-        "De qual ovo vai nascer um dinossauro?", "Quel œuf va donner un dinosaure ?", "Aus welchem Ei schlüpft ein Dinosaurier?",
-        "Telur mana yang akan menetaskan dinosaurus?", "Из какого яйца вылупится динозавр?", "恐竜が生まれるのはどのたまご？",
-        "어느 알에서 공룡이 태어날까요?"),
-    win=L("Big egg, little chick. Little egg, big roar!", "Trứng to, gà bé. Trứng bé, tiếng gầm to!", "Huevo grande, pollito pequeño. ¡Huevo pequeño, gran rugido!",
-          "Ovo grande, pintinho pequeno. Ovo pequeno, rugido grande!", "Gros œuf, petit poussin. Petit œuf, gros rugissement !",
-          "Großes Ei, kleines Küken. Kleines Ei, großes Gebrüll!", "Telur besar, anak ayam kecil. Telur kecil, auman besar!",
-          "Большое яйцо — цыплёнок. Маленькое — грозный рёв!", "大きいたまごに小さなヒヨコ。小さいたまごに大きなガオー！",
-          "큰 알엔 작은 병아리, 작은 알엔 큰 공룡!"),
-    hints=[L("Size doesn't tell you what's inside.", "Kích thước không nói lên bên trong có gì.", "El tamaño no dice qué hay dentro.",
-             "O tamanho não diz o que tem dentro.", "La taille ne dit pas ce qu'il y a dedans.", "Die Größe verrät nicht, was drin ist.",
-             "Ukuran tidak menunjukkan isinya.", "Размер не говорит, что внутри.", "大きさでは中身はわからない。", "크기로는 속을 알 수 없어요."),
-           L("Look at the spotted egg.", "Nhìn quả trứng có đốm.", "Mira el huevo con manchas.", "Olhe o ovo pintado.",
-             "Regarde l'œuf tacheté.", "Schau dir das gefleckte Ei an.", "Lihat telur yang berbintik.", "Посмотри на яйцо в крапинку.",
-             "もようのあるたまごを見て。", "점박이 알을 봐요.")]))
+# Nowhere in the room is the kitten: the mirror on the wall shows it sitting
+# right behind the player (a speck of orange in the glass is the only clue).
+MIRROR = (0.95, 1.15)
+level("MAGNIFIER", "the kitten is in no hiding place of the room: the mirror shows it sitting behind the player", lens_level(
+    ["Reflection"],
+    [rect("Background", (0, 0), [8, 16], "#ffe0b2", -100),
+     rect("Floor", (0, -4.4), [8, 6.0], "#a1887f", -90),
+     rect("Skirting", (0, -1.45), [8, 0.14], "#6d4c41", -89),
+     rect("Window", (-1.5, 1.45), [1.7, 1.9], "#81d4fa", -60, "roundrect"),
+     rect("WindowBar", (-1.5, 1.45), [0.1, 1.9], "#fff3e0", -59), rect("WindowBar2", (-1.5, 1.45), [1.7, 0.1], "#fff3e0", -59),
+     rect("Curtain", (-2.45, 1.2), [0.55, 2.6], "#e57373", -58, "roundrect"),
+     rect("Frame", MIRROR, [1.5, 2.15], "#8d6e63", -50, "roundrect"),
+     rect("MirrorGlass", MIRROR, [1.2, 1.85], "#b3e5fc", -49, "roundrect"),
+     rect("Gleam", (MIRROR[0] - 0.3, MIRROR[1] + 0.45), [0.16, 0.6], [1, 1, 1, 0.6], -48, "roundrect"),
+     shadow((-0.9, -2.45), 2.6, 0.4), e("Couch", "🛋️", (-0.9, -1.7), 2.5, 10),
+     shadow((1.55, -2.95), 1.4, 0.3), e("Box", "📦", (1.55, -2.4), 1.3, 10),
+     shadow((1.45, -1.35), 0.9, 0.25), e("Plant", "🪴", (1.45, -0.8), 1.2, 10),
+     obj("Rug", (0.1, -3.25), [sr("shape:circle", [4.2, 1.3], -80, "#80cbc4")]),
+     obj("RugRim", (0.1, -3.25), [sr("shape:circle", [3.6, 0.95], -79, "#b2dfdb")])],
+    # The speck in the glass: orange, the colour of nothing else in the room.
+    [obj("Speck", (MIRROR[0] + 0.1, MIRROR[1] - 0.55), [sr("shape:circle", [0.26, 0.2], 12, "#ff9800")]),
+     obj("SpeckEars", (MIRROR[0] + 0.1, MIRROR[1] - 0.45), [sr("shape:circle", [0.2, 0.1], 12, "#ff9800")])],
+    [e("Reflection", "🐱", (MIRROR[0] + 0.05, MIRROR[1] - 0.35), 0.95, 41),
+     e("Wave", "👋", (MIRROR[0] + 0.45, MIRROR[1] - 0.75), 0.45, 42)],
+    wrongs=[("Couch", "couch"), ("Box", "box"), ("Plant", "plant")],
+    clips={"couch": clip(0.9, wiggle("Couch", 0, 5), show("Shrug", 0, 0.9)),
+           "box": clip(0.9, wiggle("Box", 0, 8), show("Shrug", 0, 0.9)),
+           "plant": clip(0.9, wiggle("Plant", 0, 10), show("Shrug", 0, 0.9))},
+    inside_clips={"2": clip(0.6, pulse("Reflection", 1, 1.3, 0, 0.6)), "3": clip(1.0, rock("Wave", 20))},
+    glass_at=(0.0, -0.3), hint_at=(MIRROR[0], MIRROR[1] + 1.35), tick_at=(-0.9, 0.0),
+    extra=[e("Shrug", "🤷", (-1.6, -0.2), 0.8, 70, active=False)]), dict(
+    q=L("A kitten is hiding in this room. Where?", "Một chú mèo con đang trốn trong phòng này. Ở đâu?",
+        "Un gatito se esconde en esta habitación. ¿Dónde?", "Um gatinho está escondido neste quarto. Onde?",
+        "Un chaton se cache dans cette pièce. Où ?", "Ein Kätzchen versteckt sich in diesem Zimmer. Wo?",
+        "Seekor anak kucing bersembunyi di ruangan ini. Di mana?", "В этой комнате прячется котёнок. Где?",
+        "この部屋に子ネコがかくれてる。どこ？", "이 방에 새끼 고양이가 숨어 있어요. 어디일까요?"),
+    win=L("It was behind you all along! Mirrors see the whole room.", "Nó ở ngay sau lưng bạn! Gương thấy cả căn phòng.",
+          "¡Estaba detrás de ti todo el rato! El espejo ve toda la habitación.", "Estava atrás de você o tempo todo! O espelho vê o quarto inteiro.",
+          "Il était derrière toi depuis le début ! Le miroir voit toute la pièce.", "Es saß die ganze Zeit hinter dir! Der Spiegel sieht das ganze Zimmer.",
+          "Dia di belakangmu dari tadi! Cermin melihat seluruh ruangan.", "Он всё время сидел у тебя за спиной! Зеркало видит всю комнату.",
+          "ずっときみのうしろにいた！鏡は部屋じゅうを映す。", "내내 네 뒤에 있었어요! 거울은 방 전체를 비춰요."),
+    hints=[L("Not every part of the room is in the picture.", "Không phải góc nào của phòng cũng có trong hình.",
+             "No toda la habitación sale en el dibujo.", "Nem todo o quarto aparece no desenho.",
+             "Toute la pièce n'est pas sur l'image.", "Nicht das ganze Zimmer ist auf dem Bild.",
+             "Tidak semua bagian ruangan ada di gambar.", "На картинке видна не вся комната.",
+             "部屋のぜんぶが絵に入ってるわけじゃない。", "방 전체가 그림에 나오진 않아요."),
+           L("What is that orange speck in the mirror?", "Đốm cam trong gương là gì vậy?", "¿Qué es esa mancha naranja del espejo?",
+             "O que é aquela manchinha laranja no espelho?", "Quelle est cette tache orange dans le miroir ?",
+             "Was ist der orange Fleck im Spiegel?", "Apa bintik oranye di cermin itu?", "Что за рыжее пятнышко в зеркале?",
+             "鏡の中のオレンジの点はなに？", "거울 속 주황색 점은 뭘까요?")]))
 
 # 23 -------------------------------------------------------------- find
 level("FIND tray", "one sock hangs from the dog's ear, the other floats in the fish bowl; the glove is a decoy", {

@@ -207,47 +207,73 @@ level("ERASE", "the nuts are not in the hollow or under the leaves but in the sq
              "どうしてほっぺがまんまるなの？", "볼이 왜 이렇게 동그랄까요?")]))
 
 # 36 --------------------------------------------------------- magnifier
-SH = [(-1.5, 1.4), (1.4, 1.5), (-1.3, -1.3), (1.5, -1.2)]
-level("MAGNIFIER", "the sheep in sunglasses is a decoy; the calm sheep at the back is the wolf", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
-         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Wolf", "index": 0}],
-         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
-        root_skel({"cool": clip(0.9, show("Baa", 0, 0.9), wiggle("Outside/S2", 0, 10))}),
-    ],
-    "children": bg("#e8f5e9", True, "#9ccc65", -3.5) + [
-        obj("Outside", None, [skel({})], children=[e("S%d" % i, "🐑", p, 1.7, 10) for i, p in enumerate(SH)] + [
-            e("Shades", "🕶️", (SH[2][0] - 0.35, SH[2][1] + 0.15), 0.7, 11)]),
-        obj("Inside", None, [skel({"2": clip(0.6, pulse("Wolf", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("Wolf", 8))},
-                                  maskInteraction="VisibleInsideMask")], children=[
-            e("Wolf", "🐺", SH[1], 1.4, 41, layer=8, comps=[circle(0.6)])] +
-            [e("Lamb%d" % i, "🐏", SH[i], 1.4, 41) for i in (0, 2, 3)] +
-            [rect("Wool%d" % i, p, [1.8, 1.5], [1, 1, 1, 0.7], 40, "circle") for i, p in enumerate(SH)]),
-        e("Baa", "💬", (SH[2][0] + 0.9, SH[2][1] + 0.9), 0.6, 70, active=False),
-        e("Dog", "🐕", (-1.9, -3.1), 1.0, 10),
-        glass((0.4, -2.75), [drop_reaction("Outside/S2", [react("cool"), act("WrongOption")], 0.8)]),
-        e("HintHand", "👇", (SH[1][0], SH[1][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
-    ],
-    "wrong": [{"glass": "Outside/S2"}],
-    "solution": [{"glass": "Inside/Wolf"}],
-}, dict(
-    q=L("A wolf is hiding among the sheep. Find it!", "Một con sói trốn giữa bầy cừu. Tìm nó!", "Un lobo se esconde entre las ovejas. ¡Encuéntralo!",
-        "Um lobo se esconde entre as ovelhas. Ache ele!", "Un loup se cache parmi les moutons. Trouve-le !", "Ein Wolf versteckt sich unter den Schafen. Finde ihn!",
-        "Ada serigala di antara domba. Temukan!", "Среди овец прячется волк. Найди его!", "ヒツジの中にオオカミがかくれてる。さがして！",
-        "양들 사이에 늑대가 숨어 있어요. 찾아요!"),
-    win=L("Wool on the outside, wolf on the inside. The shades were just style!", "Ngoài là lông cừu, trong là sói. Kính râm chỉ để làm màu!",
-          "Lana por fuera, lobo por dentro. ¡Las gafas eran solo estilo!", "Lã por fora, lobo por dentro. Os óculos eram só estilo!",
-          "De la laine dehors, un loup dedans. Les lunettes, c'était juste du style !", "Außen Wolle, innen Wolf. Die Sonnenbrille war nur Style!",
-          "Luarnya wol, dalamnya serigala. Kacamata hitam cuma gaya!", "Снаружи шерсть, внутри волк. Очки — просто для стиля!",
-          "外は羊毛、中はオオカミ。サングラスはただのおしゃれ！", "겉은 양털, 속은 늑대! 선글라스는 그냥 멋이었어요!"),
-    hints=[L("Looking suspicious isn't proof.", "Trông đáng ngờ chưa phải bằng chứng.", "Parecer sospechoso no es prueba.",
-             "Parecer suspeito não é prova.", "Avoir l'air louche n'est pas une preuve.", "Verdächtig aussehen ist kein Beweis.",
-             "Terlihat mencurigakan bukan bukti.", "Подозрительный вид — не доказательство.", "あやしく見えても証拠じゃない。",
-             "수상해 보인다고 증거는 아니에요."),
-           L("Check the quiet one at the top right.", "Xem con hiền lành ở góc trên bên phải.", "Mira la tranquila de arriba a la derecha.",
-             "Veja a quietinha lá em cima à direita.", "Regarde le calme en haut à droite.", "Prüf das ruhige oben rechts.",
-             "Periksa yang tenang di kanan atas.", "Проверь тихую овечку справа вверху.", "右上のおとなしいのを調べて。", "오른쪽 위 얌전한 양을 봐요.")]))
+# Every sheep has grazed the grass round its hooves down to the earth, but
+# one stands in tall grass it never touched: wolves don't eat grass. The black
+# sheep is the one that looks odd, and is only a sheep.
+SHEEP = {"Sheep1": (-1.2, 0.9), "BlackSheep": (1.1, 1.0), "Sheep3": (1.0, -1.6), "Fake": (-1.05, -1.5)}
+_bare = []
+for n, (x, y) in SHEEP.items():
+    if n == "Fake":
+        continue
+    _bare.append(obj(n + "Bare", (x, y - 0.6), [sr("shape:circle", [1.9, 0.6], -20, "#bcaaa4")]))
+def _blades(name, x0, x1, y, h, order, color="#33691e"):
+    """A fringe of tall grass blades: a zigzag line."""
+    pts, x, up = [], x0, False
+    while x <= x1 + 1e-6:
+        pts.append([round(x, 3), round(y + (h if up else 0), 3)])
+        x += 0.09
+        up = not up
+    return obj(name, None, [{"type": "LineRenderer", "width": 0.07, "color": color, "useWorldSpace": True,
+                             "order": order, "positions": pts}])
+
+
+FX, FY = SHEEP["Fake"]
+_tall = [obj("TallGrass", (FX, FY - 0.45), [sr("shape:circle", [2.3, 1.0], -20, "#689f38")]),
+         _blades("BladesBack", FX - 1.0, FX + 1.0, FY - 0.2, 0.45, 8, "#558b2f"),
+         _blades("BladesFront", FX - 1.1, FX + 1.1, FY - 0.85, 0.5, 12),
+         _blades("BladesFront2", FX - 0.9, FX + 0.9, FY - 0.62, 0.4, 12, "#7cb342")]
+_tall += [e("Daisy%d" % i, "🌼", (FX + dx, FY + dy), 0.4, 13) for i, (dx, dy) in enumerate([(-0.6, -0.7), (0.55, -0.75), (0.95, -0.3)])]
+level("MAGNIFIER", "every sheep has grazed its patch bare but one stands in untouched grass: wolves don't eat grass; the black sheep is a decoy", lens_level(
+    ["Wolf"],
+    bg("#e1f5fe", True, "#8bc34a", -0.1, 3.2) + [
+        e("Hills", "⛰️", (-1.4, 2.2), 1.4, -50), rect("Fence", (0, 1.95), [6.0, 0.12], "#8d6e63", -40),
+        rect("Fence2", (0, 1.65), [6.0, 0.12], "#8d6e63", -40),
+        *[rect("Post%d" % i, (-2.4 + i * 1.2, 1.8), [0.14, 0.7], "#6d4c41", -39) for i in range(5)],
+    ] + _bare + [
+        e("Sheep1", "🐑", SHEEP["Sheep1"], 1.5, 10),
+        e("BlackSheep", "🐑", SHEEP["BlackSheep"], 1.5, 10, color=[0.38, 0.36, 0.36, 1]),
+        e("Sheep3", "🐑", SHEEP["Sheep3"], 1.5, 10, flipX=True),
+        e("Dog", "🐕", (-1.9, -3.35), 1.0, 10)] + _tall,
+    [e("Fake", "🐑", SHEEP["Fake"], 1.5, 10, flipX=True)],
+    [obj("Fleece", SHEEP["Fake"], [sr("shape:circle", [1.5, 1.0], 40, "#fafafa")]),
+     obj("Zip", (SHEEP["Fake"][0], SHEEP["Fake"][1] - 0.1), [sr("shape:rect", [0.06, 0.8], 41, "#9e9e9e")]),
+     e("Wolf", "🐺", (SHEEP["Fake"][0] - 0.35, SHEEP["Fake"][1] + 0.3), 1.05, 42),
+     e("Grin", "😏", (SHEEP["Fake"][0] + 0.6, SHEEP["Fake"][1] + 0.75), 0.5, 43)],
+    wrongs=[("BlackSheep", "black"), ("Sheep1", "baa"), ("Sheep3", "baa3")],
+    clips={"black": clip(0.9, wiggle("BlackSheep", 0, 8), show("Baa", 0, 0.9), stay("Baa", (SHEEP["BlackSheep"][0] - 0.6, SHEEP["BlackSheep"][1] + 0.8))),
+           "baa": clip(0.9, wiggle("Sheep1", 0, 8), show("Baa", 0, 0.9), stay("Baa", (SHEEP["Sheep1"][0] + 0.6, SHEEP["Sheep1"][1] + 0.8))),
+           "baa3": clip(0.9, wiggle("Sheep3", 0, 8), show("Baa", 0, 0.9), stay("Baa", (SHEEP["Sheep3"][0] - 0.6, SHEEP["Sheep3"][1] + 0.8)))},
+    inside_clips={"2": clip(0.6, pulse("Wolf", 1, 1.3, 0, 0.6)), "3": clip(1.0, rock("Wolf", 8))},
+    glass_at=(0.2, -2.75), hint_at=(-1.05, -0.3), tick_at=(0.2, -0.4),
+    extra=[e("Baa", "💬", (0, 0), 0.6, 70, active=False)]), dict(
+    q=L("A wolf is hiding in the flock. Which sheep is it?", "Một con sói trốn trong đàn cừu. Là con nào?",
+        "Un lobo se esconde en el rebaño. ¿Qué oveja es?", "Um lobo se esconde no rebanho. Qual ovelha é?",
+        "Un loup se cache dans le troupeau. Quel mouton est-ce ?", "Ein Wolf versteckt sich in der Herde. Welches Schaf ist es?",
+        "Seekor serigala bersembunyi di kawanan. Domba yang mana?", "В стаде прячется волк. Какая это овца?",
+        "ヒツジのむれにオオカミがまぎれてる。どれ？", "양 떼 속에 늑대가 숨어 있어요. 어느 양일까요?"),
+    win=L("Wolves don't eat grass! His patch was the only one untouched.", "Sói đâu có ăn cỏ! Chỉ bãi cỏ của nó là còn nguyên.",
+          "¡Los lobos no comen hierba! Solo su parcela estaba intacta.", "Lobo não come grama! Só o pedaço dele estava intacto.",
+          "Les loups ne mangent pas d'herbe ! Son coin était le seul intact.", "Wölfe fressen kein Gras! Nur sein Fleck war unberührt.",
+          "Serigala tidak makan rumput! Hanya rumputnya yang masih utuh.", "Волки не едят траву! Только у него трава нетронута.",
+          "オオカミは草を食べない！あいつの足元だけ草がのこってた。", "늑대는 풀을 안 먹어요! 그 자리만 풀이 그대로였죠."),
+    hints=[L("Look at the grass around each sheep's hooves.", "Nhìn cỏ quanh chân mỗi con cừu.", "Mira la hierba alrededor de cada oveja.",
+             "Olhe a grama em volta de cada ovelha.", "Regarde l'herbe autour de chaque mouton.", "Schau dir das Gras um jedes Schaf an.",
+             "Lihat rumput di sekitar kaki tiap domba.", "Посмотри на траву вокруг каждой овцы.", "それぞれのヒツジの足元の草を見て。",
+             "양마다 발밑의 풀을 살펴봐요."),
+           L("Who hasn't eaten a single blade?", "Con nào chưa ăn cọng cỏ nào?", "¿Quién no ha comido ni una brizna?",
+             "Quem não comeu nem uma folhinha?", "Qui n'a pas mangé un seul brin ?", "Wer hat keinen einzigen Halm gefressen?",
+             "Siapa yang belum makan sehelai pun?", "Кто не съел ни травинки?", "1本も草を食べてないのはだれ？",
+             "풀 한 포기도 안 먹은 건 누구일까요?")]))
 
 # 37 -------------------------------------------------------------- find
 level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabbit and the dog; the skate is a decoy", {

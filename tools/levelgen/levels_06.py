@@ -137,46 +137,56 @@ level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fis
              "누군가의 뒤에 생선 꼬리가 보여요.")]))
 
 # 44 --------------------------------------------------------- magnifier
-AP = {"A1": ((-1.4, 1.0), "🍎"), "A2": ((1.4, 1.1), "🍏"), "A3": ((0, -1.4), "🍎")}
-level("MAGNIFIER", "the bruised apple is fine inside; the tiny hole in the green one hides the worm", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
-         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Worm", "index": 0}],
-         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
-        root_skel({"a3": clip(0.9, show("Fine", 0, 0.9), wiggle("Outside/A3", 0, 8)),
-                   "a1": clip(0.9, show("Fine", 0, 0.9), wiggle("Outside/A1", 0, 8))}),
-    ],
-    "children": bg("#fffde7", True, "#d7ccc8", -3.2) + [
-        obj("Outside", None, [skel({})], children=[e(n, emo, p, 1.9, 10) for n, (p, emo) in AP.items()] + [
-            obj("Bruise", (0.3, -1.6), [sr("shape:circle", [0.55, 0.4], 11, [0.45, 0.25, 0.1, 0.7])]),
-            obj("Hole", (1.15, 0.95), [sr("shape:circle", 0.12, 11, "#3e2723")])]),
-        obj("Inside", None, [skel({"2": clip(0.6, pulse("Worm", 1, 1.5, 0, 0.6)), "3": clip(1.0, rock("Worm", 15))},
-                                  maskInteraction="VisibleInsideMask")], children=[
-            rect(n + "Flesh", p, [1.5, 1.5], "#fff8e1", 40, "circle") for n, (p, emo) in AP.items()] + [
-            e("Worm", "🐛", AP["A2"][0], 0.8, 41, layer=8, comps=[circle(0.5)]),
-            e("Seeds1", "🌰", AP["A1"][0], 0.4, 41), e("Seeds3", "🌰", AP["A3"][0], 0.4, 41)]),
-        e("Fine", "😋", (-1.9, 2.4), 0.7, 70, active=False),
-        glass((0.4, -2.75), [drop_reaction("Outside/A3", [react("a3"), act("WrongOption")], 0.8),
-                            drop_reaction("Outside/A1", [react("a1"), act("WrongOption")], 0.8)]),
-        e("HintHand", "👇", (1.2, 2.3), 0.8, 70, active=False), tick((-1.8, -0.4)),
-    ],
-    "wrong": [{"glass": "Outside/A3"}, {"glass": "Outside/A1"}],
-    "solution": [{"glass": "Inside/Worm"}],
-}, dict(
-    q=L("One apple has a worm inside. Which one?", "Một quả táo có sâu bên trong. Quả nào?", "Una manzana tiene un gusano dentro. ¿Cuál?",
-        "Uma maçã tem uma minhoca dentro. Qual?", "Une pomme cache un ver. Laquelle ?", "In einem Apfel steckt ein Wurm. In welchem?",
-        "Satu apel ada ulatnya. Yang mana?", "В одном яблоке червяк. В каком?", "虫が入ってるリンゴはどれ？", "벌레 먹은 사과는 어느 것일까요?"),
-    win=L("The bruise was nothing. That tiny hole was a door!", "Vết thâm chẳng là gì. Cái lỗ nhỏ mới là cửa ra vào!",
-          "El golpe no era nada. ¡Ese agujerito era una puerta!", "A mancha não era nada. Aquele furinho era uma porta!",
-          "La tache n'était rien. Ce petit trou était une porte !", "Der Fleck war harmlos. Das kleine Loch war eine Tür!",
-          "Memarnya tak apa-apa. Lubang kecil itulah pintunya!", "Синяк — ерунда. А маленькая дырочка — это дверь!",
-          "あざは平気。小さな穴が入り口だった！", "멍은 괜찮았어요. 작은 구멍이 문이었죠!"),
-    hints=[L("A bruise is only skin deep.", "Vết thâm chỉ ở ngoài vỏ.", "Un golpe solo está en la piel.", "A mancha é só na casca.",
-             "Une tache, c'est juste la peau.", "Ein Fleck ist nur auf der Schale.", "Memar hanya di kulit.", "Синяк только на кожуре.",
-             "あざは皮だけ。", "멍은 껍질에만 있어요."),
-           L("Look for a tiny hole.", "Tìm một cái lỗ nhỏ xíu.", "Busca un agujerito.", "Procure um furinho.", "Cherche un tout petit trou.",
-             "Such ein winziges Loch.", "Cari lubang kecil.", "Ищи крошечную дырочку.", "小さな穴をさがして。", "아주 작은 구멍을 찾아요.")]))
+# The grey rock is shaped like a whale's back; the little island far out is
+# the one that spouts water now and then. Through the lens it is a whale with
+# a palm tree on its back.
+WHALE = (1.1, 0.85)
+level("MAGNIFIER", "the whale-shaped grey rock is a rock; the little island far out that spouts water is the whale's back", lens_level(
+    ["Whale"],
+    [rect("Background", (0, 0), [8, 16], "#b3e5fc", -100), rect("SkyHigh", (0, 5.0), [8, 6.0], "#81d4fa", -99),
+     rect("Sea", (0, -3.4), [8, 10.0], "#29b6f6", -90), rect("SeaFar", (0, 1.45), [8, 0.3], "#4fc3f7", -89),
+     e("Sun", "☀️", (1.7, 2.45), 1.0, -80),
+     *[obj("Wave%d" % i, p, [sr("shape:circle", [0.7, 0.12], -85, [1, 1, 1, 0.45])]) for i, p in
+       enumerate([(-1.8, 0.6), (0.3, 0.2), (-0.6, -1.3), (1.7, -0.9), (-1.9, -2.9), (0.8, -3.2)])],
+     obj("IslandShallows", (-1.0, -1.15), [sr("shape:circle", [3.0, 0.95], 4, "#81d4fa")]),
+     obj("IslandSand", (-1.0, -1.05), [sr("shape:circle", [2.5, 0.7], 5, "#ffe082")]),
+     e("Island", "🌴", (-1.05, -0.2), 1.8, 10),
+     obj("RockSplash", (0.75, -2.55), [sr("shape:circle", [1.9, 0.35], 9, [1, 1, 1, 0.5])]),
+     e("Rock", "🪨", (0.75, -2.2), 1.6, 10),
+     e("Boat", "⛵", (-1.3, 1.75), 0.9, 8)],
+    [obj("FarSand", (WHALE[0], WHALE[1] - 0.3), [sr("shape:circle", [1.1, 0.3], 9, "#ffe082")]),
+     e("FarPalm", "🌴", (WHALE[0], WHALE[1] + 0.05), 0.8, 10),
+     obj("Spouter", (WHALE[0] - 0.3, WHALE[1] + 0.35), [skel({"idle": clip(4.0, track("Spout", "active", [[0, False], [0.2, True], [1.5, False]]),
+                                                                     pulse("Spout", 1, 1.3, 0.2, 0.5))},
+                                                             animation="idle", loop=True)],
+         children=[e("Spout", "💦", (0, 0), 0.42, 11)])],
+    [e("Whale", "🐳", (WHALE[0], WHALE[1] - 0.1), 1.5, 41, flipX=True),
+     e("Palm", "🌴", (WHALE[0] + 0.2, WHALE[1] + 0.5), 0.6, 42)],
+    wrongs=[("Rock", "rock"), ("Island", "island")],
+    clips={"rock": clip(1.0, wiggle("Rock", 0, 4), show("Crab", 0, 1.0)),
+           "island": clip(1.0, wiggle("Island", 0, 4), show("Coconut", 0, 1.0), move("Coconut", (-0.6, 0.3), (-0.6, -0.6), 0.5))},
+    inside_clips={"2": clip(0.6, pulse("Whale", 1, 1.3, 0, 0.6)), "3": clip(1.2, rock("Whale", 5, 1.2))},
+    glass_at=(0.1, -2.6), hint_at=(WHALE[0] - 0.75, WHALE[1] + 0.15), hint_emoji="👉", tick_at=(1.4, -0.4),
+    extra=[e("Crab", "🦀", (0.2, -1.6), 0.6, 70, active=False), e("Coconut", "🥥", (-0.6, 0.3), 0.45, 70, active=False)]), dict(
+    q=L("A whale lives in this bay. Find it!", "Một chú cá voi sống ở vịnh này. Tìm nó!",
+        "Una ballena vive en esta bahía. ¡Encuéntrala!", "Uma baleia vive nesta baía. Encontre-a!",
+        "Une baleine vit dans cette baie. Trouve-la !", "In dieser Bucht lebt ein Wal. Finde ihn!",
+        "Seekor paus tinggal di teluk ini. Temukan!", "В этой бухте живёт кит. Найди его!",
+        "この湾にクジラがすんでる。さがして！", "이 만에 고래가 살아요. 찾아보세요!"),
+    win=L("Islands don't spout water! That one was a whale's back.", "Đảo đâu có phun nước! Đó là lưng cá voi.",
+          "¡Las islas no echan chorros! Era el lomo de una ballena.", "Ilhas não soltam jatos! Era o dorso de uma baleia.",
+          "Les îles ne soufflent pas d'eau ! C'était le dos d'une baleine.", "Inseln blasen kein Wasser! Das war ein Walrücken.",
+          "Pulau tak menyemburkan air! Itu punggung paus.", "Острова не пускают фонтаны! Это была спина кита.",
+          "島は潮をふかない！あれはクジラの背中だった。", "섬은 물을 뿜지 않아요! 그건 고래 등이었어요."),
+    hints=[L("Watch the sea for a while. Something moves.", "Nhìn biển một lúc. Có gì đó động đậy.",
+             "Mira el mar un rato. Algo se mueve.", "Olhe o mar um pouco. Algo se mexe.",
+             "Regarde la mer un moment. Quelque chose bouge.", "Schau eine Weile aufs Meer. Etwas bewegt sich.",
+             "Perhatikan laut sebentar. Ada yang bergerak.", "Посмотри на море подольше. Что-то шевелится.",
+             "しばらく海を見てて。なにかが動く。", "바다를 잠시 지켜봐요. 뭔가 움직여요."),
+           L("What do whales blow out of their heads?", "Cá voi phun gì ra từ đầu?", "¿Qué echan las ballenas por la cabeza?",
+             "O que as baleias soltam pela cabeça?", "Que soufflent les baleines par la tête ?", "Was bläst ein Wal aus dem Kopf?",
+             "Apa yang disemburkan paus dari kepalanya?", "Что киты выпускают из головы?", "クジラは頭からなにをふく？",
+             "고래는 머리에서 뭘 뿜을까요?")]))
 
 # 45 --------------------------------------------------------------- tap
 # Rain over the garden: the dog is soaked and the duck sits on the pond, but
@@ -414,44 +424,59 @@ level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the 
              "ウシにお客さんが乗ってる。", "소 위에 승객이 있어요.")]))
 
 # 50 --------------------------------------------------------- magnifier
-BU = [(-1.5, 1.3), (1.4, 1.4), (-1.3, -1.3), (1.5, -1.2)]
-level("MAGNIFIER", "the bush with eyes hides only an owl; the spy is in the quietest bush", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
-         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Spy", "index": 0}],
-         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
-        root_skel({"owl": clip(0.9, show("Hoot", 0, 0.9), wiggle("Outside/B1", 0, 8))}),
+# The eyes over the newspaper are the tempting spy: through the lens it is
+# only Grandpa reading. On the hottest day of the year the stone statue is
+# sweating: it is the spy, painted grey.
+STATUE = (0.9, -0.15)
+PAPER = (-1.2, -1.35)
+level("MAGNIFIER", "the eyes over the newspaper are Grandpa's; on a hot day the statue sweats: it is the spy painted grey", lens_level(
+    ["Spy"],
+    bg("#e3f2fd", True, "#9ccc65", -1.2, 3.2) + [
+        e("Sun", "☀️", (-1.75, 2.45), 1.3, -80),
+        e("Tree", "🌳", (-1.7, 0.9), 1.9, -20), shadow((-1.7, -0.05), 1.5, 0.3),
+        rect("Plinth", (STATUE[0], STATUE[1] - 1.05), [1.2, 0.8], "#9e9e9e", 8),
+        rect("PlinthTop", (STATUE[0], STATUE[1] - 0.62), [1.4, 0.18], "#bdbdbd", 9),
+        shadow((STATUE[0], STATUE[1] - 1.45), 1.6, 0.3),
+        rect("Bench", (PAPER[0], PAPER[1] - 0.45), [2.0, 0.2], "#8d6e63", 5, "roundrect"),
+        rect("BenchBack", (PAPER[0], PAPER[1] + 0.15), [2.0, 0.18], "#8d6e63", 3, "roundrect"),
+        rect("BenchLegL", (PAPER[0] - 0.8, PAPER[1] - 0.75), [0.14, 0.5], "#5d4037", 4),
+        rect("BenchLegR", (PAPER[0] + 0.8, PAPER[1] - 0.75), [0.14, 0.5], "#5d4037", 4),
+        shadow((PAPER[0], PAPER[1] - 1.0), 2.2, 0.3),
+        e("Pigeon", "🐦", (-1.95, -2.75), 0.6, 10, flipX=True),
+        e("Bush", "🌲", (1.5, -2.35), 1.2, 10),
     ],
-    "children": bg("#e8f5e9", True, "#8bc34a", -3.5) + [
-        e("House", "🏠", (0, 2.5), 1.0, 1),
-        obj("Outside", None, [skel({})], children=[e("B%d" % i, "🌳", p, 1.9, 10) for i, p in enumerate(BU)] + [
-            e("Eyes", "👀", (BU[1][0], BU[1][1] + 0.1), 0.6, 11)]),
-        obj("Inside", None, [skel({"2": clip(0.6, pulse("Spy", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("Spy", 8))},
-                                  maskInteraction="VisibleInsideMask")], children=[
-            rect("Leaves%d" % i, p, [1.7, 1.7], [0.2, 0.5, 0.2, 0.8], 40, "circle") for i, p in enumerate(BU)] + [
-            e("Spy", "🕵️", BU[2], 1.1, 41, layer=8, comps=[circle(0.55)]), e("Owl", "🦉", BU[1], 1.0, 41),
-            e("Nest", "🪹", BU[0], 0.9, 41), e("Ball", "⚽", BU[3], 0.7, 41)]),
-        e("Hoot", "💬", (BU[1][0] + 0.9, BU[1][1] + 0.9), 0.6, 70, active=False),
-        glass((0, -2.75), [drop_reaction("Outside/B1", [react("owl"), act("WrongOption")], 0.8)]),
-        e("HintHand", "👇", (BU[2][0], BU[2][1] + 1.1), 0.8, 70, active=False), tick((0, 0.1)),
-    ],
-    "wrong": [{"glass": "Outside/B1"}],
-    "solution": [{"glass": "Inside/Spy"}],
-}, dict(
-    q=L("A spy is hiding in a bush. Which one?", "Một điệp viên trốn trong bụi cây. Bụi nào?", "Un espía se esconde en un arbusto. ¿En cuál?",
-        "Um espião se esconde numa moita. Qual?", "Un espion se cache dans un buisson. Lequel ?", "Ein Spion versteckt sich in einem Busch. In welchem?",
-        "Ada mata-mata di semak. Semak yang mana?", "В кустах прячется шпион. В каких?", "スパイが茂みにかくれてる。どれ？",
-        "스파이가 덤불에 숨어 있어요. 어느 덤불일까요?"),
-    win=L("The eyes belonged to an owl. A real spy never peeks!", "Đôi mắt là của cú mèo. Điệp viên thật chẳng bao giờ ló mặt!",
-          "Los ojos eran de un búho. ¡Un espía de verdad nunca asoma!", "Os olhos eram de uma coruja. Espião de verdade nunca espia!",
-          "Les yeux étaient ceux d'un hibou. Un vrai espion ne pointe jamais le nez !", "Die Augen gehörten einer Eule. Ein echter Spion lugt nie!",
-          "Mata itu milik burung hantu. Mata-mata sejati tak pernah mengintip!", "Глаза были совиные. Настоящий шпион не высовывается!",
-          "目はフクロウのだった。本物のスパイはのぞいたりしない！", "눈은 부엉이 거였어요. 진짜 스파이는 절대 안 엿봐요!"),
-    hints=[L("A good spy doesn't show its eyes.", "Điệp viên giỏi không để lộ mắt.", "Un buen espía no enseña los ojos.",
-             "Um bom espião não mostra os olhos.", "Un bon espion ne montre pas ses yeux.", "Ein guter Spion zeigt seine Augen nicht.",
-             "Mata-mata hebat tak menunjukkan matanya.", "Хороший шпион глаза не показывает.", "いいスパイは目を見せない。",
-             "훌륭한 스파이는 눈을 안 보여요."),
-           L("Check the bush at the bottom left.", "Xem bụi cây dưới bên trái.", "Mira el arbusto de abajo a la izquierda.",
-             "Veja a moita de baixo à esquerda.", "Regarde le buisson en bas à gauche.", "Prüf den Busch unten links.",
-             "Periksa semak di kiri bawah.", "Проверь куст слева внизу.", "左下の茂みを調べて。", "왼쪽 아래 덤불을 봐요.")]))
+    [e("Statue", "🗿", STATUE, 1.2, 10),
+     e("Sweat", "💦", (STATUE[0] + 0.45, STATUE[1] + 0.35), 0.32, 11),
+     e("Paper", "📰", PAPER, 1.3, 12), e("Eyes", "👀", (PAPER[0], PAPER[1] + 0.75), 0.55, 11)],
+    [e("Spy", "🕵️", (STATUE[0], STATUE[1] + 0.05), 1.25, 41, color=[0.72, 0.72, 0.72, 1]),
+     e("SpySweat", "💦", (STATUE[0] + 0.5, STATUE[1] + 0.4), 0.4, 42),
+     e("Grandpa", "👴", (PAPER[0], PAPER[1] + 0.7), 0.9, 41), e("PaperToo", "📰", PAPER, 1.3, 42)],
+    wrongs=[("Outside/Paper", "paper"), ("Bush", "bush")],
+    clips={"paper": clip(1.0, wiggle("Inside/PaperToo", 0, 6), show("Huh", 0, 1.0)),
+           "bush": clip(1.0, wiggle("Bush", 0, 8), hop("Pigeon", (-1.95, -2.75), 0.5))},
+    inside_clips={"2": clip(0.6, pulse("Spy", 1, 1.3, 0, 0.6)), "3": clip(1.0, rock("SpySweat", 10))},
+    glass_at=(0.0, -2.75), hint_at=(-1.0, 2.45), hint_emoji="👈", tick_at=(-0.3, 0.5),
+    extra=[e("Huh", "❓", (PAPER[0] + 0.7, PAPER[1] + 1.3), 0.6, 70, active=False)]), dict(
+    q=L("A spy is watching the park. Where is he?", "Một điệp viên đang theo dõi công viên. Ở đâu?",
+        "Un espía vigila el parque. ¿Dónde está?", "Um espião vigia o parque. Onde ele está?",
+        "Un espion surveille le parc. Où est-il ?", "Ein Spion beobachtet den Park. Wo ist er?",
+        "Seorang mata-mata mengawasi taman. Di mana dia?", "Шпион следит за парком. Где он?",
+        "スパイが公園を見はってる。どこ？", "스파이가 공원을 지켜보고 있어요. 어디 있을까요?"),
+    win=L("Statues don't sweat! A real spy doesn't peek over a newspaper.", "Tượng đá đâu có đổ mồ hôi! Điệp viên thật chẳng ló mắt sau tờ báo.",
+          "¡Las estatuas no sudan! Un espía de verdad no asoma tras el periódico.", "Estátua não sua! Espião de verdade não espia atrás do jornal.",
+          "Les statues ne transpirent pas ! Un vrai espion ne guette pas derrière un journal.",
+          "Statuen schwitzen nicht! Ein echter Spion lugt nicht über die Zeitung.",
+          "Patung tidak berkeringat! Mata-mata sejati tak mengintip dari balik koran.",
+          "Статуи не потеют! Настоящий шпион не выглядывает из-за газеты.",
+          "石像はあせをかかない！本物のスパイは新聞からのぞいたりしない。",
+          "조각상은 땀을 안 흘려요! 진짜 스파이는 신문 뒤에서 엿보지 않아요."),
+    hints=[L("It's the hottest day of the year. Who feels it?", "Hôm nay nóng nhất năm. Ai thấy nóng?",
+             "Es el día más caluroso del año. ¿Quién lo nota?", "É o dia mais quente do ano. Quem sente o calor?",
+             "C'est le jour le plus chaud de l'année. Qui a chaud ?", "Es ist der heißeste Tag des Jahres. Wem ist heiß?",
+             "Hari ini hari terpanas tahun ini. Siapa yang kepanasan?", "Сегодня самый жаркий день в году. Кому жарко?",
+             "今日は一年でいちばん暑い日。暑がってるのはだれ？", "오늘은 일 년 중 가장 더운 날이에요. 누가 더워할까요?"),
+           L("Something made of stone has a drop on it.", "Có thứ bằng đá lại dính giọt nước.", "Algo de piedra tiene una gota.",
+             "Algo de pedra tem uma gota.", "Quelque chose en pierre a une goutte.", "Etwas aus Stein hat einen Tropfen.",
+             "Ada benda dari batu yang bertetes air.", "На чём-то каменном есть капля.", "石でできたものにしずくがついてる。",
+             "돌로 된 무언가에 물방울이 맺혀 있어요.")]))
+

@@ -276,45 +276,53 @@ level("FIND tray", "the fish, the dog and the bird each took a key; the padlock 
              "鳥が何か持ってる。", "새가 뭔가를 물고 있어요.")]))
 
 # 57 --------------------------------------------------------- magnifier
-CL = {"C1": ((-1.4, 1.5), 2.4), "C2": ((1.5, 1.6), 1.2), "C3": ((-1.2, -1.4), 1.6), "C4": ((1.4, -1.0), 1.9)}
-level("MAGNIFIER", "the big storm cloud only rumbles; the plane is in the smallest cloud", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
-         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Plane", "index": 0}],
-         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
-        root_skel({"storm": clip(0.9, shake("Outside/C1", CL["C1"][0]), show("Boom", 0, 0.9))}),
-    ],
-    "children": bg("#90caf9") + [
-        obj("Outside", None, [skel({})], children=[e(n, "⛈️" if n == "C1" else "☁️", p, s, 10) for n, (p, s) in CL.items()]),
-        obj("Inside", None, [skel({"2": clip(0.6, pulse("Plane", 1, 1.4, 0, 0.6)), "3": clip(1.0, rock("Plane", 6))},
-                                  maskInteraction="VisibleInsideMask")], children=[
-            rect(n + "Mist", p, [s * 0.9, s * 0.6], [1, 1, 1, 0.6], 40, "circle") for n, (p, s) in CL.items()] + [
-            e("Plane", "✈️", CL["C2"][0], 0.8, 41, layer=8, comps=[circle(0.5)]),
-            e("Bolt", "⚡", CL["C1"][0], 0.9, 41), e("Bird", "🐦", CL["C4"][0], 0.6, 41)]),
-        e("Boom", "💥", (-0.1, 2.4), 0.7, 70, active=False),
-        e("Kid", "🧒", (-1.9, -3.3), 1.1, 10),
-        glass((0.4, -2.75), [drop_reaction("Outside/C1", [react("storm"), act("WrongOption")], 1.0)]),
-        e("HintHand", "👇", (CL["C2"][0][0], CL["C2"][0][1] + 0.9), 0.8, 70, active=False), tick((0, 0.2)),
-    ],
-    "wrong": [{"glass": "Outside/C1"}],
-    "solution": [{"glass": "Inside/Plane"}],
-}, dict(
-    q=L("A plane is flying inside one cloud. Which?", "Máy bay đang bay trong một đám mây. Đám nào?",
-        "Un avión vuela dentro de una nube. ¿Cuál?", "Um avião voa dentro de uma nuvem. Qual?", "Un avion vole dans un nuage. Lequel ?",
-        "Ein Flugzeug fliegt in einer Wolke. In welcher?", "Sebuah pesawat terbang di dalam awan. Yang mana?",
-        "В одном облаке летит самолёт. В каком?", "飛行機が雲の中を飛んでる。どの雲？", "비행기가 구름 속을 날고 있어요. 어느 구름일까요?"),
-    win=L("The big cloud only had thunder. The plane hid in the tiny one!", "Đám mây to chỉ có sấm. Máy bay trốn trong đám nhỏ xíu!",
-          "La nube grande solo tenía truenos. ¡El avión estaba en la pequeñita!", "A nuvem grande só tinha trovão. O avião estava na pequenininha!",
-          "Le gros nuage n'avait que du tonnerre. L'avion était dans le tout petit !", "Die große Wolke hatte nur Donner. Das Flugzeug war in der kleinen!",
-          "Awan besar cuma berisi petir. Pesawatnya di awan kecil!", "В большой туче был только гром. Самолёт прятался в малюсеньком облачке!",
-          "大きな雲はカミナリだけ。飛行機は小さな雲に！", "큰 구름엔 천둥뿐! 비행기는 작은 구름에 있었어요!"),
-    hints=[L("Big doesn't mean it holds a plane.", "To chưa chắc có máy bay.", "Grande no significa que lleve un avión.", "Grande não quer dizer que tem avião.",
-             "Gros ne veut pas dire qu'il cache un avion.", "Groß heißt nicht, dass ein Flugzeug drin ist.", "Besar bukan berarti ada pesawat.",
-             "Большое не значит, что там самолёт.", "大きいから飛行機があるとはかぎらない。", "크다고 비행기가 있는 건 아니에요."),
-           L("Look at the smallest cloud.", "Nhìn đám mây nhỏ nhất.", "Mira la nube más pequeña.", "Olhe a menor nuvem.", "Regarde le plus petit nuage.",
-             "Schau dir die kleinste Wolke an.", "Lihat awan terkecil.", "Посмотри на самое маленькое облако.", "いちばん小さい雲を見て。",
-             "가장 작은 구름을 봐요.")]))
+# Every cloud throws a round shadow on the fields below; one shadow has wings.
+# The storm cloud rumbles and is only a storm.
+CLOUDS = {"Storm": (-1.0, 1.7), "C2": (1.1, 2.0), "C3": (0.7, 0.05), "C4": (-1.2, -0.15)}
+PLANE_CLOUD = "C3"
+SHADE_Y = {"Storm": -1.65, "C2": -1.7, "C3": -2.2, "C4": -2.35}
+_shadows = [obj(n + "Shade", (CLOUDS[n][0], SHADE_Y[n]), [sr("shape:circle", [2.0 if n == "Storm" else 1.6, 0.42], -70,
+                                                             [0.1, 0.25, 0.05, 0.28])]) for n in CLOUDS]
+level("MAGNIFIER", "each cloud casts a round shadow on the fields; one shadow has wings: the plane flies in that cloud; the storm is a decoy", lens_level(
+    ["Plane"],
+    bg("#90caf9", True, "#9ccc65", -3.0, 3.2) + [
+        rect("SkyLow", (0, -0.9), [8, 1.2], "#bbdefb", -95),
+        rect("Field2", (0, -2.75), [8, 0.7], "#8bc34a", -89), rect("Field3", (0, -3.6), [8, 1.0], "#7cb342", -88),
+        e("Barn", "🏡", (-1.9, -1.5), 0.9, -60), e("Tractor", "🚜", (1.95, -1.95), 0.7, -60),
+    ] + _shadows + [
+        obj("PlaneShade", (CLOUDS[PLANE_CLOUD][0] + 0.1, SHADE_Y[PLANE_CLOUD] + 0.02), [sr("emoji:✈️", 0.75, -69, [0, 0.1, 0, 0.42])], rotation=-8),
+        e("Storm", "⛈️", CLOUDS["Storm"], 2.0, 10),
+        e("C2", "☁️", CLOUDS["C2"], 1.5, 10), e("C4", "☁️", CLOUDS["C4"], 1.5, 10, flipX=True)],
+    [e(PLANE_CLOUD, "☁️", CLOUDS[PLANE_CLOUD], 1.6, 10)],
+    [e("Plane", "✈️", CLOUDS[PLANE_CLOUD], 1.0, 42),
+     obj("Mist", CLOUDS[PLANE_CLOUD], [sr("emoji:☁️", 1.6, 41, [1, 1, 1, 0.4])])],
+    wrongs=[("Storm", "storm"), ("C4", "c4")],
+    clips={"storm": clip(1.0, shake("Storm", CLOUDS["Storm"]), show("Boom", 0, 1.0)),
+           "c4": clip(0.9, wiggle("C4", 0, 6), show("Bird", 0, 0.9), move("Bird", (-1.2, -0.2), (-2.0, 0.6), 0.9))},
+    inside_clips={"2": clip(0.6, pulse("Plane", 1, 1.3, 0, 0.6)),
+                  "3": clip(2.0, track("Plane", "position", [[0, list(CLOUDS[PLANE_CLOUD])], [1.0, [CLOUDS[PLANE_CLOUD][0] + 0.15, CLOUDS[PLANE_CLOUD][1] + 0.1]], [2.0, list(CLOUDS[PLANE_CLOUD])]], "smooth"))},
+    glass_at=(-1.5, -2.8), hint_at=(CLOUDS[PLANE_CLOUD][0] - 0.95, SHADE_Y[PLANE_CLOUD]), hint_emoji="👉", tick_at=(-0.4, 0.9),
+    extra=[e("Boom", "⚡", (CLOUDS["Storm"][0] + 0.9, CLOUDS["Storm"][1] + 0.6), 0.6, 70, active=False),
+           e("Bird", "🐦", (-1.2, -0.2), 0.5, 70, active=False)]), dict(
+    q=L("A plane is flying inside a cloud. Which one?", "Một chiếc máy bay đang bay trong đám mây. Đám nào?",
+        "Un avión vuela dentro de una nube. ¿En cuál?", "Um avião voa dentro de uma nuvem. Qual?",
+        "Un avion vole dans un nuage. Lequel ?", "Ein Flugzeug fliegt in einer Wolke. In welcher?",
+        "Sebuah pesawat terbang di dalam awan. Awan yang mana?", "Самолёт летит внутри облака. В каком?",
+        "飛行機が雲の中を飛んでる。どの雲？", "비행기가 구름 속을 날고 있어요. 어느 구름일까요?"),
+    win=L("Its shadow gave it away: clouds don't have wings!", "Cái bóng đã tố cáo nó: mây đâu có cánh!",
+          "¡Su sombra lo delató: las nubes no tienen alas!", "A sombra o entregou: nuvem não tem asas!",
+          "Son ombre l'a trahi : les nuages n'ont pas d'ailes !", "Sein Schatten hat ihn verraten: Wolken haben keine Flügel!",
+          "Bayangannya membongkar: awan tidak punya sayap!", "Его выдала тень: у облаков нет крыльев!",
+          "影でばれた。雲につばさはない！", "그림자가 다 말해 줬어요. 구름엔 날개가 없죠!"),
+    hints=[L("Don't only look up. Look down at the fields too.", "Đừng chỉ nhìn lên. Nhìn cả xuống cánh đồng.",
+             "No mires solo arriba. Mira también los campos.", "Não olhe só para cima. Olhe os campos também.",
+             "Ne regarde pas qu'en haut. Regarde aussi les champs.", "Schau nicht nur nach oben. Schau auch auf die Felder.",
+             "Jangan cuma lihat ke atas. Lihat juga ladangnya.", "Смотри не только вверх. Посмотри и на поля.",
+             "上ばかり見ないで。畑も見て。", "위만 보지 말고 아래 들판도 봐요."),
+           L("One shadow on the ground has wings.", "Có một cái bóng trên đất có cánh.", "Una sombra del suelo tiene alas.",
+             "Uma sombra no chão tem asas.", "Une ombre sur le sol a des ailes.", "Ein Schatten am Boden hat Flügel.",
+             "Ada bayangan di tanah yang bersayap.", "У одной тени на земле есть крылья.", "地面の影のひとつにつばさがある。",
+             "땅 위의 그림자 하나에 날개가 있어요.")]))
 
 # 58 --------------------------------------------------------------- tap
 level("NORMAL", "the bulb and candle won't do; it's sunny outside, so open the curtain", {

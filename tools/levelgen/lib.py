@@ -375,3 +375,43 @@ def rooster_look(node, size):
             for i, (dx, dy, r) in enumerate(((-0.05, 0.12, 0.13), (0.05, 0.15, 0.14), (0.14, 0.11, 0.12)))]
     wattle = obj("Wattle", (hx - 0.07 * size, hy - 0.14 * size), [sr("shape:circle", [0.09 * size, 0.14 * size], 12, "#e53935")])
     node.setdefault("children", []).extend(comb + [wattle])
+
+
+def lens_level(targets, scenery, outside, inside, wrongs=(), clips=None, inside_clips=None, glass_at=(0, -2.75),
+               hint_at=(0, 0), hint_emoji="👇", tick_at=(1.8, 2.3), tray_group=None, extra=None):
+    """A magnifier piece whose lens is clear glass: `scenery` (root level,
+    behind the lens) looks the same through it; `outside` holds what the
+    lens sees through, `inside` what it shows there instead (and everywhere
+    once solved). targets: names of inside children the lens must rest on
+    (each gets the target layer and a collider). wrongs: (path from the
+    root, clip name) pairs, each a refused rest of the glass that plays the
+    root's clip. The hint hand points at the clue, not at the answer."""
+    inside = [dict(c) for c in inside]
+    for c in inside:
+        if c["name"] in targets:
+            c["layer"] = 8
+            c.setdefault("components", []).append(circle(0.55))
+    comp = {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
+            "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
+            "listTarget": [{"transform": "Inside/" + t, "index": i} for i, t in enumerate(targets)],
+            "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]}
+    if tray_group:
+        comp["collectionGroup"] = tray_group
+    g = glass(glass_at, [drop_reaction(w, [react(c), act("WrongOption")], 0.8) for w, c in wrongs])
+    # Clear glass with a faint sheen: the scenery behind it stays in view.
+    for k in g["children"]:
+        if k["name"] == "LensBg":
+            k["components"][0]["color"] = [1, 1, 1, 0.12]
+    children = scenery + [
+        obj("Outside", None, [skel({})], children=outside),
+        obj("Inside", None, [skel(dict({"2": clip(0.6), "3": clip(1.0)}, **(inside_clips or {})),
+                                  maskInteraction="VisibleInsideMask")], children=inside),
+    ] + (extra or []) + [g, e("HintHand", hint_emoji, hint_at, 0.8, 70, active=False), tick(tick_at)]
+    return {"components": [comp, root_skel(clips or {})], "children": children,
+            "wrong": [{"glass": w} for w, _ in wrongs],
+            "solution": [{"glass": "Inside/" + t} for t in targets]}
+
+
+def shadow(pos, w=1.4, h=0.3, a=0.18, order=-5, name=None):
+    """A soft shadow under a prop standing on the ground."""
+    return obj(name or "Shadow", pos, [sr("shape:circle", [w, h], order, [0, 0, 0, a])])
