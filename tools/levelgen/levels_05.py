@@ -210,7 +210,7 @@ level("ERASE", "the nuts are not in the hollow or under the leaves but in the sq
 # Every sheep has grazed the grass round its hooves down to the earth, but
 # one stands in tall grass it never touched: wolves don't eat grass. The black
 # sheep is the one that looks odd, and is only a sheep.
-SHEEP = {"Sheep1": (-1.2, 0.9), "BlackSheep": (1.1, 1.0), "Sheep3": (1.0, -1.6), "Fake": (-1.05, -1.5)}
+SHEEP = {"Sheep1": (-1.2, 1.0), "BlackSheep": (1.1, 1.1), "Sheep3": (1.0, -1.3), "Fake": (-1.05, -1.2)}
 _bare = []
 for n, (x, y) in SHEEP.items():
     if n == "Fake":
