@@ -224,7 +224,7 @@ L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 # Three trails of specks cross the cloth; through the lens the specks are
 # marching ants, and each trail ends where an ant carries its prize home.
 ANTHILL = (-2.0, -3.05)
-ANT_END = {"Ant1": (-1.05, 0.85), "Ant2": (1.15, 0.55), "Ant3": (1.45, -1.75)}
+ANT_END = {"Ant1": (-1.05, 0.85), "Ant2": (1.15, 0.55), "Ant3": (1.45, -1.3)}
 ANT_VIA = {"Ant1": (-2.3, -0.8), "Ant2": (0.2, -2.2), "Ant3": (0.0, -3.2)}
 
 
@@ -260,7 +260,7 @@ level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of
             children=[obj("Hole", (0, 0.05), [sr("shape:circle", [0.36, 0.2], 6, "#3e2723")])]),
         shadow((-1.05, 0.75), 1.5, 0.35), e("Melon", "🍉", (-1.05, 1.2), 1.4, 10),
         shadow((1.15, 0.45), 1.2, 0.3), e("Cake", "🍰", (1.15, 0.95), 1.3, 10),
-        shadow((1.45, -1.85), 1.0, 0.3), e("Honey", "🍯", (1.45, -1.35), 1.2, 10),
+        shadow((1.45, -1.4), 1.0, 0.3), e("Honey", "🍯", (1.45, -0.9), 1.2, 10),
         e("Sandwich", "🥪", (-0.7, -1.1), 1.3, 10), e("Salt", "🧂", (-0.05, 0.35), 0.9, 10),
     ],
     _specks,

@@ -290,7 +290,7 @@ level("MAGNIFIER", "each cloud casts a round shadow on the fields; one shadow ha
         rect("Field2", (0, -2.75), [8, 0.7], "#8bc34a", -89), rect("Field3", (0, -3.6), [8, 1.0], "#7cb342", -88),
         e("Barn", "🏡", (-1.9, -1.5), 0.9, -60), e("Tractor", "🚜", (1.95, -1.95), 0.7, -60),
     ] + _shadows + [
-        obj("PlaneShade", (CLOUDS[PLANE_CLOUD][0] + 0.1, SHADE_Y[PLANE_CLOUD] + 0.02), [sr("emoji:✈️", 0.75, -69, [0, 0.1, 0, 0.42])], rotation=-8),
+        obj("PlaneShade", (CLOUDS[PLANE_CLOUD][0] + 0.1, SHADE_Y[PLANE_CLOUD] + 0.02), [sr("emoji:✈️", 0.75, -69, [0, 0.1, 0, 0.42])]),
         e("Storm", "⛈️", CLOUDS["Storm"], 2.0, 10),
         e("C2", "☁️", CLOUDS["C2"], 1.5, 10), e("C4", "☁️", CLOUDS["C4"], 1.5, 10, flipX=True)],
     [e(PLANE_CLOUD, "☁️", CLOUDS[PLANE_CLOUD], 1.6, 10)],
