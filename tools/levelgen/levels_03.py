@@ -268,7 +268,7 @@ level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of
     wrongs=[("Sandwich", "nope"), ("Salt", "nope2")],
     clips={"nope": clip(0.9, wiggle("Sandwich", 0, 8), show("Shrug", 0, 0.9)),
            "nope2": clip(0.9, wiggle("Salt", 0, 8), show("Shrug", 0, 0.9))},
-    glass_at=(0.2, -2.75), hint_at=(-1.75, -2.2), hint_emoji="👉", tick_at=(-1.9, -1.9), tray_group="Tray",
+    glass_at=(0.2, -2.75), hint_at=(-1.75, -2.2), hint_emoji="👉", tick_at=(-1.9, -0.9), tray_group="Tray",
     extra=[tray(3, "🐜", (0, 2.6)), e("Shrug", "🤷", (-1.9, 1.9), 0.8, 70, active=False)]), dict(
     q=L("Three tiny ants came to the picnic. Find them!", "Ba chú kiến tí hon đến buổi dã ngoại. Tìm chúng!",
         "Tres hormigas diminutas vinieron al pícnic. ¡Encuéntralas!", "Três formigas minúsculas vieram ao piquenique. Ache-as!",

@@ -73,7 +73,7 @@ level("MAGNIFIER", "the kitten is in no hiding place of the room: the mirror sho
            "box": clip(0.9, wiggle("Box", 0, 8), show("Shrug", 0, 0.9)),
            "plant": clip(0.9, wiggle("Plant", 0, 10), show("Shrug", 0, 0.9))},
     inside_clips={"2": clip(0.6, pulse("Reflection", 1, 1.3, 0, 0.6)), "3": clip(1.0, rock("Wave", 20))},
-    glass_at=(0.0, -0.3), hint_at=(MIRROR[0], MIRROR[1] + 1.35), tick_at=(-0.9, 0.0),
+    glass_at=(0.0, -0.3), hint_at=(0.0, -2.6), hint_emoji="🫵", tick_at=(-0.9, 0.0),
     extra=[e("Shrug", "🤷", (-1.6, -0.2), 0.8, 70, active=False)]), dict(
     q=L("A kitten is hiding in this room. Where?", "Một chú mèo con đang trốn trong phòng này. Ở đâu?",
         "Un gatito se esconde en esta habitación. ¿Dónde?", "Um gatinho está escondido neste quarto. Onde?",

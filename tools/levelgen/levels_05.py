@@ -254,7 +254,7 @@ level("MAGNIFIER", "every sheep has grazed its patch bare but one stands in unto
            "baa": clip(0.9, wiggle("Sheep1", 0, 8), show("Baa", 0, 0.9), stay("Baa", (SHEEP["Sheep1"][0] + 0.6, SHEEP["Sheep1"][1] + 0.8))),
            "baa3": clip(0.9, wiggle("Sheep3", 0, 8), show("Baa", 0, 0.9), stay("Baa", (SHEEP["Sheep3"][0] - 0.6, SHEEP["Sheep3"][1] + 0.8)))},
     inside_clips={"2": clip(0.6, pulse("Wolf", 1, 1.3, 0, 0.6)), "3": clip(1.0, rock("Wolf", 8))},
-    glass_at=(0.2, -2.75), hint_at=(-1.05, -0.3), tick_at=(0.2, -0.4),
+    glass_at=(0.2, -2.75), hint_at=(-2.2, 0.45), hint_emoji="👉", tick_at=(0.2, -0.4),
     extra=[e("Baa", "💬", (0, 0), 0.6, 70, active=False)]), dict(
     q=L("A wolf is hiding in the flock. Which sheep is it?", "Một con sói trốn trong đàn cừu. Là con nào?",
         "Un lobo se esconde en el rebaño. ¿Qué oveja es?", "Um lobo se esconde no rebanho. Qual ovelha é?",

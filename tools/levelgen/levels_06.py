@@ -166,7 +166,7 @@ level("MAGNIFIER", "the whale-shaped grey rock is a rock; the little island far 
     clips={"rock": clip(1.0, wiggle("Rock", 0, 4), show("Crab", 0, 1.0)),
            "island": clip(1.0, wiggle("Island", 0, 4), show("Coconut", 0, 1.0), move("Coconut", (-0.6, 0.3), (-0.6, -0.6), 0.5))},
     inside_clips={"2": clip(0.6, pulse("Whale", 1, 1.3, 0, 0.6)), "3": clip(1.2, rock("Whale", 5, 1.2))},
-    glass_at=(0.1, -2.6), hint_at=(WHALE[0] - 0.75, WHALE[1] + 0.15), hint_emoji="👉", tick_at=(1.4, -0.4),
+    glass_at=(0.1, -2.6), hint_at=(-0.2, 0.6), hint_emoji="⏳", tick_at=(1.4, -0.4),
     extra=[e("Crab", "🦀", (0.2, -1.6), 0.6, 70, active=False), e("Coconut", "🥥", (-0.6, 0.3), 0.45, 70, active=False)]), dict(
     q=L("A whale lives in this bay. Find it!", "Một chú cá voi sống ở vịnh này. Tìm nó!",
         "Una ballena vive en esta bahía. ¡Encuéntrala!", "Uma baleia vive nesta baía. Encontre-a!",

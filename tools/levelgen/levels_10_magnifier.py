@@ -34,7 +34,7 @@ def _pig_y(name):
 def _pig(name, emoji_color=None, order=10):
     x, size = PIGS[name]
     y = _pig_y(name)
-    kids = [obj("Slot", (0.02 * size, 0.24 * size), [sr("shape:roundrect", [0.28 * size, 0.06 * size], order + 1, "#880e4f")])]
+    kids = [obj("Slot", (0.02 * size, 0.17 * size), [sr("shape:roundrect", [0.28 * size, 0.06 * size], order + 1, "#880e4f")])]
     return e(name, "🐖", (x, y), size, order, children=kids, **({"color": emoji_color} if emoji_color else {}))
 
 
@@ -72,7 +72,7 @@ level("MAGNIFIER", "the big piggy bank holds a moth; the shelf sags under the li
            "middle": clip(0.9, wiggle("Outside/Middle", 0, 8), show("Shrug", 0, 0.9))},
     inside_clips={"2": clip(0.6, *[pulse("Coin%d" % i, 1, 1.4, 0, 0.6) for i in range(len(_coins))]),
                   "3": clip(1.0, rock("Coin4", 15))},
-    glass_at=(-0.6, -2.7), hint_at=(1.15, -0.55), hint_emoji="👆", tick_at=(-1.3, -1.2),
+    glass_at=(-0.6, -2.7), hint_at=(0.2, -0.55), hint_emoji="👆", tick_at=(-1.3, -1.2),
     extra=[e("MothOut", "🦋", (PIGS["Big"][0], 1.4), 0.5, 70, active=False),
            e("Shrug", "🤷", (0.9, 2.2), 0.8, 70, active=False)]), dict(
     q=L("Which piggy bank is full of coins?", "Con heo đất nào đầy tiền xu?", "¿Qué hucha está llena de monedas?",
@@ -161,8 +161,8 @@ level("MAGNIFIER", "no matches: the lens lights a fire only in the sun; the logs
 # Harder: the note on the wall is too small to read. Through the lens it is a
 # map of this very room, seen from above, with a cross by the drum; the key
 # lies under the drum, where only the lens shows its tip.
-ROOM = {"Bed": ((-1.2, 0.15), "🛏️", 2.0), "Plant": ((1.3, 0.4), "🪴", 1.2), "Chest": ((1.1, -1.35), "🧰", 1.2),
-        "Teddy": ((-0.15, -1.0), "🧸", 1.0), "Drum": ((-1.25, -2.45), "🥁", 1.1), "Rug": ((0.55, -2.7), None, 0)}
+ROOM = {"Bed": ((-1.2, 0.4), "🛏️", 2.0), "Plant": ((1.3, 0.4), "🪴", 1.2), "Chest": ((1.1, -1.35), "🧰", 1.2),
+        "Teddy": ((-0.35, -2.35), "🧸", 1.0), "Drum": ((-1.35, -1.3), "🥁", 1.1), "Rug": ((0.55, -2.7), None, 0)}
 NOTE = (0.15, 1.95)
 MAP_K = 0.2  # the map draws the room at a fifth of its size
 
@@ -178,7 +178,7 @@ for n, (p, emo, size) in ROOM.items():
         _map.append(e("Map" + n, emo, _on_map(p), max(size * MAP_K * 1.15, 0.26), 41))
 _map.append(obj("MapRug", _on_map(ROOM["Rug"][0]), [sr("shape:circle", [2.2 * MAP_K, 0.8 * MAP_K], 41, "#ce93d8")]))
 _dx, _dy = _on_map(ROOM["Drum"][0])
-_map.append(e("MapCross", "❌", (_dx + 0.09, _dy - 0.08), 0.2, 42))
+_map.append(e("MapCross", "❌", (_dx + 0.1, _dy - 0.06), 0.2, 42))
 DRUM = ROOM["Drum"][0]
 
 level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a cross by the drum: the key lies under the drum", lens_level(
@@ -192,12 +192,12 @@ level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a 
      shadow((ROOM["Bed"][0][0], ROOM["Bed"][0][1] - 0.75), 2.2, 0.35), e("Bed", "🛏️", ROOM["Bed"][0], 2.0, 10),
      shadow((1.3, -0.15), 0.9, 0.25), e("Plant", "🪴", ROOM["Plant"][0], 1.2, 10),
      shadow((1.1, -1.9), 1.3, 0.3), e("Chest", "🧰", ROOM["Chest"][0], 1.2, 10),
-     shadow((-0.15, -1.45), 0.9, 0.25), e("Teddy", "🧸", ROOM["Teddy"][0], 1.0, 10),
+     shadow((ROOM["Teddy"][0][0], ROOM["Teddy"][0][1] - 0.45), 0.9, 0.25), e("Teddy", "🧸", ROOM["Teddy"][0], 1.0, 10),
      shadow((DRUM[0], DRUM[1] - 0.5), 1.2, 0.3), e("Drum", "🥁", DRUM, 1.1, 12)],
     [rect("Note", NOTE, [0.62, 0.5], "#fff8e1", 12, "roundrect"),
      *[rect("Scribble%d" % i, (NOTE[0], NOTE[1] + 0.12 - i * 0.1), [0.42 - 0.08 * (i % 2), 0.03], "#9e9e9e", 13) for i in range(3)]],
-    _map + [e("Key", "🔑", (DRUM[0] + 0.45, DRUM[1] - 0.42), 0.45, 13, rotation=-30),
-            e("KeyOut", "🔑", (DRUM[0] + 1.05, DRUM[1] - 0.1), 0.85, 44, rotation=-20, active=False)],
+    _map + [e("Key", "🔑", (DRUM[0] + 0.5, DRUM[1] - 0.3), 0.45, 13, rotation=-30),
+            e("KeyOut", "🔑", (DRUM[0] + 1.0, DRUM[1] + 0.05), 0.85, 44, rotation=-20, active=False)],
     wrongs=[("Chest", "chest"), ("Bed", "bed"), ("Teddy", "teddy"), ("Plant", "plant")],
     clips={"chest": clip(0.9, shake("Chest", ROOM["Chest"][0]), show("Shrug", 0, 0.9)),
            "bed": clip(0.9, wiggle("Bed", 0, 4), show("Shrug", 0, 0.9)),
@@ -206,7 +206,7 @@ level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a 
     inside_clips={"2": clip(0.8, track("Key", "active", [[0, True], [0.2, False]]), show_stay("KeyOut", 0.2),
                             grow("KeyOut", 0.4, 1.0, 0.6)),
                   "3": clip(1.0, track("Key", "active", [[0, False]]), track("KeyOut", "active", [[0, True]]), rock("KeyOut", 12))},
-    glass_at=(0.4, -2.75), hint_at=(NOTE[0] - 0.75, NOTE[1]), hint_emoji="👉", tick_at=(0.3, -1.9),
+    glass_at=(0.6, -2.75), hint_at=(NOTE[0] - 0.75, NOTE[1]), hint_emoji="👉", tick_at=(0.4, -0.6),
     extra=[e("Shrug", "🤷", (-0.3, 0.9), 0.8, 70, active=False)]), dict(
     q=L("Grandpa hid a key in this room. Find it!", "Ông giấu một chiếc chìa khóa trong phòng này. Tìm nó!",
         "El abuelo escondió una llave en este cuarto. ¡Encuéntrala!", "O vovô escondeu uma chave neste quarto. Encontre-a!",
