@@ -178,7 +178,7 @@ for n, (p, emo, size) in ROOM.items():
         _map.append(e("Map" + n, emo, _on_map(p), max(size * MAP_K * 1.15, 0.26), 41))
 _map.append(obj("MapRug", _on_map(ROOM["Rug"][0]), [sr("shape:circle", [2.2 * MAP_K, 0.8 * MAP_K], 41, "#ce93d8")]))
 _dx, _dy = _on_map(ROOM["Drum"][0])
-_map.append(e("MapCross", "❌", (_dx + 0.1, _dy - 0.06), 0.2, 42))
+_map.append(e("MapCross", "❌", (_dx + 0.18, _dy - 0.06), 0.2, 42))
 DRUM = ROOM["Drum"][0]
 
 level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a cross by the drum: the key lies under the drum", lens_level(
