@@ -44,10 +44,11 @@ level("NORMAL", "the little sun in the corner is the biggest star", {
              "Какая звезда греет Землю?", "地球をあたためている星は？", "지구를 따뜻하게 하는 별은?")]))
 
 # 22 --------------------------------------------------------- magnifier
-# Nowhere in the room is the kitten: the mirror on the wall shows it sitting
-# right behind the player (a speck of orange in the glass is the only clue).
-MIRROR = (0.95, 1.15)
-level("MAGNIFIER", "the kitten is in no hiding place of the room: the mirror shows it sitting behind the player", lens_level(
+# Nowhere in the room is the kitten: the switched-off TV's dark screen shows
+# it sitting right behind the player (a speck of orange in the glass is the
+# only clue).
+MIRROR = (0.95, 0.95)
+level("MAGNIFIER", "the kitten is in no hiding place of the room: the dark screen of the TV that is off shows it sitting behind the player", lens_level(
     ["Reflection"],
     [rect("Background", (0, 0), [8, 16], "#ffe0b2", -100),
      rect("Floor", (0, -4.4), [8, 6.0], "#a1887f", -90),
@@ -55,23 +56,26 @@ level("MAGNIFIER", "the kitten is in no hiding place of the room: the mirror sho
      rect("Window", (-1.5, 1.45), [1.7, 1.9], "#81d4fa", -60, "roundrect"),
      rect("WindowBar", (-1.5, 1.45), [0.1, 1.9], "#fff3e0", -59), rect("WindowBar2", (-1.5, 1.45), [1.7, 0.1], "#fff3e0", -59),
      rect("Curtain", (-2.45, 1.2), [0.55, 2.6], "#e57373", -58, "roundrect"),
-     rect("Frame", MIRROR, [1.5, 2.15], "#8d6e63", -50, "roundrect"),
-     rect("MirrorGlass", MIRROR, [1.2, 1.85], "#b3e5fc", -49, "roundrect"),
-     rect("Gleam", (MIRROR[0] - 0.3, MIRROR[1] + 0.45), [0.16, 0.6], [1, 1, 1, 0.6], -48, "roundrect"),
+     rect("TvCase", MIRROR, [2.0, 1.45], "#37474f", -50, "roundrect"),
+     rect("TvScreen", MIRROR, [1.75, 1.2], "#263238", -49, "roundrect"),
+     rect("Gleam", (MIRROR[0] - 0.5, MIRROR[1] + 0.25), [0.12, 0.45], [1, 1, 1, 0.25], -48, "roundrect"),
+     rect("TvFoot", (MIRROR[0], MIRROR[1] - 0.8), [0.5, 0.18], "#37474f", -50),
+     rect("TvTable", (MIRROR[0], MIRROR[1] - 0.95), [2.2, 0.14], "#8d6e63", -51),
+     rect("TvLegL", (MIRROR[0] - 0.9, MIRROR[1] - 1.68), [0.12, 1.45], "#6d4c41", -52),
+     rect("TvLegR", (MIRROR[0] + 0.9, MIRROR[1] - 1.68), [0.12, 1.45], "#6d4c41", -52),
      shadow((-0.9, -2.45), 2.6, 0.4), e("Couch", "🛋️", (-0.9, -1.7), 2.5, 10),
      shadow((1.55, -2.95), 1.4, 0.3), e("Box", "📦", (1.55, -2.4), 1.3, 10),
-     shadow((1.45, -1.35), 0.9, 0.25), e("Plant", "🪴", (1.45, -0.8), 1.2, 10),
+     rect("Sill", (-1.5, 0.47), [2.0, 0.14], "#fff3e0", -57), e("Plant", "🪴", (-1.5, 0.92), 0.9, -56),
      obj("Rug", (0.1, -3.25), [sr("shape:circle", [4.2, 1.3], -80, "#80cbc4")]),
      obj("RugRim", (0.1, -3.25), [sr("shape:circle", [3.6, 0.95], -79, "#b2dfdb")])],
     # The speck in the glass: orange, the colour of nothing else in the room.
-    [obj("Speck", (MIRROR[0] + 0.1, MIRROR[1] - 0.55), [sr("shape:circle", [0.26, 0.2], 12, "#ff9800")]),
-     obj("SpeckEars", (MIRROR[0] + 0.1, MIRROR[1] - 0.45), [sr("shape:circle", [0.2, 0.1], 12, "#ff9800")])],
-    [e("Reflection", "🐱", (MIRROR[0] + 0.05, MIRROR[1] - 0.35), 0.95, 41),
-     e("Wave", "👋", (MIRROR[0] + 0.45, MIRROR[1] - 0.75), 0.45, 42)],
-    wrongs=[("Couch", "couch"), ("Box", "box"), ("Plant", "plant")],
+    [obj("Speck", (MIRROR[0] + 0.1, MIRROR[1] - 0.4), [sr("shape:circle", [0.26, 0.2], 12, "#ef8a00")]),
+     obj("SpeckEars", (MIRROR[0] + 0.1, MIRROR[1] - 0.3), [sr("shape:circle", [0.2, 0.1], 12, "#ef8a00")])],
+    [e("Reflection", "🐱", (MIRROR[0] + 0.05, MIRROR[1] - 0.2), 0.95, 41, color=[0.85, 0.85, 0.9, 0.9]),
+     e("Wave", "👋", (MIRROR[0] + 0.5, MIRROR[1] - 0.45), 0.42, 42, color=[0.85, 0.85, 0.9, 0.9])],
+    wrongs=[("Couch", "couch"), ("Box", "box")],
     clips={"couch": clip(0.9, wiggle("Couch", 0, 5), show("Shrug", 0, 0.9)),
-           "box": clip(0.9, wiggle("Box", 0, 8), show("Shrug", 0, 0.9)),
-           "plant": clip(0.9, wiggle("Plant", 0, 10), show("Shrug", 0, 0.9))},
+           "box": clip(0.9, wiggle("Box", 0, 8), show("Shrug", 0, 0.9))},
     inside_clips={"2": clip(0.6, pulse("Reflection", 1, 1.3, 0, 0.6)), "3": clip(1.0, rock("Wave", 20))},
     glass_at=(0.0, -0.3), hint_at=(0.0, -2.6), hint_emoji="🫵", tick_at=(-0.9, 0.0),
     extra=[e("Shrug", "🤷", (-1.6, -0.2), 0.8, 70, active=False)]), dict(
@@ -80,20 +84,21 @@ level("MAGNIFIER", "the kitten is in no hiding place of the room: the mirror sho
         "Un chaton se cache dans cette pièce. Où ?", "Ein Kätzchen versteckt sich in diesem Zimmer. Wo?",
         "Seekor anak kucing bersembunyi di ruangan ini. Di mana?", "В этой комнате прячется котёнок. Где?",
         "この部屋に子ネコがかくれてる。どこ？", "이 방에 새끼 고양이가 숨어 있어요. 어디일까요?"),
-    win=L("It was behind you all along! Mirrors see the whole room.", "Nó ở ngay sau lưng bạn! Gương thấy cả căn phòng.",
-          "¡Estaba detrás de ti todo el rato! El espejo ve toda la habitación.", "Estava atrás de você o tempo todo! O espelho vê o quarto inteiro.",
-          "Il était derrière toi depuis le début ! Le miroir voit toute la pièce.", "Es saß die ganze Zeit hinter dir! Der Spiegel sieht das ganze Zimmer.",
-          "Dia di belakangmu dari tadi! Cermin melihat seluruh ruangan.", "Он всё время сидел у тебя за спиной! Зеркало видит всю комнату.",
-          "ずっときみのうしろにいた！鏡は部屋じゅうを映す。", "내내 네 뒤에 있었어요! 거울은 방 전체를 비춰요."),
+    win=L("It was behind you all along! The dark TV screen showed it.", "Nó ở ngay sau lưng bạn! Màn hình TV tắt đã soi thấy nó.",
+          "¡Estaba detrás de ti todo el rato! La pantalla apagada lo reflejaba.", "Estava atrás de você o tempo todo! A tela desligada mostrou.",
+          "Il était derrière toi depuis le début ! L'écran éteint le montrait.", "Es saß die ganze Zeit hinter dir! Der dunkle Bildschirm zeigte es.",
+          "Dia di belakangmu dari tadi! Layar TV yang mati memantulkannya.", "Он всё время сидел у тебя за спиной! Тёмный экран его отражал.",
+          "ずっときみのうしろにいた！消えたテレビの画面に映ってた。", "내내 네 뒤에 있었어요! 꺼진 TV 화면에 비쳤죠."),
     hints=[L("Not every part of the room is in the picture.", "Không phải góc nào của phòng cũng có trong hình.",
              "No toda la habitación sale en el dibujo.", "Nem todo o quarto aparece no desenho.",
              "Toute la pièce n'est pas sur l'image.", "Nicht das ganze Zimmer ist auf dem Bild.",
              "Tidak semua bagian ruangan ada di gambar.", "На картинке видна не вся комната.",
              "部屋のぜんぶが絵に入ってるわけじゃない。", "방 전체가 그림에 나오진 않아요."),
-           L("What is that orange speck in the mirror?", "Đốm cam trong gương là gì vậy?", "¿Qué es esa mancha naranja del espejo?",
-             "O que é aquela manchinha laranja no espelho?", "Quelle est cette tache orange dans le miroir ?",
-             "Was ist der orange Fleck im Spiegel?", "Apa bintik oranye di cermin itu?", "Что за рыжее пятнышко в зеркале?",
-             "鏡の中のオレンジの点はなに？", "거울 속 주황색 점은 뭘까요?")]))
+           L("What is that orange speck on the TV screen?", "Đốm cam trên màn hình TV là gì vậy?",
+             "¿Qué es esa mancha naranja en la pantalla?", "O que é aquela manchinha laranja na tela da TV?",
+             "Quelle est cette tache orange sur l'écran de la télé ?", "Was ist der orange Fleck auf dem Fernseher?",
+             "Apa bintik oranye di layar TV itu?", "Что за рыжее пятнышко на экране телевизора?",
+             "テレビの画面のオレンジの点はなに？", "TV 화면의 주황색 점은 뭘까요?")]))
 
 # 23 -------------------------------------------------------------- find
 level("FIND tray", "one sock hangs from the dog's ear, the other floats in the fish bowl; the glove is a decoy", {
