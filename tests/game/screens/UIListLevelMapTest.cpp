@@ -60,10 +60,12 @@ TEST_F(UIListLevelMapTest, PiecesTakeTheLevelsFromTheBottomUpWithOneDecorationEa
   ASSERT_TRUE(map && map->dataLoaded);
   int stages = static_cast<int>(DataManager::InstanceIfAny()->StagesAsset()->list.size());
   int slots = Slots(map);
-  ASSERT_EQ(map->listPath.size(), 6u);
-  ASSERT_EQ(static_cast<int>(map->uILevels.size()), std::min(stages, slots * 6));
-  for (int j = 0; j < 6; ++j) {
-    Transform* piece = map->listPath[5 - j]->transform();  // bottom first
+  // At least numberMap pieces, more when the levels need them.
+  const int pieces = std::max(map->numberMap, (stages + slots - 1) / slots);
+  ASSERT_EQ(static_cast<int>(map->listPath.size()), pieces);
+  ASSERT_EQ(static_cast<int>(map->uILevels.size()), std::min(stages, slots * pieces));
+  for (int j = 0; j < pieces; ++j) {
+    Transform* piece = map->listPath[pieces - 1 - j]->transform();  // bottom first
     int shown = 0;
     for (Transform* c : piece->GetChild(0)->children()) {
       auto* b = c->gameObject()->GetComponent<UILevelMap>();
@@ -77,7 +79,7 @@ TEST_F(UIListLevelMapTest, PiecesTakeTheLevelsFromTheBottomUpWithOneDecorationEa
     for (Transform* d : piece->GetChild(1)->children())
       decorations += d->gameObject()->activeSelf();
     EXPECT_EQ(decorations, 1) << "piece " << j;
-    EXPECT_EQ(piece->GetChild(piece->childCount() - 1)->gameObject()->activeSelf(), j == 5)
+    EXPECT_EQ(piece->GetChild(piece->childCount() - 1)->gameObject()->activeSelf(), j == pieces - 1)
         << "the cap only on the top piece";
   }
   for (size_t k = 0; k < map->uILevels.size(); ++k) EXPECT_EQ(map->uILevels[k]->index, (int)k);
