@@ -15,11 +15,13 @@ void RegisterLineLevel(ComponentRegistry& r) {
       .Field("requireHint", &LineRule::requireHint)
       .Field("forbidWall", &LineRule::forbidWall)
       .Field("minLength", &LineRule::minLength)
+      .Field("maxLength", &LineRule::maxLength)
       .Field("start", &LineRule::start)
       .Field("end", &LineRule::end)
       .Field("nearRadius", &LineRule::nearRadius)
       .Field("runner", &LineRule::runner)
-      .Field("runTime", &LineRule::runTime);
+      .Field("runTime", &LineRule::runTime)
+      .Field("wrongAction", &LineRule::wrongAction);
 
   r.Add<ShapeDetect>()
       .Field("lineTemplate", &ShapeDetect::lineTemplate)

@@ -9,12 +9,17 @@
 //   forbidWall   bool true    the stroke must not touch a collider tagged "Wall"
 //   minLength    number 0     shortest stroke (world units) that counts at all;
 //                             shorter ones (taps) are ignored, neither pass nor wrong
+//   maxLength    number 0     longest stroke that can pass (0: no limit); a longer
+//                             one is a wrong answer (a frog's tongue goes straight)
 //   start        object       the stroke must begin within nearRadius of it
 //   end          object       the stroke must end within nearRadius of it
 //   nearRadius   number 1.0   world units, for start and end
 //   runner       object       after a good stroke it runs along the drawn path in
 //                             runTime seconds; the win sequence follows
 //   runTime      number 1.2   seconds
+//   wrongAction  event list   invoked on each refused stroke: the scene answers it
+//                             (a clip on a skeleton), as a tempting wrong drop does
+#include "engine/assets/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -30,11 +35,16 @@ class LineRule : public Component {
   bool requireHint = true;
   bool forbidWall = true;
   float minLength = 0;
+  float maxLength = 0;
   Ref<Transform> start;
   Ref<Transform> end;
   float nearRadius = 1.0f;
   Ref<Transform> runner;
   float runTime = 1.2f;
+  Action wrongAction;
+
+  // Whether a stroke of this length may pass at all.
+  bool FitsLength(float length) const { return maxLength <= 0 || length <= maxLength; }
 
   // Whether a finished stroke with these flags solves the level.
   bool Passes(bool touchHint, bool touchWall) const {

@@ -222,7 +222,8 @@ void ShapeDetect::DetectShape() {
     float length = 0;
     for (size_t i = 1; i < path.size(); ++i) length += Vec2::Distance(path[i - 1], path[i]);
     if (length >= rule->minLength && !path.empty()) {
-      if (rule->Passes(touchHint, touchWall, path.front(), path.back())) {
+      if (rule->FitsLength(length) &&
+          rule->Passes(touchHint, touchWall, path.front(), path.back())) {
         Log::Info(std::string("[ShapeDetect] Line passed (hint ") + (touchHint ? "yes" : "no") +
                   ", wall " + (touchWall ? "yes" : "no") + ")");
         // The line stays while the runner follows it.
@@ -231,6 +232,7 @@ void ShapeDetect::DetectShape() {
         return;
       }
       EventDispatcher::Instance()->PostEvent(EventID::IngameWarning, true);
+      rule->wrongAction.Invoke();
     }
   }
   ClearLine();

@@ -115,6 +115,36 @@ TEST_F(ShapeDetectTest, EachLinePieceSaysWhatAGoodStrokeIs) {
   }
 }
 
+TEST_F(ShapeDetectTest, ALongStrokePassesNoMaxLengthAndTheSceneAnswersARefusal) {
+  // A frog's tongue: only a short, straight line reaches the fly. The refusal
+  // invokes the rule's wrongAction (here the level's WrongOption: a second warning).
+  const std::string rule =
+      R"(, {"type": "LineRule", "requireHint": false, "forbidWall": false, "maxLength": 5,
+      "wrongAction": [{"target": "/", "method": "WrongOption"}]})";
+  const StrokeCase cases[] = {
+      {"a straight stroke within the limit", rule, nullptr, 1, 0},
+      {"a detour longer than the limit", rule, nullptr, 0, 2},
+  };
+  const std::vector<Vec2> strokes[] = {
+      {{-2, 3}, {0, 3}, {2, 3}},
+      {{-2, 3}, {-2, -1}, {2, -1}, {2, 3}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.what);
+    events.Clear();
+    Level* l = UseLevel(c.rule);
+    pointer.Stroke(strokes[i]);
+    Step(0.2f);
+    EXPECT_EQ(events.Count(EventID::OnCheckLevelPass), c.passes);
+    int warnings = 0;
+    for (const auto& p : events.Payloads(EventID::IngameWarning)) warnings += p.AsBool();
+    EXPECT_EQ(warnings, c.warnings);
+    Destroy(l->gameObject());
+    Frame();
+  }
+}
+
 TEST_F(ShapeDetectTest, ShortStrokesAndCoveredLevelsAreNotJudged) {
   Level* l = UseLevel(R"(, {"type": "LineRule", "minLength": 1})");
   pointer.Tap({-2, 3});
