@@ -1,5 +1,7 @@
 # Levels 11-20.
 from lib import *
+
+L = lambda *s: list(s)  # noqa: E731
 import math as _math
 
 
@@ -195,29 +197,45 @@ level("OPTION variant 2", "Dad sleeps through the crowing rooster, so no noise w
             "소리는 소용없어요. 코를 노려 봐요."]]))
 
 # 15 -------------------------------------------------------------- line
-d = reused("mouse_cheese")
-d["components"][1].update({"start": "Mouse", "end": "Cheese", "nearRadius": 1.0, "runner": "Mouse", "runTime": 1.4})
-child(d, "Mouse")["components"].append(circle(0.5))
-level("LINE", "the long way round the cat's reach; the mouse runs the drawn path", d, dict(
-    q=["Draw the mouse's path to the cheese. Avoid the cat!", "Vẽ đường cho chuột tới phô mai. Tránh con mèo!",
-       "Dibuja el camino del ratón al queso. ¡Evita al gato!", "Desenhe o caminho do rato até o queijo. Evite o gato!",
-       "Trace le chemin de la souris au fromage. Évite le chat !", "Zeichne den Weg der Maus zum Käse. Meide die Katze!",
-       "Gambar jalan tikus ke keju. Hindari kucing!", "Нарисуй мышке путь к сыру. Обходи кота!",
-       "ネズミからチーズまで線をひいて。ネコはさけて！", "생쥐가 치즈까지 갈 길을 그려요. 고양이는 피해요!"],
-    win=["The long way round is the safe way!", "Đường vòng mới là đường an toàn!", "¡El camino largo es el seguro!",
-         "O caminho mais longo é o seguro!", "Le détour, c'est le chemin sûr !", "Der Umweg ist der sichere Weg!",
-         "Jalan memutar adalah jalan aman!", "Длинный путь — самый безопасный!", "遠回りがいちばん安全！",
-         "돌아가는 길이 안전한 길이에요!"],
-    hints=[["Start on the mouse and end on the cheese.", "Bắt đầu từ chuột và kết thúc ở phô mai.",
-            "Empieza en el ratón y termina en el queso.", "Comece no rato e termine no queijo.",
-            "Pars de la souris et finis sur le fromage.", "Fang bei der Maus an und hör beim Käse auf.",
-            "Mulai dari tikus dan akhiri di keju.", "Начни с мышки и закончи на сыре.", "ネズミからはじめてチーズで終わる。",
-            "생쥐에서 시작해서 치즈에서 끝내요."],
-           ["Go along the edge of the screen, far from the cat.", "Đi dọc mép màn hình, thật xa con mèo.",
-            "Ve por el borde de la pantalla, lejos del gato.", "Vá pela borda da tela, longe do gato.",
-            "Longe le bord de l'écran, loin du chat.", "Geh am Bildschirmrand entlang, weit weg von der Katze.",
-            "Lewati tepi layar, jauh dari kucing.", "Веди по краю экрана, подальше от кота.",
-            "画面のはしを通って、ネコから遠くへ。", "화면 가장자리로, 고양이에게서 멀리 가요."]]))
+# The tunnel is the short way, and a car comes out of it: the car shows how
+# low it is. The giraffe walks round the end of the mountains.
+level("LINE", "the short way runs through a car tunnel, and the giraffe is far too tall for it; walk round the mountains", {
+    "components": line_root(line_rule("Giraffe", "Tree", "Giraffe", wall=True, run=1.8, wrong=[react("bonk")]),
+                            show_anim=["Giraffe"],
+                            clips={"bonk": clip(1.0, wiggle("Giraffe", 0, 10), show("Ouch", 0, 1.0))}),
+    "children": bg("#b3e5fc", True, "#aed581", 0.1, 3.2) + [
+        rect("Road", (-0.9, -2.6), [0.85, 4.2], "#9e9e9e", -80),
+        obj("Range", (-0.8, 0.15), [box(4.2, 1.7)], tag="Wall", children=[
+            e("Mountain%d" % i, "⛰️", (x + 0.8, 0.1), 1.95, 2) for i, x in enumerate((-2.2, -0.9, 0.4))] + [
+            obj("Tunnel", (-0.1, -0.62), [sr("shape:circle", [0.82, 0.95], 3, "#37474f")]),
+            e("Car", "🚙", (-0.1, -1.0), 0.62, 4)]),
+        e("Tree", "🌳", (0.5, 2.25), 1.5, 1, comps=[circle(0.6)]),
+        e("Giraffe", "🦒", (-1.8, -2.5), 1.8, 10, comps=[circle(0.6), skel({
+            "2": clip(0.6, wiggle("", 0, 8)), "3": clip(2.0, rock("", 4, 2.0))})]),
+        bubble("Ouch", "🤕", (-0.9, -0.2), 0.8),
+        obj("HintPath", None, None, children=[e("Ruler", "📏", (-0.15, -0.75), 0.7, 60, rotation=90)], active=False),
+        tick((1.6, 2.4)),
+    ],
+    "wrong": [{"draw": [[-1.8, -2.5], [-0.9, -1.8], [-0.9, 0.2], [0.5, 2.2]]}],
+    "solution": [{"draw": [[-1.8, -2.5], [-0.5, -2.6], [1.2, -2.2], [2.1, -1.2], [2.2, 0.3], [1.8, 1.5], [0.6, 2.2]]}],
+}, dict(
+    q=L("Walk the giraffe to the tree for lunch!", "Dẫn hươu cao cổ tới cái cây ăn trưa!", "¡Lleva a la jirafa al árbol a comer!",
+        "Leve a girafa até a árvore para almoçar!", "Emmène la girafe déjeuner à l'arbre !", "Bring die Giraffe zum Mittagessen an den Baum!",
+        "Antar jerapah ke pohon untuk makan siang!", "Отведи жирафа к дереву пообедать!", "キリンを木までつれていって。お昼ごはんだよ！",
+        "기린을 나무까지 데려가 점심을 먹여요!"),
+    win=L("Mind your head! That tunnel was made for cars.", "Coi chừng cái đầu! Đường hầm đó dành cho ô tô.",
+          "¡Cuidado con la cabeza! Ese túnel es para coches.", "Cuidado com a cabeça! Aquele túnel é para carros.",
+          "Attention à la tête ! Ce tunnel est fait pour les voitures.", "Kopf einziehen! Der Tunnel ist für Autos.",
+          "Awas kepala! Terowongan itu untuk mobil.", "Береги голову! Этот туннель для машин.", "頭に気をつけて！あのトンネルは車用。",
+          "머리 조심! 그 터널은 자동차용이에요."),
+    hints=[L("Who was that tunnel made for?", "Đường hầm đó làm cho ai đi?", "¿Para quién está hecho ese túnel?",
+             "Para quem foi feito aquele túnel?", "Ce tunnel est fait pour qui ?", "Für wen ist der Tunnel gebaut?",
+             "Terowongan itu dibuat untuk siapa?", "Для кого сделан этот туннель?", "あのトンネルはだれのため？", "그 터널은 누구를 위한 걸까요?"),
+           L("The giraffe won't fit. Walk round the end of the mountains.", "Hươu không lọt đâu. Đi vòng qua cuối dãy núi.",
+             "La jirafa no cabe. Rodea el final de las montañas.", "A girafa não cabe. Contorne o fim das montanhas.",
+             "La girafe ne passe pas. Fais le tour du bout des montagnes.", "Die Giraffe passt nicht durch. Geh um das Ende der Berge herum.",
+             "Jerapah tak muat. Memutarlah di ujung pegunungan.", "Жираф не пролезет. Обойди горы с краю.",
+             "キリンは入らない。山のはしを回って。", "기린은 못 들어가요. 산 끝을 돌아가요.")]))
 
 # 16 --------------------------------------------------------- magnifier
 L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
@@ -350,45 +368,51 @@ level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", 
 rooster_look(child(LEVELS[-1]["piece"], "Rooster"), 2.8)
 
 # 18 -------------------------------------------------------------- line
-level("LINE", "the flower straight ahead sits behind the spider's web; go round it", {
-    "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
-        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Bee", "end": "Flower",
-         "nearRadius": 1.0, "runner": "Bee", "runTime": 1.4},
+# An apple does not walk: a path from it to the hedgehog is refused (the
+# apple only swings). The line is a cut: across the stalk, and it drops
+# onto the hedgehog's spines.
+APPLE = (0.9, 0.45)
+level("LINE", "an apple can't walk down a path; the line is a cut across its stalk, and it drops onto the hedgehog's spines", {
+    "components": line_root(line_rule(hint=True, wrong=[react("swing")]), show_anim=["Apple", "Hedgehog"],
+                            show_art=["Yum"], hide_art=["Stalk"],
+                            clips={"swing": clip(1.0, wiggle("Apple", 0, 16), show("Hedgehog/Huh", 0, 1.0))}),
+    "children": bg("#e3f2fd", True, "#9ccc65", -1.6, 3.2) + [
+        rect("Trunk", (-1.3, -0.6), [0.7, 3.4], "#6d4c41", -20, "roundrect"),
+        rect("Crown", (-1.3, 1.9), [2.9, 2.1], "#43a047", -19, "circle"),
+        rect("Branch", (0.0, 1.95), [2.4, 0.26], "#6d4c41", -18, "roundrect"),
+        e("Leaf", "🍃", (0.95, 2.15), 0.55, -17),
+        obj("Stalk", (APPLE[0], 1.42), [sr("shape:roundrect", [0.1, 0.95], -16, "#5d4037"), box(0.92, 0.9)], tag="Hint"),
+        e("Apple", "🍎", APPLE, 1.0, 10, comps=[skel({
+            "2": clip(0.7, track("", "position", [[0, list(APPLE)], [0.45, [0.95, -1.65]], [0.55, [0.95, -1.5]],
+                                                  [0.7, [0.95, -1.65]]])),
+            "3": clip(1.0, stay("", (0.95, -1.65)))})]),
+        e("Hedgehog", "🦔", (0.95, -2.35), 1.5, 9, comps=[skel({
+            "2": clip(0.7, track("", "rotation", [[0.45, 0], [0.55, -8], [0.7, 0]])), "3": clip(1.2, breathe("", 1, 1.04, 1.2))})],
+          children=[bubble("Huh", "❓", (-0.9, 0.9), 0.6)]),
+        e("Yum", "😋", (-0.4, -1.4), 0.8, 30, active=False),
+        obj("HintPath", None, None, children=[e("Scissors", "✂️", (1.75, 1.45), 0.75, 60)], active=False),
+        tick((-1.6, -2.2)),
     ],
-    "children": bg("#e0f7fa", True, "#c5e1a5", -4.0) + [
-        e("Bee", "🐝", (-1.7, -3.2), 1.1, 10, comps=[circle(0.5)]),
-        e("Flower", "🌻", (1.6, 2.2), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
-        obj("Web", (0.1, -0.4), [sr("shape:circle", 3.2, 1, [0.4, 0.4, 0.5, 0.18]), circle(1.55)], tag="Wall",
-            children=[e("Net", "🕸️", (0, 0), 2.6, 2), e("Spider", "🕷️", (0.4, -0.3), 0.8, 3)]),
-        obj("Web2", (2.3, -2.2), [sr("shape:circle", 1.6, 1, [0.4, 0.4, 0.5, 0.18]), circle(0.8)], tag="Wall",
-            children=[e("Net", "🕸️", (0, 0), 1.4, 2)]),
-        line_dots([(-2.3, -2.0), (-2.4, -0.6), (-2.1, 0.8), (-1.2, 1.9), (0.0, 2.4), (0.9, 2.4)]),
-        tick((-1.8, 2.3)),
-    ],
-    "wrong": [{"draw": [[-1.7, -3.2], [0.1, -0.4], [1.6, 2.2]]}],
-    "solution": [{"draw": [[-1.7, -3.2], [-2.3, -2.0], [-2.4, -0.4], [-2.0, 1.0], [-1.0, 2.1], [0.4, 2.5], [1.6, 2.2]]}],
+    "wrong": [{"draw": [[0.9, 0.45], [0.9, -0.7], [0.95, -2.3]]}],
+    "solution": [{"draw": [[0.2, 1.3], [0.9, 1.35], [1.7, 1.4]]}],
 }, dict(
-    q=["Draw the bee's way to the sunflower. Miss the webs!", "Vẽ đường cho ong tới hoa. Né mạng nhện!",
-       "Lleva la abeja al girasol. ¡Esquiva las telarañas!", "Leve a abelha ao girassol. Fuja das teias!",
-       "Guide l'abeille au tournesol. Évite les toiles !", "Führ die Biene zur Blume. Meide die Netze!",
-       "Bawa lebah ke bunga. Hindari jaring laba-laba!", "Проведи пчелу к цветку. Мимо паутины!",
-       "ハチからヒマワリまで線をひいて。クモの巣はさけて！", "벌이 해바라기까지 갈 길을 그려요. 거미줄은 피해요!"],
-    win=["Buzz! Around the web and straight to lunch.", "Vù vù! Vòng qua mạng nhện là tới bữa trưa.",
-         "¡Bzzz! Rodeando la telaraña, directo a comer.", "Bzzz! Contornou a teia e foi direto almoçar.",
-         "Bzzz ! On contourne la toile et hop, au déjeuner.", "Summ! Ums Netz herum und ab zum Mittagessen.",
-         "Bzzz! Memutari jaring, langsung makan siang.", "Ж-ж-ж! Мимо паутины — и прямо к обеду.",
-         "ブーン！巣をよけて、お昼ごはんへまっしぐら。", "붕붕! 거미줄을 돌아서 점심 먹으러 가요."],
-    hints=[["The straight way goes through the big web.", "Đường thẳng đi xuyên mạng nhện lớn.",
-            "El camino recto pasa por la gran telaraña.", "O caminho reto passa pela teia grande.",
-            "Le chemin direct traverse la grande toile.", "Der gerade Weg führt durchs große Netz.",
-            "Jalan lurus melewati jaring besar.", "Прямой путь идёт через большую паутину.", "まっすぐだと大きな巣を通っちゃう。",
-            "곧장 가면 큰 거미줄을 지나요."],
-           ["Fly up the left side, then across the top.", "Bay lên phía trái, rồi băng qua phía trên.",
-            "Sube por la izquierda y cruza por arriba.", "Suba pela esquerda e cruze por cima.",
-            "Monte par la gauche, puis passe en haut.", "Flieg links hoch und dann oben hinüber.",
-            "Terbang naik di kiri, lalu menyeberang di atas.", "Лети вверх слева, потом поверху.",
-            "左側を上って、上を通って。", "왼쪽으로 올라가서 위로 건너가요."]]))
+    q=["The hedgehog is hungry. Get it the apple!", "Nhím đang đói. Đưa quả táo cho nhím!", "El erizo tiene hambre. ¡Dale la manzana!",
+       "O ouriço está com fome. Dê a maçã a ele!", "Le hérisson a faim. Donne-lui la pomme !", "Der Igel hat Hunger. Bring ihm den Apfel!",
+       "Landak lapar. Berikan apelnya!", "Ёжик голоден. Достань ему яблоко!", "ハリネズミはおなかぺこぺこ。リンゴをあげて！",
+       "고슴도치가 배고파요. 사과를 주세요!"],
+    win=["Snip! It dropped right onto the spines.", "Tách! Quả táo rơi trúng lưng đầy gai.", "¡Zas! Cayó justo sobre las púas.",
+         "Zás! Caiu bem em cima dos espinhos.", "Clac ! Elle tombe pile sur les piquants.", "Schnipp! Er fiel genau auf die Stacheln.",
+         "Kres! Apelnya jatuh tepat di durinya.", "Чик! Яблоко упало прямо на иголки.", "チョキン！リンゴがトゲにぴったり。",
+         "싹둑! 사과가 가시 위로 쏙 떨어졌어요."],
+    hints=[["Apples don't walk. How does one leave a tree?", "Táo đâu biết đi. Táo rời cây bằng cách nào?",
+            "Las manzanas no caminan. ¿Cómo bajan del árbol?", "Maçãs não andam. Como elas saem da árvore?",
+            "Les pommes ne marchent pas. Comment quittent-elles l'arbre ?", "Äpfel laufen nicht. Wie kommen sie vom Baum?",
+            "Apel tak bisa berjalan. Bagaimana ia turun dari pohon?", "Яблоки не ходят. Как они покидают дерево?",
+            "リンゴは歩かない。どうやって木から落ちる？", "사과는 못 걸어요. 나무에서 어떻게 내려올까요?"],
+           ["Draw a line across the stalk to snip it.", "Vẽ một đường cắt ngang cuống táo.", "Dibuja una línea que corte el tallo.",
+            "Desenhe uma linha cortando o cabinho.", "Trace un trait en travers de la queue pour la couper.",
+            "Zieh einen Strich quer über den Stiel.", "Gambar garis memotong tangkainya.", "Проведи линию поперёк черешка.",
+            "軸を横切る線をひいて切って。", "꼭지를 가로지르는 선을 그어 잘라요."]]))
 
 # 19 ------------------------------------------------------------- erase
 d = reused("kitten_tail")

@@ -171,41 +171,54 @@ level("OPTION", "a bird nests beside the stuck ball: throwing anything would hit
              "巣に物を投げないで。", "둥지에 아무것도 던지지 마요.")]))
 
 # 25 -------------------------------------------------------------- line
-level("LINE", "the fuel gauge is empty: the way home must pass the petrol pump", {
-    "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
-        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Car", "end": "Home",
-         "nearRadius": 1.0, "runner": "Car", "runTime": 1.6},
+# A line level that is not a path: a line from the ants to the cake shows
+# them the way (they cheer). A line across their trail is a fence of chalk.
+TRAIL = [(-1.55, -1.65), (-1.25, -1.05), (-0.9, -0.5), (-0.5, 0.05), (-0.1, 0.55), (0.25, 0.95)]
+ANTS = TRAIL[:4]
+level("LINE", "the line is not a way but a fence: drawn from the ants to the cake it shows them the way; across their trail it stops them", {
+    "components": line_root(line_rule(hint=True, wall=True, wrong=[react("cheer")]), show_anim=["Ants"], show_art=["Chalk"],
+                            clips={"cheer": clip(1.0, hop("Ants/Ant3", ANTS[3], 0.3), show("Ants/Ant3/Yay", 0, 1.0),
+                                                 wiggle("Cake", 0.2, 6))}),
+    "children": bg("#dcedc8") + [
+        rect("Blanket", (0.9, 2.0), [2.6, 1.6], "#ef9a9a", -80, "roundrect"),
+        obj("Checks", None, None, children=[
+            rect("Check%d" % i, (0.9 + (i % 3 - 1) * 0.8, 2.0 + (i // 3 - 0.5) * 0.8), [0.4, 0.4], "#e57373", -79)
+            for i in range(6)]),
+        e("Cake", "🎂", (0.9, 2.05), 1.5, 10, tag="Wall", comps=[circle(0.7)]),
+        rect("Hill", (-1.75, -2.2), [1.6, 0.9], "#8d6e63", -60, "circle"),
+        rect("Hole", (-1.75, -2.1), [0.35, 0.2], "#3e2723", -59, "circle"),
+        obj("Trail", None, None, children=[
+            obj("Step%d" % i, p, [sr("shape:circle", 0.12, -50, [0.3, 0.2, 0.1, 0.35]), circle(0.55)], tag="Hint")
+            for i, p in enumerate(TRAIL)]),
+        obj("Ants", None, [skel({"2": clip(1.2, *[move("Ant%d" % i, p, (p[0] - 0.35, p[1] - 0.7), 1.2) for i, p in enumerate(ANTS)]),
+                                 "3": clip(1.0, *[stay("Ant%d" % i, (p[0] - 0.35, p[1] - 0.7)) for i, p in enumerate(ANTS)])})],
+            children=[e("Ant%d" % i, "🐜", p, 0.55, 12, rotation=-30,
+                        children=[bubble("Yay", "🥳", (0.5, 0.5), 0.6)] if i == 3 else None) for i, p in enumerate(ANTS)]),
+        obj("Chalk", (-0.3, 0.3), [sr("shape:roundrect", [2.0, 0.14], 8, "#ffffff")], rotation=-32, active=False),
+        obj("HintPath", None, None, children=[e("Stop", "✋", (0.5, -0.6), 0.7, 60)], active=False),
+        tick((-1.8, 1.2)),
     ],
-    "children": bg("#f1f8e9") + [
-        e("Car", "🚗", (-1.8, -3.4), 1.1, 10, comps=[circle(0.5)], children=[e("Gauge", "🪫", (0.8, 0.6), 0.5, 11)]),
-        e("Home", "🏡", (1.8, 2.3), 1.4, 10, comps=[circle(0.6)]),
-        e("Pump", "⛽", (-2.0, 1.6), 1.1, 10, tag="Hint", comps=[circle(0.55)]),
-        obj("Lake", (0.7, -0.6), [sr("shape:circle", [3.4, 3.0], 1, "#4fc3f7"), circle(1.45)], tag="Wall",
-            children=[e("Duck", "🦆", (0.3, 0.2), 0.7, 2)]),
-        line_dots([(-2.2, -2.0), (-2.3, -0.4), (-2.1, 0.8), (-1.2, 2.3), (0.2, 2.6), (1.1, 2.5)]),
-        tick((1.9, -2.8)),
-    ],
-    "wrong": [{"draw": [[-1.8, -3.4], [0.7, -0.6], [1.8, 2.3]]},
-              {"draw": [[-1.8, -3.4], [1.0, -3.4], [2.5, -2.0], [2.4, 0.5], [2.2, 1.6], [1.8, 2.3]]}],
-    "solution": [{"draw": [[-1.8, -3.4], [-2.3, -2.2], [-2.3, -0.4], [-2.0, 1.6], [-1.0, 2.4], [0.4, 2.7], [1.8, 2.3]]}],
+    "wrong": [{"draw": [[-1.55, -1.65], [-0.5, 0.05], [0.9, 2.05]]}],
+    "solution": [{"draw": [[-1.2, 0.95], [-0.3, 0.2], [0.6, -0.55]]}],
 }, dict(
-    q=L("Drive the car home. Check the fuel first!", "Lái xe về nhà. Xem xăng trước đã!", "Lleva el coche a casa. ¡Mira la gasolina!",
-        "Leve o carro para casa. Veja o combustível!", "Ramène la voiture. Regarde l'essence d'abord !",
-        "Fahr das Auto heim. Schau erst auf den Tank!", "Bawa mobil pulang. Cek bensinnya dulu!", "Доведи машину домой. Проверь бензин!",
-        "車を家まで運転して。まずガソリンを見て！", "차를 집까지 운전해요. 기름부터 확인!"),
-    win=L("An empty tank goes nowhere. Fill up, then home!", "Bình rỗng thì chẳng đi đâu được. Đổ xăng rồi về nhà!",
-          "Con el depósito vacío no vas a ninguna parte. ¡Gasolina y a casa!", "Tanque vazio não vai a lugar nenhum. Abasteça e vá pra casa!",
-          "Réservoir vide, on ne va nulle part. Le plein, puis maison !", "Mit leerem Tank geht nichts. Tanken, dann heim!",
-          "Tangki kosong tak bisa ke mana-mana. Isi bensin, lalu pulang!", "С пустым баком далеко не уедешь. Заправка — и домой!",
-          "ガソリンがなければ走れない。給油してから家へ！", "기름이 없으면 못 가요. 주유하고 집으로!"),
-    hints=[L("The battery sign says the tank is empty.", "Biểu tượng pin báo bình đã cạn.", "El indicador dice que el depósito está vacío.",
-             "O indicador diz que o tanque está vazio.", "Le voyant dit que le réservoir est vide.", "Die Anzeige sagt: Tank leer.",
-             "Tandanya bilang tangki kosong.", "Значок показывает: бак пуст.", "マークはガソリン切れのサイン。", "표시가 기름이 없다고 해요."),
-           L("Pass the petrol pump on the way home.", "Đi ngang cây xăng trên đường về.", "Pasa por el surtidor camino a casa.",
-             "Passe pela bomba de gasolina no caminho.", "Passe par la pompe à essence en route.", "Fahr auf dem Heimweg an der Zapfsäule vorbei.",
-             "Lewati pom bensin dalam perjalanan pulang.", "По дороге домой заедь на заправку.", "帰り道にガソリンスタンドを通って。",
-             "집에 가는 길에 주유소를 지나요.")]))
+    q=L("The ants are coming! Save the cake!", "Đàn kiến đang tới! Cứu chiếc bánh!", "¡Vienen las hormigas! ¡Salva el pastel!",
+        "As formigas estão vindo! Salve o bolo!", "Les fourmis arrivent ! Sauve le gâteau !", "Die Ameisen kommen! Rette den Kuchen!",
+        "Semut-semut datang! Selamatkan kuenya!", "Муравьи идут! Спаси торт!", "アリが来る！ケーキを守って！", "개미가 와요! 케이크를 지켜요!"),
+    win=L("Ants won't cross a line. The cake is safe!", "Kiến không chịu vượt qua vạch. Bánh an toàn rồi!",
+          "Las hormigas no cruzan la raya. ¡Pastel a salvo!", "Formiga não atravessa a linha. Bolo salvo!",
+          "Les fourmis ne franchissent pas le trait. Gâteau sauvé !", "Ameisen gehen nicht über den Strich. Kuchen gerettet!",
+          "Semut tak mau melewati garis. Kuenya aman!", "Муравьи не переходят черту. Торт спасён!", "アリは線をこえない。ケーキは無事！",
+          "개미는 선을 넘지 않아요. 케이크 무사!"),
+    hints=[L("A line can show the way... or stop it.", "Một đường kẻ có thể chỉ đường... hoặc chặn đường.",
+              "Una línea puede mostrar el camino... o cerrarlo.", "Uma linha pode mostrar o caminho... ou bloqueá-lo.",
+              "Un trait peut montrer le chemin... ou le barrer.", "Ein Strich kann den Weg zeigen... oder versperren.",
+              "Garis bisa menunjukkan jalan... atau menutupnya.", "Линия может показать путь... или перекрыть его.",
+              "線は道を教えることも…ふさぐこともできる。", "선은 길을 알려 줄 수도… 막을 수도 있어요."),
+           L("Draw across the ants' trail, away from the cake.", "Vẽ cắt ngang đường kiến đi, xa chiếc bánh.",
+              "Dibuja a través del camino de las hormigas, lejos del pastel.", "Desenhe atravessando a trilha das formigas, longe do bolo.",
+              "Trace en travers du chemin des fourmis, loin du gâteau.", "Zieh quer über die Ameisenstraße, weg vom Kuchen.",
+              "Gambar memotong jalur semut, jauh dari kue.", "Проведи поперёк муравьиной тропы, подальше от торта.",
+              "アリの通り道を横切って線を。ケーキからはなれて。", "케이크에서 떨어진 곳에서 개미 길을 가로질러 그어요.")]))
 
 # 26 -------------------------------------------------------------- drag
 EGG = (0.5, -1.9)

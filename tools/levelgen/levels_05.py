@@ -5,43 +5,52 @@ import math as _math
 L = lambda *s: list(s)  # noqa: E731
 
 # 31 -------------------------------------------------------------- line
-level("LINE", "the shark is the obvious danger; the pretty jellyfish on the other side stings too", {
-    "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
-        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Fish", "end": "Coral",
-         "nearRadius": 1.0, "runner": "Fish", "runTime": 1.6},
+# The worm straight ahead hangs on a hook from the boat above: bait. A
+# refused line makes the fisherman sit up; the worm in the sand is free.
+level("LINE", "the worm straight ahead hangs on a fisherman's hook; the free worm peeks out of the sand", {
+    "components": line_root(line_rule("Fish", "SandWorm", "Fish", hint=True, wall=True, run=1.6, wrong=[react("bite")]),
+                            show_anim=["Rig"], show_art=["Yum"],
+                            clips={"bite": clip(1.0, show("Boat/Alert", 0, 1.0), rock("Boat", 6, 1.0),
+                                                hop("Rig", (0, 0), 0.35, 0, 0.5))}),
+    "children": [rect("Background", (0, 0), [8, 16], "#e1f5fe", -100),
+                 rect("Sea", (0, -2.85), [8, 10.4], "#4fc3f7", -95),
+                 rect("Deep", (0, -5.2), [8, 6.4], "#29b6f6", -94),
+                 rect("Sand", (0, -4.2), [8, 2.8], "#ffe082", -80)] + [
+        e("Boat", "🚣", (0.9, 2.3), 1.3, 10, comps=[skel({})], children=[bubble("Alert", "❗", (0.6, 0.7), 0.6)]),
+        obj("Rig", (0, 0), [skel({"2": clip(0.8, move("", (0, 0), (0, 0.9), 0.8)), "3": clip(1.0, stay("", (0, 0.9)))})], children=[
+            rect("FishingLine", (1.25, 1.05), [0.045, 2.7], "#37474f", 5),
+            e("Hook", "🪝", (1.25, -0.35), 0.55, 6),
+            e("Worm", "🪱", (1.2, -0.7), 0.75, 7, tag="Wall", comps=[circle(0.5)])]),
+        e("Fish", "🐟", (-1.7, -0.6), 1.15, 10, flipX=True, comps=[circle(0.55)]),
+        rect("Mound", (0.3, -2.95), [1.3, 0.55], "#ffca28", -70, "circle"),
+        e("SandWorm", "🪱", (0.3, -2.6), 0.6, 9, tag="Hint", comps=[circle(0.5)]),
+        e("Weed", "🌿", (-2.2, -2.5), 1.0, 8),
+        e("Shell", "🐚", (-1.1, -3.1), 0.5, 8),
+        e("Yum", "😋", (-0.45, -2.1), 0.7, 30, active=False),
+        obj("HintPath", None, None, children=[e("Look", "👆", (1.75, 1.3), 0.7, 60)], active=False),
+        tick((-1.7, -1.9)),
     ],
-    "children": bg("#4fc3f7") + [
-        rect("Sand", (0, -5.0), [8, 2.6], "#ffe082", -80),
-        e("Fish", "🐠", (-1.8, 2.3), 1.0, 10, comps=[circle(0.5)]),
-        e("Coral", "🪸", (1.05, -2.95), 1.4, 10, tag="Hint", comps=[circle(0.65)]),
-        obj("SharkZone", (0.1, -0.3), [sr("shape:circle", 3.0, 1, [0.1, 0.2, 0.4, 0.2]), circle(1.45)], tag="Wall",
-            children=[e("Shark", "🦈", (0, 0), 1.9, 3)]),
-        obj("JellyZone", (1.9, 1.3), [sr("shape:circle", 1.9, 1, [0.8, 0.3, 0.8, 0.15]), circle(0.9)], tag="Wall",
-            children=[e("Jelly", "🪼", (0, 0), 1.1, 3)]),
-        line_dots([(-2.3, 1.2), (-2.4, -0.2), (-2.3, -1.6), (-1.5, -2.7), (-0.3, -3.3), (0.7, -3.4)]),
-        tick((-1.8, -4.2)),
-    ],
-    "wrong": [{"draw": [[-1.8, 2.3], [0.1, -0.3], [1.05, -2.95]]},
-              {"draw": [[-1.8, 2.3], [0.5, 2.6], [1.9, 1.3], [2.5, -0.5], [2.4, -2.2], [1.05, -2.95]]}],
-    "solution": [{"draw": [[-1.8, 2.3], [-2.4, 1.0], [-2.4, -0.6], [-2.2, -1.8], [-1.2, -2.9], [0.2, -3.5], [1.05, -2.95]]}],
+    "wrong": [{"draw": [[-1.7, -0.6], [-0.2, -0.65], [1.2, -0.7]]}],
+    "solution": [{"draw": [[-1.7, -0.6], [-1.6, -1.8], [-0.8, -2.4], [0.3, -2.6]]}],
 }, dict(
-    q=L("Lead the fish home to the coral. Stay safe!", "Dẫn cá về nhà san hô. Nhớ an toàn!", "Lleva al pez a su coral. ¡Con cuidado!",
-        "Leve o peixe para o coral. Com segurança!", "Ramène le poisson à son corail. Prudence !", "Bring den Fisch heim zur Koralle. Sicher!",
-        "Antar ikan pulang ke karang. Hati-hati!", "Доведи рыбку до коралла. Осторожно!", "魚をサンゴのおうちへ。安全にね！",
-        "물고기를 산호 집까지 데려가요. 안전하게!"),
-    win=L("Shark: scary. Jellyfish: cute but ouch! The far side was safe.", "Cá mập: đáng sợ. Sứa: dễ thương mà đau! Phía xa mới an toàn.",
-          "Tiburón: da miedo. Medusa: mona pero ¡ay! El otro lado era seguro.", "Tubarão: assusta. Água-viva: fofa, mas ai! O outro lado era seguro.",
-          "Requin : effrayant. Méduse : mignonne mais aïe ! L'autre côté était sûr.", "Hai: gruselig. Qualle: süß, aber autsch! Die andere Seite war sicher.",
-          "Hiu: seram. Ubur-ubur: lucu tapi sakit! Sisi jauh yang aman.", "Акула страшная. Медуза милая, но жжётся! Безопасно было с другой стороны.",
-          "サメはこわい。クラゲはかわいいけど痛い！反対側が安全。", "상어는 무섭고, 해파리는 귀여워도 따끔! 반대쪽이 안전해요."),
-    hints=[L("Cute doesn't mean safe.", "Dễ thương chưa chắc an toàn.", "Bonito no significa seguro.", "Fofo não quer dizer seguro.",
-             "Mignon ne veut pas dire sans danger.", "Süß heißt nicht sicher.", "Lucu bukan berarti aman.", "Милый — не значит безопасный.",
-             "かわいいから安全とはかぎらない。", "귀엽다고 안전한 건 아니에요."),
-           L("Swim down the left side, then along the sand.", "Bơi xuống phía trái, rồi dọc bãi cát.", "Baja por la izquierda y sigue por la arena.",
-             "Desça pela esquerda e siga pela areia.", "Descends par la gauche, puis longe le sable.", "Links hinunter, dann am Sand entlang.",
-             "Berenang turun di kiri, lalu sepanjang pasir.", "Спускайся слева, потом вдоль песка.", "左を下って、砂にそって進んで。",
-             "왼쪽으로 내려가서 모래를 따라가요.")]))
+    q=L("The fish is hungry. Lead it to a worm!", "Cá đang đói. Dẫn cá tới một con giun!", "El pez tiene hambre. ¡Llévalo a un gusano!",
+        "O peixe está com fome. Leve-o até uma minhoca!", "Le poisson a faim. Mène-le à un ver !", "Der Fisch hat Hunger. Führ ihn zu einem Wurm!",
+        "Ikan lapar. Antar ia ke seekor cacing!", "Рыбка голодна. Приведи её к червяку!", "魚はおなかぺこぺこ。ミミズのところへ！",
+        "물고기가 배고파요. 지렁이에게 데려가요!"),
+    win=L("That worm came with a fisherman! The one in the sand was free.", "Con giun kia đi kèm ông câu cá! Con dưới cát mới miễn phí.",
+          "¡Ese gusano venía con pescador! El de la arena era gratis.", "Aquela minhoca vinha com pescador! A da areia era de graça.",
+          "Ce ver-là venait avec un pêcheur ! Celui du sable était gratuit.", "Der Wurm kam mit Angler! Der im Sand war gratis.",
+          "Cacing itu satu paket dengan pemancing! Yang di pasir gratis.", "Тот червяк был с рыбаком в придачу! А этот, в песке, — даром.",
+          "あのミミズには釣り人つき！砂の中のはタダ。", "저 지렁이는 낚시꾼이 딸려 와요! 모래 속 지렁이는 공짜예요."),
+    hints=[L("Who put that worm there? Look up.", "Ai treo con giun đó? Nhìn lên xem.", "¿Quién puso ese gusano ahí? Mira arriba.",
+             "Quem pôs aquela minhoca ali? Olhe para cima.", "Qui a mis ce ver là ? Regarde en haut.", "Wer hat den Wurm dahin gehängt? Schau nach oben.",
+             "Siapa yang menaruh cacing itu? Lihat ke atas.", "Кто повесил туда червяка? Посмотри вверх.", "あのミミズはだれが？上を見て。",
+             "누가 저 지렁이를 거기 뒀을까요? 위를 봐요."),
+           L("That worm is on a hook. Another one peeks out of the sand.", "Con giun đó mắc lưỡi câu. Một con khác ló ra khỏi cát.",
+             "Ese gusano está en un anzuelo. Otro asoma en la arena.", "Aquela minhoca está num anzol. Outra espia na areia.",
+             "Ce ver est sur un hameçon. Un autre pointe dans le sable.", "Der Wurm hängt am Haken. Ein anderer guckt aus dem Sand.",
+             "Cacing itu di mata kail. Ada satu lagi mengintip dari pasir.", "Тот червяк на крючке. Другой выглядывает из песка.",
+             "あれは釣り針つき。砂からもう1ぴき顔を出してる。", "저건 낚싯바늘에 걸렸어요. 모래에서 한 마리가 더 고개를 내밀어요.")]))
 
 # 32 ------------------------------------------------------------ option
 # The cord is the clue: it runs from the lamp to a plug lying on the floor,
@@ -391,47 +400,58 @@ level("NORMAL", "three hoses from one tank: the short one is knotted, an elephan
              "2本はふさがってる。短いから速いとはかぎらない。", "호스 두 개가 막혔어요. 짧다고 빠른 건 아니에요.")]))
 
 # 39 -------------------------------------------------------------- line
-level("LINE", "the shiny shortcut is thin ice; the penguin goes round the cracks", {
-    "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
-        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Penguin", "end": "Family",
-         "nearRadius": 1.0, "runner": "Penguin", "runTime": 1.6},
+# Three people in the park: one walks her own dog, one waves a bone, one holds
+# a leash with nothing on its end. The owner is the one with the empty leash.
+OWNER_HAND = (1.45, 1.05)
+COLLAR = (1.2, 0.0)
+level("LINE", "the lost puppy's owner is not the girl waving a bone but the boy holding an empty leash", {
+    "components": line_root(line_rule("Puppy", "Collar", "Puppy", run=1.6, near=0.8,
+                                      wrong=[react("nope")]),
+                            show_anim=["Owner"], show_art=["Love"], hide_art=["Puppy/Sad"],
+                            clips={"nope": clip(1.0, wiggle("Girl", 0, 8), show("Girl/Shrug", 0, 1.0),
+                                                wiggle("Walker", 0.1, 8), show("Walker/No", 0, 1.0))}),
+    "children": bg("#e3f2fd", True, "#9ccc65", -2.2, 6) + [
+        rect("PathWay", (0, 0.2), [8, 0.9], "#d7ccc8", -85),
+        e("Bush", "🌳", (-0.3, 2.45), 1.2, -10),
+        e("Walker", "🧍", (-1.9, 1.1), 1.8, 10, comps=[circle(0.6)], children=[bubble("No", "🙅", (0.55, 1.0), 0.6)]),
+        obj("WalkerLeash", None, [{"type": "LineRenderer", "width": 0.05, "color": "#1565c0", "useWorldSpace": True,
+                                   "order": 9, "positions": [[-1.65, 0.9], [-1.3, 0.55], [-1.05, 0.4]]}]),
+        e("WalkerDog", "🐕", (-0.85, 0.35), 0.85, 10),
+        e("Girl", "🧍‍♀️", (0.0, 1.1), 1.8, 10, comps=[circle(0.6)], children=[
+            e("Bone", "🦴", (0.45, 0.55), 0.55, 11, rotation=30), bubble("Shrug", "🤷‍♀️", (-0.6, 1.0), 0.6)]),
+        e("Owner", "🧍‍♂️", (1.8, 1.1), 1.8, 10, comps=[circle(0.6), skel({
+            "2": clip(0.5, hop("", (1.8, 1.1), 0.3, 0, 0.5)), "3": clip(1.0, rock("", 4))})]),
+        obj("OwnerLeash", None, [{"type": "LineRenderer", "width": 0.05, "color": "#c62828", "useWorldSpace": True,
+                                  "order": 9, "positions": [list(OWNER_HAND), [1.4, 0.6], [1.3, 0.25], list(COLLAR)]}]),
+        obj("Collar", COLLAR, [{"type": "LineRenderer", "width": 0.06, "color": "#c62828", "loop": True, "useWorldSpace": False,
+                                "order": 9, "positions": ring(0.16, 16)}, circle(0.5)]),
+        e("Puppy", "🐕", (-1.5, -2.8), 0.85, 12, comps=[circle(0.5)], children=[e("Sad", "🥺", (0.5, 0.5), 0.45, 13)]),
+        e("Love", "💕", (0.7, 0.6), 0.6, 30, active=False),
+        obj("HintPath", None, None, children=[e("Look", "👀", (1.0, -0.5), 0.7, 60)], active=False),
+        tick((-0.2, -1.0)),
     ],
-    "children": bg("#90caf9", True, "#ffffff", -1.2, 7.6) + [
-        e("Penguin", "🐧", (1.2, -2.95), 1.1, 10, comps=[circle(0.5)]),
-        obj("Family", (-1.7, 2.2), [circle(0.8)], tag="Hint", children=[
-            e("Mum", "🐧", (-0.3, 0), 1.3, 10), e("Baby", "🐣", (0.5, -0.3), 0.7, 11)]),
-        obj("ThinIce", (0.1, -0.5), [sr("shape:circle", [3.6, 3.2], 1, [0.5, 0.85, 1, 0.55]), circle(1.5)], tag="Wall",
-            children=[obj("Crack", None, [{"type": "LineRenderer", "width": 0.05, "color": "#78909c", "useWorldSpace": False,
-                                           "order": 2, "positions": [[-0.9, 0.5], [-0.4, 0.2], [-0.1, 0.45], [0.3, -0.1], [0.8, 0.1], [1.1, -0.4]]}]),
-                      obj("Crack2", None, [{"type": "LineRenderer", "width": 0.04, "color": "#78909c", "useWorldSpace": False,
-                                            "order": 2, "positions": [[0.3, -0.1], [0.1, -0.6], [0.4, -1.0]]}]),
-                      e("Shine", "✨", (-0.7, 0.6), 0.6, 2)]),
-        obj("Hole", (-1.8, -2.6), [sr("shape:circle", 1.6, 1, "#0277bd"), circle(0.75)], tag="Wall",
-            children=[e("Seal", "🦭", (0, 0.1), 0.9, 2)]),
-        line_dots([(2.3, -2.0), (2.4, -0.4), (2.1, 1.1), (1.0, 2.2), (-0.2, 2.6), (-1.0, 2.5)]),
-        tick((1.8, 1.9)),
-    ],
-    "wrong": [{"draw": [[1.2, -2.95], [0.1, -0.5], [-1.7, 2.2]]}],
-    "solution": [{"draw": [[1.2, -2.95], [2.4, -2.0], [2.5, -0.4], [2.2, 1.2], [1.1, 2.4], [-0.2, 2.7], [-1.7, 2.2]]}],
+    "wrong": [{"draw": [[-1.5, -2.8], [-0.8, -1.0], [0.0, 0.9]]}, {"draw": [[-1.5, -2.8], [-1.9, -1.0], [-1.9, 0.9]]}],
+    "solution": [{"draw": [[-1.5, -2.8], [-0.3, -1.9], [0.8, -0.9], [1.2, 0.0]]}],
 }, dict(
-    q=L("Take the penguin to its family. Thin ice cracks!", "Đưa chim cánh cụt về với gia đình. Băng mỏng dễ vỡ!",
-        "Lleva al pingüino con su familia. ¡Hielo fino!", "Leve o pinguim até a família. Gelo fino quebra!",
-        "Ramène le pingouin chez lui. Glace fragile !", "Bring den Pinguin zur Familie. Dünnes Eis bricht!",
-        "Antar penguin ke keluarganya. Es tipis retak!", "Отведи пингвина к семье. Тонкий лёд трескается!", "ペンギンを家族のもとへ。うすい氷はわれるよ！",
-        "펭귄을 가족에게 데려가요. 얇은 얼음은 깨져요!"),
-    win=L("The shiny shortcut was thin ice. The long way kept feet dry!", "Lối tắt bóng loáng là băng mỏng. Đường dài giữ chân khô ráo!",
-          "El atajo brillante era hielo fino. ¡El camino largo mantuvo los pies secos!", "O atalho brilhante era gelo fino. O caminho longo manteve os pés secos!",
-          "Le raccourci brillant était de la glace fine. Le détour a gardé les pieds au sec !", "Die glänzende Abkürzung war dünnes Eis. Der Umweg hielt die Füße trocken!",
-          "Jalan pintas berkilau itu es tipis. Jalan panjang menjaga kaki tetap kering!", "Блестящая короткая дорога — тонкий лёд. Длинная сберегла лапки сухими!",
-          "ピカピカの近道はうすい氷。遠回りで足がぬれずにすんだ！", "반짝이는 지름길은 얇은 얼음! 돌아가서 발이 안 젖었어요!"),
-    hints=[L("Shiny ice with cracks is thin.", "Băng bóng có vết nứt là băng mỏng.", "El hielo brillante con grietas es fino.",
-             "Gelo brilhante com rachaduras é fino.", "La glace brillante fissurée est fine.", "Glänzendes Eis mit Rissen ist dünn.",
-             "Es mengilap yang retak itu tipis.", "Блестящий лёд с трещинами — тонкий.", "ひびのあるピカピカの氷はうすい。", "금 간 반짝이 얼음은 얇아요."),
-           L("Waddle up the right side, then across the top.", "Lạch bạch lên phía phải, rồi băng qua phía trên.", "Sube por la derecha y cruza por arriba.",
-             "Suba pela direita e cruze por cima.", "Monte par la droite, puis passe en haut.", "Watschel rechts hoch und dann oben hinüber.",
-             "Naik di sisi kanan, lalu menyeberang di atas.", "Иди вверх справа, потом поверху.", "右側を上って、上を通って。",
-             "오른쪽으로 올라가서 위로 건너가요.")]))
+    q=L("Lead the lost puppy back to its owner!", "Dẫn cún lạc về với chủ của nó!", "¡Lleva al perrito perdido con su dueño!",
+        "Leve o cachorrinho perdido de volta ao dono!", "Ramène le chiot perdu à son maître !", "Bring den verlorenen Welpen zu seinem Besitzer!",
+        "Antar anak anjing yang hilang ke pemiliknya!", "Верни потерявшегося щенка хозяину!", "迷子の子犬を飼い主のところへ！",
+        "길 잃은 강아지를 주인에게 데려가요!"),
+    win=L("Who holds an empty leash? The one who lost a dog!", "Ai cầm sợi dây trống? Người vừa lạc mất chó!",
+          "¿Quién lleva una correa vacía? ¡El que perdió un perro!", "Quem segura uma coleira vazia? Quem perdeu um cachorro!",
+          "Qui tient une laisse vide ? Celui qui a perdu son chien !", "Wer hält eine leere Leine? Wer seinen Hund verloren hat!",
+          "Siapa memegang tali kosong? Dia yang kehilangan anjing!", "У кого пустой поводок? У того, кто потерял собаку!",
+          "からっぽのリードを持つのは？犬をなくした人！", "빈 목줄을 든 사람은? 강아지를 잃어버린 사람이죠!"),
+    hints=[L("A bone is easy to wave. Who is missing something?", "Vẫy khúc xương thì dễ. Ai đang thiếu thứ gì?",
+             "Agitar un hueso es fácil. ¿A quién le falta algo?", "Balançar um osso é fácil. Quem está sem alguma coisa?",
+             "Agiter un os, c'est facile. À qui manque-t-il quelque chose ?", "Mit einem Knochen winken ist leicht. Wem fehlt etwas?",
+             "Melambaikan tulang itu mudah. Siapa yang kehilangan sesuatu?", "Помахать костью легко. А у кого чего-то не хватает?",
+             "骨をふるのはかんたん。何かが足りないのはだれ？", "뼈다귀를 흔드는 건 쉬워요. 무언가 없는 사람은 누구?"),
+           L("Follow each leash to its end. One has no dog on it.", "Lần theo từng sợi dây. Một sợi không có chó.",
+             "Sigue cada correa hasta el final. Una no tiene perro.", "Siga cada coleira até o fim. Uma está sem cachorro.",
+             "Suis chaque laisse jusqu'au bout. L'une n'a pas de chien.", "Folge jeder Leine bis zum Ende. An einer ist kein Hund.",
+             "Telusuri tiap tali sampai ujung. Satu tak ada anjingnya.", "Проследи каждый поводок до конца. На одном нет собаки.",
+             "リードを先までたどって。1本は犬がいない。", "목줄을 끝까지 따라가 봐요. 하나엔 강아지가 없어요.")]))
 
 # 40 -------------------------------------------------------------- drag
 level("DRAG side", "there is no switch for the sky: the sun must go down below the hills", {

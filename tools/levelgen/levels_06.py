@@ -236,49 +236,55 @@ level("NORMAL", "rain on the garden: the soaked dog and the duck on the pond are
              "Schau unter das Wasser.", "Lihat di bawah air.", "Загляни под воду.", "水の中を見て。", "물속을 봐요.")]))
 
 # 46 -------------------------------------------------------------- line
-level("LINE", "the black hole pulls in a straight line; the astronaut floats wide round it", {
-    "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
-        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Astronaut", "end": "Rocket",
-         "nearRadius": 1.0, "runner": "Astronaut", "runTime": 1.6},
+# A magic show: the big rabbit on the wall is a poster (it only swings on its
+# nail when a line starts there); the real one peeks out of the top hat.
+HAT = (1.3, -0.9)
+level("LINE", "the big rabbit is a poster on the wall; the real one peeks out of the magician's hat, so the line starts there", {
+    "components": line_root(line_rule("Hat", "Carrot", "Bunny", near=0.9, run=1.6, wrong=[react("swing")]),
+                            show_anim=["Bunny"], show_art=["Love"],
+                            clips={"swing": clip(1.0, wiggle("Poster", 0, 10), show("Poster/Flat", 0, 1.0))}),
+    "children": [rect("Background", (0, 0), [8, 16], "#8e1b1b", -100),
+                 obj("Folds", None, None, children=[rect("Fold%d" % i, (-3.0 + i * 0.75, 1.5), [0.22, 8], "#a52a2a", -99)
+                                                    for i in range(9)]),
+                 rect("Stage", (0, -4.2), [8, 5.2], "#8d6e63", -90),
+                 rect("Edge", (0, -1.65), [8, 0.18], "#5d4037", -89)] + [
+        obj("Poster", (-1.3, 1.15), [sr("shape:roundrect", [2.2, 2.5], 5, "#fff8e1")], children=[
+            rect("Frame", (0, 0), [2.4, 2.7], "#ffb300", 4, "roundrect"),
+            obj("Nail", (0, 1.45), [sr("shape:circle", 0.16, 7, "#424242")]),
+            e("PosterBunny", "🐇", (0, -0.1), 1.7, 6),
+            e("Star1", "⭐", (-0.75, 0.9), 0.4, 6), e("Star2", "⭐", (0.75, 0.9), 0.4, 6),
+            bubble("Flat", "📄", (1.2, 1.0), 0.6)]),
+        rect("Table", (1.3, -1.75), [1.9, 0.2], "#4e342e", 2, "roundrect"),
+        rect("Leg", (1.3, -2.6), [0.25, 1.6], "#4e342e", 1),
+        e("Bunny", "🐰", (HAT[0] + 0.05, HAT[1] + 0.45), 0.8, 8, comps=[skel({
+            "2": clip(0.5, track("", "rotation", [[0, 0], [0.25, 12], [0.5, 0]])), "3": clip(1.2, breathe("", 1, 1.05, 1.2))})]),
+        e("Hat", "🎩", HAT, 1.3, 10, comps=[circle(0.6)]),
+        e("Wand", "🪄", (0.3, -1.3), 0.7, 11, rotation=20),
+        e("Carrot", "🥕", (-1.4, -3.0), 0.9, 10, rotation=-30, comps=[circle(0.5)]),
+        e("Love", "💕", (-0.7, -2.3), 0.6, 30, active=False),
+        obj("HintPath", None, None, children=[e("Look", "👀", (0.4, -0.2), 0.7, 60)], active=False),
+        tick((0.2, -3.0)),
     ],
-    "children": bg("#1a1a40") + [
-        e("Star1", "✨", (-2.1, 2.6), 0.5, 1), e("Star2", "✨", (0.9, -3.9), 0.5, 1), e("Planet", "🪐", (-1.6, -0.9), 1.1, 1),
-        e("Astronaut", "🧑‍🚀", (-1.8, -2.9), 1.1, 10, comps=[circle(0.5)], children=[
-            # The emoji is a bust: a suit, legs and boots make the whole astronaut.
-            obj("Suit", (0, -0.62), [sr("shape:roundrect", [0.78, 0.5], 9, "#eceff1")]),
-            obj("LegL", (-0.18, -0.98), [sr("shape:roundrect", [0.26, 0.42], 9, "#eceff1")]),
-            obj("LegR", (0.18, -0.98), [sr("shape:roundrect", [0.26, 0.42], 9, "#eceff1")]),
-            obj("BootL", (-0.2, -1.2), [sr("shape:roundrect", [0.32, 0.16], 9, "#90a4ae")]),
-            obj("BootR", (0.2, -1.2), [sr("shape:roundrect", [0.32, 0.16], 9, "#90a4ae")]),
-            obj("Pack", (0, -0.6), [sr("shape:roundrect", [0.3, 0.22], 9, "#ff7043")])]),
-        e("Rocket", "🚀", (1.8, 2.3), 1.3, 10, tag="Hint", comps=[circle(0.6)]),
-        obj("BlackHole", (0.2, -0.3), [sr("shape:circle", 3.0, 1, "#000000"), circle(1.45)], tag="Wall",
-            children=[e("Swirl", "🌀", (0, 0), 1.6, 2, comps=[skel({"spin": clip(2.0, track("", "rotation", [[0, 0], [2.0, -360]]))},
-                                                                  animation="spin", loop=True)])]),
-        obj("Comet", (-1.6, 1.6), [sr("shape:circle", 1.4, 1, [1, 0.6, 0.2, 0.2]), circle(0.65)], tag="Wall",
-            children=[e("Rock", "☄️", (0, 0), 1.0, 2)]),
-        line_dots([(-0.3, -3.6), (1.2, -3.3), (2.3, -2.2), (2.5, -0.6), (2.4, 0.8), (2.1, 1.6)]),
-        tick((-1.8, -2.0)),
-    ],
-    "wrong": [{"draw": [[-1.8, -2.9], [0.2, -0.3], [1.8, 2.3]]}, {"draw": [[-1.8, -2.9], [-2.4, -1.0], [-1.6, 1.6], [1.8, 2.3]]}],
-    "solution": [{"draw": [[-1.8, -2.9], [-0.3, -3.7], [1.3, -3.4], [2.4, -2.2], [2.4, -0.6], [2.5, 1.0], [1.8, 2.3]]}],
+    "wrong": [{"draw": [[-1.3, 1.0], [-1.6, -1.0], [-1.4, -3.0]]}],
+    "solution": [{"draw": [[1.3, -0.8], [0.6, -2.2], [-0.5, -2.9], [-1.4, -3.0]]}],
 }, dict(
-    q=L("Float the astronaut back to the rocket", "Đưa phi hành gia bay về tên lửa", "Lleva al astronauta flotando hasta el cohete",
-        "Leve o astronauta flutuando até o foguete", "Ramène l'astronaute à la fusée", "Bring den Astronauten zurück zur Rakete",
-        "Bawa astronaut melayang kembali ke roket", "Верни космонавта к ракете", "宇宙飛行士をロケットまで連れてって",
-        "우주 비행사를 로켓까지 데려가요"),
-    win=L("Round the black hole and the comet, and home in time for dinner!", "Vòng qua hố đen và sao chổi, về kịp bữa tối!",
-          "Rodeando el agujero negro y el cometa, ¡a casa para cenar!", "Contornando o buraco negro e o cometa, em casa para o jantar!",
-          "Autour du trou noir et de la comète, et à la maison pour le dîner !", "Um das Schwarze Loch und den Kometen herum, pünktlich zum Essen!",
-          "Memutari lubang hitam dan komet, pulang tepat waktu makan malam!", "Мимо чёрной дыры и кометы — и домой к ужину!",
-          "ブラックホールとすい星をよけて、夕飯までに帰還！", "블랙홀과 혜성을 돌아서 저녁 시간에 맞춰 귀환!"),
-    hints=[L("The left side has a comet.", "Phía trái có sao chổi.", "Por la izquierda hay un cometa.", "Do lado esquerdo tem um cometa.",
-             "À gauche, il y a une comète.", "Links fliegt ein Komet.", "Di sisi kiri ada komet.", "Слева летит комета.", "左にはすい星がある。",
-             "왼쪽에는 혜성이 있어요."),
-           L("Go along the bottom, then up the right side.", "Đi dọc phía dưới, rồi lên phía phải.", "Ve por abajo y sube por la derecha.",
-             "Vá por baixo e suba pela direita.", "Passe par le bas, puis remonte à droite.", "Unten entlang, dann rechts hoch.",
-             "Lewat bawah, lalu naik di sisi kanan.", "Низом, а потом вверх справа.", "下を通って、右側を上へ。", "아래로 지나서 오른쪽으로 올라가요.")]))
+    q=L("Lead the rabbit to the carrot!", "Dẫn chú thỏ tới củ cà rốt!", "¡Lleva al conejo a la zanahoria!",
+        "Leve o coelho até a cenoura!", "Mène le lapin à la carotte !", "Führ das Kaninchen zur Karotte!",
+        "Antar kelinci ke wortel!", "Отведи кролика к морковке!", "ウサギをニンジンまでつれていって！", "토끼를 당근까지 데려가요!"),
+    win=L("That one was only a poster. The real rabbit was in the hat!", "Con kia chỉ là tấm áp phích. Thỏ thật ở trong mũ!",
+          "Ese era solo un cartel. ¡El conejo de verdad estaba en el sombrero!", "Aquele era só um cartaz. O coelho de verdade estava na cartola!",
+          "Celui-là n'était qu'une affiche. Le vrai lapin était dans le chapeau !", "Das war nur ein Plakat. Das echte Kaninchen saß im Hut!",
+          "Itu cuma poster. Kelinci aslinya di dalam topi!", "Тот был просто на афише. Настоящий кролик сидел в шляпе!",
+          "あれはただのポスター。本物のウサギはぼうしの中！", "그건 포스터일 뿐이에요. 진짜 토끼는 모자 속에 있었죠!"),
+    hints=[L("Is everything here really alive?", "Mọi thứ ở đây đều là thật sao?", "¿Todo aquí está vivo de verdad?",
+             "Tudo aqui está vivo de verdade?", "Tout ici est-il vraiment vivant ?", "Lebt hier wirklich alles?",
+             "Apakah semua di sini benar-benar hidup?", "Всё ли здесь по-настоящему живое?", "ここにあるもの、ぜんぶ本物？",
+             "여기 있는 게 전부 진짜 살아 있을까요?"),
+           L("The wall has a poster. Start from the magician's hat.", "Trên tường chỉ là áp phích. Bắt đầu từ chiếc mũ ảo thuật.",
+             "En la pared hay un cartel. Empieza en el sombrero del mago.", "Na parede há um cartaz. Comece na cartola do mágico.",
+             "Au mur, c'est une affiche. Pars du chapeau du magicien.", "An der Wand hängt ein Plakat. Fang beim Zauberhut an.",
+             "Di dinding cuma poster. Mulai dari topi pesulap.", "На стене афиша. Начни со шляпы фокусника.",
+             "かべのはポスター。手品師のぼうしからスタート。", "벽에 있는 건 포스터예요. 마술 모자에서 시작해요.")]))
 
 # 47 -------------------------------------------------------------- drag
 # The "other dog" is the dog's own reflection: a bone changes nothing, the

@@ -138,14 +138,18 @@ level("DRAG", "the cat laughs at the trap; a bell round its neck warns the mice 
 # 54 -------------------------------------------------------------- line
 level("LINE", "the short way to mum leaves the little brother behind; pick him up first", {
     "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath", "showAnim": ["Brother:SkeletonAnimation"]},
+        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath",
+         "showAnim": ["Duckling:SkeletonAnimation", "Brother:SkeletonAnimation"]},
         {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Duckling", "end": "Mum",
          "nearRadius": 1.0, "runner": "Duckling", "runTime": 1.8},
     ],
     "children": bg("#e8f5e9", True, "#4fc3f7", 1.2, 3) + [
-        e("Duckling", "🐥", (-1.8, -3.3), 1.0, 10, comps=[circle(0.5)]),
+        # After the win both ducklings line up beside mum: nobody left behind,
+        # and neither hides behind her.
+        e("Duckling", "🐥", (-1.8, -3.3), 1.0, 10, comps=[circle(0.5), skel({
+            "2": clip(0.8, move("", (-1.7, 2.0), (-0.75, 1.75), 0.8)), "3": clip(1.0, stay("", (-0.75, 1.75)), wiggle("", 0, 8))})]),
         e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5), skel({
-            "2": clip(1.6, move("", (2.0, -1.4), (-0.7, 1.9), 1.6)), "3": clip(1.0, stay("", (-0.7, 1.9)), wiggle("", 0, 8))})]),
+            "2": clip(1.6, move("", (2.0, -1.4), (0.2, 1.75), 1.6)), "3": clip(1.0, stay("", (0.2, 1.75)), wiggle("", 0.5, 8))})]),
         e("Mum", "🦆", (-1.7, 2.2), 1.4, 10, comps=[circle(0.6)]),
         obj("FoxZone", (-0.2, -0.6), [sr("shape:circle", 2.6, 1, [0.9, 0.4, 0.1, 0.18]), circle(1.25)], tag="Wall",
             children=[e("Fox", "🦊", (0, 0), 1.4, 3)]),
@@ -425,46 +429,95 @@ level("DRAG", "the ball at the bottom of a narrow hole: the stick is too short, 
              "ボールは水の中でどうなる？", "공은 물에서 어떻게 될까요?")]))
 
 # 60 -------------------------------------------------------------- line
-level("LINE", "the log across the river is a crocodile; cross at the little bridge", {
-    "components": [
-        {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"},
-        {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Kid", "end": "Truck",
-         "nearRadius": 1.0, "runner": "Kid", "runTime": 1.8},
+# A hedge maze stands between the kid and the ice cream van. Its entrance
+# faces the kid and its exit faces the van, but no way runs through it: the
+# lawn round the outside is open. Nobody said to go in.
+def hedge(name, a, b, t=0.17):
+    (x0, y0), (x1, y1) = a, b
+    w, h = abs(x1 - x0) + t, abs(y1 - y0) + t
+    return obj(name, ((x0 + x1) / 2, (y0 + y1) / 2), [sr("shape:roundrect", [w, h], 5, "#2e7d32"),
+                                                      {"type": "BoxCollider2D", "size": [w, h]}], tag="Wall")
+
+
+def maze_walls(n=5, size=0.62, x0=-1.55, y0=-1.95, seed=7):
+    """A real maze (every cell reached), then one more hedge across its only
+    way from the entrance (bottom middle) to the exit (top middle): it looks
+    solvable and is not."""
+    import random
+    rnd = random.Random(seed)
+    walls = {((c, r), (c + 1, r)) for c in range(n - 1) for r in range(n)}
+    walls |= {((c, r), (c, r + 1)) for c in range(n) for r in range(n - 1)}
+    seen, stack, parent = {(n // 2, 0)}, [(n // 2, 0)], {}
+    while stack:
+        c, r = stack[-1]
+        nxt = [(c + dc, r + dr) for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1))
+               if 0 <= c + dc < n and 0 <= r + dr < n and (c + dc, r + dr) not in seen]
+        if not nxt:
+            stack.pop()
+            continue
+        q = rnd.choice(nxt)
+        walls.discard(tuple(sorted(((c, r), q))))
+        seen.add(q)
+        parent[q] = (c, r)
+        stack.append(q)
+    way, q = [], (n // 2, n - 1)
+    while q in parent:
+        way.append(tuple(sorted((q, parent[q]))))
+        q = parent[q]
+    walls.add(way[len(way) // 2])
+    segs = []
+    for (c, r), (c2, r2) in sorted(walls):
+        if c2 > c:
+            segs.append(((x0 + (c + 1) * size, y0 + r * size), (x0 + (c + 1) * size, y0 + (r + 1) * size)))
+        else:
+            segs.append(((x0 + c * size, y0 + (r + 1) * size), (x0 + (c + 1) * size, y0 + (r + 1) * size)))
+    top, right = y0 + n * size, x0 + n * size
+    for c in range(n):
+        if c != n // 2:
+            segs.append(((x0 + c * size, y0), (x0 + (c + 1) * size, y0)))
+            segs.append(((x0 + c * size, top), (x0 + (c + 1) * size, top)))
+    segs.append(((x0, y0), (x0, top)))
+    segs.append(((right, y0), (right, top)))
+    return segs
+
+
+MAZE = maze_walls()
+level("LINE", "a hedge maze stands between the kid and the ice cream van, with no way through it; nobody said to go in: walk round it", {
+    "components": line_root(line_rule("Kid", "Van", "Kid", wall=True, run=1.8, wrong=[react("dizzy")]),
+                            show_anim=["Kid"], show_art=["Cone"],
+                            clips={"dizzy": clip(1.0, wiggle("Kid", 0, 12), show("Kid/Dizzy", 0, 1.0))}),
+    "children": bg("#c8e6c9") + [
+        rect("Lawn", (0, -0.4), [3.45, 3.45], "#a5d6a7", -80, "roundrect"),
+        obj("Maze", None, None, children=[hedge("Hedge%d" % i, a, b) for i, (a, b) in enumerate(MAZE)]),
+        e("Flag", "🚩", (0.25, -2.3), 0.5, 6),
+        e("Kid", "🧒", (0.0, -3.0), 1.1, 10, comps=[circle(0.5), skel({
+            "2": clip(0.6, wiggle("", 0, 10)), "3": clip(1.2, breathe("", 1, 1.05, 1.2))})],
+          children=[bubble("Dizzy", "😵‍💫", (0.7, 0.6), 0.6)]),
+        obj("Van", (0.0, 2.2), [circle(0.7)], children=[e("Truck", "🚚", (0, 0), 1.3, 10, flipX=True),
+                                                         e("Sign", "🍦", (0.75, 0.55), 0.55, 11)]),
+        e("Cone", "🍦", (1.2, 1.9), 0.7, 30, active=False),
+        obj("HintPath", None, None, children=[e("Look", "👀", (-2.2, -0.3), 0.6, 60), e("Look2", "👀", (2.2, -0.3), 0.6, 60)],
+            active=False),
+        tick((-1.4, 2.3)),
     ],
-    "children": bg("#dcedc8") + [
-        e("Kid", "🧒", (-1.6, -3.3), 1.1, 10, comps=[circle(0.5)]),
-        obj("Truck", (0.2, 2.15), [circle(0.7)], tag="Hint", children=[e("Van", "🚚", (0, 0), 1.4, 10), e("Cone", "🍦", (0.5, 0.7), 0.6, 11)]),
-        obj("River", (-0.7, -0.4), [sr("shape:rect", [5.0, 1.5], 1, "#4fc3f7"), box(5.0, 1.5)], tag="Wall",
-            # A log, but for two nostrils at its end and a ridge of scales: a
-            # careful look tells the crocodile (eyes and a fang gave it away).
-            children=[e("Log", "🪵", (0.3, 0.0), 1.6, 3, rotation=90),
-                      obj("Nostril1", (1.02, 0.1), [sr("shape:circle", 0.09, 4, "#3e2723")]),
-                      obj("Nostril2", (1.02, -0.06), [sr("shape:circle", 0.09, 4, "#3e2723")])] +
-                     [obj("Scale%d" % i, (-0.3 + 0.25 * i, 0.36), [sr("shape:circle", 0.12, 4, "#6d4c41")]) for i in range(4)]),
-        rect("River2", (2.6, -0.4), [1.2, 1.5], "#4fc3f7", 1),
-        obj("Bridge", (2.2, -0.4), None, children=[
-            obj("Plank%d" % i, (0, -0.72 + 0.24 * i), [sr("shape:roundrect", [0.86, 0.19], 2, "#a1887f" if i % 2 else "#8d6e63")])
-            for i in range(7)] + [obj("Rail%d" % i, (x, 0), [sr("shape:roundrect", [0.08, 1.85], 3, "#5d4037")])
-                                 for i, x in enumerate((-0.46, 0.46))]),
-        line_dots([(-0.2, -3.0), (1.2, -2.4), (2.1, -1.4), (2.2, 0.5), (1.6, 1.6), (0.9, 2.2)]),
-        tick((-1.8, 2.2)),
-    ],
-    "wrong": [{"draw": [[-1.6, -3.3], [-0.4, -0.4], [0.2, 2.3]]}],
-    "solution": [{"draw": [[-1.6, -3.3], [0.0, -2.9], [1.4, -2.2], [2.2, -1.3], [2.2, 0.5], [1.5, 1.7], [0.2, 2.3]]}],
+    "wrong": [{"draw": [[0.0, -3.0], [0.0, -1.6], [0.0, -0.4], [0.0, 0.8], [0.0, 2.2]]}],
+    "solution": [{"draw": [[0.0, -3.0], [-1.2, -2.7], [-2.2, -2.2], [-2.25, -0.4], [-2.1, 1.5], [-1.0, 2.1], [0.0, 2.2]]}],
 }, dict(
-    q=L("Take the kid to the ice cream van, safely!", "Đưa bé tới xe kem. Qua sông an toàn nhé!",
-        "Lleva al niño a los helados. ¡Cruza con cuidado!", "Leve a criança ao sorvete. Atravesse com cuidado!",
-        "Emmène l'enfant aux glaces, prudemment !", "Bring das Kind sicher zum Eiswagen!",
-        "Antar anak ke truk es krim dengan aman!", "Отведи малыша за мороженым. Осторожно!",
-        "子どもをアイスの車まで。川は安全にわたって！", "아이를 아이스크림 트럭까지 데려가요. 강을 안전하게 건너요!"),
-    win=L("That log had teeth! The little bridge was the way.", "Khúc gỗ đó có răng! Cây cầu nhỏ mới là lối đi.",
-          "¡Ese tronco tenía dientes! El puentecito era el camino.", "Aquele tronco tinha dentes! A pontezinha era o caminho.",
-          "Cette bûche avait des dents ! Le petit pont était le bon chemin.", "Der Baumstamm hatte Zähne! Die kleine Brücke war der Weg.",
-          "Kayu itu punya gigi! Jembatan kecil itulah jalannya.", "У этого бревна были зубы! Путь был по мостику.",
-          "あの丸太には歯があった！小さな橋が正解。", "그 통나무에는 이빨이 있었어요! 작은 다리가 정답이에요."),
-    hints=[L("Since when do logs have eyes?", "Từ bao giờ khúc gỗ có mắt?", "¿Desde cuándo los troncos tienen ojos?", "Desde quando tronco tem olhos?",
-             "Depuis quand les bûches ont des yeux ?", "Seit wann haben Baumstämme Augen?", "Sejak kapan kayu punya mata?", "С каких пор у брёвен есть глаза?",
-             "丸太に目なんてあった？", "통나무에 언제부터 눈이 있었죠?"),
-           L("Walk to the bridge on the right.", "Đi tới cây cầu bên phải.", "Camina hasta el puente de la derecha.", "Ande até a ponte da direita.",
-             "Va jusqu'au pont à droite.", "Geh zur Brücke rechts.", "Berjalan ke jembatan di kanan.", "Иди к мостику справа.", "右の橋まで歩いて。",
-             "오른쪽 다리로 가요.")]))
+    q=L("Take the kid to the ice cream van!", "Đưa bé tới xe kem!", "¡Lleva al niño al camión de los helados!",
+        "Leve a criança até o carro de sorvete!", "Emmène l'enfant au camion de glaces !", "Bring das Kind zum Eiswagen!",
+        "Antar anak itu ke truk es krim!", "Отведи малыша к фургону с мороженым!", "子どもをアイスクリームの車まで！",
+        "아이를 아이스크림 트럭까지 데려가요!"),
+    win=L("Who said you had to go through the maze?", "Ai bảo phải đi xuyên mê cung đâu?", "¿Quién dijo que había que cruzar el laberinto?",
+          "Quem disse que era preciso atravessar o labirinto?", "Qui a dit qu'il fallait traverser le labyrinthe ?",
+          "Wer hat gesagt, dass man durchs Labyrinth muss?", "Siapa bilang harus lewat labirin?", "А кто сказал, что надо идти через лабиринт?",
+          "迷路を通れなんて、だれが言った？", "미로를 지나가야 한다고 누가 그랬나요?"),
+    hints=[L("Read the question again. Does it say where to walk?", "Đọc lại câu hỏi. Có bảo phải đi đường nào không?",
+             "Lee otra vez la pregunta. ¿Dice por dónde ir?", "Leia a pergunta de novo. Ela diz por onde ir?",
+             "Relis la question. Dit-elle par où passer ?", "Lies die Frage noch mal. Steht da, wo man langgehen soll?",
+             "Baca lagi pertanyaannya. Apakah disebut harus lewat mana?", "Перечитай вопрос. Там сказано, где идти?",
+             "問題をもう一度読んで。どこを通れと書いてある？", "문제를 다시 읽어 봐요. 어디로 가라고 했나요?"),
+           L("No way runs through the maze. Walk round the outside.", "Mê cung không có lối xuyên qua. Đi vòng bên ngoài.",
+             "El laberinto no tiene salida. Rodéalo por fuera.", "O labirinto não tem passagem. Contorne por fora.",
+             "Le labyrinthe n'a pas de passage. Fais le tour par dehors.", "Durchs Labyrinth geht kein Weg. Geh außen herum.",
+             "Labirin itu buntu. Memutarlah lewat luar.", "Через лабиринт пути нет. Обойди его снаружи.",
+             "迷路は通りぬけられない。外を回って。", "미로는 막혀 있어요. 바깥으로 돌아가요.")]))

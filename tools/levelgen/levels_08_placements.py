@@ -13,15 +13,11 @@ MOVES = {
     6: {"Alarm": (1.7, -2.5)},
     8: {"Boot": (1.15, -2.85), "Mouse2": (0.95, -2.26)},
     9: {"Tick": (0.9, -1.6)},
-    15: {"Tick": (0.9, 1.6)},
     21: {"Glowing": (0.95, -2.3)},
     24: {"Tick": (1.8, -1.6)},
-    25: {"Tick": (-0.7, 1.3)},
     26: {"Hammer": (1.8, -2.6), "Tick": (1.5, -1.2)},
-    31: {"Tick": (-1.8, -3.3)},
     37: {"Rabbit": (1.1, -2.6)},
     43: {"Bowl": (1.2, -2.9)},
-    46: {"Tick": (0.5, 1.8)},
     53: {"Trap": (1.8, -2.6), "Tick": (0.4, -1.4)},
 }
 # The option rows these pieces draw themselves, as the option kind lays them out.

@@ -415,3 +415,33 @@ def lens_level(targets, scenery, outside, inside, wrongs=(), clips=None, inside_
 def shadow(pos, w=1.4, h=0.3, a=0.18, order=-5, name=None):
     """A soft shadow under a prop standing on the ground."""
     return obj(name or "Shadow", pos, [sr("shape:circle", [w, h], order, [0, 0, 0, a])])
+
+
+def line_rule(start=None, end=None, runner=None, hint=False, wall=False, run=1.6, near=1.0, max_len=0, wrong=None):
+    """A line level's rule: where a good stroke starts and ends, what it must
+    touch or miss, who runs along it, how the scene answers a refused one."""
+    r = {"type": "LineRule", "requireHint": hint, "forbidWall": wall, "minLength": 1.0, "nearRadius": near,
+         "runTime": run}
+    for k, v in (("start", start), ("end", end), ("runner", runner)):
+        if v:
+            r[k] = v
+    if max_len:
+        r["maxLength"] = max_len
+    if wrong:
+        r["wrongAction"] = wrong
+    return r
+
+
+def line_root(rule, show_anim=(), show_art=(), hide_art=(), clips=None):
+    """The components of a line level's root: the plain level and its rule."""
+    lv = {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath"}
+    if show_anim:
+        lv["showAnim"] = [p + ":SkeletonAnimation" for p in show_anim]
+    if show_art:
+        lv["showArt"] = [p + ":SpriteRenderer" for p in show_art]
+    if hide_art:
+        lv["hideArt"] = [p + ":SpriteRenderer" for p in hide_art]
+    out = [lv, rule]
+    if clips:
+        out.append(root_skel(clips))
+    return out
