@@ -185,6 +185,8 @@ level("LINE", "the line is not a way but a fence: drawn from the ants to the cak
             rect("Check%d" % i, (0.9 + (i % 3 - 1) * 0.8, 2.0 + (i // 3 - 0.5) * 0.8), [0.4, 0.4], "#e57373", -79)
             for i in range(6)]),
         e("Cake", "🎂", (0.9, 2.05), 1.5, 10, tag="Wall", comps=[circle(0.7)]),
+        e("Daisy1", "🌼", (2.1, -0.3), 0.6, -5), e("Daisy2", "🌼", (-2.2, 1.4), 0.5, -5),
+        e("Tuft1", "🌿", (1.6, -2.2), 0.8, -5), e("Tuft2", "🌿", (-0.4, -2.9), 0.7, -5),
         rect("Hill", (-1.75, -2.2), [1.6, 0.9], "#8d6e63", -60, "circle"),
         rect("Hole", (-1.75, -2.1), [0.35, 0.2], "#3e2723", -59, "circle"),
         obj("Trail", None, None, children=[

@@ -13,14 +13,20 @@ level("LINE", "the worm straight ahead hangs on a fisherman's hook; the free wor
                             clips={"bite": clip(1.0, show("Boat/Alert", 0, 1.0), rock("Boat", 6, 1.0),
                                                 hop("Rig", (0, 0), 0.35, 0, 0.5))}),
     "children": [rect("Background", (0, 0), [8, 16], "#e1f5fe", -100),
-                 rect("Sea", (0, -2.85), [8, 10.4], "#4fc3f7", -95),
-                 rect("Deep", (0, -5.2), [8, 6.4], "#29b6f6", -94),
+                 rect("Sea", (0, -2.85), [8, 10.4], "#55acee", -95),
+                 rect("Deep", (0, -5.2), [8, 6.4], "#3d9be0", -94),
                  rect("Sand", (0, -4.2), [8, 2.8], "#ffe082", -80)] + [
         e("Boat", "🚣", (0.9, 2.3), 1.3, 10, comps=[skel({})], children=[bubble("Alert", "❗", (0.6, 0.7), 0.6)]),
-        obj("Rig", (0, 0), [skel({"2": clip(0.8, move("", (0, 0), (0, 0.9), 0.8)), "3": clip(1.0, stay("", (0, 0.9)))})], children=[
-            rect("FishingLine", (1.25, 1.05), [0.045, 2.7], "#37474f", 5),
-            e("Hook", "🪝", (1.25, -0.35), 0.55, 6),
-            e("Worm", "🪱", (1.2, -0.7), 0.75, 7, tag="Wall", comps=[circle(0.5)])]),
+        # Reeled in: the line shortens from the rod (its pivot at the top),
+        # the hook and its worm go up with it.
+        obj("Rig", (0, 0), [skel({
+            "2": clip(0.8, track("LinePivot", "scale", [[0, 1], [0.8, 0.5]], "smooth"),
+                      move("Hook", (1.25, -0.35), (1.25, 1.0), 0.8), move("Worm", (1.2, -0.7), (1.2, 0.65), 0.8)),
+            "3": clip(1.0, track("LinePivot", "scale", [[0, 0.5]]), stay("Hook", (1.25, 1.0)), stay("Worm", (1.2, 0.65)))})],
+            children=[
+                obj("LinePivot", (1.25, 2.4), None, children=[rect("FishingLine", (0, -1.35), [0.045, 2.7], "#37474f", 11)]),
+                e("Hook", "🪝", (1.25, -0.35), 0.55, 6),
+                e("Worm", "🪱", (1.2, -0.7), 0.75, 7, tag="Wall", comps=[circle(0.5)])]),
         e("Fish", "🐟", (-1.7, -0.6), 1.15, 10, flipX=True, comps=[circle(0.55)]),
         rect("Mound", (0.3, -2.95), [1.3, 0.55], "#ffca28", -70, "circle"),
         e("SandWorm", "🪱", (0.3, -2.6), 0.6, 9, tag="Hint", comps=[circle(0.5)]),

@@ -127,7 +127,7 @@ level("LINE", "the fly hovers over open water: hopping round the lily pads is to
             "2": clip(0.6, track("", "position", [[0, list(FLY)], [0.4, list(FLY)], [0.6, list(MOUTH)]]),
                       track("", "scale", [[0, 1], [0.45, 1], [0.6, 0.01]])),
             "3": clip(0.5, stay("", MOUTH), track("", "scale", [[0, 0.01]]))})]),
-        e("Yum", "😋", (-0.6, -1.7), 0.6, 30, active=False),
+        e("Yum", "😋", (-0.35, -3.0), 0.6, 30, active=False),
         obj("HintPath", None, None, children=[e("Look", "👅", (-0.5, -1.6), 0.6, 60)], active=False),
         tick((0.4, -2.5)),
     ],
