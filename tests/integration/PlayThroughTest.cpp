@@ -147,7 +147,12 @@ TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
   EXPECT_TRUE(victory->cardSettled());
   EXPECT_EQ(Rect::Intersect(screen, settled), settled) << "all on the screen";
   EXPECT_LT(settled.height, screen.height * 0.3f) << "small, to leave the level in view";
-  EXPECT_LT(settled.center().y, screen.center().y) << "low on the screen";
+  // Low on the screen, unless the last level's punchline is low: then at the top.
+  if (victory->cardOnTop()) {
+    EXPECT_GT(settled.center().y, screen.center().y) << "high on the screen";
+  } else {
+    EXPECT_LT(settled.center().y, screen.center().y) << "low on the screen";
+  }
   Frames(10);
   EXPECT_FLOAT_EQ(victory->card->worldRect().y, settled.y) << "at rest after sliding in";
   // An interstitial after the win covers the card until it can be closed
