@@ -204,7 +204,7 @@ level("LINE", "the short way runs through a car tunnel, and the giraffe is far t
                             show_anim=["Giraffe"],
                             clips={"bonk": clip(1.0, wiggle("Giraffe", 0, 10), show("Ouch", 0, 1.0))}),
     "children": bg("#b3e5fc", True, "#aed581", 0.1, 3.2) + [
-        rect("Road", (-0.9, -2.6), [0.85, 4.2], "#9e9e9e", -80),
+        rect("Road", (-0.9, -3.5), [0.85, 6.0], "#9e9e9e", -80),
         obj("Range", (-0.8, 0.15), [box(4.2, 1.7)], tag="Wall", children=[
             e("Mountain%d" % i, "⛰️", (x + 0.8, 0.1), 1.95, 2) for i, x in enumerate((-2.2, -0.9, 0.4))] + [
             obj("Tunnel", (-0.1, -0.62), [sr("shape:circle", [0.82, 0.95], 3, "#37474f")]),

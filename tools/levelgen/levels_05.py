@@ -15,7 +15,7 @@ level("LINE", "the worm straight ahead hangs on a fisherman's hook; the free wor
     "children": [rect("Background", (0, 0), [8, 16], "#e1f5fe", -100),
                  rect("Sea", (0, -2.85), [8, 10.4], "#55acee", -95),
                  rect("Deep", (0, -5.2), [8, 6.4], "#3d9be0", -94),
-                 rect("Sand", (0, -4.2), [8, 2.8], "#ffe082", -80)] + [
+                 rect("Sand", (0, -5.0), [8, 4.4], "#ffe082", -80)] + [
         e("Boat", "🚣", (0.9, 2.3), 1.3, 10, comps=[skel({})], children=[bubble("Alert", "❗", (0.6, 0.7), 0.6)]),
         # Reeled in: the line shortens from the rod (its pivot at the top),
         # the hook and its worm go up with it.

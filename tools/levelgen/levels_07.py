@@ -141,14 +141,17 @@ level("LINE", "the short way to mum leaves the little brother behind; pick him u
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintPath",
          "showAnim": ["Duckling:SkeletonAnimation", "Brother:SkeletonAnimation"]},
         {"type": "LineRule", "requireHint": True, "forbidWall": True, "minLength": 1.0, "start": "Duckling", "end": "Mum",
-         "nearRadius": 1.0, "runner": "Duckling", "runTime": 1.8},
+         "nearRadius": 1.0, "runner": "Duckling", "runTime": 1.8,
+         # A line that leaves him behind makes him cry; one by the fox makes it snap.
+         "wrongAction": [react("left")]},
+        root_skel({"left": clip(1.0, wiggle("Brother", 0, 10), show("Brother/Cry", 0, 1.0), pulse("FoxZone/Fox", 1, 1.2, 0.1, 0.5))}),
     ],
     "children": bg("#e8f5e9", True, "#4fc3f7", 1.2, 3) + [
         # After the win both ducklings line up beside mum: nobody left behind,
         # and neither hides behind her.
         e("Duckling", "🐥", (-1.8, -3.3), 1.0, 10, comps=[circle(0.5), skel({
             "2": clip(0.8, move("", (-1.7, 2.0), (-0.75, 1.75), 0.8)), "3": clip(1.0, stay("", (-0.75, 1.75)), wiggle("", 0, 8))})]),
-        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", comps=[circle(0.5), skel({
+        e("Brother", "🐤", (2.0, -1.4), 0.9, 10, tag="Hint", children=[bubble("Cry", "😢", (-0.6, 0.6), 0.5)], comps=[circle(0.5), skel({
             "2": clip(1.6, move("", (2.0, -1.4), (0.2, 1.75), 1.6)), "3": clip(1.0, stay("", (0.2, 1.75)), wiggle("", 0.5, 8))})]),
         e("Mum", "🦆", (-1.7, 2.2), 1.4, 10, comps=[circle(0.6)]),
         obj("FoxZone", (-0.2, -0.6), [sr("shape:circle", 2.6, 1, [0.9, 0.4, 0.1, 0.18]), circle(1.25)], tag="Wall",
