@@ -19,6 +19,7 @@ void RegisterLineLevel(ComponentRegistry& r) {
       .Field("start", &LineRule::start)
       .Field("end", &LineRule::end)
       .Field("nearRadius", &LineRule::nearRadius)
+      .Field("bothWays", &LineRule::bothWays)
       .Field("runner", &LineRule::runner)
       .Field("runTime", &LineRule::runTime)
       .Field("wrongAction", &LineRule::wrongAction);

@@ -14,6 +14,8 @@
 //   start        object       the stroke must begin within nearRadius of it
 //   end          object       the stroke must end within nearRadius of it
 //   nearRadius   number 1.0   world units, for start and end
+//   bothWays     bool false   a stroke from the end back to the start counts too (a
+//                             washing line between two poles has no direction)
 //   runner       object       after a good stroke it runs along the drawn path in
 //                             runTime seconds; the win sequence follows
 //   runTime      number 1.2   seconds
@@ -39,6 +41,7 @@ class LineRule : public Component {
   Ref<Transform> start;
   Ref<Transform> end;
   float nearRadius = 1.0f;
+  bool bothWays = false;
   Ref<Transform> runner;
   float runTime = 1.2f;
   Action wrongAction;
@@ -52,7 +55,9 @@ class LineRule : public Component {
   }
   // The same with where the stroke began and ended (world points).
   bool Passes(bool touchHint, bool touchWall, Vec2 first, Vec2 last) const {
-    return Passes(touchHint, touchWall) && Near(start.get(), first) && Near(end.get(), last);
+    if (!Passes(touchHint, touchWall)) return false;
+    return (Near(start.get(), first) && Near(end.get(), last)) ||
+           (bothWays && Near(start.get(), last) && Near(end.get(), first));
   }
 
  private:

@@ -54,7 +54,7 @@ level("LINE", "the sun stands low on the left, so the shade lies beside the tree
 HOOKS = ((-2.05, 1.55), (2.05, 1.55))
 SAG = [[round(-2.05 + 4.1 * k / 12, 3), round(1.55 - 0.35 * _m.sin(_m.pi * k / 12), 3)] for k in range(13)]
 level("LINE", "wet socks and two bare poles: the line is the missing washing line, drawn from pole to pole", {
-    "components": line_root(line_rule("HookL", "HookR", near=0.8, wrong=[react("drip")]),
+    "components": line_root(line_rule("HookL", "HookR", near=0.8, wrong=[react("drip")], both_ways=True),
                             show_anim=["Washing"], hide_art=["Basket/Sock1", "Basket/Sock2", "Basket/Drops"],
                             clips={"drip": clip(1.0, wiggle("Basket", 0, 8), show("Basket/Splash", 0, 1.0))}),
     "children": bg("#e1f5fe", True, "#9ccc65", -2.6, 4) + [
@@ -106,7 +106,7 @@ _dx, _dy = FLY[0] - MOUTH[0], FLY[1] - MOUTH[1]
 TONGUE = round(_m.hypot(_dx, _dy), 3)
 PADS = [(-2.1, -1.0), (-2.2, 0.6), (-1.2, 1.9), (2.2, -0.7), (1.7, -2.3)]
 level("LINE", "the fly hovers over open water: hopping round the lily pads is too long, the frog's tongue shoots straight out", {
-    "components": line_root(line_rule("Frog", "Fly", near=0.9, max_len=5.8, wrong=[react("buzz")]),
+    "components": line_root(line_rule("Frog", "Fly", near=0.9, max_len=5.8, wrong=[react("buzz")], both_ways=True),
                             show_anim=["Frog", "Tongue", "Fly"], show_art=["Yum"],
                             clips={"buzz": clip(1.0, hop("Frog", (-1.5, -2.6), 0.3), show("Frog/Splash", 0, 1.0),
                                                 move("Fly", FLY, (2.0, 2.2), 0.4), move("Fly", (2.0, 2.2), FLY, 0.5, 0.5))}),
@@ -190,7 +190,7 @@ def string_of(kite):
 
 
 level("LINE", "the highest kite flies straight above the middle kid, but its string winds to the kid on the right", {
-    "components": line_root(line_rule("Kite2", "KidC", near=0.8, wrong=[react("nope")]),
+    "components": line_root(line_rule("Kite2", "KidC", near=0.8, wrong=[react("nope")], both_ways=True),
                             show_anim=["KidC", "Kite2"], show_art=["Party"],
                             clips={"nope": clip(1.0, wiggle("KidB", 0, 10), show("KidB/Shrug", 0, 1.0),
                                                 wiggle("KidA", 0.1, 10))}),
@@ -210,7 +210,7 @@ level("LINE", "the highest kite flies straight above the middle kid, but its str
         obj("HintPath", None, None, children=[e("Look", "👆", (-0.95, 1.3), 0.6, 60)], active=False),
         tick((0.2, -1.6)),
     ],
-    "wrong": [{"draw": [[-0.4, 2.45], [-0.4, 0.0], [-0.4, -2.45]]}, {"draw": [[-0.4, 2.45], [-1.2, 0.0], [-1.9, -2.45]]}],
+    "wrong": [{"draw": [[-0.4, 2.45], [-0.4, 0.0], [-0.4, -2.45]]}, {"draw": [[-1.9, -2.45], [-1.2, 0.0], [-0.4, 2.45]]}],
     "solution": [{"draw": [list(KITES["Kite2"])] + string_of("Kite2")[2:-2:4] + [list(KIDS["KidC"])]}],
 }, dict(
     q=L("Draw from the highest kite to the one flying it!", "Vẽ từ con diều cao nhất tới người đang thả nó!",

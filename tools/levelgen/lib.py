@@ -417,7 +417,8 @@ def shadow(pos, w=1.4, h=0.3, a=0.18, order=-5, name=None):
     return obj(name or "Shadow", pos, [sr("shape:circle", [w, h], order, [0, 0, 0, a])])
 
 
-def line_rule(start=None, end=None, runner=None, hint=False, wall=False, run=1.6, near=1.0, max_len=0, wrong=None):
+def line_rule(start=None, end=None, runner=None, hint=False, wall=False, run=1.6, near=1.0, max_len=0, wrong=None,
+              both_ways=False):
     """A line level's rule: where a good stroke starts and ends, what it must
     touch or miss, who runs along it, how the scene answers a refused one."""
     r = {"type": "LineRule", "requireHint": hint, "forbidWall": wall, "minLength": 1.0, "nearRadius": near,
@@ -427,6 +428,8 @@ def line_rule(start=None, end=None, runner=None, hint=False, wall=False, run=1.6
             r[k] = v
     if max_len:
         r["maxLength"] = max_len
+    if both_ways:
+        r["bothWays"] = True
     if wrong:
         r["wrongAction"] = wrong
     return r

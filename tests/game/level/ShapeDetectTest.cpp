@@ -239,15 +239,23 @@ TEST_F(ShapeDetectTest, OnlyALineLevelIsDrawnOnAndNeverFromAnItem) {
 TEST_F(ShapeDetectTest, AStrokeMustRunFromTheStartToTheEnd) {
   const std::string rule =
       R"(, {"type": "LineRule", "requireHint": false, "start": "From", "end": "To"})";
+  const std::string either =
+      R"(, {"type": "LineRule", "requireHint": false, "start": "From", "end": "To", "bothWays": true})";
   const StrokeCase cases[] = {
       {"from the start to the end", rule, nullptr, 1, 0},
       {"starting far from the start", rule, nullptr, 0, 1},
       {"ending short of the end", rule, nullptr, 0, 1},
+      {"from the end back to the start", rule, nullptr, 0, 1},
+      {"from the end back to the start, both ways", either, nullptr, 1, 0},
+      {"both ways still ends on one of them", either, nullptr, 0, 1},
   };
   const std::vector<Vec2> strokes[] = {
       {{-2.3f, 3.2f}, {0, 3.5f}, {2.4f, 3.3f}},
       {{0.5f, 3}, {1.5f, 3}, {2, 3}},
       {{-2, 3}, {-0.5f, 3}, {0.5f, 3}},
+      {{2, 3}, {0, 3.5f}, {-2, 3}},
+      {{2, 3}, {0, 3.5f}, {-2, 3}},
+      {{2, 3}, {0.5f, 3.5f}, {-0.5f, 3}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
