@@ -236,55 +236,55 @@ level("NORMAL", "rain on the garden: the soaked dog and the duck on the pond are
              "Schau unter das Wasser.", "Lihat di bawah air.", "Загляни под воду.", "水の中を見て。", "물속을 봐요.")]))
 
 # 46 -------------------------------------------------------------- line
-# A magic show: the big rabbit on the wall is a poster (it only swings on its
-# nail when a line starts there); the real one peeks out of the top hat.
+# A magic show: the big rabbit on the curtain is a shadow, two fingers held in
+# the lamp's light (a line from it makes the hand and the shadow wiggle
+# together); the real one peeks out of the top hat.
 HAT = (1.3, -0.9)
-level("LINE", "the big rabbit is a poster on the wall; the real one peeks out of the magician's hat, so the line starts there", {
+level("LINE", "the big rabbit on the curtain is a hand shadow in the lamp's light; the real one peeks out of the magician's hat, so the line starts there", {
     "components": line_root(line_rule("Hat", "Carrot", "Bunny", near=0.9, run=1.6, wrong=[react("swing")]),
                             show_anim=["Bunny"], show_art=["Love"],
-                            clips={"swing": clip(1.0, wiggle("Poster", 0, 10), show("Poster/Flat", 0, 1.0))}),
+                            clips={"swing": clip(1.0, wiggle("Spot/Shadow", 0, 12), wiggle("Hand", 0, 12), show("Hand/Ha", 0, 1.0))}),
     "children": [rect("Background", (0, 0), [8, 16], "#8e1b1b", -100),
                  obj("Folds", None, None, children=[rect("Fold%d" % i, (-3.0 + i * 0.75, 1.5), [0.22, 8], "#a52a2a", -99)
                                                     for i in range(9)]),
                  rect("Stage", (0, -4.2), [8, 5.2], "#8d6e63", -90),
                  rect("Edge", (0, -1.65), [8, 0.18], "#5d4037", -89)] + [
-        obj("Poster", (-1.3, 1.15), [sr("shape:roundrect", [2.2, 2.5], 5, "#fff8e1")], children=[
-            rect("Frame", (0, 0), [2.4, 2.7], "#ffb300", 4, "roundrect"),
-            obj("Nail", (0, 1.45), [sr("shape:circle", 0.16, 7, "#424242")]),
-            e("PosterBunny", "🐇", (0, -0.1), 1.7, 6),
-            e("Star1", "⭐", (-0.75, 0.9), 0.4, 6), e("Star2", "⭐", (0.75, 0.9), 0.4, 6),
-            bubble("Flat", "📄", (1.2, 1.0), 0.6)]),
+        obj("Spot", (-1.15, 1.25), [sr("shape:circle", 2.7, 4, [1, 0.95, 0.7, 0.55])], children=[
+            e("Shadow", "🐇", (0, -0.05), 1.8, 5, color=[0.05, 0.02, 0.02, 0.75])]),
+        obj("Beam", (-0.3, -0.45), [sr("shape:roundrect", [0.8, 1.7], 3, [1, 0.95, 0.7, 0.22])], rotation=28),
+        e("Lamp", "🔦", (0.15, -1.4), 0.75, 9, rotation=-55),
+        e("Hand", "✌️", (-0.25, -0.6), 0.75, 12, rotation=-20, children=[bubble("Ha", "😏", (0.6, 0.55), 0.5)]),
         rect("Table", (1.3, -1.75), [1.9, 0.2], "#4e342e", 2, "roundrect"),
         rect("Leg", (1.3, -2.6), [0.25, 1.6], "#4e342e", 1),
         e("Bunny", "🐰", (HAT[0] + 0.05, HAT[1] + 0.45), 0.8, 8, comps=[skel({
             "2": clip(0.5, track("", "rotation", [[0, 0], [0.25, 12], [0.5, 0]])), "3": clip(1.2, breathe("", 1, 1.05, 1.2))})]),
         e("Hat", "🎩", HAT, 1.3, 10, comps=[circle(0.6)]),
-        e("Wand", "🪄", (0.3, -1.3), 0.7, 11, rotation=20),
+        e("Wand", "🪄", (2.3, -1.3), 0.65, 11, rotation=-20),
         e("Carrot", "🥕", (-1.4, -3.0), 0.9, 10, rotation=-30, comps=[circle(0.5)]),
         e("Love", "💕", (-0.7, -2.3), 0.6, 30, active=False),
         obj("HintPath", None, None, children=[e("Look", "👀", (0.4, -0.2), 0.7, 60)], active=False),
         tick((0.2, -3.0)),
     ],
-    "wrong": [{"draw": [[-1.3, 1.0], [-1.6, -1.0], [-1.4, -3.0]]}],
+    "wrong": [{"draw": [[-1.15, 1.2], [-1.6, -1.0], [-1.4, -3.0]]}],
     "solution": [{"draw": [[1.3, -0.8], [0.6, -2.2], [-0.5, -2.9], [-1.4, -3.0]]}],
 }, dict(
     q=L("Lead the rabbit to the carrot!", "Dẫn chú thỏ tới củ cà rốt!", "¡Lleva al conejo a la zanahoria!",
         "Leve o coelho até a cenoura!", "Mène le lapin à la carotte !", "Führ das Kaninchen zur Karotte!",
         "Antar kelinci ke wortel!", "Отведи кролика к морковке!", "ウサギをニンジンまでつれていって！", "토끼를 당근까지 데려가요!"),
-    win=L("That one was only a poster. The real rabbit was in the hat!", "Con kia chỉ là tấm áp phích. Thỏ thật ở trong mũ!",
-          "Ese era solo un cartel. ¡El conejo de verdad estaba en el sombrero!", "Aquele era só um cartaz. O coelho de verdade estava na cartola!",
-          "Celui-là n'était qu'une affiche. Le vrai lapin était dans le chapeau !", "Das war nur ein Plakat. Das echte Kaninchen saß im Hut!",
-          "Itu cuma poster. Kelinci aslinya di dalam topi!", "Тот был просто на афише. Настоящий кролик сидел в шляпе!",
-          "あれはただのポスター。本物のウサギはぼうしの中！", "그건 포스터일 뿐이에요. 진짜 토끼는 모자 속에 있었죠!"),
+    win=L("That one was only a shadow. The real rabbit was in the hat!", "Con kia chỉ là cái bóng. Thỏ thật ở trong mũ!",
+          "Ese era solo una sombra. ¡El conejo de verdad estaba en el sombrero!", "Aquele era só uma sombra. O coelho de verdade estava na cartola!",
+          "Celui-là n'était qu'une ombre. Le vrai lapin était dans le chapeau !", "Das war nur ein Schatten. Das echte Kaninchen saß im Hut!",
+          "Itu cuma bayangan. Kelinci aslinya di dalam topi!", "Тот был просто тенью. Настоящий кролик сидел в шляпе!",
+          "あれはただの影。本物のウサギはぼうしの中！", "그건 그림자일 뿐이에요. 진짜 토끼는 모자 속에 있었죠!"),
     hints=[L("Is everything here really alive?", "Mọi thứ ở đây đều là thật sao?", "¿Todo aquí está vivo de verdad?",
              "Tudo aqui está vivo de verdade?", "Tout ici est-il vraiment vivant ?", "Lebt hier wirklich alles?",
              "Apakah semua di sini benar-benar hidup?", "Всё ли здесь по-настоящему живое?", "ここにあるもの、ぜんぶ本物？",
              "여기 있는 게 전부 진짜 살아 있을까요?"),
-           L("The wall has a poster. Start from the magician's hat.", "Trên tường chỉ là áp phích. Bắt đầu từ chiếc mũ ảo thuật.",
-             "En la pared hay un cartel. Empieza en el sombrero del mago.", "Na parede há um cartaz. Comece na cartola do mágico.",
-             "Au mur, c'est une affiche. Pars du chapeau du magicien.", "An der Wand hängt ein Plakat. Fang beim Zauberhut an.",
-             "Di dinding cuma poster. Mulai dari topi pesulap.", "На стене афиша. Начни со шляпы фокусника.",
-             "かべのはポスター。手品師のぼうしからスタート。", "벽에 있는 건 포스터예요. 마술 모자에서 시작해요.")]))
+           L("The big one is two fingers in the lamp. Start from the hat.", "Con to là hai ngón tay trước đèn. Bắt đầu từ chiếc mũ.",
+             "El grande son dos dedos ante la lámpara. Empieza en el sombrero.", "O grande são dois dedos na frente da lâmpada. Comece na cartola.",
+             "Le grand, ce sont deux doigts devant la lampe. Pars du chapeau.", "Der Große sind zwei Finger vor der Lampe. Fang beim Hut an.",
+             "Yang besar itu dua jari di depan lampu. Mulai dari topi.", "Большой — это два пальца перед фонариком. Начни со шляпы.",
+             "大きいのはライトの前の指2本。ぼうしからスタート。", "큰 건 전등 앞의 손가락 두 개예요. 모자에서 시작해요.")]))
 
 # 47 -------------------------------------------------------------- drag
 # The "other dog" is the dog's own reflection: a bone changes nothing, the

@@ -1,6 +1,6 @@
 # Four more line levels, easiest first: the shade that falls beside the
 # tree, the washing line that is missing, the frog whose tongue takes the
-# short way, and the kite strings to untangle.
+# short way, and the balloon strings to untangle.
 import math as _m
 
 from lib import *
@@ -153,9 +153,9 @@ level("LINE", "the fly hovers over open water: hopping round the lily pads is to
              "カエルからハエへ、短いまっすぐな線を1本。", "개구리에서 파리까지 짧은 직선을 하나 그어요.")]))
 
 # 64 -------------------------------------------------------------- line
-# Three kites, three kids, three strings crossing twice. The highest kite
-# flies straight above the middle kid, but its string winds off to the kid
-# on the right: only following it tells.
+# Three balloons, three people, three strings crossing more than once. The
+# highest balloon floats straight above the middle one, but its string winds
+# off to the one on the right: only following it tells.
 def bez(p0, p1, p2, p3, n=24):
     out = []
     for k in range(n + 1):
@@ -166,42 +166,43 @@ def bez(p0, p1, p2, p3, n=24):
 
 
 KIDS = {"KidA": (-1.9, -2.45), "KidB": (-0.4, -2.45), "KidC": (1.1, -2.45)}
-KITES = {"Kite1": (-1.7, 1.35), "Kite2": (-0.4, 2.45), "Kite3": (1.75, 1.55)}
-STRINGS = {  # kite -> (controls, kid)
-    "Kite1": (((0.9, 0.1), (-1.9, -1.0)), "KidB"),
-    "Kite2": (((-1.6, 0.7), (2.2, -0.5)), "KidC"),
-    "Kite3": (((1.0, -0.5), (-0.8, 0.3)), "KidA"),
+BALLOONS = {"Balloon1": (-1.7, 1.35), "Balloon2": (-0.4, 2.45), "Balloon3": (1.75, 1.55)}
+STRINGS = {  # balloon -> (controls, kid)
+    "Balloon1": (((0.9, 0.1), (-1.9, -1.0)), "KidB"),
+    "Balloon2": (((-1.6, 0.7), (2.2, -0.5)), "KidC"),
+    "Balloon3": (((1.0, -0.5), (-0.8, 0.3)), "KidA"),
 }
 
 
-WIGGLE = {"Kite1": (0.55, 0.0), "Kite2": (0.6, 2.2), "Kite3": (0.5, 4.1)}  # amplitude, phase
+WIGGLE = {"Balloon1": (0.55, 0.0), "Balloon2": (0.6, 2.2), "Balloon3": (0.5, 4.1)}  # amplitude, phase
 
 
-def string_of(kite):
+def string_of(balloon):
     """A string's curve, with a sway of its own so that the three cross more
     than once."""
-    (c1, c2), kid = STRINGS[kite]
-    kx, ky = KITES[kite]
+    (c1, c2), kid = STRINGS[balloon]
+    kx, ky = BALLOONS[balloon]
     hx, hy = KIDS[kid]
-    amp, phase = WIGGLE[kite]
-    pts = bez((kx, ky - 0.4), c1, c2, (hx + 0.33, hy - 0.02), 40)
+    amp, phase = WIGGLE[balloon]
+    pts = bez((kx + 0.3, ky - 0.47), c1, c2, (hx + 0.33, hy - 0.02), 40)  # from the end of its own ribbon
     return [[round(x + amp * _m.sin(_m.pi * k / 40) * _m.sin(3 * _m.pi * k / 40 + phase), 3), y]
             for k, (x, y) in enumerate(pts)]
 
 
-level("LINE", "the highest kite flies straight above the middle kid, but its string winds to the kid on the right", {
-    "components": line_root(line_rule("Kite2", "KidC", near=0.8, wrong=[react("nope")], both_ways=True),
-                            show_anim=["KidC", "Kite2"], show_art=["Party"],
+level("LINE", "the highest balloon floats straight above the middle person, but its string winds to the one on the right", {
+    "components": line_root(line_rule("Balloon2", "KidC", near=0.8, wrong=[react("nope")], both_ways=True),
+                            show_anim=["KidC", "Balloon2"], show_art=["Party"],
                             clips={"nope": clip(1.0, wiggle("KidB", 0, 10), show("KidB/Shrug", 0, 1.0),
                                                 wiggle("KidA", 0.1, 10))}),
     "children": bg("#e3f2fd", True, "#a5d6a7", -3.3, 2) + [
         e("Cloud1", "☁️", (1.1, 2.6), 1.0, 1), e("Cloud2", "☁️", (-2.2, 2.5), 0.8, 1),
+        e("Tent", "🎪", (2.2, -1.75), 1.1, 1),
         obj("Strings", None, None, children=[
             obj("String%d" % i, None, [{"type": "LineRenderer", "width": 0.05, "color": "#5d4037", "useWorldSpace": True,
-                                        "order": 4, "positions": string_of(k)}]) for i, k in enumerate(KITES, 1)]),
-    ] + [e(k, "🪁", p, 0.9, 6, comps=[circle(0.5)] + ([skel({"2": clip(0.6, wiggle("", 0, 14)),
-                                                              "3": clip(1.6, rock("", 6, 1.6))})] if k == "Kite2" else []))
-         for k, p in KITES.items()] + [
+                                        "order": 4, "positions": string_of(k)}]) for i, k in enumerate(BALLOONS, 1)]),
+    ] + [e(k, "🎈", p, 1.0, 6, comps=[circle(0.5)] + ([skel({"2": clip(0.6, wiggle("", 0, 14)),
+                                                              "3": clip(1.6, rock("", 6, 1.6))})] if k == "Balloon2" else []))
+         for k, p in BALLOONS.items()] + [
         e(k, "🧍‍♂️" if k != "KidB" else "🧍‍♀️", p, 1.6, 10, comps=[circle(0.55)] + ([skel({
             "2": clip(0.5, hop("", p, 0.3, 0, 0.5)), "3": clip(1.2, breathe("", 1, 1.04, 1.2))})] if k == "KidC" else []),
           children=[bubble("Shrug", "🤷‍♀️", (0.6, 0.75), 0.5)] if k == "KidB" else None)
@@ -211,25 +212,25 @@ level("LINE", "the highest kite flies straight above the middle kid, but its str
         tick((0.2, -1.6)),
     ],
     "wrong": [{"draw": [[-0.4, 2.45], [-0.4, 0.0], [-0.4, -2.45]]}, {"draw": [[-1.9, -2.45], [-1.2, 0.0], [-0.4, 2.45]]}],
-    "solution": [{"draw": [list(KITES["Kite2"])] + string_of("Kite2")[2:-2:4] + [list(KIDS["KidC"])]}],
+    "solution": [{"draw": [list(BALLOONS["Balloon2"])] + string_of("Balloon2")[2:-2:4] + [list(KIDS["KidC"])]}],
 }, dict(
-    q=L("Draw from the highest kite to the one flying it!", "Vẽ từ con diều cao nhất tới người đang thả nó!",
-        "¡Traza desde la cometa más alta hasta quien la vuela!", "Trace da pipa mais alta até quem a empina!",
-        "Trace du cerf-volant le plus haut jusqu'à celui qui le tient !", "Zieh vom höchsten Drachen zu dem, der ihn steigen lässt!",
-        "Tarik garis dari layang-layang tertinggi ke orang yang menerbangkannya!", "Проведи от самого высокого змея к тому, кто его держит!",
-        "いちばん高いたこから、あげている人まで線をひいて！", "가장 높은 연에서 그 연을 날리는 사람까지 그어요!"),
-    win=L("Right under it is not the same as holding it!", "Đứng ngay dưới diều đâu có nghĩa là đang cầm dây!",
-          "¡Estar justo debajo no es lo mismo que sujetarla!", "Estar bem embaixo não é o mesmo que segurar!",
-          "Être juste dessous, ce n'est pas la tenir !", "Direkt darunter heißt nicht, die Schnur zu halten!",
-          "Berdiri tepat di bawahnya tak sama dengan memegang talinya!", "Стоять прямо под змеем — не значит его держать!",
-          "真下にいるからって、持っているとはかぎらない！", "바로 아래 있다고 연을 잡고 있는 건 아니에요!"),
-    hints=[L("Strings can cross. Follow one with your eyes.", "Dây diều có thể bắt chéo. Dõi mắt theo từng sợi.",
-             "Los hilos se cruzan. Sigue uno con la vista.", "As linhas se cruzam. Siga uma com os olhos.",
+    q=L("Draw from the highest balloon to the one holding it!", "Vẽ từ quả bóng bay cao nhất tới người đang cầm nó!",
+        "¡Traza desde el globo más alto hasta quien lo sujeta!", "Trace do balão mais alto até quem o segura!",
+        "Trace du ballon le plus haut jusqu'à celui qui le tient !", "Zieh vom höchsten Ballon zu dem, der ihn hält!",
+        "Tarik garis dari balon tertinggi ke orang yang memegangnya!", "Проведи от самого высокого шарика к тому, кто его держит!",
+        "いちばん高いふうせんから、持っている人まで線をひいて！", "가장 높은 풍선에서 그 풍선을 든 사람까지 그어요!"),
+    win=L("Right under it is not the same as holding it!", "Đứng ngay dưới bóng đâu có nghĩa là đang cầm dây!",
+          "¡Estar justo debajo no es lo mismo que sujetarlo!", "Estar bem embaixo não é o mesmo que segurar!",
+          "Être juste dessous, ce n'est pas le tenir !", "Direkt darunter heißt nicht, die Schnur zu halten!",
+          "Berdiri tepat di bawahnya tak sama dengan memegang talinya!", "Стоять прямо под шариком — не значит его держать!",
+          "真下にいるからって、持っているとはかぎらない！", "바로 아래 있다고 풍선을 들고 있는 건 아니에요!"),
+    hints=[L("Strings can cross. Follow one with your eyes.", "Dây có thể bắt chéo. Dõi mắt theo từng sợi.",
+             "Los hilos se cruzan. Sigue uno con la vista.", "Os fios se cruzam. Siga um com os olhos.",
              "Les fils se croisent. Suis-en un des yeux.", "Schnüre kreuzen sich. Folge einer mit den Augen.",
-             "Benang bisa bersilang. Ikuti satu dengan matamu.", "Нитки перекрещиваются. Проследи одну глазами.",
-             "糸は交差する。1本を目でたどって。", "줄은 서로 엇갈려요. 한 줄을 눈으로 따라가 봐요."),
-           L("The highest kite's string swings left, then winds right.", "Dây của diều cao nhất lượn sang trái rồi vòng sang phải.",
-             "El hilo de la más alta va a la izquierda y luego a la derecha.", "A linha da mais alta vai para a esquerda e depois para a direita.",
+             "Tali bisa bersilang. Ikuti satu dengan matamu.", "Нитки перекрещиваются. Проследи одну глазами.",
+             "ひもは交差する。1本を目でたどって。", "줄은 서로 엇갈려요. 한 줄을 눈으로 따라가 봐요."),
+           L("The highest balloon's string swings left, then winds right.", "Dây của quả bóng cao nhất lượn sang trái rồi vòng sang phải.",
+             "El hilo del más alto va a la izquierda y luego a la derecha.", "O fio do mais alto vai para a esquerda e depois para a direita.",
              "Le fil du plus haut part à gauche, puis file à droite.", "Die Schnur des höchsten geht erst nach links, dann nach rechts.",
-             "Benang layang-layang tertinggi ke kiri dulu, lalu ke kanan.", "Нитка самого высокого уходит влево, потом вправо.",
-             "いちばん高いたこの糸は左へ、それから右へ。", "가장 높은 연의 줄은 왼쪽으로 갔다가 오른쪽으로 가요.")]))
+             "Tali balon tertinggi ke kiri dulu, lalu ke kanan.", "Нитка самого высокого уходит влево, потом вправо.",
+             "いちばん高いふうせんのひもは左へ、それから右へ。", "가장 높은 풍선의 줄은 왼쪽으로 갔다가 오른쪽으로 가요.")]))
