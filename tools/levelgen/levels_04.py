@@ -171,56 +171,54 @@ level("OPTION", "a bird nests beside the stuck ball: throwing anything would hit
              "巣に物を投げないで。", "둥지에 아무것도 던지지 마요.")]))
 
 # 25 -------------------------------------------------------------- line
-# A line level that is not a path: a line from the ants to the cake shows
-# them the way (they cheer). A line across their trail is a fence of chalk.
+# A line level that is not a path: a line from the snails to the lettuce
+# shows them the way (they cheer). A line across their slimy trail is a
+# fence they won't cross.
 TRAIL = [(-1.55, -1.65), (-1.25, -1.05), (-0.9, -0.5), (-0.5, 0.05), (-0.1, 0.55), (0.25, 0.95)]
-ANTS = TRAIL[:4]
-level("LINE", "the line is not a way but a fence: drawn from the ants to the cake it shows them the way; across their trail it stops them", {
-    "components": line_root(line_rule(hint=True, wall=True, wrong=[react("cheer")]), show_anim=["Ants"], show_art=["Chalk"],
-                            clips={"cheer": clip(1.0, hop("Ants/Ant3", ANTS[3], 0.3), show("Ants/Ant3/Yay", 0, 1.0),
-                                                 wiggle("Cake", 0.2, 6))}),
+SNAILS = TRAIL[:3]
+level("LINE", "the line is not a way but a fence: drawn from the snails to the lettuce it shows them the way; across their trail it stops them", {
+    "components": line_root(line_rule(hint=True, wall=True, wrong=[react("cheer")]), show_anim=["Snails"], show_art=["Chalk"],
+                            clips={"cheer": clip(1.0, hop("Snails/Snail2", SNAILS[2], 0.3), show("Snails/Snail2/Yay", 0, 1.0),
+                                                 wiggle("Lettuce", 0.2, 6))}),
     "children": bg("#dcedc8") + [
-        rect("Blanket", (0.9, 2.0), [2.6, 1.6], "#ef9a9a", -80, "roundrect"),
-        obj("Checks", None, None, children=[
-            rect("Check%d" % i, (0.9 + (i % 3 - 1) * 0.8, 2.0 + (i // 3 - 0.5) * 0.8), [0.4, 0.4], "#e57373", -79)
-            for i in range(6)]),
-        e("Cake", "🎂", (0.9, 2.05), 1.5, 10, tag="Wall", comps=[circle(0.7)]),
+        rect("Bed", (0.9, 1.95), [2.7, 1.5], "#795548", -80, "roundrect"),
+        e("Sprout1", "🌱", (0.05, 2.35), 0.55, -5), e("Sprout2", "🌱", (1.8, 2.35), 0.55, -5),
+        e("Lettuce", "🥬", (0.9, 2.0), 1.4, 10, tag="Wall", comps=[circle(0.7)]),
         e("Daisy1", "🌼", (2.1, -0.3), 0.6, -5), e("Daisy2", "🌼", (-2.2, 1.4), 0.5, -5),
         e("Tuft1", "🌿", (1.6, -2.2), 0.8, -5), e("Tuft2", "🌿", (-0.4, -2.9), 0.7, -5),
-        rect("Hill", (-1.75, -2.2), [1.6, 0.9], "#8d6e63", -60, "circle"),
-        rect("Hole", (-1.75, -2.1), [0.35, 0.2], "#3e2723", -59, "circle"),
+        e("Rock", "🪨", (-1.8, -2.35), 1.3, 8),
         obj("Trail", None, None, children=[
-            obj("Step%d" % i, p, [sr("shape:circle", 0.12, -50, [0.3, 0.2, 0.1, 0.35]), circle(0.55)], tag="Hint")
+            obj("Step%d" % i, p, [sr("shape:circle", 0.3, -50, [0.75, 0.8, 0.9, 0.55]), circle(0.55)], tag="Hint")
             for i, p in enumerate(TRAIL)]),
-        obj("Ants", None, [skel({"2": clip(1.2, *[move("Ant%d" % i, p, (p[0] - 0.35, p[1] - 0.7), 1.2) for i, p in enumerate(ANTS)]),
-                                 "3": clip(1.0, *[stay("Ant%d" % i, (p[0] - 0.35, p[1] - 0.7)) for i, p in enumerate(ANTS)])})],
-            children=[e("Ant%d" % i, "🐜", p, 0.55, 12, rotation=-30,
-                        children=[bubble("Yay", "🥳", (0.5, 0.5), 0.6)] if i == 3 else None) for i, p in enumerate(ANTS)]),
+        obj("Snails", None, [skel({"2": clip(1.2, *[move("Snail%d" % i, p, (p[0] - 0.3, p[1] - 0.5), 1.2) for i, p in enumerate(SNAILS)]),
+                                   "3": clip(1.0, *[stay("Snail%d" % i, (p[0] - 0.3, p[1] - 0.5)) for i, p in enumerate(SNAILS)])})],
+            children=[e("Snail%d" % i, "🐌", p, 0.75, 12, flipX=True, rotation=25,
+                        children=[bubble("Yay", "🥳", (0.55, 0.5), 0.6)] if i == 2 else None) for i, p in enumerate(SNAILS)]),
         obj("Chalk", (-0.3, 0.3), [sr("shape:roundrect", [2.0, 0.14], 8, "#ffffff")], rotation=-32, active=False),
         obj("HintPath", None, None, children=[e("Stop", "✋", (0.5, -0.6), 0.7, 60)], active=False),
         tick((-1.8, 1.2)),
     ],
-    "wrong": [{"draw": [[-1.55, -1.65], [-0.5, 0.05], [0.9, 2.05]]}],
+    "wrong": [{"draw": [[-1.55, -1.65], [-0.5, 0.05], [0.9, 2.0]]}],
     "solution": [{"draw": [[-1.2, 0.95], [-0.3, 0.2], [0.6, -0.55]]}],
 }, dict(
-    q=L("The ants are coming! Save the cake!", "Đàn kiến đang tới! Cứu chiếc bánh!", "¡Vienen las hormigas! ¡Salva el pastel!",
-        "As formigas estão vindo! Salve o bolo!", "Les fourmis arrivent ! Sauve le gâteau !", "Die Ameisen kommen! Rette den Kuchen!",
-        "Semut-semut datang! Selamatkan kuenya!", "Муравьи идут! Спаси торт!", "アリが来る！ケーキを守って！", "개미가 와요! 케이크를 지켜요!"),
-    win=L("Ants won't cross a line. The cake is safe!", "Kiến không chịu vượt qua vạch. Bánh an toàn rồi!",
-          "Las hormigas no cruzan la raya. ¡Pastel a salvo!", "Formiga não atravessa a linha. Bolo salvo!",
-          "Les fourmis ne franchissent pas le trait. Gâteau sauvé !", "Ameisen gehen nicht über den Strich. Kuchen gerettet!",
-          "Semut tak mau melewati garis. Kuenya aman!", "Муравьи не переходят черту. Торт спасён!", "アリは線をこえない。ケーキは無事！",
-          "개미는 선을 넘지 않아요. 케이크 무사!"),
+    q=L("The snails are coming! Save the lettuce!", "Ốc sên đang tới! Cứu cây xà lách!", "¡Vienen los caracoles! ¡Salva la lechuga!",
+        "Os caracóis estão vindo! Salve a alface!", "Les escargots arrivent ! Sauve la salade !", "Die Schnecken kommen! Rette den Salat!",
+        "Siput-siput datang! Selamatkan seladanya!", "Улитки ползут! Спаси салат!", "カタツムリが来る！レタスを守って！", "달팽이가 와요! 상추를 지켜요!"),
+    win=L("Snails won't cross that line. The salad is safe!", "Ốc sên không chịu bò qua vạch. Xà lách an toàn rồi!",
+          "Los caracoles no cruzan esa raya. ¡Lechuga a salvo!", "Caracol não atravessa essa linha. Alface salva!",
+          "Les escargots ne franchissent pas ce trait. Salade sauvée !", "Schnecken kriechen nicht über den Strich. Salat gerettet!",
+          "Siput tak mau melewati garis itu. Seladanya aman!", "Улитки не ползут через черту. Салат спасён!", "カタツムリは線をこえない。レタスは無事！",
+          "달팽이는 선을 넘지 않아요. 상추 무사!"),
     hints=[L("A line can show the way... or stop it.", "Một đường kẻ có thể chỉ đường... hoặc chặn đường.",
-              "Una línea puede mostrar el camino... o cerrarlo.", "Uma linha pode mostrar o caminho... ou bloqueá-lo.",
-              "Un trait peut montrer le chemin... ou le barrer.", "Ein Strich kann den Weg zeigen... oder versperren.",
-              "Garis bisa menunjukkan jalan... atau menutupnya.", "Линия может показать путь... или перекрыть его.",
-              "線は道を教えることも…ふさぐこともできる。", "선은 길을 알려 줄 수도… 막을 수도 있어요."),
-           L("Draw across the ants' trail, away from the cake.", "Vẽ cắt ngang đường kiến đi, xa chiếc bánh.",
-              "Dibuja a través del camino de las hormigas, lejos del pastel.", "Desenhe atravessando a trilha das formigas, longe do bolo.",
-              "Trace en travers du chemin des fourmis, loin du gâteau.", "Zieh quer über die Ameisenstraße, weg vom Kuchen.",
-              "Gambar memotong jalur semut, jauh dari kue.", "Проведи поперёк муравьиной тропы, подальше от торта.",
-              "アリの通り道を横切って線を。ケーキからはなれて。", "케이크에서 떨어진 곳에서 개미 길을 가로질러 그어요.")]))
+             "Una línea puede mostrar el camino... o cerrarlo.", "Uma linha pode mostrar o caminho... ou bloqueá-lo.",
+             "Un trait peut montrer le chemin... ou le barrer.", "Ein Strich kann den Weg zeigen... oder versperren.",
+             "Garis bisa menunjukkan jalan... atau menutupnya.", "Линия может показать путь... или перекрыть его.",
+             "線は道を教えることも…ふさぐこともできる。", "선은 길을 알려 줄 수도… 막을 수도 있어요."),
+           L("Draw across the snails' trail, away from the lettuce.", "Vẽ cắt ngang đường ốc sên bò, xa cây xà lách.",
+             "Dibuja a través del rastro de los caracoles, lejos de la lechuga.", "Desenhe atravessando o rastro dos caracóis, longe da alface.",
+             "Trace en travers du chemin des escargots, loin de la salade.", "Zieh quer über die Schneckenspur, weg vom Salat.",
+             "Gambar memotong jejak siput, jauh dari selada.", "Проведи поперёк улиточьей дорожки, подальше от салата.",
+             "カタツムリの通り道を横切って線を。レタスからはなれて。", "상추에서 떨어진 곳에서 달팽이 길을 가로질러 그어요.")]))
 
 # 26 -------------------------------------------------------------- drag
 EGG = (0.5, -1.9)
