@@ -89,7 +89,8 @@ add_custom_command(
 add_custom_target(hs_web_pack DEPENDS ${HS_WEB_PACK}/.stamp)
 
 set(HS_WEB_DIR ${CMAKE_SOURCE_DIR}/engine/platform/web)
-add_executable(index app/main.cpp app/MainLoopWeb.cpp)
+add_executable(index app/main.cpp app/CommandLine.cpp app/Startup.cpp app/ContentCheck.cpp
+  app/MainLoopWeb.cpp)
 add_dependencies(index hs_web_pack)
 set_target_properties(index PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   LINK_DEPENDS "${HS_WEB_DIR}/shell.html;${HS_WEB_DIR}/pre.js;${HS_WEB_DIR}/library.js;${HS_WEB_PACK}/.stamp")

@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,26 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderStopsOrRunsReadOnly) {
   owner.reset();
   EXPECT_EQ(Run(Data() + " --frames 30"), 0) << out_;
   EXPECT_TRUE(AtomicFile::Exists(data + "/GameData.gd"));
+}
+
+// The help is made from the table the game parses: it and the README's
+// synopsis must name the same options, so that neither drifts from the other.
+TEST_F(CommandLineTest, TheHelpAndTheReadmeNameTheSameOptions) {
+  ASSERT_EQ(Run("--help"), 0) << out_;
+  std::set<std::string> help, readme;
+  std::istringstream lines(out_);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  --", 0) == 0) help.insert(line.substr(2, line.find(' ', 2) - 2));
+  }
+  const std::string text = AtomicFile::ReadText(HS_SOURCE_DIR "/README.md").value_or("");
+  const size_t from = text.find("headscratch [--scene");
+  ASSERT_NE(from, std::string::npos);
+  const std::string synopsis = text.substr(from, text.find("```", from) - from);
+  const std::regex option("--[a-z][a-z-]*");
+  for (std::sregex_iterator m(synopsis.begin(), synopsis.end(), option), end; m != end; ++m)
+    readme.insert(m->str());
+  EXPECT_EQ(help, readme);
+  EXPECT_GT(help.size(), 30u);
 }
 
 }  // namespace
