@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -23,10 +24,7 @@ void Action::Invoke() const {
 }
 
 bool Action::Add(Component* target, const std::string& method, Value arg) {
-  if (!target) {
-    Log::Error("Action: no target for method " + method);
-    return false;
-  }
+  HS_CHECK(target, "Action: no target for method " + method, false);
   const ComponentType* type = ComponentRegistry::Instance().TypeOf(*target);
   const MethodInfo* info = type ? type->FindMethod(method) : nullptr;
   if (!info) {

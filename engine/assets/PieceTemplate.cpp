@@ -1,6 +1,6 @@
 #include "engine/assets/PieceTemplate.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Assert.h"
 
 namespace hs {
 
@@ -14,10 +14,7 @@ PieceTemplate::~PieceTemplate() = default;
 
 GameObject* PieceTemplate::Instantiate(Transform* parent, Scene* scene) const {
   if (!scene) scene = parent ? parent->scene() : Scene::Active();
-  if (!scene || !root_) {
-    Log::Error("Instantiate of " + file_ + ": no scene to copy it into");
-    return nullptr;
-  }
+  HS_CHECK(scene && root_, "Instantiate of " + file_ + ": no scene to copy it into", nullptr);
   return scene->Instantiate(root_, parent);
 }
 

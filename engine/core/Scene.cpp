@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/SerialWorker.h"
 #include "engine/core/Time.h"
@@ -111,10 +112,8 @@ GameObject* CloneTree(Scene& scene, const GameObject* src, Transform* parent, Re
 }  // namespace
 
 GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
-  if (!original || original->IsDestroyed()) {
-    Log::Error("Instantiate: the object to copy is missing or destroyed");
-    return nullptr;
-  }
+  HS_CHECK(original && !original->IsDestroyed(),
+           "Instantiate: the object to copy is missing or destroyed", nullptr);
   GameObject* copy;
   {
     RefRemapScope scope;
@@ -127,10 +126,8 @@ GameObject* Scene::Instantiate(const GameObject* original, Transform* parent) {
 
 void Scene::Destroy(Object* object) {
   if (!object || object->IsDestroyed()) return;
-  if (dynamic_cast<Transform*>(object)) {
-    Log::Error("Destroy: a Transform cannot be removed from its object; destroy the object");
-    return;
-  }
+  HS_CHECK(!dynamic_cast<Transform*>(object),
+           "Destroy: a Transform cannot be removed from its object; destroy the object");
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->destroyQueued_) return;
     go->destroyQueued_ = true;
@@ -442,10 +439,7 @@ GameObject* Scene::Find(const std::string& name) const {
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
   Scene* s = Scene::Active();
-  if (!s) {
-    Log::Error("Instantiate: there is no active scene");
-    return nullptr;
-  }
+  HS_CHECK(s, "Instantiate: there is no active scene", nullptr);
   return s->Instantiate(original, parent);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -38,10 +39,7 @@ struct Pack<Color, 4> {
 template <class T, int N>
 Tween Typed(std::function<T()> get, std::function<void(T)> set, T to, float duration) {
   TweenManager* m = Manager();
-  if (!m) {
-    Log::Error("Tween: there is no active scene");
-    return {};
-  }
+  HS_CHECK(m, "Tween: there is no active scene", {});
   float end[4];
   Pack<T, N>::To(to, end);
   return m->Create(
@@ -65,10 +63,7 @@ Tween ColorTo(std::function<Color()> g, std::function<void(Color)> s, Color to, 
 
 Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
   TweenManager* m = Manager();
-  if (!m) {
-    Log::Error("DelayedCall: there is no active scene");
-    return {};
-  }
+  HS_CHECK(m, "DelayedCall: there is no active scene", {});
   Tween t = m->CreateDelay(seconds);
   t.SetUnscaled(unscaled).OnComplete(std::move(fn));
   return t;

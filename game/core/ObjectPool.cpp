@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -11,10 +12,7 @@ namespace hs {
 ObjectPool* ObjectPool::instance() {
   if (ObjectPool* p = instance_.get()) return p;
   Scene* s = Scene::Active();
-  if (!s) {
-    Log::Error("ObjectPool: there is no active scene");
-    return nullptr;
-  }
+  HS_CHECK(s, "ObjectPool: there is no active scene", nullptr);
   if (ObjectPool* found = s->FindObjectOfType<ObjectPool>()) {
     instance_ = found;
     return found;
@@ -89,10 +87,8 @@ void Place(GameObject* obj, Transform* parent, Vec3 position, Vec3 rotation) {
 
 GameObject* ObjectPool::DoSpawn(GameObject* templateObject, Transform* parent, Vec3 position,
                                 Vec3 rotation) {
-  if (!templateObject || templateObject->IsDestroyed()) {
-    Log::Error("ObjectPool.Spawn: the template is missing or destroyed");
-    return nullptr;
-  }
+  HS_CHECK(templateObject && !templateObject->IsDestroyed(),
+           "ObjectPool.Spawn: the template is missing or destroyed", nullptr);
   const uint64_t id = templateObject->GetInstanceID();
   auto it = pooledObjects_.find(id);
   if (it == pooledObjects_.end()) {
