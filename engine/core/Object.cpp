@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Assert.h"
+#include "engine/core/Log.h"
+
 namespace hs {
 namespace {
 std::atomic<uint64_t> gNextId{1};
@@ -19,6 +22,12 @@ Object::Object(const Object& other)
 }
 
 Object::~Object() { handle_->object = nullptr; }
+
+void RefBase::DeadAccess() const {
+  const char* what = h_ ? "Ref: -> or * on a destroyed object" : "Ref: -> or * on an empty Ref";
+  Log::Error(what);
+  HS_ASSERT(false, what);
+}
 
 RefRemapScope::RefRemapScope() : previous_(tCurrentScope) { tCurrentScope = this; }
 RefRemapScope::~RefRemapScope() { tCurrentScope = previous_; }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -81,22 +82,36 @@ class RefBase {
   void Reset() { h_.reset(); }
 
  protected:
+  // The target, for -> and *: a dead or empty Ref there is the caller's
+  // fault, logged (and fatal in checked builds) rather than a silent null.
+  Object* Dereferenced() const {
+    Object* o = GetObject();
+    if (!o) [[unlikely]]
+      DeadAccess();
+    return o;
+  }
   std::shared_ptr<ObjectHandle> h_;
+
+ private:
+  void DeadAccess() const;
 };
 
-// A weak reference that reads as empty once its target is destroyed.
+// A weak reference that reads as empty once its target is destroyed. It
+// keeps the constness of the pointer it was made from: a const object is
+// held by a Ref<const T>, which hands back a const T*.
 template <class T>
 class Ref : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}           // NOLINT
-  Ref(const T* p) : RefBase(p) {}  // NOLINT: raw pointers convert implicitly
+  Ref(std::nullptr_t) {}     // NOLINT
+  Ref(T* p) : RefBase(p) {}  // NOLINT: raw pointers convert implicitly
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& o) : RefBase(o.get()) {}  // NOLINT
 
+  // Null once the target is gone: test it (or the Ref) before use.
   T* get() const { return static_cast<T*>(GetObject()); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return static_cast<T*>(Dereferenced()); }
+  T& operator*() const { return *static_cast<T*>(Dereferenced()); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }

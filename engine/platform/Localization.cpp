@@ -14,7 +14,7 @@ namespace {
 struct Listener {
   int id = 0;
   std::function<void()> fn;
-  Ref<Object> owner;
+  Ref<const Object> owner;
   bool owned = false;
 };
 

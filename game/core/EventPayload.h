@@ -21,8 +21,8 @@ class EventPayload {
   template <class B, std::enable_if_t<std::is_same_v<B, bool>, int> = 0>
   EventPayload(B value) : value_(value) {}  // NOLINT
   template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-  EventPayload(I value) : value_(static_cast<int32_t>(value)) {}                   // NOLINT
-  EventPayload(const Component* component) : value_(Ref<Component>(component)) {}  // NOLINT
+  EventPayload(I value) : value_(static_cast<int32_t>(value)) {}             // NOLINT
+  EventPayload(Component* component) : value_(Ref<Component>(component)) {}  // NOLINT
 
   // Any other value (a small record).
   template <class T>

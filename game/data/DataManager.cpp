@@ -25,7 +25,8 @@ std::string Millis(SteadyClock::time_point since) {
 }  // namespace
 
 void DataManager::AddOnDataLoaded(std::function<void()> listener, const Object* owner) {
-  onDataLoaded_.push_back(Listener{std::move(listener), Ref<Object>(owner), owner != nullptr});
+  onDataLoaded_.push_back(
+      Listener{std::move(listener), Ref<const Object>(owner), owner != nullptr});
 }
 
 void DataManager::ClearOnDataLoaded() { onDataLoaded_.clear(); }

@@ -87,7 +87,7 @@ class DataManager : public LazySingleton<DataManager> {
  private:
   struct Listener {
     std::function<void()> fn;
-    Ref<Object> owner;
+    Ref<const Object> owner;
     bool owned = false;
   };
   static inline std::vector<Listener> onDataLoaded_;
