@@ -1,7 +1,6 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Assert.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
@@ -69,18 +68,11 @@ Tween DelayedCall(float seconds, std::function<void()> fn, bool unscaled) {
   return t;
 }
 
-namespace {
-Tween Missing(const char* what) {
-  Log::Error(std::string("Tween ") + what + ": the transform is missing");
-  return {};
-}
-}  // namespace
-
 // Each lambda holds a Ref so that a transform destroyed mid-tween is never touched.
 #define HS_REF_T(t) Ref<Transform> r(t)
 
 Tween Move(Transform* t, Vec3 to, float d) {
-  if (!t) return Missing("Move");
+  HS_CHECK(t, "Tween Move: the transform is missing", {});
   HS_REF_T(t);
   return Vector3([r] { return r ? r->position() : Vec3{}; },
                  [r](Vec3 v) {
@@ -90,7 +82,7 @@ Tween Move(Transform* t, Vec3 to, float d) {
       .SetTarget(t);
 }
 Tween LocalMove(Transform* t, Vec3 to, float d) {
-  if (!t) return Missing("LocalMove");
+  HS_CHECK(t, "Tween LocalMove: the transform is missing", {});
   HS_REF_T(t);
   return Vector3([r] { return r ? r->localPosition() : Vec3{}; },
                  [r](Vec3 v) {
@@ -100,7 +92,7 @@ Tween LocalMove(Transform* t, Vec3 to, float d) {
       .SetTarget(t);
 }
 Tween LocalMoveX(Transform* t, float to, float d) {
-  if (!t) return Missing("LocalMoveX");
+  HS_CHECK(t, "Tween LocalMoveX: the transform is missing", {});
   HS_REF_T(t);
   return Float([r] { return r ? r->localPosition().x : 0.f; },
                [r](float v) {
@@ -113,7 +105,7 @@ Tween LocalMoveX(Transform* t, float to, float d) {
       .SetTarget(t);
 }
 Tween LocalMoveY(Transform* t, float to, float d) {
-  if (!t) return Missing("LocalMoveY");
+  HS_CHECK(t, "Tween LocalMoveY: the transform is missing", {});
   HS_REF_T(t);
   return Float([r] { return r ? r->localPosition().y : 0.f; },
                [r](float v) {
@@ -126,7 +118,7 @@ Tween LocalMoveY(Transform* t, float to, float d) {
       .SetTarget(t);
 }
 Tween LocalMoveZ(Transform* t, float to, float d) {
-  if (!t) return Missing("LocalMoveZ");
+  HS_CHECK(t, "Tween LocalMoveZ: the transform is missing", {});
   HS_REF_T(t);
   return Float([r] { return r ? r->localPosition().z : 0.f; },
                [r](float v) {
@@ -140,7 +132,7 @@ Tween LocalMoveZ(Transform* t, float to, float d) {
 }
 Tween Scale(Transform* t, float to, float d) { return Scale(t, Vec3{to, to, to}, d); }
 Tween Scale(Transform* t, Vec3 to, float d) {
-  if (!t) return Missing("Scale");
+  HS_CHECK(t, "Tween Scale: the transform is missing", {});
   HS_REF_T(t);
   return Vector3([r] { return r ? r->localScale() : Vec3{}; },
                  [r](Vec3 v) {
@@ -150,7 +142,7 @@ Tween Scale(Transform* t, Vec3 to, float d) {
       .SetTarget(t);
 }
 Tween LocalRotate(Transform* t, Vec3 to, float d) {
-  if (!t) return Missing("LocalRotate");
+  HS_CHECK(t, "Tween LocalRotate: the transform is missing", {});
   HS_REF_T(t);
   return Vector3([r] { return r ? r->localEulerAnglesRaw() : Vec3{}; },
                  [r](Vec3 v) {
@@ -160,7 +152,7 @@ Tween LocalRotate(Transform* t, Vec3 to, float d) {
       .SetTarget(t);
 }
 Tween Rotate(Transform* t, Vec3 to, float d) {
-  if (!t) return Missing("Rotate");
+  HS_CHECK(t, "Tween Rotate: the transform is missing", {});
   HS_REF_T(t);
   // World angles: read the parent's sum so the local angle is not wrapped.
   return Vector3(
@@ -178,7 +170,7 @@ Tween Rotate(Transform* t, Vec3 to, float d) {
 }
 Tween ShakePosition(Transform* t, float d, float strength, int vibrato, float randomness,
                     bool snapping, bool fadeOut) {
-  if (!t) return Missing("ShakePosition");
+  HS_CHECK(t, "Tween ShakePosition: the transform is missing", {});
   TweenManager* m = Manager();
   if (!m) return {};
   HS_REF_T(t);

@@ -1,22 +1,15 @@
 #include "engine/ui/UITweens.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Assert.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace hs::tween {
 
-namespace {
-Tween Missing(const char* what) {
-  Log::Error(std::string("Tween ") + what + ": the target is missing");
-  return {};
-}
-}  // namespace
-
 // Each lambda holds a Ref so that a target destroyed mid-tween is never touched.
 Tween AnchorPos(RectTransform* rect, Vec2 to, float d) {
-  if (!rect) return Missing("AnchorPos");
+  HS_CHECK(rect, "Tween AnchorPos: the target is missing", {});
   Ref<RectTransform> r(rect);
   return Vector2([r] { return r ? r->anchoredPosition() : Vec2{}; },
                  [r](Vec2 v) {
@@ -27,7 +20,7 @@ Tween AnchorPos(RectTransform* rect, Vec2 to, float d) {
 }
 
 Tween AnchorPosX(RectTransform* rect, float to, float d) {
-  if (!rect) return Missing("AnchorPosX");
+  HS_CHECK(rect, "Tween AnchorPosX: the target is missing", {});
   Ref<RectTransform> r(rect);
   return Float([r] { return r ? r->anchoredPosition().x : 0.f; },
                [r](float v) {
@@ -38,7 +31,7 @@ Tween AnchorPosX(RectTransform* rect, float to, float d) {
 }
 
 Tween AnchorPosY(RectTransform* rect, float to, float d) {
-  if (!rect) return Missing("AnchorPosY");
+  HS_CHECK(rect, "Tween AnchorPosY: the target is missing", {});
   Ref<RectTransform> r(rect);
   return Float([r] { return r ? r->anchoredPosition().y : 0.f; },
                [r](float v) {
@@ -49,7 +42,7 @@ Tween AnchorPosY(RectTransform* rect, float to, float d) {
 }
 
 Tween SizeDelta(RectTransform* rect, Vec2 to, float d) {
-  if (!rect) return Missing("SizeDelta");
+  HS_CHECK(rect, "Tween SizeDelta: the target is missing", {});
   Ref<RectTransform> r(rect);
   return Vector2([r] { return r ? r->sizeDelta() : Vec2{}; },
                  [r](Vec2 v) {
@@ -60,7 +53,7 @@ Tween SizeDelta(RectTransform* rect, Vec2 to, float d) {
 }
 
 Tween Fade(CanvasGroup* group, float to, float d) {
-  if (!group) return Missing("Fade");
+  HS_CHECK(group, "Tween Fade: the target is missing", {});
   Ref<CanvasGroup> g(group);
   return Float([g] { return g ? g->alpha() : 0.f; },
                [g](float v) {
@@ -71,7 +64,7 @@ Tween Fade(CanvasGroup* group, float to, float d) {
 }
 
 Tween ColorTo(Graphic* graphic, Color to, float d) {
-  if (!graphic) return Missing("ColorTo");
+  HS_CHECK(graphic, "Tween ColorTo: the target is missing", {});
   Ref<Graphic> g(graphic);
   return ColorTo([g] { return g ? g->color() : Color{}; },
                  [g](Color c) {
@@ -82,7 +75,7 @@ Tween ColorTo(Graphic* graphic, Color to, float d) {
 }
 
 Tween Fade(Graphic* graphic, float alpha, float d) {
-  if (!graphic) return Missing("Fade");
+  HS_CHECK(graphic, "Tween Fade: the target is missing", {});
   Ref<Graphic> g(graphic);
   return Float([g] { return g ? g->color().a : 0.f; },
                [g](float a) {

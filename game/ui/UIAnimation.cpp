@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -365,17 +366,9 @@ Vec2 UIAnimation::PositionOf(RectTransform* rect, MovePosition movePosition) {
 
 // --- stand-alone tweens -------------------------------------------------------------
 
-namespace {
-bool Missing(const Object* target, const char* what) {
-  if (target) return false;
-  Log::Error(std::string("[UIAnimation] ") + what + ": the target is missing");
-  return true;
-}
-}  // namespace
-
 void UIAnimation::DoScale(Transform* t, float scaleTo, float timeAnimation, float delayTime,
                           bool autoRevese) {
-  if (Missing(t, "DoScale")) return;
+  HS_CHECK(t, "[UIAnimation] DoScale: the target is missing");
   tween::Kill(t);
   Tween tw = tween::Scale(t, scaleTo, 0.35f * timeAnimation).SetEase(Ease::InCubic);
   if (autoRevese) {
@@ -388,7 +381,7 @@ void UIAnimation::DoScale(Transform* t, float scaleTo, float timeAnimation, floa
 
 void UIAnimation::DoMoveZ(Transform* t, float from, float to, float timeAnimation, float delayTime,
                           bool autoRevese, Callback onDone) {
-  if (Missing(t, "DoMoveZ")) return;
+  HS_CHECK(t, "[UIAnimation] DoMoveZ: the target is missing");
   tween::Kill(t);
   Vec3 p = t->localPosition();
   t->localPosition({p.x, p.y, from});
@@ -417,7 +410,7 @@ void UIAnimation::DoMoveZ(Transform* t, float from, float to, float timeAnimatio
 
 void UIAnimation::DoRotateZ(Transform* t, float to, float timeAnimation, float delayTime,
                             Callback onDone) {
-  if (Missing(t, "DoRotateZ")) return;
+  HS_CHECK(t, "[UIAnimation] DoRotateZ: the target is missing");
   tween::Kill(t);
   tween::Rotate(t, {0, 0, to}, 0.7f * timeAnimation)
       .SetEase(Ease::InOutCubic)
@@ -429,7 +422,7 @@ void UIAnimation::DoRotateZ(Transform* t, float to, float timeAnimation, float d
 
 void UIAnimation::DoAlpha(Image* image, float from, float to, float timeAnimation, float delayTime,
                           bool autoRevese, Callback onDone) {
-  if (Missing(image, "DoAlpha")) return;
+  HS_CHECK(image, "[UIAnimation] DoAlpha: the target is missing");
   tween::Kill(image);
   Color c = image->color();
   c.a = from;
@@ -458,7 +451,7 @@ void UIAnimation::DoNumber(Text* text, int startValue, int endValue, std::string
                            float timeAnimationScale, std::string soundCount,
                            std::string soundCompleted, Callback onDone) {
   (void)soundCount, (void)soundCompleted;  // accepted, not played
-  if (Missing(text, "DoNumber")) return;
+  HS_CHECK(text, "[UIAnimation] DoNumber: the target is missing");
   tween::Kill(text);
   text->text(std::to_string(startValue));
   float duration = std::clamp(static_cast<float>(endValue) * timeAnimationScale, 0.25f, 1.5f);
@@ -482,7 +475,7 @@ void UIAnimation::DoNumber(Text* text, int startValue, int endValue, std::string
 
 void UIAnimation::DoShakeScreen(Transform* t, float timeAnimation, float strength, float timeDelay,
                                 Callback onDone) {
-  if (Missing(t, "DoShakeScreen")) return;
+  HS_CHECK(t, "[UIAnimation] DoShakeScreen: the target is missing");
   tween::Kill(t);
   tween::ShakePosition(t, timeAnimation, strength, 10, 90, false, true)
       .SetDelay(timeDelay)
