@@ -85,8 +85,8 @@ int RunMainLoop(const LoopOptions& options, std::function<bool()> frame,
   // Lives as long as the page.
   auto* loop = new Loop{std::move(frame), std::move(finish), options};
   // Simulating an endless loop leaves by a JavaScript exception that runs no
-  // destructor and keeps the caller's stack frame: what `frame` refers to in
-  // main() stays alive for the page's life.
+  // destructor and keeps the callers' stack frames: what `frame` refers to in
+  // the start-up (app/Startup.cpp) stays alive for the page's life.
   emscripten_set_main_loop_arg(&Tick, loop, 0, 1);
   return 0;
 }
