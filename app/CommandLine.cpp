@@ -360,7 +360,7 @@ int ApplyRecordedOptions(const std::vector<std::string>& words, const std::strin
 
 void PrintUsage() {
   std::string text = "usage: headscratch [options]\n";
-  constexpr size_t kColumn = 19;  // where the help starts, after two spaces and a space
+  constexpr size_t kColumn = 19;  // the option column's width; its help follows a space after
   for (const Option& option : kOptions) {
     std::string usage = option.name;
     if (*option.values) usage += std::string(" ") + option.values;
