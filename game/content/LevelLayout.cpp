@@ -198,6 +198,9 @@ ScreenZones ScreenZones::Measure(Scene& scene, int width, int height) {
   };
   for (int f = 0; f < 600 && !scene.FindObjectOfType<Level>(); ++f) frame();
   for (int f = 0; f < 30; ++f) frame();
+  // The camera as the game fits it to this screen, even when the level never
+  // came (a broken piece): the zones stay the screen's own, not the last size's.
+  if (UIManager* ui = UIManager::instance()) ui->FitToScreen();
   return Of(*game, width, height);
 }
 

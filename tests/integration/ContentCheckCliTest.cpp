@@ -164,5 +164,25 @@ TEST_F(ContentCheckCliTest, LevelOpensThatLevelAtOnce) {
   EXPECT_EQ(Run("--watch --replay x" + data), 2);
 }
 
+// A level the bot cannot get past stops both runs there, and the second
+// screen size is still measured as that screen: only the broken level and
+// the unfinished runs are named, never the levels after it.
+TEST_F(ContentCheckCliTest, ABrokenLevelIsTheOnlyOneNamed) {
+  const std::string c = Copy();
+  {
+    std::string t = AtomicFile::ReadText(c + "/Level/Level_3.json").value();
+    ASSERT_TRUE(AtomicFile::Write(c + "/Level/Level_3.json", t.substr(0, t.size() / 2)));
+  }
+  EXPECT_EQ(Run("--check --content '" + c + "'"), 1) << out_ << err_;
+  EXPECT_TRUE(HasLine("Level/Level_3.json: malformed JSON")) << out_;
+  EXPECT_TRUE(HasLine("stages.json: at 540x1170: the bot never got to the end")) << out_;
+  for (size_t at = 0; at < out_.size(); at = out_.find('\n', at) + 1) {
+    const std::string line = out_.substr(at, out_.find('\n', at) - at);
+    EXPECT_TRUE(line.rfind("Level/Level_3.json", 0) == 0 || line.rfind("stages.json", 0) == 0)
+        << line;
+    if (out_.find('\n', at) == std::string::npos) break;
+  }
+}
+
 }  // namespace
 }  // namespace hs
