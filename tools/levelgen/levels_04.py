@@ -101,22 +101,46 @@ level("MAGNIFIER", "the kitten is in no hiding place of the room: the dark scree
              "テレビの画面のオレンジの点はなに？", "TV 화면의 주황색 점은 뭘까요?")]))
 
 # 23 -------------------------------------------------------------- find
-level("FIND tray", "one sock hangs from the dog's ear, the other floats in the fish bowl; the glove is a decoy", {
+# Neither sock looks like a sock any more: the red and white one flies from
+# the pole outside as the windsock, the green one has eyes and a tongue and
+# is the kid's hand puppet. The glove on the radiator is the decoy.
+def sock(main, stripe, puppet=False):
+    """A sock drawn upright (cuff on top, toe to the right); a puppet's is
+    upside down, worn on a hand, its toe the head with eyes and a tongue."""
+    s = -1 if puppet else 1
+    parts = [("shape:rect", [1.0, 0.32], (0, 0), main),
+             ("shape:rect", [1.0, 0.22], (0, 0.27 * s), stripe), ("shape:rect", [1.0, 0.3], (0, 0.53 * s), main),
+             ("shape:rect", [1.0, 0.22], (0, 0.79 * s), stripe), ("shape:roundrect", [1.05, 0.4], (0, 1.08 * s), "#fafafa"),
+             ("shape:rect", [1.0, 0.22], (0, -0.27 * s), stripe),
+             ("shape:roundrect", [1.9, 0.85], (0.42, -0.78 * s), main)]
+    if puppet:
+        parts += [("shape:circle", 0.42, (0.2, 1.12), "#ffffff"), ("shape:circle", 0.42, (0.72, 1.12), "#ffffff"),
+                  ("shape:circle", 0.2, (0.27, 1.1), "#212121"), ("shape:circle", 0.2, (0.79, 1.1), "#212121"),
+                  ("shape:roundrect", [0.5, 0.22], (1.3, 0.5), "#e53935")]
+    return parts
+
+
+level("FIND tray", "the socks pass for a windsock outside and the kid's hand puppet; the glove is a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["Sock1:Evidence", "Sock2:Evidence"], "listSubEvidence": ["Glove:Evidence"],
          "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
         root_skel({"glove": clip(0.9, wiggle("Kid", 0, 8), show("Kid/No", 0, 0.9))}),
     ],
-    "children": bg("#e3f2fd", True, "#bcaaa4", -3.8) + [
-        e("Dog", "🐕", (-1.0, -1.3), 2.8, 10),
-        evidence("Sock1", "🧦", (-2.0, -0.35), small=0.6, order=12, rot=-30),
-        e("Bowl", "🫙", (1.6, 0.9), 1.6, 10, color=[0.8, 0.95, 1, 0.9]), e("Fish", "🐠", (1.4, 0.8), 0.6, 11),
-        evidence("Sock2", "🧦", (1.85, 1.1), small=0.5, order=12, rot=20),
-        e("Kid", "🧒", (1.5, -2.5), 1.5, 10, children=[e("No", "🙅", (0.7, 0.8), 0.6, 30, active=False)]),
-        e("Basket", "🧺", (-1.9, 1.4), 1.2, 8),
-        evidence("Glove", "🧤", (-1.9, 2.0), small=0.55, order=9, extra=[react("glove"), act("WrongOption")]),
-        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((0.3, 0.0)),
+    "children": bg("#fff3e0", True, "#bcaaa4", -3.8) + [
+        rect("Frame", (-0.9, 0.75), [3.6, 2.5], "#8d6e63", -60, "roundrect"),
+        rect("Sky", (-0.9, 0.75), [3.3, 2.2], "#b3e5fc", -59, "roundrect"),
+        rect("Hill", (-0.9, -0.1), [3.3, 0.5], "#aed581", -58, "roundrect"),
+        e("Cloud", "☁️", (0.3, 1.5), 0.9, -57),
+        rect("Pole", (-2.1, 0.45), [0.08, 1.7], "#9e9e9e", -56),
+        drawn_evidence("Sock1", (-1.6, 1.18), sock("#e53935", "#fafafa"), small=0.9, order=-55, rot=80),
+        rect("Radiator", (1.6, -1.15), [1.6, 1.0], "#eceff1", 5, "roundrect", children=[
+            obj("Fin%d" % i, (-0.55 + i * 0.37, 0), [sr("shape:rect", [0.08, 0.8], 6, "#b0bec5")]) for i in range(4)]),
+        evidence("Glove", "🧤", (1.6, -0.5), small=0.7, order=9, extra=[react("glove"), act("WrongOption")]),
+        e("Basket", "🧺", (-1.7, -2.6), 1.5, 8),
+        e("Kid", "🧒", (0.95, -2.3), 1.7, 10, children=[e("No", "🙅", (0.8, 0.9), 0.6, 30, active=False)]),
+        drawn_evidence("Sock2", (-0.3, -2.45), sock("#43a047", "#2e7d32", True), small=1.1, order=12),
+        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((-1.0, -1.3)),
     ],
     "wrong": [{"open": "Glove"}],
     "solution": [{"open": "Sock1"}, {"open": "Sock2"}],
@@ -124,18 +148,24 @@ level("FIND tray", "one sock hangs from the dog's ear, the other floats in the f
     q=L("Find the 2 missing socks", "Tìm 2 chiếc tất bị mất", "Encuentra los 2 calcetines perdidos", "Encontre as 2 meias perdidas",
         "Trouve les 2 chaussettes perdues", "Finde die 2 verschwundenen Socken", "Temukan 2 kaus kaki yang hilang",
         "Найди 2 пропавших носка", "なくなったくつ下2つをさがして", "사라진 양말 2짝을 찾으세요"),
-    win=L("One on the dog, one with the fish. Laundry day is saved!", "Một chiếc trên chó, một chiếc với cá. Ngày giặt đồ được cứu!",
-          "Uno en el perro y otro con el pez. ¡Día de colada salvado!", "Uma no cachorro, outra com o peixe. Dia de lavar roupa salvo!",
-          "Une sur le chien, une avec le poisson. La lessive est sauvée !", "Eine am Hund, eine beim Fisch. Waschtag gerettet!",
-          "Satu di anjing, satu bersama ikan. Hari cuci selamat!", "Один на собаке, другой у рыбки. Стирка спасена!",
-          "1つは犬に、1つは魚のところ。洗たく日セーフ！", "하나는 강아지에게, 하나는 물고기에게. 빨래 끝!"),
-    hints=[L("Look at the dog's floppy ear.", "Nhìn cái tai cụp của chú chó.", "Mira la oreja caída del perro.",
-             "Olhe a orelha caída do cachorro.", "Regarde l'oreille tombante du chien.", "Schau auf das Schlappohr des Hundes.",
-             "Lihat telinga anjing yang terkulai.", "Посмотри на висячее ухо собаки.", "犬のたれた耳を見て。", "강아지의 축 처진 귀를 봐요."),
-           L("Someone in the water has company.", "Có ai đó dưới nước đang có bạn.", "Alguien en el agua tiene compañía.",
-             "Alguém na água tem companhia.", "Quelqu'un dans l'eau a de la compagnie.", "Jemand im Wasser hat Gesellschaft.",
-             "Seseorang di air punya teman.", "Кому-то в воде не скучно.", "水の中のだれかがお友だちといっしょ。",
-             "물속의 누군가에게 친구가 생겼어요.")]))
+    win=L("One flies as a windsock, one is a puppet. Laundry saved!", "Một chiếc làm túi gió, một chiếc làm rối tay. Cứu được đồ giặt!",
+          "Uno es la manga de viento y otro una marioneta. ¡Colada salvada!", "Uma é a biruta, a outra um fantoche. Roupa salva!",
+          "L'une fait la manche à air, l'autre une marionnette !", "Eine ist der Windsack, eine die Handpuppe. Wäsche gerettet!",
+          "Satu jadi kantong angin, satu jadi boneka tangan. Selamat!", "Один стал ветроуказателем, другой — куклой. Стирка спасена!",
+          "1つは吹き流し、1つはパペット。洗たくセーフ！", "하나는 바람자루, 하나는 손 인형. 빨래 성공!"),
+    hints=[L("A lost sock may not look like a sock any more.", "Chiếc tất bị mất có thể không còn giống chiếc tất nữa.",
+             "Un calcetín perdido puede que ya no parezca un calcetín.", "Uma meia perdida pode não parecer mais uma meia.",
+             "Une chaussette perdue ne ressemble peut-être plus à une chaussette.", "Eine verlorene Socke sieht vielleicht nicht mehr wie eine aus.",
+             "Kaus kaki yang hilang mungkin tak lagi terlihat seperti kaus kaki.", "Пропавший носок может уже не быть похож на носок.",
+             "なくしたくつ下は、もうくつ下に見えないかも。", "잃어버린 양말은 더 이상 양말처럼 안 보일지도 몰라요."),
+           L("What is flying on the pole outside?", "Cái gì đang bay trên cột ngoài kia?", "¿Qué ondea en el poste de fuera?",
+             "O que está voando no poste lá fora?", "Qu'est-ce qui flotte au mât dehors ?", "Was flattert draußen am Mast?",
+             "Apa yang berkibar di tiang di luar?", "Что развевается на шесте за окном?", "外のポールで何がゆれてる？",
+             "바깥 장대에서 펄럭이는 건 뭘까요?"),
+           L("Since when do puppets have stripes?", "Từ bao giờ con rối có sọc thế?", "¿Desde cuándo las marionetas tienen rayas?",
+             "Desde quando fantoche tem listras?", "Depuis quand les marionnettes ont-elles des rayures ?", "Seit wann haben Puppen Streifen?",
+             "Sejak kapan boneka punya garis-garis?", "С каких пор у кукол полоски?", "パペットにしましまなんてあった？",
+             "인형에 언제부터 줄무늬가 있었죠?")]))
 
 # 24 ------------------------------------------------------------ option
 # The nest beside the ball is the clue: anything thrown would hit it.
@@ -387,42 +417,54 @@ level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth 
              "外がピカピカでも中はわからない。", "겉이 반짝여도 속은 모를 일이에요.")]))
 
 # 30 -------------------------------------------------------------- find
-level("FIND tray", "the puzzle pieces became a coaster, a clock decoration and a cat's toy; the waffle is a decoy", {
+# Dad searches the room; all three things are on Dad: the glasses pushed up
+# on his hair, the pencil behind his ear, the phone in his shirt pocket.
+# The sunglasses on the table are the decoy.
+level("FIND tray", "Dad's glasses, pencil and phone are all on Dad: on his hair, behind his ear, in his pocket; the sunglasses are a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
-         "listMainEvidence": ["P1:Evidence", "P2:Evidence", "P3:Evidence"], "listSubEvidence": ["Waffle:Evidence"],
-         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
-        root_skel({"waffle": clip(0.9, show("Yum", 0, 0.9), wiggle("Cat", 0, 6))}),
+         "listMainEvidence": ["Glasses:Evidence", "Pencil:Evidence", "Phone:Evidence"], "listSubEvidence": ["Shades:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"], "showArt": ["Dad/Head/Happy:SpriteRenderer"]},
+        root_skel({"shades": clip(0.9, wiggle("Dad/Head", 0, 6), show("Dad/Head/No", 0, 0.9))}),
     ],
-    "children": bg("#ede7f6", True, "#d1c4e9", -3.8) + [
-        e("Clock", "🕰️", (-1.6, 1.1), 1.6, 10), evidence("P1", "🧩", (-1.6, 1.95), small=0.5, order=11),
-        e("Table", "🪑", (1.5, -0.6), 1.6, 5), evidence("P2", "🧩", (1.55, 0.35), small=0.6, order=6),
-        e("Cup", "☕", (1.55, 0.5), 0.6, 7),
-        e("Cat", "🐈", (-0.8, -2.3), 2.2, 10), evidence("P3", "🧩", (-1.2, -1.75), small=0.5, order=11, rot=25),
-        e("Plate", "🍽️", (1.5, -2.7), 1.1, 8), evidence("Waffle", "🧇", (1.5, -2.6), small=0.55, order=9,
-                                                          extra=[react("waffle"), act("WrongOption")]),
-        e("Yum", "😋", (0.4, -1.3), 0.7, 30, active=False),
-        tray(3, "🧩"), bg_fade(), tick((0, 0.6)),
+    "children": bg("#e8eaf6", True, "#c5cae9", -3.8) + [
+        rect("Window", (-1.7, 1.3), [1.5, 1.6], "#90caf9", -60, "roundrect"),
+        rect("WindowBar", (-1.7, 1.3), [1.5, 0.08], "#ffffff", -59),
+        e("Cup", "☕", (-2.1, -1.45), 0.7, 6),
+        rect("Table", (-1.8, -1.85), [1.7, 0.18], "#795548", 5), rect("TableLeg", (-1.8, -2.6), [0.2, 1.4], "#6d4c41", 4),
+        evidence("Shades", "🕶️", (-1.55, -1.6), small=0.65, order=7, extra=[react("shades"), act("WrongOption")]),
+        obj("Dad", (0.9, -0.6), None, children=[
+            rect("Body", (0, -1.4), [2.1, 2.0], "#1e88e5", 8, "roundrect"),
+            rect("Collar", (0, -0.5), [0.8, 0.3], "#1565c0", 9, "roundrect"),
+            rect("Pocket", (-0.55, -1.3), [0.65, 0.6], "#1565c0", 13, "roundrect"),
+            e("Head", "👨", (0, 0.45), 2.0, 10, comps=[skel({"3": clip(1.0, rock("", 4))})], children=[
+                e("No", "🙅", (1.1, 0.8), 0.6, 30, active=False), e("Happy", "😄", (1.1, 0.8), 0.6, 30, active=False)]),
+        ]),
+        evidence("Glasses", "👓", (0.9, 0.78), small=0.85, order=11, rot=-6),
+        evidence("Pencil", "✏️", (1.72, 0.12), small=0.75, order=9, rot=-30),
+        evidence("Phone", "📱", (0.35, -1.6), small=0.65, order=12, hit=(0, 0.8, 1.0)),
+        tray(["👓", "✏️", "📱"]), bg_fade(), tick((-1.6, 0.0)),
     ],
-    "wrong": [{"open": "Waffle"}],
-    "solution": [{"open": "P1"}, {"open": "P2"}, {"open": "P3"}],
+    "wrong": [{"open": "Shades"}],
+    "solution": [{"open": "Glasses"}, {"open": "Pencil"}, {"open": "Phone"}],
 }, dict(
-    q=L("Find the 3 missing puzzle pieces", "Tìm 3 mảnh ghép bị thất lạc", "Encuentra las 3 piezas del puzle perdidas",
-        "Encontre as 3 peças perdidas do quebra-cabeça", "Trouve les 3 pièces de puzzle perdues", "Finde die 3 fehlenden Puzzleteile",
-        "Temukan 3 keping puzzle yang hilang", "Найди 3 потерянных кусочка пазла", "なくなったパズルのピースを3つさがして",
-        "잃어버린 퍼즐 조각 3개를 찾으세요"),
-    win=L("A clock, a cup and a cat: the puzzle is complete!", "Đồng hồ, tách trà và chú mèo: bức ghép đã đủ!",
-          "Un reloj, una taza y un gato: ¡puzle completo!", "Um relógio, uma xícara e um gato: quebra-cabeça completo!",
-          "Une horloge, une tasse et un chat : puzzle terminé !", "Uhr, Tasse und Katze: Das Puzzle ist komplett!",
-          "Jam, cangkir, dan kucing: puzzle lengkap!", "Часы, чашка и кот — пазл собран!", "時計、カップ、ネコ。パズル完成！",
-          "시계, 컵, 고양이. 퍼즐 완성!"),
-    hints=[L("Look at the top of the clock.", "Nhìn trên đỉnh đồng hồ.", "Mira encima del reloj.", "Olhe em cima do relógio.",
-             "Regarde en haut de l'horloge.", "Schau oben auf die Uhr.", "Lihat di atas jam.", "Посмотри на верх часов.",
-             "時計の上を見て。", "시계 위를 보세요."),
-           L("Something is under the cup.", "Có gì đó dưới tách trà.", "Hay algo debajo de la taza.", "Tem algo debaixo da xícara.",
-             "Il y a quelque chose sous la tasse.", "Unter der Tasse liegt etwas.", "Ada sesuatu di bawah cangkir.", "Под чашкой что-то есть.",
-             "カップの下に何かある。", "컵 아래에 뭔가 있어요."),
-           L("The cat is playing with the last one.", "Chú mèo đang nghịch mảnh cuối.", "El gato juega con la última.",
-             "O gato está brincando com a última.", "Le chat joue avec la dernière.", "Die Katze spielt mit dem letzten.",
-             "Kucing sedang memainkan yang terakhir.", "Кот играет с последним.", "ネコが最後の1つで遊んでる。",
-             "고양이가 마지막 조각을 갖고 놀아요.")]))
+    q=L("Dad lost 3 things. Help him find them!", "Bố làm mất 3 món đồ. Giúp bố tìm nhé!", "Papá perdió 3 cosas. ¡Ayúdale a encontrarlas!",
+        "O papai perdeu 3 coisas. Ajude a achar!", "Papa a perdu 3 choses. Aide-le à les trouver !", "Papa hat 3 Sachen verloren. Hilf ihm suchen!",
+        "Ayah kehilangan 3 barang. Bantu dia menemukannya!", "Папа потерял 3 вещи. Помоги их найти!", "パパが3つなくしちゃった。さがしてあげて！",
+        "아빠가 물건 3개를 잃어버렸어요. 찾아 주세요!"),
+    win=L("On his head, behind his ear, in his pocket. Oh, Dad!", "Trên đầu, sau tai, trong túi áo. Ôi bố ơi!",
+          "En la cabeza, tras la oreja, en el bolsillo. ¡Ay, papá!", "Na cabeça, atrás da orelha, no bolso. Ai, papai!",
+          "Sur sa tête, derrière l'oreille, dans sa poche. Oh, papa !", "Auf dem Kopf, hinterm Ohr, in der Tasche. Ach, Papa!",
+          "Di kepala, di balik telinga, di saku. Aduh, Ayah!", "На голове, за ухом и в кармане. Ох, папа!",
+          "頭の上、耳のうしろ、ポケットの中。もう、パパったら！", "머리 위, 귀 뒤, 주머니 속. 아빠도 참!"),
+    hints=[L("Has anyone searched Dad himself?", "Đã ai tìm trên người bố chưa?", "¿Alguien ha buscado en el propio papá?",
+             "Alguém procurou no próprio papai?", "Quelqu'un a-t-il fouillé papa lui-même ?", "Hat jemand Papa selbst abgesucht?",
+             "Sudahkah ada yang memeriksa Ayah sendiri?", "А самого папу кто-нибудь осматривал?", "パパ自身をさがした人はいる？",
+             "아빠 몸을 찾아본 사람 있어요?"),
+           L("Look at the top of his hair.", "Nhìn lên tóc của bố.", "Mira encima de su pelo.", "Olhe em cima do cabelo dele.",
+             "Regarde sur ses cheveux.", "Schau oben auf seine Haare.", "Lihat di atas rambutnya.", "Посмотри ему на макушку.",
+             "かみの毛の上を見て。", "머리카락 위를 보세요."),
+           L("Check behind his ear and in his pocket.", "Xem sau tai và trong túi áo của bố.", "Mira detrás de su oreja y en su bolsillo.",
+             "Veja atrás da orelha e no bolso.", "Regarde derrière son oreille et dans sa poche.", "Schau hinter sein Ohr und in seine Tasche.",
+             "Periksa di balik telinga dan sakunya.", "Загляни за ухо и в карман.", "耳のうしろとポケットを見て。", "귀 뒤와 주머니를 보세요.")]))
+

@@ -391,7 +391,11 @@ level("ERASE", "the cat showing its belly is a trap (claws out); a scratch under
              "Versuch es unterm Kinn.", "Coba di bawah dagunya.", "Попробуй под подбородком.", "あごの下をためしてみて。", "턱 밑을 긁어 봐요.")]))
 
 # 49 -------------------------------------------------------------- find
-level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the cow; the lemon is a decoy", {
+# Each chick sits among round yellow things of its own size and passes for
+# one of them: a lemon in the fruit bowl, a ball in the basket, a
+# flower in the grass. The lemons are the decoys.
+BLOSSOMS = [(-2.1, -2.55), (-1.45, -2.95), (-0.85, -2.45), (0.45, -2.95), (1.05, -2.5), (-0.25, -2.4)]
+level("FIND tray", "the chicks pass for a lemon in the bowl, a ball in the basket and a flower in the grass; the lemons are decoys", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["C1:Evidence", "C2:Evidence", "C3:Evidence"], "listSubEvidence": ["Lemon:Evidence"],
@@ -399,13 +403,21 @@ level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the 
         root_skel({"lemon": clip(0.9, show("Sour", 0, 0.9), wiggle("Hen", 0, 10))}),
     ],
     "children": bg("#fffde7", True, "#c5e1a5", -3.7) + [
-        e("Hen", "🐔", (1.1, -2.5), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.1, -2.5), 0.3, 0, 1.0))})]),
-        e("Sour", "😖", (1.1, -1.9), 0.6, 30, active=False),
-        e("HatC", "👒", (-1.5, 1.3), 1.3, 12), evidence("C1", "🐥", (-1.5, 1.0), small=0.5, order=11),
-        e("Cup", "🍵", (1.5, 0.9), 1.2, 12), evidence("C2", "🐥", (1.5, 1.35), small=0.45, order=11),
-        e("Cow", "🐄", (-0.6, -1.8), 2.6, 10), evidence("C3", "🐥", (-1.0, -0.7), small=0.45, order=11),
-        evidence("Lemon", "🍋", (0.3, 2.3), small=0.5, order=11, extra=[react("lemon"), act("WrongOption")]),
-        tray(3, "🐥", (0, 3.2 - 0.7)), bg_fade(), tick((1.8, -0.6)),
+        rect("Table", (1.25, 0.2), [2.6, 0.2], "#8d6e63", 4), rect("TableLeg", (1.25, -0.6), [0.22, 1.5], "#6d4c41", 3),
+        e("LemonA", "🍋", (0.55, 1.0), 0.6, 6, rotation=20), e("LemonB", "🍋", (1.95, 1.0), 0.6, 6, rotation=-15),
+        evidence("Lemon", "🍋", (1.5, 1.02), small=0.6, order=6, rot=40, extra=[react("lemon"), act("WrongOption")]),
+        evidence("C1", "🐥", (1.02, 1.0), small=0.55, order=6),
+        rect("Tray2", (1.25, 0.55), [2.3, 0.5], "#a1887f", 8, "roundrect"),
+        rect("TrayRim", (1.25, 0.75), [2.4, 0.12], "#8d6e63", 9, "roundrect"),
+        rect("Ball1", (-2.05, 0.68), [0.5, 0.5], "#fdd835", 6, "circle"), rect("Ball2", (-1.02, 0.66), [0.5, 0.5], "#fdd835", 6, "circle"),
+        rect("Ball3", (-1.78, 0.95), [0.5, 0.5], "#fbc02d", 5, "circle"), rect("Ball4", (-1.25, 0.98), [0.5, 0.5], "#fbc02d", 5, "circle"),
+        evidence("C2", "🐥", (-1.53, 0.7), small=0.55, order=6),
+        e("Basket", "🧺", (-1.55, 0.2), 1.7, 8),
+    ] + [e("Flower%d" % i, "🌼", p, 0.62, 6, color=[1, 0.85, 0.2]) for i, p in enumerate(BLOSSOMS)] + [
+        evidence("C3", "🐥", (-0.3, -3.02), small=0.55, order=6),
+        e("Hen", "🐔", (1.35, -1.75), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.35, -1.75), 0.3, 0, 1.0))})]),
+        e("Sour", "😖", (1.35, -1.1), 0.6, 30, active=False),
+        tray(3, "🐥", (0, 3.2 - 0.7)), bg_fade(), tick((-0.3, -1.0)),
     ],
     "wrong": [{"open": "Lemon"}],
     "solution": [{"open": "C1"}, {"open": "C2"}, {"open": "C3"}],
@@ -413,21 +425,27 @@ level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the 
     q=L("Find the 3 lost chicks", "Tìm 3 chú gà con đi lạc", "Encuentra los 3 pollitos perdidos", "Encontre os 3 pintinhos perdidos",
         "Trouve les 3 poussins perdus", "Finde die 3 verlorenen Küken", "Temukan 3 anak ayam yang hilang", "Найди 3 потерявшихся цыплёнка",
         "まいごのヒヨコ3羽をさがして", "길 잃은 병아리 3마리를 찾으세요"),
-    win=L("Under the hat, in the cup, on the cow. Mum can breathe again!", "Dưới mũ, trong tách, trên lưng bò. Mẹ thở phào rồi!",
-          "Bajo el sombrero, en la taza y sobre la vaca. ¡Mamá respira!", "Embaixo do chapéu, na xícara e em cima da vaca. A mamãe respira aliviada!",
-          "Sous le chapeau, dans la tasse, sur la vache. Maman respire !", "Unterm Hut, in der Tasse, auf der Kuh. Mama atmet auf!",
-          "Di bawah topi, di cangkir, di atas sapi. Induknya lega!", "Под шляпой, в чашке и на корове. Мама спокойна!",
-          "ぼうしの下、カップの中、ウシの上。ママもひと安心！", "모자 밑, 찻잔 속, 소 위에! 엄마가 안심했어요!"),
-    hints=[L("Something yellow peeks under the hat.", "Có gì vàng vàng ló ra dưới mũ.", "Algo amarillo asoma bajo el sombrero.",
-             "Algo amarelo aparece embaixo do chapéu.", "Quelque chose de jaune dépasse sous le chapeau.", "Etwas Gelbes lugt unter dem Hut hervor.",
-             "Ada yang kuning mengintip di bawah topi.", "Из-под шляпы выглядывает что-то жёлтое.", "ぼうしの下から黄色いものが見える。",
-             "모자 밑으로 노란 게 보여요."),
-           L("Who's having a bath in the tea?", "Ai đang tắm trong tách trà?", "¿Quién se baña en el té?", "Quem está tomando banho no chá?",
-             "Qui prend un bain dans le thé ?", "Wer badet im Tee?", "Siapa yang mandi di teh?", "Кто купается в чае?", "お茶でお風呂に入ってるのはだれ？",
-             "누가 찻잔에서 목욕해요?"),
-           L("The cow has a passenger.", "Con bò có hành khách.", "La vaca lleva un pasajero.", "A vaca tem um passageiro.",
-             "La vache a un passager.", "Die Kuh hat einen Fahrgast.", "Sapi punya penumpang.", "У коровы есть пассажир.",
-             "ウシにお客さんが乗ってる。", "소 위에 승객이 있어요.")]))
+    win=L("A lemon, a tennis ball, a flower? No: chicks!", "Quả chanh, bóng tennis, bông hoa? Không: gà con!",
+          "¿Un limón, una pelota, una flor? ¡No: pollitos!", "Um limão, uma bola, uma flor? Não: pintinhos!",
+          "Un citron, une balle, une fleur ? Non : des poussins !", "Zitrone, Tennisball, Blume? Nein: Küken!",
+          "Lemon, bola tenis, bunga? Bukan: anak ayam!", "Лимон, мячик, цветок? Нет, цыплята!",
+          "レモン、テニスボール、花？いいえ、ヒヨコ！", "레몬, 테니스공, 꽃? 아니, 병아리!"),
+    hints=[L("Chicks are small, round and yellow. So are other things here.", "Gà con nhỏ, tròn và vàng. Ở đây còn nhiều thứ như thế.",
+             "Los pollitos son pequeños, redondos y amarillos. Aquí hay más cosas así.",
+             "Pintinhos são pequenos, redondos e amarelos. Outras coisas aqui também.",
+             "Les poussins sont petits, ronds et jaunes. D'autres choses ici aussi.",
+             "Küken sind klein, rund und gelb. Anderes hier auch.", "Anak ayam kecil, bulat, dan kuning. Benda lain di sini juga.",
+             "Цыплята маленькие, круглые и жёлтые. Тут много такого.", "ヒヨコは小さくて丸くて黄色。ほかにもそんな物がある。",
+             "병아리는 작고 동그랗고 노래요. 여기 그런 게 많아요."),
+           L("Check each lemon in the bowl: does one have feet?", "Xem từng quả chanh trong bát: quả nào có chân?",
+             "Mira cada limón del bol: ¿alguno tiene patas?", "Veja cada limão da tigela: algum tem pezinhos?",
+             "Regarde chaque citron du bol : l'un a-t-il des pattes ?", "Sieh dir jede Zitrone an: Hat eine Füße?",
+             "Periksa tiap lemon di mangkuk: ada yang berkaki?", "Посмотри на лимоны в миске: у какого есть лапки?",
+             "ボウルのレモンを1つずつ見て。足があるのは？", "그릇의 레몬을 하나씩 봐요. 발 달린 게 있나요?"),
+           L("One tennis ball and one flower have a beak.", "Một quả bóng tennis và một bông hoa có mỏ.",
+             "Una pelota y una flor tienen pico.", "Uma bola e uma flor têm bico.", "Une balle et une fleur ont un bec.",
+             "Ein Tennisball und eine Blume haben einen Schnabel.", "Satu bola tenis dan satu bunga punya paruh.",
+             "У одного мячика и одного цветка есть клюв.", "テニスボール1つと花1つにくちばしがある。", "테니스공 하나와 꽃 하나에 부리가 있어요.")]))
 
 # 50 --------------------------------------------------------- magnifier
 # The eyes over the newspaper are the tempting spy: through the lens it is
