@@ -91,50 +91,64 @@ level("OPTION", "the sprout stands in the rain: watering it does nothing, the su
              "Hujan sudah banyak. Apa yang kurang?", "Дождя было много. Чего не хватает?", "雨はたっぷり。足りないのは？", "비는 충분해요. 뭐가 부족할까요?")]))
 
 # 43 -------------------------------------------------------------- find
-level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fish tail point at the penguin", {
+# Four suspects, two clues, and each clue fits two of them: a feather (the
+# parrot or the penguin), ice melting on the floor (the polar bear or the
+# penguin). Only the penguin fits both. The cat only looks guilty.
+level("FIND multipleChoice", "the cat looks guilty; a feather fits the parrot or the penguin, ice the bear or the penguin: only the penguin fits both", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick", "multipleChoice": True,
-         "listMainEvidence": ["Ice:Evidence", "Feather:Evidence", "Tail:Evidence"],
+         "listMainEvidence": ["Feather:Evidence", "Ice:Evidence"],
          "showAnim": ["Penguin:SkeletonAnimation"], "showArt": ["Penguin/Oops:SpriteRenderer"]},
         root_skel({"cat": clip(1.0, swap("Cat", "😾", "😼"), show("Cat/Hiss", 0, 1.0), wiggle("Cat", 0, 8)),
+                   "parrot": clip(0.9, wiggle("Parrot", 0, 10), show("Parrot/No", 0, 0.9)),
+                   "bear": clip(0.9, wiggle("Bear", 0, 6), show("Bear/No", 0, 0.9)),
                    "proof": clip(0.9, show("Penguin/Whistle", 0, 0.9))}),
     ],
     "children": bg("#e0f2f1", True, "#b2dfdb", -3.8) + [
-        e("Bowl", "🥣", (1.6, -2.9), 1.2, 5),
-        tap("Cat", "😼", (1.6, -1.6), 1.6, [act("WrongOption"), react("cat")],
+        rect("Counter", (0.2, 0.25), [2.2, 0.2], "#8d6e63", 3), rect("CounterLeg", (0.2, -0.5), [0.2, 1.4], "#6d4c41", 2),
+        e("Plate", "🍽️", (0.2, 0.6), 1.1, 4),
+        rect("Perch", (-1.9, 0.9), [1.0, 0.12], "#795548", 3),
+        tap("Parrot", "🦜", (-1.9, 1.45), 1.2, [act("WrongOption"), react("parrot")],
+            children=[e("No", "🙅", (0.7, 0.6), 0.5, 31, active=False)]),
+        tap("Bear", "🐻‍❄️", (1.75, 1.25), 1.5, [act("WrongOption"), react("bear")],
+            children=[e("No", "🙅", (0.8, 0.7), 0.5, 31, active=False)]),
+        tap("Cat", "😼", (1.4, -1.85), 1.5, [act("WrongOption"), react("cat")],
             children=[e("Hiss", "💢", (0.8, 0.8), 0.6, 31, active=False)]),
-        tap("Penguin", "🐧", (-1.5, 0.9), 1.7, [act("RightOption"), react("proof")], comps=[skel({
+        tap("Penguin", "🐧", (-1.55, -1.7), 1.6, [act("RightOption"), react("proof")], comps=[skel({
             "2": clip(0.5, pulse("", 1, 1.2, 0, 0.5)), "3": clip(1.0, rock("", 8))})],
             children=[e("Oops", "😳", (0.8, 0.9), 0.6, 31, active=False), e("Whistle", "🎵", (0.8, 0.9), 0.5, 31, active=False)]),
-        evidence("Tail", "🐟", (-0.85, 0.35), small=0.45, order=9, rot=-40),
-        evidence("Ice", "🧊", (0.1, -2.7), small=0.5, order=11),
-        evidence("Feather", "🪶", (-1.9, -1.5), small=0.55, order=11, rot=30),
-        bg_fade(), tick((1.8, 2.2)),
+        evidence("Feather", "🪶", (-0.35, 0.5), small=0.55, order=11, rot=30),
+        rect("Puddle", (0.05, -2.95), [1.1, 0.35], [0.6, 0.85, 1, 0.6], 9, "roundrect"),
+        evidence("Ice", "🧊", (0.05, -2.8), small=0.5, order=11),
+        bg_fade(), tick((0.2, 1.7)),
     ],
-    "wrong": [{"tap": "Cat"}, {"tap": "Penguin"}],
-    "solution": [{"open": "Ice"}, {"open": "Feather"}, {"open": "Tail"}, {"tap": "Penguin"}],
+    "wrong": [{"tap": "Cat"}, {"tap": "Parrot"}, {"tap": "Bear"}, {"tap": "Penguin"}],
+    "solution": [{"open": "Feather"}, {"open": "Ice"}, {"tap": "Penguin"}],
 }, dict(
-    q=L("Who stole the fish? Find 3 clues, then tap the thief", "Ai trộm cá? Tìm 3 manh mối rồi chạm vào kẻ trộm",
-        "¿Quién robó el pez? Busca 3 pistas y toca al ladrón", "Quem roubou o peixe? Ache 3 pistas e toque no ladrão",
-        "Qui a volé le poisson ? 3 indices, puis le voleur", "Wer klaute den Fisch? Finde 3 Hinweise, dann tippe",
-        "Siapa pencuri ikan? Cari 3 petunjuk, lalu ketuk", "Кто украл рыбу? Найди 3 улики и нажми на вора",
-        "魚をぬすんだのはだれ？手がかり3つを見つけてタップ", "누가 생선을 훔쳤을까요? 단서 3개를 찾고 도둑을 누르세요"),
-    win=L("Ice, a feather and a fishy tail: the penguin did it!", "Đá lạnh, lông vũ và đuôi cá: thủ phạm là chim cánh cụt!",
-          "Hielo, una pluma y una cola de pez: ¡fue el pingüino!", "Gelo, uma pena e um rabo de peixe: foi o pinguim!",
-          "De la glace, une plume et une queue de poisson : c'est le pingouin !", "Eis, eine Feder und ein Fischschwanz: der Pinguin war's!",
-          "Es, bulu, dan ekor ikan: pelakunya penguin!", "Лёд, перо и рыбий хвост — это пингвин!", "氷、羽、魚のしっぽ。犯人はペンギン！",
-          "얼음, 깃털, 생선 꼬리! 범인은 펭귄!"),
-    hints=[L("The cat looks guilty, but where's the proof?", "Con mèo trông có tội, nhưng bằng chứng đâu?", "El gato parece culpable, ¿pero y las pruebas?",
-             "O gato parece culpado, mas cadê a prova?", "Le chat a l'air coupable, mais où est la preuve ?", "Die Katze wirkt schuldig, aber wo ist der Beweis?",
-             "Kucing terlihat bersalah, tapi mana buktinya?", "Кот выглядит виноватым, но где доказательства?", "ネコはあやしい。でも証拠は？",
-             "고양이가 수상하지만 증거는요?"),
-           L("Something cold was left on the floor.", "Có thứ gì lạnh lạnh rơi trên sàn.", "Algo frío quedó en el suelo.", "Algo gelado ficou no chão.",
-             "Quelque chose de froid traîne par terre.", "Etwas Kaltes liegt auf dem Boden.", "Ada sesuatu yang dingin di lantai.",
-             "На полу осталось что-то холодное.", "床につめたい物が落ちてる。", "바닥에 차가운 게 떨어져 있어요."),
-           L("A fish tail peeks out behind someone.", "Có cái đuôi cá ló ra sau lưng ai đó.", "Asoma una cola de pez detrás de alguien.",
-             "Um rabo de peixe aparece atrás de alguém.", "Une queue de poisson dépasse derrière quelqu'un.", "Hinter jemandem schaut ein Fischschwanz hervor.",
-             "Ekor ikan mengintip di belakang seseorang.", "За чьей-то спиной торчит рыбий хвост.", "だれかのうしろから魚のしっぽが見える。",
-             "누군가의 뒤에 생선 꼬리가 보여요.")]))
+    q=L("Who stole the fish? Find 2 clues, then tap the thief", "Ai trộm cá? Tìm 2 manh mối rồi chạm vào kẻ trộm",
+        "¿Quién robó el pez? Busca 2 pistas y toca al ladrón", "Quem roubou o peixe? Ache 2 pistas e toque no ladrão",
+        "Qui a volé le poisson ? 2 indices, puis le voleur", "Wer klaute den Fisch? Finde 2 Hinweise, dann tippe",
+        "Siapa pencuri ikan? Cari 2 petunjuk, lalu ketuk", "Кто украл рыбу? Найди 2 улики и нажми на вора",
+        "魚をぬすんだのはだれ？手がかり2つを見つけてタップ", "누가 생선을 훔쳤을까요? 단서 2개를 찾고 도둑을 누르세요"),
+    win=L("Feathers and ice: only the penguin has both!", "Lông vũ và băng: chỉ chim cánh cụt có cả hai!",
+          "Plumas y hielo: ¡solo el pingüino tiene las dos cosas!", "Penas e gelo: só o pinguim tem os dois!",
+          "Des plumes et de la glace : seul le manchot a les deux !", "Federn und Eis: Nur der Pinguin hat beides!",
+          "Bulu dan es: hanya penguin yang punya keduanya!", "Перья и лёд: и то и другое — только у пингвина!",
+          "羽と氷。両方そろうのはペンギンだけ！", "깃털과 얼음! 둘 다 가진 건 펭귄뿐!"),
+    hints=[L("The cat looks guilty. But do the clues fit the cat?", "Con mèo trông có tội. Nhưng manh mối có khớp với mèo không?",
+             "El gato parece culpable. ¿Pero encajan las pistas con él?", "O gato parece culpado. Mas as pistas combinam com ele?",
+             "Le chat a l'air coupable. Mais les indices lui vont-ils ?", "Die Katze wirkt schuldig. Passen die Hinweise zu ihr?",
+             "Kucing terlihat bersalah. Tapi cocokkah petunjuknya?", "Кот выглядит виноватым. Но подходят ли к нему улики?",
+             "ネコはあやしい。でも手がかりはネコに合う？", "고양이가 수상해요. 그런데 단서가 고양이와 맞나요?"),
+           L("Each clue fits two suspects. One suspect fits both.", "Mỗi manh mối hợp với hai nghi phạm. Một nghi phạm hợp cả hai.",
+             "Cada pista encaja con dos sospechosos. Uno encaja con ambas.", "Cada pista serve para dois suspeitos. Um serve para as duas.",
+             "Chaque indice va à deux suspects. Un seul va aux deux.", "Jeder Hinweis passt zu zwei Verdächtigen. Einer passt zu beiden.",
+             "Tiap petunjuk cocok untuk dua tersangka. Satu cocok untuk keduanya.", "Каждая улика подходит двоим. Одному — обе.",
+             "手がかりはそれぞれ2人に合う。両方に合うのは1人。", "단서마다 용의자 둘에 맞아요. 둘 다 맞는 건 하나."),
+           L("Who has feathers and loves the cold?", "Ai có lông vũ và thích lạnh?", "¿Quién tiene plumas y adora el frío?",
+             "Quem tem penas e ama o frio?", "Qui a des plumes et adore le froid ?", "Wer hat Federn und liebt die Kälte?",
+             "Siapa yang berbulu dan suka dingin?", "У кого перья и кто любит холод?", "羽があって寒いのが好きなのは？",
+             "깃털이 있고 추위를 좋아하는 건 누구?")]))
 
 # 44 --------------------------------------------------------- magnifier
 # The grey rock is shaped like a whale's back; the little island far out is

@@ -244,7 +244,24 @@ level("ERASE", "Grandpa sees spots everywhere: the window is spotless, the spots
              "Посмотри, через что он смотрит.", "おじいちゃんが何ごしに見ているか見て。", "할아버지가 무엇을 통해 보는지 봐요.")]))
 
 # 56 -------------------------------------------------------------- find
-level("FIND tray", "the fish, the dog and the bird each took a key; the padlock is a decoy", {
+# The lamp throws every shadow to the right. Each key lies hidden behind a
+# thing, but its shadow sticks out of that thing's shadow in the shape of a
+# key. The padlock on the door is the decoy: it wants the keys.
+def shade(name, emoji, pos, size, order, by=(0.4, -0.08)):
+    """A thing with its shadow cast to the right by the lamp."""
+    return [e(name + "Shadow", emoji, (pos[0] + by[0], pos[1] + by[1]), size, order - 3, color=[0, 0, 0, 0.22]),
+            e(name, emoji, pos, size, order)]
+
+
+def hidden_key(name, pos, rot, order):
+    """A key behind a thing (drawn under it); its shadow child shows the way."""
+    k = 0.6 / 2.6
+    sx, sy = 0.55 / k, 0.02 / k
+    return evidence(name, "🔑", pos, small=0.6, order=order, rot=rot, hit=(sx * 0.7, sy, 2.1), kids=[
+        e("Shadow", "🔑", (sx, sy), 2.6, order + 1, color=[0, 0, 0, 0.3])])
+
+
+level("FIND tray", "the keys hide behind the vase, the books and the plant; only their shadows stick out; the padlock is a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["K1:Evidence", "K2:Evidence", "K3:Evidence"], "listSubEvidence": ["Lock:Evidence"],
@@ -252,15 +269,20 @@ level("FIND tray", "the fish, the dog and the bird each took a key; the padlock 
          "showArt": ["Door/Open:SpriteRenderer"]},
         root_skel({"lock": clip(0.9, wiggle("Door", 0, 6), show("Door/Nope", 0, 0.9))}),
     ],
-    "children": bg("#fff8e1", True, "#bcaaa4", -3.8) + [
-        e("Door", "🚪", (-1.9, 0.6), 1.9, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.04))})],
-          children=[e("Open", "🎉", (0, 1.2), 0.6, 6, active=False), e("Nope", "🚫", (0.6, 0.6), 0.5, 30, active=False)]),
-        e("Bowl", "🫙", (1.5, 1.2), 1.5, 10, color=[0.8, 0.95, 1, 0.9]), e("Fish", "🐟", (1.4, 1.1), 0.7, 11),
-        evidence("K1", "🔑", (1.0, 1.05), small=0.4, order=12, rot=30),
-        e("Dog", "🐕", (0.4, -2.2), 2.2, 10), evidence("K2", "🔑", (0.0, -1.75), small=0.45, order=12, rot=-20),
-        e("Bird", "🐦", (-1.7, -1.8), 1.0, 10), evidence("K3", "🔑", (-1.25, -1.95), small=0.4, order=12, rot=90),
-        evidence("Lock", "🔒", (1.8, -0.4), small=0.5, order=11, extra=[react("lock"), act("WrongOption")]),
-        tray(3, "🔑"), bg_fade(), tick((0.2, 0.2)),
+    "children": bg("#ffe0b2", True, "#a1887f", -3.8) + [
+        obj("Glow", (-2.1, 1.2), [sr("shape:circle", 3.2, -80, [1, 1, 0.85, 0.45])]),
+        e("Lamp", "💡", (-2.25, 1.5), 0.8, 12),
+        rect("Shelf", (-0.7, 0.35), [3.8, 0.2], "#6d4c41", 2),
+    ] + shade("Vase", "🏺", (-1.6, 1.05), 1.2, 10) + [
+        hidden_key("K1", (-1.55, 0.85), -20, 5),
+    ] + shade("Books", "📚", (-0.1, 0.95), 1.1, 10) + [
+        hidden_key("K2", (-0.1, 0.75), 10, 5),
+    ] + shade("Plant", "🪴", (-1.3, -2.3), 1.5, 10) + [
+        hidden_key("K3", (-1.25, -2.55), -5, 5),
+        e("Door", "🚪", (1.75, -1.15), 2.4, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.04))})],
+          children=[e("Open", "🎉", (0, 1.5), 0.6, 6, active=False), e("Nope", "🚫", (-0.6, 0.8), 0.5, 30, active=False)]),
+        evidence("Lock", "🔒", (1.35, -1.1), small=0.55, order=11, extra=[react("lock"), act("WrongOption")]),
+        tray(3, "🔑"), bg_fade(), tick((0.2, -0.6)),
     ],
     "wrong": [{"open": "Lock"}],
     "solution": [{"open": "K1"}, {"open": "K2"}, {"open": "K3"}],
@@ -268,19 +290,25 @@ level("FIND tray", "the fish, the dog and the bird each took a key; the padlock 
     q=L("Find the 3 keys to open the door", "Tìm 3 chiếc chìa khoá để mở cửa", "Encuentra las 3 llaves para abrir la puerta",
         "Encontre as 3 chaves para abrir a porta", "Trouve les 3 clés pour ouvrir la porte", "Finde die 3 Schlüssel für die Tür",
         "Temukan 3 kunci untuk membuka pintu", "Найди 3 ключа, чтобы открыть дверь", "ドアを開けるカギを3本さがして", "문을 열 열쇠 3개를 찾으세요"),
-    win=L("The fish, the dog and the bird all wanted to go out!", "Cá, chó và chim đều muốn ra ngoài chơi!", "¡El pez, el perro y el pájaro querían salir!",
-          "O peixe, o cachorro e o pássaro queriam sair!", "Le poisson, le chien et l'oiseau voulaient tous sortir !",
-          "Fisch, Hund und Vogel wollten alle raus!", "Ikan, anjing, dan burung semua ingin keluar!", "Рыбка, пёс и птичка — все хотели гулять!",
-          "魚も犬も鳥も、みんな外に行きたかった！", "물고기, 강아지, 새 모두 나가고 싶었대요!"),
-    hints=[L("Something shiny is in the water.", "Có thứ gì lấp lánh trong nước.", "Hay algo brillante en el agua.", "Tem algo brilhante na água.",
-             "Quelque chose brille dans l'eau.", "Im Wasser glänzt etwas.", "Ada yang berkilau di air.", "В воде что-то блестит.",
-             "水の中に光るものがある。", "물속에 반짝이는 게 있어요."),
-           L("Check the dog's collar.", "Xem vòng cổ của chú chó.", "Mira el collar del perro.", "Veja a coleira do cachorro.",
-             "Regarde le collier du chien.", "Schau aufs Halsband des Hundes.", "Periksa kalung anjing.", "Посмотри на ошейник собаки.",
-             "犬の首輪を見て。", "강아지 목줄을 봐요."),
-           L("The bird is holding something.", "Con chim đang ngậm gì đó.", "El pájaro sujeta algo.", "O pássaro está segurando algo.",
-             "L'oiseau tient quelque chose.", "Der Vogel hält etwas.", "Burung itu memegang sesuatu.", "Птичка что-то держит.",
-             "鳥が何か持ってる。", "새가 뭔가를 물고 있어요.")]))
+    win=L("The keys hid well, but their shadows told on them!", "Chìa khoá trốn kỹ, nhưng cái bóng đã tố cáo chúng!",
+          "Las llaves se escondieron bien, ¡pero sus sombras las delataron!", "As chaves se esconderam bem, mas as sombras as entregaram!",
+          "Les clés étaient bien cachées, mais leurs ombres les ont trahies !", "Die Schlüssel waren gut versteckt, aber ihre Schatten verrieten sie!",
+          "Kuncinya bersembunyi, tapi bayangannya membongkar!", "Ключи хорошо спрятались, но их выдали тени!",
+          "カギはうまくかくれたけど、かげでバレた！", "열쇠는 잘 숨었지만 그림자가 다 일렀어요!"),
+    hints=[L("The lamp shows more than the things themselves.", "Ngọn đèn cho thấy nhiều hơn chính đồ vật.",
+             "La lámpara muestra más que las propias cosas.", "A lâmpada mostra mais do que as próprias coisas.",
+             "La lampe montre plus que les objets eux-mêmes.", "Die Lampe zeigt mehr als die Dinge selbst.",
+             "Lampu memperlihatkan lebih dari bendanya sendiri.", "Лампа показывает больше, чем сами вещи.",
+             "ランプは物そのもの以上のものを見せてくれる。", "램프는 물건 말고도 더 많은 걸 보여 줘요."),
+           L("Look at the shadows. Are they all the right shape?", "Nhìn các cái bóng. Chúng có đúng hình không?",
+             "Mira las sombras. ¿Tienen todas la forma correcta?", "Olhe as sombras. Todas têm a forma certa?",
+             "Regarde les ombres. Ont-elles toutes la bonne forme ?", "Schau auf die Schatten. Haben alle die richtige Form?",
+             "Lihat bayangannya. Apakah bentuknya benar semua?", "Посмотри на тени. Все ли они правильной формы?",
+             "かげを見て。形はぜんぶ正しい？", "그림자를 봐요. 모양이 다 맞나요?"),
+           L("Tap the key-shaped bit of each shadow.", "Chạm vào phần bóng hình chìa khoá.", "Toca la parte de cada sombra con forma de llave.",
+             "Toque a parte de cada sombra com forma de chave.", "Touche le bout d'ombre en forme de clé.",
+             "Tippe auf das schlüsselförmige Stück jedes Schattens.", "Ketuk bagian bayangan yang berbentuk kunci.",
+             "Нажми на кусочек тени в форме ключа.", "かげのカギの形の所をタップ。", "그림자에서 열쇠 모양 부분을 눌러요.")]))
 
 # 57 --------------------------------------------------------- magnifier
 # Every cloud throws a round shadow on the fields below; one shadow has wings.
