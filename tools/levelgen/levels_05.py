@@ -325,10 +325,10 @@ level("FIND tray", "the snowman's hat is the chimney, his nose the weathervane, 
             obj("Eye1", (-0.22, -0.02), [sr("shape:circle", 0.14, 7, "#263238")]), obj("Eye2", (0.22, -0.02), [sr("shape:circle", 0.14, 7, "#263238")]),
             obj("Btn1", (0, -1.25), [sr("shape:circle", 0.16, 7, "#263238")]), obj("Btn2", (0, -1.7), [sr("shape:circle", 0.16, 7, "#263238")]),
             e("Hat", "🎩", (0, 0.6), 0.9, 8, active=False),
-            e("Scarf", "🧣", (0.05, -0.78), 0.9, 8, active=False),
+            e("Scarf", "🧣", (0.05, -0.98), 0.9, 8, active=False),
             # The nose from the middle of the face, pointing out to the right.
             e("Nose", "🥕", (0.28, -0.22), 0.55, 9, active=False, rotation=-45),
-            obj("Smile", (0, -0.42), [sr("shape:circle", 0.09, 7, "#263238")], active=False, children=[
+            obj("Smile", (0, -0.45), [sr("shape:circle", 0.09, 7, "#263238")], active=False, children=[
                 obj("M%d" % i, p, [sr("shape:circle", 0.09, 7, "#263238")])
                 for i, p in enumerate([(-0.26, 0.07), (-0.13, 0.02), (0.13, 0.02), (0.26, 0.07)])]),
             e("No", "🙅", (0.9, 0.3), 0.6, 30, active=False)]),

@@ -30,7 +30,8 @@ level("FIND", "the island with the palm tree is the whale's back; the spout is t
         e("Boat", "⛵", (-1.6, 0.35), 1.3, -40, children=[e("Nope", "🙅", (0.7, 0.7), 0.5, 30, active=False)]),
         evidence("Shark", "🦈", (-0.9, -2.2), small=1.1, order=-40, extra=[react("shark"), act("WrongOption")]),
         e("Fish", "🐟", (1.2, -2.8), 0.6, -40), e("Fish2", "🐠", (-2.0, -3.0), 0.6, -40),
-        e("Swim", "🐋", (1.3, -0.1), 1.2, -30, active=False, comps=[skel({"3": clip(1.0, rock("", 6))})]),
+        e("Swim", "🐋", (1.3, -0.1), 1.2, -30, active=False, comps=[skel({"3": clip(1.0, rock("", 6))})],
+          children=[e("Palm", "🌴", (-0.05, 0.5), 0.5, -31)]),
         bg_fade(), tick((0.2, 1.8)),
     ],
     "wrong": [{"open": "Shark"}],
@@ -143,12 +144,20 @@ def room(y, low):
     same = [("Picture", "🖼️", (0.45, 0.55), 0.55), ("Books", "📚", (0.45, -0.05), 0.5), ("Plant", "🪴", (-2.1, -0.55), 0.7)]
     out += [e(tag + n, emo, at(*p), size, -56) for n, emo, p, size in same]
     if low:
-        out += [evidence("Clock", "🕓", at(-0.5, 0.6), small=0.5, order=-56),
-                evidence("Cat", "🐈", at(-0.85, -0.6), small=0.7, order=-56),
-                evidence("Kid", "😉", at(1.9, 0.0), small=0.75, order=-56),
-                evidence("Flower", "🌷", at(0.95, -0.05), small=0.45, order=-56, extra=[react("same"), act("WrongOption")]),
-                evidence("Sun", "☀️", at(-1.75, 0.5), small=0.55, order=-57, extra=[react("same"), act("WrongOption")])]
-        out[-4]["components"][0]["flipX"] = True  # the cat turned round
+        # Under each piece a still copy keeps the picture whole once the
+        # piece is collected; the win rings the three differences.
+        pieces = [("Clock", "🕓", (-0.5, 0.6), 0.5, False, True), ("Cat", "🐈", (-0.85, -0.6), 0.7, True, True),
+                  ("Kid", "😉", (1.9, 0.0), 0.75, False, True), ("Flower", "🌷", (0.95, -0.05), 0.45, False, False),
+                  ("Sun", "☀️", (-1.75, 0.5), 0.55, False, False)]
+        for n, emo, p, size, flip, main in pieces:
+            still = e(tag + n, emo, at(*p), size, -57, flipX=True) if flip else e(tag + n, emo, at(*p), size, -57)
+            extra = None if main else [react("same"), act("WrongOption")]
+            piece = evidence(n, emo, at(*p), small=size, order=-56, extra=extra)
+            if flip:
+                piece["components"][0]["flipX"] = True  # the cat turned round
+            out += [still, piece]
+            if main:
+                out.append(e("Ring" + n, "⭕", at(*p), size + 0.35, -50, active=False))
     else:
         out += [e(tag + "Clock", "🕒", at(-0.5, 0.6), 0.5, -56), e(tag + "Cat", "🐈", at(-0.85, -0.6), 0.7, -56),
                 e(tag + "Kid", "🙂", at(1.9, 0.0), 0.75, -56), e(tag + "Flower", "🌷", at(0.95, -0.05), 0.45, -56),
@@ -160,7 +169,8 @@ level("FIND tray", "spot the differences: the lower picture's clock is an hour o
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["Clock:Evidence", "Cat:Evidence", "Kid:Evidence"], "listSubEvidence": ["Flower:Evidence", "Sun:Evidence"],
-         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"],
+         "showArt": ["RingClock:SpriteRenderer", "RingCat:SpriteRenderer", "RingKid:SpriteRenderer"]},
         root_skel({"same": clip(0.9, show("Same", 0, 0.9))}),
     ],
     "children": bg("#eceff1") + room(TOP_Y, False) + room(LOW_Y, True) + [
