@@ -101,46 +101,68 @@ level("MAGNIFIER", "the kitten is in no hiding place of the room: the dark scree
              "テレビの画面のオレンジの点はなに？", "TV 화면의 주황색 점은 뭘까요?")]))
 
 # 23 -------------------------------------------------------------- find
-# Neither sock looks like a sock any more: the red and white one flies from
-# the pole outside as the windsock, the green one has eyes and a tongue and
-# is the kid's hand puppet. The glove on the radiator is the decoy.
-def sock(main, stripe, puppet=False):
-    """A sock drawn upright (cuff on top, toe to the right); a puppet's is
-    upside down, worn on a hand, its toe the head with eyes and a tongue."""
-    s = -1 if puppet else 1
-    parts = [("shape:rect", [1.0, 0.32], (0, 0), main),
-             ("shape:rect", [1.0, 0.22], (0, 0.27 * s), stripe), ("shape:rect", [1.0, 0.3], (0, 0.53 * s), main),
-             ("shape:rect", [1.0, 0.22], (0, 0.79 * s), stripe), ("shape:roundrect", [1.05, 0.4], (0, 1.08 * s), "#fafafa"),
-             ("shape:rect", [1.0, 0.22], (0, -0.27 * s), stripe),
-             ("shape:roundrect", [1.9, 0.85], (0.42, -0.78 * s), main)]
-    if puppet:
-        parts += [("shape:circle", 0.42, (0.2, 1.12), "#ffffff"), ("shape:circle", 0.42, (0.72, 1.12), "#ffffff"),
-                  ("shape:circle", 0.2, (0.27, 1.1), "#212121"), ("shape:circle", 0.2, (0.79, 1.1), "#212121"),
-                  ("shape:roundrect", [0.5, 0.22], (1.3, 0.5), "#e53935")]
+# Each sock lies on a surface striped like itself, its stripes lined up with
+# the pattern: one on the bedspread, one on the wallpaper. Only its outline
+# and the toe give it away. The glove on the radiator is the decoy.
+BAND = 0.25
+SPREAD = (-1.1, -2.0, 2.8, 2.0)  # x, y, width, height: the bedspread, striped across
+PAPER = (1.6, 0.6, 2.4, 2.8)     # the wallpaper, striped up and down
+
+
+def stripes(name, area, colors, across, order):
+    x, y, w, h = area
+    n = int(round((h if across else w) / BAND))
+    out = []
+    for i in range(n):
+        c = colors[i % 2]
+        if across:
+            out.append(rect("%s%d" % (name, i), (x, y - h / 2 + BAND * (i + 0.5)), [w, BAND], c, order))
+        else:
+            out.append(rect("%s%d" % (name, i), (x - w / 2 + BAND * (i + 0.5), y), [BAND, h], c, order))
+    return out
+
+
+def striped_sock(top, other):
+    """A sock drawn in the pattern's bands (world units about the leg's
+    middle, scaled to the opened frame): four bands down the leg, the foot
+    one more band long to the right; a faint outline behind it."""
+    k = 0.5
+    s = 1 / k
+    shade = [0, 0, 0, 0.28]
+    bands = [top, other, top, other]
+    # Its own sprite is a clear box round it: an opened piece draws that
+    # over its parts, so it must not be the outline.
+    parts = [("shape:rect", [1.0 * s, 1.5 * s], (0, 0), [0, 0, 0, 0]),
+             ("shape:rect", [0.54 * s, 1.04 * s], (0, 0), shade),
+             ("shape:rect", [0.79 * s, 0.29 * s], (0.125 * s, -0.625 * s), shade)]
+    for i, c in enumerate(bands):
+        parts.append(("shape:rect", [0.5 * s, BAND * s], (0, (0.375 - i * BAND) * s), c))
+    parts.append(("shape:roundrect", [0.75 * s, BAND * s], (0.125 * s, -0.625 * s), top))
     return parts
 
 
-level("FIND tray", "the socks pass for a windsock outside and the kid's hand puppet; the glove is a decoy", {
+RED, CREAM, BLUE, WHITE = "#e53935", "#fff3e0", "#1e88e5", "#e3f2fd"
+level("FIND tray", "each sock lies on a surface striped like itself, its stripes lined up with the pattern; the glove is a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["Sock1:Evidence", "Sock2:Evidence"], "listSubEvidence": ["Glove:Evidence"],
          "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
         root_skel({"glove": clip(0.9, wiggle("Kid", 0, 8), show("Kid/No", 0, 0.9))}),
     ],
-    "children": bg("#fff3e0", True, "#bcaaa4", -3.8) + [
-        rect("Frame", (-0.9, 0.75), [3.6, 2.5], "#8d6e63", -60, "roundrect"),
-        rect("Sky", (-0.9, 0.75), [3.3, 2.2], "#b3e5fc", -59, "roundrect"),
-        rect("Hill", (-0.9, -0.1), [3.3, 0.5], "#aed581", -58, "roundrect"),
-        e("Cloud", "☁️", (0.3, 1.5), 0.9, -57),
-        rect("Pole", (-2.1, 0.45), [0.08, 1.7], "#9e9e9e", -56),
-        drawn_evidence("Sock1", (-1.6, 1.18), sock("#e53935", "#fafafa"), small=0.9, order=-55, rot=80),
-        rect("Radiator", (1.6, -1.15), [1.6, 1.0], "#eceff1", 5, "roundrect", children=[
-            obj("Fin%d" % i, (-0.55 + i * 0.37, 0), [sr("shape:rect", [0.08, 0.8], 6, "#b0bec5")]) for i in range(4)]),
-        evidence("Glove", "🧤", (1.6, -0.5), small=0.7, order=9, extra=[react("glove"), act("WrongOption")]),
-        e("Basket", "🧺", (-1.7, -2.6), 1.5, 8),
-        e("Kid", "🧒", (0.95, -2.3), 1.7, 10, children=[e("No", "🙅", (0.8, 0.9), 0.6, 30, active=False)]),
-        drawn_evidence("Sock2", (-0.3, -2.45), sock("#43a047", "#2e7d32", True), small=1.1, order=12),
-        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((-1.0, -1.3)),
+    "children": bg("#fff8e1", True, "#bcaaa4", -3.8) + stripes("Paper", PAPER, [BLUE, WHITE], False, -60) + [
+        rect("PaperEdge", (PAPER[0], PAPER[1] - PAPER[3] / 2 - 0.05), [PAPER[2], 0.1], "#8d6e63", -59),
+        # Sock2 lies up the wallpaper: its bands run with the stripes.
+        drawn_evidence("Sock2", (1.4, 1.1), striped_sock(WHITE, BLUE), small=1.0, shown=2.0, order=-58, rot=-90),
+        rect("Radiator", (1.6, -1.45), [1.6, 0.9], "#eceff1", 5, "roundrect", children=[
+            obj("Fin%d" % i, (-0.55 + i * 0.37, 0), [sr("shape:rect", [0.08, 0.7], 6, "#b0bec5")]) for i in range(4)]),
+        evidence("Glove", "🧤", (1.6, -0.85), small=0.7, order=9, extra=[react("glove"), act("WrongOption")]),
+        rect("BedFrame", (SPREAD[0], SPREAD[1] - SPREAD[3] / 2 - 0.12), [SPREAD[2] + 0.2, 0.25], "#6d4c41", 1),
+        rect("BedHead", (SPREAD[0] - SPREAD[2] / 2 - 0.05, SPREAD[1] + 0.2), [0.2, 2.6], "#6d4c41", 1),
+    ] + stripes("Spread", SPREAD, [RED, CREAM], True, 2) + [
+        drawn_evidence("Sock1", (-1.45, -2.0), striped_sock(CREAM, RED), small=1.0, shown=2.0, order=3),
+        rect("Pillow", (-2.05, -0.85), [0.8, 0.45], "#fafafa", 3, "roundrect"),
+        e("Kid", "🧒", (0.9, -3.0), 1.3, 10, children=[e("No", "🙅", (0.7, 0.6), 0.5, 30, active=False)]),
+        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((-1.0, 0.6)),
     ],
     "wrong": [{"open": "Glove"}],
     "solution": [{"open": "Sock1"}, {"open": "Sock2"}],
@@ -148,24 +170,26 @@ level("FIND tray", "the socks pass for a windsock outside and the kid's hand pup
     q=L("Find the 2 missing socks", "Tìm 2 chiếc tất bị mất", "Encuentra los 2 calcetines perdidos", "Encontre as 2 meias perdidas",
         "Trouve les 2 chaussettes perdues", "Finde die 2 verschwundenen Socken", "Temukan 2 kaus kaki yang hilang",
         "Найди 2 пропавших носка", "なくなったくつ下2つをさがして", "사라진 양말 2짝을 찾으세요"),
-    win=L("One flies as a windsock, one is a puppet. Laundry saved!", "Một chiếc làm túi gió, một chiếc làm rối tay. Cứu được đồ giặt!",
-          "Uno es la manga de viento y otro una marioneta. ¡Colada salvada!", "Uma é a biruta, a outra um fantoche. Roupa salva!",
-          "L'une fait la manche à air, l'autre une marionnette !", "Eine ist der Windsack, eine die Handpuppe. Wäsche gerettet!",
-          "Satu jadi kantong angin, satu jadi boneka tangan. Selamat!", "Один стал ветроуказателем, другой — куклой. Стирка спасена!",
-          "1つは吹き流し、1つはパペット。洗たくセーフ！", "하나는 바람자루, 하나는 손 인형. 빨래 성공!"),
-    hints=[L("A lost sock may not look like a sock any more.", "Chiếc tất bị mất có thể không còn giống chiếc tất nữa.",
-             "Un calcetín perdido puede que ya no parezca un calcetín.", "Uma meia perdida pode não parecer mais uma meia.",
-             "Une chaussette perdue ne ressemble peut-être plus à une chaussette.", "Eine verlorene Socke sieht vielleicht nicht mehr wie eine aus.",
-             "Kaus kaki yang hilang mungkin tak lagi terlihat seperti kaus kaki.", "Пропавший носок может уже не быть похож на носок.",
-             "なくしたくつ下は、もうくつ下に見えないかも。", "잃어버린 양말은 더 이상 양말처럼 안 보일지도 몰라요."),
-           L("What is flying on the pole outside?", "Cái gì đang bay trên cột ngoài kia?", "¿Qué ondea en el poste de fuera?",
-             "O que está voando no poste lá fora?", "Qu'est-ce qui flotte au mât dehors ?", "Was flattert draußen am Mast?",
-             "Apa yang berkibar di tiang di luar?", "Что развевается на шесте за окном?", "外のポールで何がゆれてる？",
-             "바깥 장대에서 펄럭이는 건 뭘까요?"),
-           L("Since when do puppets have stripes?", "Từ bao giờ con rối có sọc thế?", "¿Desde cuándo las marionetas tienen rayas?",
-             "Desde quando fantoche tem listras?", "Depuis quand les marionnettes ont-elles des rayures ?", "Seit wann haben Puppen Streifen?",
-             "Sejak kapan boneka punya garis-garis?", "С каких пор у кукол полоски?", "パペットにしましまなんてあった？",
-             "인형에 언제부터 줄무늬가 있었죠?")]))
+    win=L("Striped socks on striped things: the perfect hiding spot!", "Tất sọc trên đồ sọc: chỗ trốn hoàn hảo!",
+          "Calcetines a rayas sobre cosas a rayas: ¡escondite perfecto!", "Meias listradas em coisas listradas: esconderijo perfeito!",
+          "Des chaussettes rayées sur des rayures : la cachette parfaite !", "Gestreifte Socken auf Streifen: das perfekte Versteck!",
+          "Kaus kaki belang di atas benda belang: tempat sembunyi sempurna!", "Полосатые носки на полосатом — лучший тайник!",
+          "しましまの上のしましまくつ下。最高のかくれ場所！", "줄무늬 위의 줄무늬 양말. 완벽한 숨을 곳!"),
+    hints=[L("Socks can hide without hiding behind anything.", "Tất có thể trốn mà không cần nấp sau thứ gì.",
+             "Los calcetines pueden esconderse sin ponerse detrás de nada.", "Meias podem se esconder sem ficar atrás de nada.",
+             "Une chaussette peut se cacher sans rien devant elle.", "Socken können sich verstecken, ohne hinter etwas zu liegen.",
+             "Kaus kaki bisa sembunyi tanpa di balik apa pun.", "Носок может спрятаться, ни за что не прячась.",
+             "くつ下は何のうしろにもかくれずにかくれられる。", "양말은 뭔가의 뒤가 아니어도 숨을 수 있어요."),
+           L("Look for a sock-shaped outline in the stripes of the bed.", "Tìm đường viền hình chiếc tất trong các sọc trên giường.",
+             "Busca un contorno de calcetín entre las rayas de la cama.", "Procure o contorno de uma meia nas listras da cama.",
+             "Cherche un contour de chaussette dans les rayures du lit.", "Such im Streifenmuster des Betts einen Sockenumriss.",
+             "Cari garis bentuk kaus kaki di belang ranjang.", "Ищи контур носка в полосках покрывала.", "ベッドのしま模様にくつ下の形の線がある。",
+             "침대 줄무늬에서 양말 모양 테두리를 찾아요."),
+           L("The wallpaper hides the other one, lying on its side.", "Giấy dán tường giấu chiếc kia, nằm ngang.",
+             "El papel pintado esconde el otro, tumbado de lado.", "O papel de parede esconde a outra, deitada de lado.",
+             "Le papier peint cache l'autre, couchée sur le côté.", "Die Tapete versteckt die andere, quer liegend.",
+             "Kertas dinding menyembunyikan yang satu lagi, dalam posisi miring.", "Обои прячут второй, он лежит на боку.",
+             "かべ紙にもう1つ。横向きにかくれてる。", "벽지에 나머지 하나가 옆으로 누워 숨어 있어요.")]))
 
 # 24 ------------------------------------------------------------ option
 # The nest beside the ball is the clue: anything thrown would hit it.
