@@ -76,7 +76,7 @@ level("FIND", "only the tails show: the book's ribbon, the tea-bag string and a 
         evidence("Mouse2", "🐁", (1.5, 1.08), small=0.9, order=11, rot=180, hit=(0.4, -0.9, 1.0)),
         rect("Desk", (-0.1, -1.62), [3.4, 0.2], "#6d4c41", 8), rect("LegL", (-1.6, -2.0), [0.18, 0.8], "#5d4037", 7),
         rect("LegR", (1.4, -2.0), [0.18, 0.8], "#5d4037", 7),
-        e("Laptop", "💻", (-0.5, -0.95), 1.5, 10, children=[e("Plug", "🔌", (0.9, 0.7), 0.6, 30, active=False)]),
+        e("Laptop", "💻", (-0.5, -0.95), 1.5, 10, children=[e("Plug", "🔌", (0.9, 0.7), 0.6, 120, active=False)]),
         evidence("PcMouse", "🖱️", (0.75, -1.3), small=0.6, order=12, extra=[react("pc"), act("WrongOption")]),
         obj("Rug", (-0.5, RUG_Y), [sr("shape:roundrect", [3.4, 1.1], 14, "#c62828")], children=[
             obj("Inner", (0, 0), [sr("shape:roundrect", [2.8, 0.6], 15, "#ffca28")])] + [

@@ -161,7 +161,7 @@ level("FIND tray", "each sock lies on a surface striped like itself, its stripes
     ] + stripes("Spread", SPREAD, [RED, CREAM], True, 2) + [
         drawn_evidence("Sock1", (-1.45, -2.0), striped_sock(CREAM, RED), small=1.0, shown=2.0, order=3),
         rect("Pillow", (-2.05, -0.85), [0.8, 0.45], "#fafafa", 3, "roundrect"),
-        e("Kid", "🧒", (0.9, -3.0), 1.3, 10, children=[e("No", "🙅", (0.7, 0.6), 0.5, 30, active=False)]),
+        e("Kid", "🧒", (0.9, -3.0), 1.3, 10, children=[e("No", "🙅", (0.7, 0.6), 0.5, 120, active=False)]),
         tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((-1.0, 0.6)),
     ],
     "wrong": [{"open": "Glove"}],
@@ -462,7 +462,7 @@ level("FIND tray", "Dad's glasses, pencil and phone are all on Dad: on his hair,
             rect("Collar", (0, -0.5), [0.8, 0.3], "#1565c0", 9, "roundrect"),
             rect("Pocket", (-0.55, -1.3), [0.65, 0.6], "#1565c0", 13, "roundrect"),
             e("Head", "👨", (0, 0.45), 2.0, 10, comps=[skel({"3": clip(1.0, rock("", 4))})], children=[
-                e("No", "🙅", (1.1, 0.8), 0.6, 30, active=False), e("Happy", "😄", (1.1, 0.8), 0.6, 30, active=False)]),
+                e("No", "🙅", (1.1, 0.8), 0.6, 120, active=False), e("Happy", "😄", (1.1, 0.8), 0.6, 30, active=False)]),
         ]),
         evidence("Glasses", "👓", (0.9, 0.78), small=0.85, order=11, rot=-6),
         evidence("Pencil", "✏️", (1.72, 0.12), small=0.75, order=9, rot=-30),

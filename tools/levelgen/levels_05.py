@@ -331,7 +331,7 @@ level("FIND tray", "the snowman's hat is the chimney, his nose the weathervane, 
             obj("Smile", (0, -0.45), [sr("shape:circle", 0.09, 7, "#263238")], active=False, children=[
                 obj("M%d" % i, p, [sr("shape:circle", 0.09, 7, "#263238")])
                 for i, p in enumerate([(-0.26, 0.07), (-0.13, 0.02), (0.13, 0.02), (0.26, 0.07)])]),
-            e("No", "🙅", (0.9, 0.3), 0.6, 30, active=False)]),
+            e("No", "🙅", (0.9, 0.3), 0.6, 120, active=False)]),
         evidence("Bucket", "🪣", (0.05, -2.75), small=0.75, order=11, extra=[react("bucket"), act("WrongOption")]),
         tray(["🎩", "🥕", "🧣"]), bg_fade(), tick((0.1, 0.3)),
     ],

@@ -430,7 +430,7 @@ level("FIND tray", "the chicks pass for a lemon in the bowl, a ball in the baske
     ] + [e("Flower%d" % i, "🌼", p, 0.62, 6, color=[1, 0.85, 0.2]) for i, p in enumerate(BLOSSOMS)] + [
         evidence("C3", "🐥", (-0.3, -3.02), small=0.55, order=6),
         e("Hen", "🐔", (1.35, -1.75), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.35, -1.75), 0.3, 0, 1.0))})]),
-        e("Sour", "😖", (1.35, -1.1), 0.6, 30, active=False),
+        e("Sour", "😖", (1.35, -1.1), 0.6, 120, active=False),
         tray(3, "🐥", (0, 3.2 - 0.7)), bg_fade(), tick((-0.3, -1.0)),
     ],
     "wrong": [{"open": "Lemon"}],

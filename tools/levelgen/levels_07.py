@@ -280,7 +280,7 @@ level("FIND tray", "the keys hide behind the vase, the books and the plant; only
     ] + shade("Plant", "🪴", (-1.3, -2.3), 1.5, 10) + [
         hidden_key("K3", (-1.25, -2.55), -5, 5),
         e("Door", "🚪", (1.75, -1.15), 2.4, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.04))})],
-          children=[e("Open", "🎉", (0, 1.5), 0.6, 6, active=False), e("Nope", "🚫", (-0.6, 0.8), 0.5, 30, active=False)]),
+          children=[e("Open", "🎉", (0, 1.5), 0.6, 6, active=False), e("Nope", "🚫", (-0.6, 0.8), 0.5, 120, active=False)]),
         evidence("Lock", "🔒", (1.35, -1.1), small=0.55, order=11, extra=[react("lock"), act("WrongOption")]),
         tray(3, "🔑"), bg_fade(), tick((0.2, -0.6)),
     ],
