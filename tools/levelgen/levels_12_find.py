@@ -1,59 +1,71 @@
-# New find levels, each with its own trick: the island that is a whale (too
-# big to see), the eyes that cannot see (what counts as an eye), and the
+# New find levels, each with its own trick: the dolls inside the doll (what
+# holds the items), the eyes that cannot see (what counts as an eye), and the
 # picture that winks (spot the differences). Appended after the others for
 # now; their places in the order are chosen later.
 from lib import *
 
 L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 
-# Whale island -----------------------------------------------------------
-# The player looks for a whale among the small things at sea; the island
-# with the palm tree is the whale's back. Opened, the island shrinks into a
-# whole whale, palm tree and all. The spout from the "island" is the fair
-# clue; the shark is the decoy.
-SEA_TOP = -0.2
-level("FIND", "the island with the palm tree is the whale's back; the spout is the clue; the shark is a decoy", {
+# Nesting dolls ----------------------------------------------------------
+# Only one doll stands on the shelf and the tray wants five: the others are
+# inside it, each found by opening the one before (an opened doll is put
+# away, the next smaller one stands where it stood). The teddy and the
+# robot are the decoys. At the win the five stand in a row.
+SHELF_Y = 0.2
+DOLLS = [1.7, 1.4, 1.1, 0.82, 0.56]
+ROW_X = [-2.0, -0.95, -0.1, 0.55, 1.05]
+level("FIND tray", "one nesting doll on the shelf, five in the tray: the other four are inside it, each found by opening the one before; the teddy and the robot are decoys", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
-         "listMainEvidence": ["Whale:Evidence"], "listSubEvidence": ["Shark:Evidence"],
-         "showAnim": ["Swim:SkeletonAnimation"], "showArt": ["Swim:SpriteRenderer"]},
-        root_skel({"shark": clip(0.9, show("Boat/Nope", 0, 0.9), wiggle("Boat", 0, 6))}),
+         "listMainEvidence": ["Doll%d:Evidence" % i for i in range(5)], "listSubEvidence": ["Teddy:Evidence", "Robot:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"],
+         "showArt": ["Row%d:SpriteRenderer" % i for i in range(5)]},
+        root_skel({"toy": clip(0.9, show("NotDoll", 0, 0.9))}),
     ],
-    "children": bg("#b3e5fc") + [
-        e("Sun", "☀️", (-2.0, 1.6), 0.9, -80),
-        e("Cloud", "☁️", (1.5, 1.5), 1.1, -79),
-        evidence("Whale", "🐋", (0.35, -0.75), shown=3.2, small=3.7, order=-60, rot=-28, hit=(-0.2, 0.45, 0.7), kids=[
-            obj("Sand", (-0.25, 0.5), [sr("shape:circle", 1.3, -59, "#ffe082")]),
-            e("Palm", "🌴", (-0.2, 1.15), 0.9, -58), e("Spout", "💦", (-1.05, 0.95), 0.4, -58)]),
-        rect("Sea", (0, SEA_TOP - 4), [8, 8], "#0288d1", -50),
-        rect("Wave", (0, SEA_TOP), [8, 0.12], "#4fc3f7", -49),
-        e("Boat", "⛵", (-1.6, 0.35), 1.3, -40, children=[e("Nope", "🙅", (0.7, 0.7), 0.5, 120, active=False)]),
-        evidence("Shark", "🦈", (-0.9, -2.2), small=1.1, order=-40, extra=[react("shark"), act("WrongOption")]),
-        e("Fish", "🐟", (1.2, -2.8), 0.6, -40), e("Fish2", "🐠", (-2.0, -3.0), 0.6, -40),
-        e("Swim", "🐋", (1.3, -0.1), 1.2, -30, active=False, comps=[skel({"3": clip(1.0, rock("", 6))})],
-          children=[e("Palm", "🌴", (-0.05, 0.5), 0.5, -31)]),
-        bg_fade(), tick((0.2, 1.8)),
+    "children": bg("#fce4ec", True, "#d7ccc8", -3.8) + [
+        rect("Window", (1.7, 1.15), [1.4, 1.3], "#b3e5fc", -60, "roundrect"),
+        rect("WindowBar", (1.7, 1.15), [0.08, 1.3], "#ffffff", -59),
+        rect("Shelf", (-0.4, SHELF_Y), [4.8, 0.2], "#8d6e63", 2),
+        e("Clock", "⏰", (1.55, SHELF_Y + 0.35), 0.6, 5),
+    ] + [
+        # The biggest drawn on top: a tap opens the outermost doll still there.
+        evidence("Doll%d" % i, "🪆", (-0.6, SHELF_Y + 0.1 + size / 2), small=size, order=14 - i)
+        for i, size in enumerate(DOLLS)
+    ] + [
+        e("Row%d" % i, "🪆", (x, SHELF_Y + 0.1 + DOLLS[i] / 2), DOLLS[i], 20, active=False) for i, x in enumerate(ROW_X)
+    ] + [
+        rect("ToyBox", (0.9, -2.7), [2.0, 1.0], "#ffb74d", 8, "roundrect"),
+        evidence("Teddy", "🧸", (0.5, -1.85), small=0.9, order=7, extra=[react("toy"), act("WrongOption")]),
+        evidence("Robot", "🤖", (1.35, -1.9), small=0.8, order=7, extra=[react("toy"), act("WrongOption")]),
+        e("NotDoll", "🙅", (0.9, -1.0), 0.6, 120, active=False),
+        e("Ball", "⚽", (-1.7, -2.9), 0.7, 8), e("Plant", "🪴", (-0.6, -2.55), 1.0, 8),
+        tray(5, "🪆", gap=0.9, size=0.7), bg_fade(), tick((1.6, -0.7)),
     ],
-    "wrong": [{"open": "Shark"}],
-    "solution": [{"open": "Whale"}],
+    "wrong": [{"open": "Teddy"}],
+    "solution": [{"open": "Doll%d" % i} for i in range(5)],
 }, dict(
-    q=L("A whale lives here. Find it!", "Có một con cá voi sống ở đây. Tìm nó đi!", "Aquí vive una ballena. ¡Encuéntrala!",
-        "Uma baleia mora aqui. Encontre-a!", "Une baleine vit ici. Trouve-la !", "Hier lebt ein Wal. Finde ihn!",
-        "Seekor paus tinggal di sini. Temukan!", "Здесь живёт кит. Найди его!", "ここにクジラがすんでいる。さがして！",
-        "여기 고래가 살아요. 찾아 보세요!"),
-    win=L("That was no island. The palm tree had a ride!", "Đó đâu phải hòn đảo. Cây dừa được đi nhờ!",
-          "No era una isla. ¡La palmera iba de paseo!", "Não era uma ilha. O coqueiro pegou carona!",
-          "Ce n'était pas une île. Le palmier se promenait !", "Das war keine Insel. Die Palme fuhr mit!",
-          "Itu bukan pulau. Pohon kelapanya numpang!", "Это был не остров. Пальма каталась на ките!",
-          "島じゃなかった。ヤシの木は乗っていただけ！", "섬이 아니었어요. 야자나무가 타고 있었네요!"),
-    hints=[L("Whales are very, very big.", "Cá voi rất, rất to.", "Las ballenas son muy, muy grandes.", "Baleias são muito, muito grandes.",
-             "Les baleines sont très, très grandes.", "Wale sind sehr, sehr groß.", "Paus itu sangat, sangat besar.",
-             "Киты очень-очень большие.", "クジラはとってもとっても大きい。", "고래는 아주아주 커요."),
-           L("Since when do islands spout water?", "Từ bao giờ hòn đảo biết phun nước?", "¿Desde cuándo las islas echan agua?",
-             "Desde quando ilhas soltam jatos de água?", "Depuis quand les îles crachent-elles de l'eau ?", "Seit wann spritzen Inseln Wasser?",
-             "Sejak kapan pulau menyemburkan air?", "С каких пор острова пускают фонтаны?", "島が水をふき上げる？", "섬이 언제부터 물을 뿜었죠?"),
-           L("Tap the island.", "Chạm vào hòn đảo.", "Toca la isla.", "Toque na ilha.", "Touche l'île.", "Tippe auf die Insel.",
-             "Ketuk pulaunya.", "Нажми на остров.", "島をタップ。", "섬을 누르세요.")]))
+    q=L("Find the 5 dolls", "Tìm 5 con búp bê", "Encuentra las 5 muñecas", "Encontre as 5 bonecas", "Trouve les 5 poupées",
+        "Finde die 5 Puppen", "Temukan 5 boneka", "Найди 5 кукол", "人形を5つさがして", "인형 5개를 찾으세요"),
+    win=L("A doll in a doll in a doll in a doll in a doll!", "Búp bê trong búp bê trong búp bê trong búp bê trong búp bê!",
+          "¡Una muñeca dentro de otra, dentro de otra, dentro de otra, dentro de otra!", "Uma boneca dentro de outra, dentro de outra, dentro de outra, dentro de outra!",
+          "Une poupée dans une poupée dans une poupée dans une poupée dans une poupée !", "Eine Puppe in einer Puppe in einer Puppe in einer Puppe in einer Puppe!",
+          "Boneka di dalam boneka di dalam boneka di dalam boneka di dalam boneka!", "Кукла в кукле в кукле в кукле в кукле!",
+          "人形の中に人形の中に人形の中に人形の中に人形！", "인형 속 인형 속 인형 속 인형 속 인형!"),
+    hints=[L("Some toys keep a secret inside.", "Có những món đồ chơi giấu bí mật bên trong.", "Algunos juguetes guardan un secreto dentro.",
+             "Alguns brinquedos guardam um segredo dentro.", "Certains jouets cachent un secret à l'intérieur.", "Manche Spielsachen haben ein Geheimnis in sich.",
+             "Beberapa mainan menyimpan rahasia di dalamnya.", "Некоторые игрушки прячут секрет внутри.", "中にひみつをかくしたおもちゃがある。",
+             "어떤 장난감은 안에 비밀을 숨기고 있어요."),
+           L("What could be inside the big doll?", "Bên trong con búp bê lớn có gì nhỉ?", "¿Qué habrá dentro de la muñeca grande?",
+             "O que será que tem dentro da boneca grande?", "Qu'y a-t-il dans la grande poupée ?", "Was steckt wohl in der großen Puppe?",
+             "Apa isi boneka besar itu?", "Что внутри большой куклы?", "大きい人形の中には何がある？", "큰 인형 안에는 뭐가 있을까요?"),
+           L("And inside that one?", "Còn bên trong con đó?", "¿Y dentro de esa?", "E dentro dessa?", "Et dans celle-là ?", "Und in der?",
+             "Lalu di dalam yang itu?", "А внутри этой?", "その中には？", "그 안에는요?"),
+           L("Keep going: each one is smaller.", "Tiếp tục nào: con sau nhỏ hơn con trước.", "Sigue: cada una es más pequeña.",
+             "Continue: cada uma é menor.", "Continue : chacune est plus petite.", "Weiter: Jede ist kleiner.", "Terus: tiap boneka lebih kecil.",
+             "Дальше: каждая меньше.", "つづけて。どんどん小さくなる。", "계속해요. 점점 작아져요."),
+           L("The last one is the tiniest of all.", "Con cuối cùng là con nhỏ xíu nhất.", "La última es la más diminuta.",
+             "A última é a menorzinha de todas.", "La dernière est la plus minuscule.", "Die letzte ist die winzigste.",
+             "Yang terakhir paling mungil.", "Последняя — самая крошечная.", "最後のはいちばん小さい。", "마지막은 제일 조그매요.")]))
 
 # Eyes that cannot see -----------------------------------------------------
 # Everyone looks for eyes on the animals; the cat's and the owl's see
