@@ -244,71 +244,58 @@ level("ERASE", "Grandpa sees spots everywhere: the window is spotless, the spots
              "Посмотри, через что он смотрит.", "おじいちゃんが何ごしに見ているか見て。", "할아버지가 무엇을 통해 보는지 봐요.")]))
 
 # 56 -------------------------------------------------------------- find
-# The lamp throws every shadow to the right. Each key lies hidden behind a
-# thing, but its shadow sticks out of that thing's shadow in the shape of a
-# key. The padlock on the door is the decoy: it wants the keys.
-def shade(name, emoji, pos, size, order, by=(0.4, -0.08)):
-    """A thing with its shadow cast to the right by the lamp."""
-    return [e(name + "Shadow", emoji, (pos[0] + by[0], pos[1] + by[1]), size, order - 3, color=[0, 0, 0, 0.22]),
-            e(name, emoji, pos, size, order)]
-
-
-def hidden_key(name, pos, rot, order):
-    """A key behind a thing (drawn under it); its shadow child shows the way."""
-    k = 0.6 / 2.6
-    sx, sy = 0.55 / k, 0.02 / k
-    return evidence(name, "🔑", pos, small=0.6, order=order, rot=rot, hit=(sx * 0.7, sy, 2.1), kids=[
-        e("Shadow", "🔑", (sx, sy), 2.6, order + 1, color=[0, 0, 0, 0.3])])
-
-
-level("FIND tray", "the keys hide behind the vase, the books and the plant; only their shadows stick out; the padlock is a decoy", {
+# Everyone checks the usual hiding spots, under the mat and under the flower
+# pot, and finds nothing there. The three keys were in the padlocks all
+# along: each key's blade is in its lock, and only its bow hangs below,
+# passing for part of the padlock.
+LOCKS = [(1.2, 1.05), (1.2, -0.05), (1.2, -1.15)]
+level("FIND tray", "the keys are not under the mat or the flower pot: they are in the three padlocks, only their bows showing", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
-         "listMainEvidence": ["K1:Evidence", "K2:Evidence", "K3:Evidence"], "listSubEvidence": ["Lock:Evidence"],
+         "listMainEvidence": ["K1:Evidence", "K2:Evidence", "K3:Evidence"], "listSubEvidence": ["Mat:Evidence", "Pot:Evidence"],
          "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation", "Door:SkeletonAnimation"],
          "showArt": ["Door/Open:SpriteRenderer"]},
-        root_skel({"lock": clip(0.9, wiggle("Door", 0, 6), show("Door/Nope", 0, 0.9))}),
+        root_skel({"nothing": clip(0.9, show("Shrug", 0, 0.9), wiggle("Door", 0, 4))}),
     ],
-    "children": bg("#ffe0b2", True, "#a1887f", -3.8) + [
-        obj("Glow", (-2.1, 1.2), [sr("shape:circle", 3.2, -80, [1, 1, 0.85, 0.45])]),
-        e("Lamp", "💡", (-2.25, 1.5), 0.8, 12),
-        rect("Shelf", (-0.7, 0.35), [3.8, 0.2], "#6d4c41", 2),
-    ] + shade("Vase", "🏺", (-1.6, 1.05), 1.2, 10) + [
-        hidden_key("K1", (-1.55, 0.85), -20, 5),
-    ] + shade("Books", "📚", (-0.1, 0.95), 1.1, 10) + [
-        hidden_key("K2", (-0.1, 0.75), 10, 5),
-    ] + shade("Plant", "🪴", (-1.3, -2.3), 1.5, 10) + [
-        hidden_key("K3", (-1.25, -2.55), -5, 5),
-        e("Door", "🚪", (1.75, -1.15), 2.4, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.04))})],
-          children=[e("Open", "🎉", (0, 1.5), 0.6, 6, active=False), e("Nope", "🚫", (-0.6, 0.8), 0.5, 120, active=False)]),
-        evidence("Lock", "🔒", (1.35, -1.1), small=0.55, order=11, extra=[react("lock"), act("WrongOption")]),
-        tray(3, "🔑"), bg_fade(), tick((0.2, -0.6)),
+    "children": bg("#fff8e1", True, "#a1887f", -3.8) + [
+        rect("Frame", (1.2, -0.35), [2.3, 4.2], "#5d4037", -30, "roundrect"),
+        e("Door", "🚪", (1.2, -0.35), 3.9, -29, color=[0.62, 0.78, 0.9], comps=[skel({"3": clip(1.0, breathe("", 1, 1.02))})],
+          children=[e("Open", "🎉", (0, 2.2), 0.7, -28, active=False)]),
+    ] + [e("Lock%d" % (i + 1), "🔒", p, 0.75, 12) for i, p in enumerate(LOCKS)] + [
+        # The blade up in the keyhole, under the padlock; the bow hangs below.
+        evidence("K%d" % (i + 1), "🔑", (p[0] + 0.02, p[1] - 0.42), small=0.55, order=11, rot=-135, hit=(0.6, 0.6, 1.2))
+        for i, p in enumerate(LOCKS)
+    ] + [
+        drawn_evidence("Mat", (-0.9, -3.05), [("shape:roundrect", [3.4, 1.1], (0, 0), "#8d6e63"),
+                                              ("shape:roundrect", [2.8, 0.6], (0, 0), "#a1887f")],
+                       small=1.7, shown=3.4, order=5, extra=[react("nothing"), act("WrongOption")]),
+        evidence("Pot", "🪴", (-1.9, -1.6), small=1.3, order=6, extra=[react("nothing"), act("WrongOption")]),
+        e("Shrug", "🤷", (-0.6, -0.6), 0.8, 120, active=False),
+        e("Lamp", "🏮", (-1.6, 1.3), 0.9, 6),
+        tray(3, "🔑"), bg_fade(), tick((-0.4, 0.5)),
     ],
-    "wrong": [{"open": "Lock"}],
+    "wrong": [{"open": "Mat"}, {"open": "Pot"}],
     "solution": [{"open": "K1"}, {"open": "K2"}, {"open": "K3"}],
 }, dict(
     q=L("Find the 3 keys to open the door", "Tìm 3 chiếc chìa khoá để mở cửa", "Encuentra las 3 llaves para abrir la puerta",
         "Encontre as 3 chaves para abrir a porta", "Trouve les 3 clés pour ouvrir la porte", "Finde die 3 Schlüssel für die Tür",
         "Temukan 3 kunci untuk membuka pintu", "Найди 3 ключа, чтобы открыть дверь", "ドアを開けるカギを3本さがして", "문을 열 열쇠 3개를 찾으세요"),
-    win=L("The keys hid well, but their shadows told on them!", "Chìa khoá trốn kỹ, nhưng cái bóng đã tố cáo chúng!",
-          "Las llaves se escondieron bien, ¡pero sus sombras las delataron!", "As chaves se esconderam bem, mas as sombras as entregaram!",
-          "Les clés étaient bien cachées, mais leurs ombres les ont trahies !", "Die Schlüssel waren gut versteckt, aber ihre Schatten verrieten sie!",
-          "Kuncinya bersembunyi, tapi bayangannya membongkar!", "Ключи хорошо спрятались, но их выдали тени!",
-          "カギはうまくかくれたけど、かげでバレた！", "열쇠는 잘 숨었지만 그림자가 다 일렀어요!"),
-    hints=[L("The lamp shows more than the things themselves.", "Ngọn đèn cho thấy nhiều hơn chính đồ vật.",
-             "La lámpara muestra más que las propias cosas.", "A lâmpada mostra mais do que as próprias coisas.",
-             "La lampe montre plus que les objets eux-mêmes.", "Die Lampe zeigt mehr als die Dinge selbst.",
-             "Lampu memperlihatkan lebih dari bendanya sendiri.", "Лампа показывает больше, чем сами вещи.",
-             "ランプは物そのもの以上のものを見せてくれる。", "램프는 물건 말고도 더 많은 걸 보여 줘요."),
-           L("Look at the shadows. Are they all the right shape?", "Nhìn các cái bóng. Chúng có đúng hình không?",
-             "Mira las sombras. ¿Tienen todas la forma correcta?", "Olhe as sombras. Todas têm a forma certa?",
-             "Regarde les ombres. Ont-elles toutes la bonne forme ?", "Schau auf die Schatten. Haben alle die richtige Form?",
-             "Lihat bayangannya. Apakah bentuknya benar semua?", "Посмотри на тени. Все ли они правильной формы?",
-             "かげを見て。形はぜんぶ正しい？", "그림자를 봐요. 모양이 다 맞나요?"),
-           L("Tap the key-shaped bit of each shadow.", "Chạm vào phần bóng hình chìa khoá.", "Toca la parte de cada sombra con forma de llave.",
-             "Toque a parte de cada sombra com forma de chave.", "Touche le bout d'ombre en forme de clé.",
-             "Tippe auf das schlüsselförmige Stück jedes Schattens.", "Ketuk bagian bayangan yang berbentuk kunci.",
-             "Нажми на кусочек тени в форме ключа.", "かげのカギの形の所をタップ。", "그림자에서 열쇠 모양 부분을 눌러요.")]))
+    win=L("Not under the mat, not under the pot: in the locks all along!", "Không dưới thảm, không dưới chậu: chúng ở sẵn trong ổ khoá!",
+          "Ni bajo el felpudo ni bajo la maceta: ¡estaban en los candados!", "Nem sob o tapete, nem sob o vaso: estavam nos cadeados!",
+          "Ni sous le paillasson ni sous le pot : dans les cadenas depuis le début !", "Nicht unter der Matte, nicht unterm Topf: Sie steckten in den Schlössern!",
+          "Bukan di bawah keset atau pot: dari tadi ada di gembok!", "Не под ковриком и не под горшком: они всё время были в замках!",
+          "マットの下でも植木ばちの下でもない。ずっとカギ穴に！", "매트 밑도 화분 밑도 아니에요. 내내 자물쇠에 꽂혀 있었죠!"),
+    hints=[L("The keys are nearer to the door than you think.", "Chìa khoá ở gần cửa hơn bạn nghĩ.", "Las llaves están más cerca de la puerta de lo que crees.",
+             "As chaves estão mais perto da porta do que você pensa.", "Les clés sont plus près de la porte que tu ne crois.",
+             "Die Schlüssel sind näher an der Tür, als du denkst.", "Kuncinya lebih dekat ke pintu daripada yang kamu kira.",
+             "Ключи ближе к двери, чем ты думаешь.", "カギは思ったよりドアの近くにある。", "열쇠는 생각보다 문 가까이에 있어요."),
+           L("Look closely at the bottom of each padlock.", "Nhìn kỹ phía dưới mỗi ổ khoá.", "Mira bien la parte de abajo de cada candado.",
+             "Olhe bem embaixo de cada cadeado.", "Regarde bien le bas de chaque cadenas.", "Schau dir die Unterseite jedes Schlosses genau an.",
+             "Perhatikan bagian bawah tiap gembok.", "Присмотрись к низу каждого замка.", "それぞれの南京錠の下をよく見て。", "자물쇠마다 아랫부분을 자세히 봐요."),
+           L("Someone left each key in its lock.", "Ai đó để quên chìa trong ổ khoá.", "Alguien dejó cada llave puesta en su candado.",
+             "Alguém deixou cada chave no seu cadeado.", "Quelqu'un a laissé chaque clé dans son cadenas.", "Jemand hat jeden Schlüssel im Schloss stecken lassen.",
+             "Seseorang meninggalkan tiap kunci di gemboknya.", "Кто-то оставил каждый ключ в его замке.", "だれかがカギをさしたままにしてた。",
+             "누군가 열쇠를 자물쇠에 꽂아 두었어요.")]))
 
 # 57 --------------------------------------------------------- magnifier
 # Every cloud throws a round shadow on the fields below; one shadow has wings.
