@@ -55,24 +55,35 @@ level("MAGNIFIER", "airport X-ray: the fish sticker is a decoy, the cat curls up
             "Such das Wollknäuel.", "Cari gulungan benang.", "Ищи клубок.", "毛糸をさがして。", "털실을 찾아보세요."]]))
 
 # 8 --------------------------------------------------------------- find
-level("FIND", "three mice hide in the teapot, the boot and on the sleeping cat's head; the computer mouse is a decoy", {
+# Each mouse hides behind a prop with only its tail out, and the tail passes
+# for part of the prop: the book's ribbon, the teapot's tea-bag string, one
+# more tassel of the rug. The computer mouse is the decoy: its cable is the
+# only "tail" that is not one.
+RUG_Y = -3.0
+level("FIND", "only the tails show: the book's ribbon, the tea-bag string and a rug tassel are mice; the computer mouse is a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["Mouse1:Evidence", "Mouse2:Evidence", "Mouse3:Evidence"],
          "listSubEvidence": ["PcMouse:Evidence"], "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
-        root_skel({"pc": clip(1.0, swap("Cat", "😼", "😺"), wiggle("Cat", 0, 5))}),
+        root_skel({"pc": clip(1.0, show("Laptop/Plug", 0, 1.0), wiggle("Laptop", 0, 5))}),
     ],
     "children": bg("#fbe9e7", True, "#d7ccc8", -3.8) + [
-        rect("Shelf", (0, 0.55), [6, 0.2], "#8d6e63", -50),
-        e("Teapot", "🫖", (-1.5, 1.2), 1.5, 12),
-        evidence("Mouse1", "🐭", (-1.25, 1.75), small=0.6, order=11),
-        e("Boot", "👢", (1.7, -2.8), 1.6, 12),
-        evidence("Mouse2", "🐭", (1.45, -2.05), small=0.55, order=11),
-        e("Cat", "😺", (-0.2, -1.8), 2.2, 10),
-        evidence("Mouse3", "🐭", (-0.2, -0.55), small=0.55, order=13),
-        e("Laptop", "💻", (1.3, 1.05), 1.3, 10),
-        evidence("PcMouse", "🖱️", (2.2, 0.8), small=0.55, order=12, extra=[react("pc"), act("WrongOption")]),
-        tray(3, "🐭"), bg_fade(), tick((0, 0.6)),
+        rect("Shelf", (0, 0.55), [6, 0.22], "#8d6e63", -50),
+        rect("ShelfShadow", (0, 0.4), [6, 0.1], [0, 0, 0, 0.12], -51),
+        e("BookA", "📘", (-2.15, 1.3), 1.2, 12), e("BookB", "📕", (-1.35, 1.3), 1.3, 12),
+        evidence("Mouse1", "🐁", (-1.35, 0.95), small=0.9, order=11, hit=(0.4, -0.9, 1.0)),
+        e("Teapot", "🫖", (1.45, 1.2), 1.5, 12),
+        evidence("Mouse2", "🐁", (1.5, 1.08), small=0.9, order=11, rot=180, hit=(0.4, -0.9, 1.0)),
+        rect("Desk", (-0.1, -1.62), [3.4, 0.2], "#6d4c41", 8), rect("LegL", (-1.6, -2.0), [0.18, 0.8], "#5d4037", 7),
+        rect("LegR", (1.4, -2.0), [0.18, 0.8], "#5d4037", 7),
+        e("Laptop", "💻", (-0.5, -0.95), 1.5, 10, children=[e("Plug", "🔌", (0.9, 0.7), 0.6, 120, active=False)]),
+        evidence("PcMouse", "🖱️", (0.75, -1.3), small=0.6, order=12, extra=[react("pc"), act("WrongOption")]),
+        obj("Rug", (-0.5, RUG_Y), [sr("shape:roundrect", [3.4, 1.1], 14, "#c62828")], children=[
+            obj("Inner", (0, 0), [sr("shape:roundrect", [2.8, 0.6], 15, "#ffca28")])] + [
+            obj("Tassel%d" % i, (1.8, -0.38 + i * 0.25), [sr("shape:rect", [0.32, 0.07], 13, "#f48fb1")]) for i in range(4)] + [
+            obj("TasselL%d" % i, (-1.8, -0.38 + i * 0.25), [sr("shape:rect", [0.32, 0.07], 13, "#f48fb1")]) for i in range(4)]),
+        evidence("Mouse3", "🐁", (0.92, RUG_Y - 0.1), small=0.9, order=11, rot=90, hit=(0.4, -0.9, 1.0)),
+        tray(3, "🐁"), bg_fade(), tick((0, 0.6)),
     ],
     "wrong": [{"open": "PcMouse"}],
     "solution": [{"open": "Mouse1"}, {"open": "Mouse2"}, {"open": "Mouse3"}],
@@ -80,20 +91,24 @@ level("FIND", "three mice hide in the teapot, the boot and on the sleeping cat's
     q=["Find 3 hidden mice", "Tìm 3 chú chuột đang trốn", "Encuentra 3 ratones escondidos", "Encontre 3 ratinhos escondidos",
        "Trouve 3 souris cachées", "Finde 3 versteckte Mäuse", "Temukan 3 tikus yang bersembunyi", "Найди 3 спрятавшихся мышки",
        "かくれたネズミを3びき見つけて", "숨은 생쥐 3마리를 찾으세요"],
-    win=["The bravest one naps on the cat's head!", "Chú gan nhất đang ngủ trên đầu mèo!",
-         "¡El más valiente duerme la siesta sobre el gato!", "O mais corajoso tira uma soneca na cabeça do gato!",
-         "La plus courageuse fait la sieste sur la tête du chat !", "Die mutigste macht ein Nickerchen auf dem Katzenkopf!",
-         "Yang paling berani tidur di atas kepala kucing!", "Самая смелая спит у кота на голове!",
-         "いちばん勇気があるのはネコの頭の上！", "제일 용감한 생쥐는 고양이 머리 위에서 자요!"],
-    hints=[["Peek behind the teapot lid.", "Nhìn sau nắp ấm trà.", "Mira detrás de la tapa de la tetera.", "Olhe atrás da tampa do bule.",
-            "Regarde derrière le couvercle de la théière.", "Schau hinter den Teekannendeckel.", "Intip di balik tutup teko.",
-            "Загляни за крышку чайника.", "ティーポットのふたのうしろを見て。", "주전자 뚜껑 뒤를 보세요."],
-           ["Something is in the boot.", "Có gì đó trong chiếc ủng.", "Hay algo en la bota.", "Tem algo dentro da bota.",
-            "Il y a quelque chose dans la botte.", "Im Stiefel steckt etwas.", "Ada sesuatu di dalam sepatu bot.",
-            "В сапоге кто-то есть.", "ブーツの中に何かいる。", "장화 안에 뭔가 있어요."],
-           ["Look at the top of the cat's head.", "Nhìn lên đỉnh đầu con mèo.", "Mira encima de la cabeza del gato.",
-            "Olhe em cima da cabeça do gato.", "Regarde sur la tête du chat.", "Schau oben auf den Kopf der Katze.",
-            "Lihat di atas kepala kucing.", "Посмотри коту на макушку.", "ネコの頭の上を見て。", "고양이 머리 위를 보세요."]]))
+    win=["A ribbon, a tea-bag string, a tassel: all tails!", "Dây đánh dấu sách, dây túi trà, tua thảm: toàn là đuôi!",
+         "Un marcapáginas, un hilo de té, un fleco: ¡todo colas!", "Um marcador, um fio de chá, uma franja: tudo rabo!",
+         "Un marque-page, un fil de thé, une frange : des queues !", "Lesebändchen, Teebeutelfaden, Franse: alles Schwänze!",
+         "Pita buku, tali teh, rumbai karpet: semuanya ekor!", "Закладка, ниточка чая, бахрома — это хвосты!",
+         "しおり、ティーバッグのひも、ふさ。ぜんぶしっぽ！", "책갈피 끈, 티백 줄, 술 장식. 모두 꼬리였어요!"],
+    hints=[["Mice are shy: look for a bit of one, not a whole one.", "Chuột nhút nhát: hãy tìm một phần, đừng tìm cả con.",
+            "Los ratones son tímidos: busca un trocito, no uno entero.", "Ratos são tímidos: procure um pedacinho, não um inteiro.",
+            "Les souris sont timides : cherche un bout, pas une entière.", "Mäuse sind scheu: Such ein Stück, keine ganze Maus.",
+            "Tikus itu pemalu: cari sebagian, bukan seekor utuh.", "Мыши робкие: ищи кусочек, а не всю мышь.",
+            "ネズミははずかしがり。体の一部をさがして。", "생쥐는 부끄럼쟁이예요. 몸 전체 말고 일부를 찾아요."],
+           ["Does that book really have a ribbon?", "Cuốn sách đó có dây đánh dấu thật không?", "¿Ese libro tiene de verdad un marcapáginas?",
+            "Aquele livro tem mesmo um marcador?", "Ce livre a-t-il vraiment un marque-page ?", "Hat das Buch wirklich ein Lesebändchen?",
+            "Apa buku itu benar-benar punya pita?", "У этой книги правда есть закладка?", "あの本に本当にしおりがある？",
+            "그 책에 정말 책갈피 끈이 있을까요?"],
+           ["Count the rug's tassels on each side.", "Đếm tua thảm ở mỗi bên.", "Cuenta los flecos de cada lado de la alfombra.",
+            "Conte as franjas de cada lado do tapete.", "Compte les franges de chaque côté du tapis.", "Zähl die Fransen auf jeder Seite des Teppichs.",
+            "Hitung rumbai karpet di tiap sisi.", "Посчитай бахрому с каждой стороны ковра.", "じゅうたんの両はしのふさを数えて。",
+            "양탄자 양쪽의 술 장식을 세어 봐요."]]))
 
 # 9 ---------------------------------------------------------------- tap
 level("NORMAL", "the youngest is the chick still inside the egg", {
@@ -157,7 +172,9 @@ level("FIND multipleChoice", "three clues point at Grandpa, not at the dog by th
             children=[e("Halo", "😇", (0, 1.1), 0.7, 31, active=False)]),
         evidence("Milk", "🥛", (-2.3, 0.3), small=0.6, order=11),
         evidence("Crumbs", "🍪", (-0.6, -2.85), small=0.5, order=11),
-        evidence("Lid", "🧢", (0.1, 1.6), small=0.6, order=11),
+        # Opened, the cap shows the cookie it hid (the win line names it).
+        evidence("Lid", "🧢", (0.1, 1.6), small=0.6, order=11, kids=[
+            e("Hidden", "🍪", (0.35, -0.85), 1.3, 11, active=False)]),
         e("Frame", "🖼️", (0.1, 1.6), 1.4, 1),
         bg_fade(), tick((1.8, 2.2)),
     ],
@@ -174,10 +191,10 @@ level("FIND multipleChoice", "three clues point at Grandpa, not at the dog by th
          "Du lait, des miettes et un biscuit dans sa casquette : Papi !", "Milch, Krümel und ein Keks in der Mütze: Opa!",
          "Susu, remah, dan kue di topinya: Kakek!", "Молоко, крошки и печенье в кепке — это дедушка!",
          "ミルク、食べかす、ぼうしの中のクッキー。おじいちゃん！", "우유, 과자 부스러기, 모자 속 쿠키. 범인은 할아버지!"],
-    hints=[["An empty glass of milk stands by the chair.", "Có cốc sữa cạn bên ghế.", "Hay un vaso de leche vacío junto al sillón.",
-            "Tem um copo de leite vazio ao lado da poltrona.", "Un verre de lait vide traîne près du fauteuil.",
-            "Neben dem Sessel steht ein leeres Milchglas.", "Ada gelas susu kosong di dekat kursi.",
-            "У кресла стоит пустой стакан молока.", "いすのそばに空のミルクのコップ。", "의자 옆에 빈 우유 잔이 있어요."],
+    hints=[["A glass of milk stands by the chair.", "Có cốc sữa bên ghế.", "Hay un vaso de leche junto al sillón.",
+            "Tem um copo de leite ao lado da poltrona.", "Un verre de lait traîne près du fauteuil.",
+            "Neben dem Sessel steht ein Glas Milch.", "Ada gelas susu di dekat kursi.",
+            "У кресла стоит стакан молока.", "いすのそばにミルクのコップ。", "의자 옆에 우유 잔이 있어요."],
            ["Crumbs lie at someone's feet.", "Vụn bánh rơi dưới chân ai đó.", "Hay migas a los pies de alguien.",
             "Há farelos aos pés de alguém.", "Des miettes traînent aux pieds de quelqu'un.", "Krümel liegen vor jemandes Füßen.",
             "Ada remah di kaki seseorang.", "У чьих-то ног крошки.", "だれかの足もとに食べかす。", "누군가의 발밑에 부스러기가 있어요."],

@@ -101,22 +101,68 @@ level("MAGNIFIER", "the kitten is in no hiding place of the room: the dark scree
              "テレビの画面のオレンジの点はなに？", "TV 화면의 주황색 점은 뭘까요?")]))
 
 # 23 -------------------------------------------------------------- find
-level("FIND tray", "one sock hangs from the dog's ear, the other floats in the fish bowl; the glove is a decoy", {
+# Each sock lies on a surface striped like itself, its stripes lined up with
+# the pattern: one on the bedspread, one on the wallpaper. Only its outline
+# and the toe give it away. The glove on the radiator is the decoy.
+BAND = 0.25
+SPREAD = (-1.1, -2.0, 2.8, 2.0)  # x, y, width, height: the bedspread, striped across
+PAPER = (1.6, 0.6, 2.4, 2.8)     # the wallpaper, striped up and down
+
+
+def stripes(name, area, colors, across, order):
+    x, y, w, h = area
+    n = int(round((h if across else w) / BAND))
+    out = []
+    for i in range(n):
+        c = colors[i % 2]
+        if across:
+            out.append(rect("%s%d" % (name, i), (x, y - h / 2 + BAND * (i + 0.5)), [w, BAND], c, order))
+        else:
+            out.append(rect("%s%d" % (name, i), (x - w / 2 + BAND * (i + 0.5), y), [BAND, h], c, order))
+    return out
+
+
+def striped_sock(top, other):
+    """A sock drawn in the pattern's bands (world units about the leg's
+    middle, scaled to the opened frame): four bands down the leg, the foot
+    one more band long to the right; a faint outline behind it."""
+    k = 0.5
+    s = 1 / k
+    shade = [0, 0, 0, 0.28]
+    bands = [top, other, top, other]
+    # Its own sprite is a clear box round it: an opened piece draws that
+    # over its parts, so it must not be the outline.
+    parts = [("shape:rect", [1.0 * s, 1.5 * s], (0, 0), [0, 0, 0, 0]),
+             ("shape:rect", [0.54 * s, 1.04 * s], (0, 0), shade),
+             ("shape:rect", [0.79 * s, 0.29 * s], (0.125 * s, -0.625 * s), shade)]
+    for i, c in enumerate(bands):
+        parts.append(("shape:rect", [0.5 * s, BAND * s], (0, (0.375 - i * BAND) * s), c))
+    parts.append(("shape:roundrect", [0.75 * s, BAND * s], (0.125 * s, -0.625 * s), top))
+    return parts
+
+
+RED, CREAM, BLUE, WHITE = "#e53935", "#fff3e0", "#1e88e5", "#e3f2fd"
+level("FIND tray", "each sock lies on a surface striped like itself, its stripes lined up with the pattern; the glove is a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["Sock1:Evidence", "Sock2:Evidence"], "listSubEvidence": ["Glove:Evidence"],
          "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
         root_skel({"glove": clip(0.9, wiggle("Kid", 0, 8), show("Kid/No", 0, 0.9))}),
     ],
-    "children": bg("#e3f2fd", True, "#bcaaa4", -3.8) + [
-        e("Dog", "🐕", (-1.0, -1.3), 2.8, 10),
-        evidence("Sock1", "🧦", (-2.0, -0.35), small=0.6, order=12, rot=-30),
-        e("Bowl", "🫙", (1.6, 0.9), 1.6, 10, color=[0.8, 0.95, 1, 0.9]), e("Fish", "🐠", (1.4, 0.8), 0.6, 11),
-        evidence("Sock2", "🧦", (1.85, 1.1), small=0.5, order=12, rot=20),
-        e("Kid", "🧒", (1.5, -2.5), 1.5, 10, children=[e("No", "🙅", (0.7, 0.8), 0.6, 30, active=False)]),
-        e("Basket", "🧺", (-1.9, 1.4), 1.2, 8),
-        evidence("Glove", "🧤", (-1.9, 2.0), small=0.55, order=9, extra=[react("glove"), act("WrongOption")]),
-        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((0.3, 0.0)),
+    "children": bg("#fff8e1", True, "#bcaaa4", -3.8) + stripes("Paper", PAPER, [BLUE, WHITE], False, -60) + [
+        rect("PaperEdge", (PAPER[0], PAPER[1] - PAPER[3] / 2 - 0.05), [PAPER[2], 0.1], "#8d6e63", -59),
+        # Sock2 lies up the wallpaper: its bands run with the stripes.
+        drawn_evidence("Sock2", (1.4, 1.1), striped_sock(WHITE, BLUE), small=1.0, shown=2.0, order=-58, rot=-90),
+        rect("Radiator", (1.6, -1.45), [1.6, 0.9], "#eceff1", 5, "roundrect", children=[
+            obj("Fin%d" % i, (-0.55 + i * 0.37, 0), [sr("shape:rect", [0.08, 0.7], 6, "#b0bec5")]) for i in range(4)]),
+        evidence("Glove", "🧤", (1.6, -0.85), small=0.7, order=9, extra=[react("glove"), act("WrongOption")]),
+        rect("BedFrame", (SPREAD[0], SPREAD[1] - SPREAD[3] / 2 - 0.12), [SPREAD[2] + 0.2, 0.25], "#6d4c41", 1),
+        rect("BedHead", (SPREAD[0] - SPREAD[2] / 2 - 0.05, SPREAD[1] + 0.2), [0.2, 2.6], "#6d4c41", 1),
+    ] + stripes("Spread", SPREAD, [RED, CREAM], True, 2) + [
+        drawn_evidence("Sock1", (-1.45, -2.0), striped_sock(CREAM, RED), small=1.0, shown=2.0, order=3),
+        rect("Pillow", (-2.05, -0.85), [0.8, 0.45], "#fafafa", 3, "roundrect"),
+        e("Kid", "🧒", (0.9, -3.0), 1.3, 10, children=[e("No", "🙅", (0.7, 0.6), 0.5, 120, active=False)]),
+        tray(2, "🧦", (0.3, 2.55)), bg_fade(), tick((-1.0, 0.6)),
     ],
     "wrong": [{"open": "Glove"}],
     "solution": [{"open": "Sock1"}, {"open": "Sock2"}],
@@ -124,18 +170,26 @@ level("FIND tray", "one sock hangs from the dog's ear, the other floats in the f
     q=L("Find the 2 missing socks", "Tìm 2 chiếc tất bị mất", "Encuentra los 2 calcetines perdidos", "Encontre as 2 meias perdidas",
         "Trouve les 2 chaussettes perdues", "Finde die 2 verschwundenen Socken", "Temukan 2 kaus kaki yang hilang",
         "Найди 2 пропавших носка", "なくなったくつ下2つをさがして", "사라진 양말 2짝을 찾으세요"),
-    win=L("One on the dog, one with the fish. Laundry day is saved!", "Một chiếc trên chó, một chiếc với cá. Ngày giặt đồ được cứu!",
-          "Uno en el perro y otro con el pez. ¡Día de colada salvado!", "Uma no cachorro, outra com o peixe. Dia de lavar roupa salvo!",
-          "Une sur le chien, une avec le poisson. La lessive est sauvée !", "Eine am Hund, eine beim Fisch. Waschtag gerettet!",
-          "Satu di anjing, satu bersama ikan. Hari cuci selamat!", "Один на собаке, другой у рыбки. Стирка спасена!",
-          "1つは犬に、1つは魚のところ。洗たく日セーフ！", "하나는 강아지에게, 하나는 물고기에게. 빨래 끝!"),
-    hints=[L("Look at the dog's floppy ear.", "Nhìn cái tai cụp của chú chó.", "Mira la oreja caída del perro.",
-             "Olhe a orelha caída do cachorro.", "Regarde l'oreille tombante du chien.", "Schau auf das Schlappohr des Hundes.",
-             "Lihat telinga anjing yang terkulai.", "Посмотри на висячее ухо собаки.", "犬のたれた耳を見て。", "강아지의 축 처진 귀를 봐요."),
-           L("Someone in the water has company.", "Có ai đó dưới nước đang có bạn.", "Alguien en el agua tiene compañía.",
-             "Alguém na água tem companhia.", "Quelqu'un dans l'eau a de la compagnie.", "Jemand im Wasser hat Gesellschaft.",
-             "Seseorang di air punya teman.", "Кому-то в воде не скучно.", "水の中のだれかがお友だちといっしょ。",
-             "물속의 누군가에게 친구가 생겼어요.")]))
+    win=L("Striped socks on striped things: the perfect hiding spot!", "Tất sọc trên đồ sọc: chỗ trốn hoàn hảo!",
+          "Calcetines a rayas sobre cosas a rayas: ¡escondite perfecto!", "Meias listradas em coisas listradas: esconderijo perfeito!",
+          "Des chaussettes rayées sur des rayures : la cachette parfaite !", "Gestreifte Socken auf Streifen: das perfekte Versteck!",
+          "Kaus kaki belang di atas benda belang: tempat sembunyi sempurna!", "Полосатые носки на полосатом — лучший тайник!",
+          "しましまの上のしましまくつ下。最高のかくれ場所！", "줄무늬 위의 줄무늬 양말. 완벽한 숨을 곳!"),
+    hints=[L("Socks can hide without hiding behind anything.", "Tất có thể trốn mà không cần nấp sau thứ gì.",
+             "Los calcetines pueden esconderse sin ponerse detrás de nada.", "Meias podem se esconder sem ficar atrás de nada.",
+             "Une chaussette peut se cacher sans rien devant elle.", "Socken können sich verstecken, ohne hinter etwas zu liegen.",
+             "Kaus kaki bisa sembunyi tanpa di balik apa pun.", "Носок может спрятаться, ни за что не прячась.",
+             "くつ下は何のうしろにもかくれずにかくれられる。", "양말은 뭔가의 뒤가 아니어도 숨을 수 있어요."),
+           L("Look for a sock-shaped outline in the stripes of the bed.", "Tìm đường viền hình chiếc tất trong các sọc trên giường.",
+             "Busca un contorno de calcetín entre las rayas de la cama.", "Procure o contorno de uma meia nas listras da cama.",
+             "Cherche un contour de chaussette dans les rayures du lit.", "Such im Streifenmuster des Betts einen Sockenumriss.",
+             "Cari garis bentuk kaus kaki di belang ranjang.", "Ищи контур носка в полосках покрывала.", "ベッドのしま模様にくつ下の形の線がある。",
+             "침대 줄무늬에서 양말 모양 테두리를 찾아요."),
+           L("The wallpaper hides the other one, lying on its side.", "Giấy dán tường giấu chiếc kia, nằm ngang.",
+             "El papel pintado esconde el otro, tumbado de lado.", "O papel de parede esconde a outra, deitada de lado.",
+             "Le papier peint cache l'autre, couchée sur le côté.", "Die Tapete versteckt die andere, quer liegend.",
+             "Kertas dinding menyembunyikan yang satu lagi, dalam posisi miring.", "Обои прячут второй, он лежит на боку.",
+             "かべ紙にもう1つ。横向きにかくれてる。", "벽지에 나머지 하나가 옆으로 누워 숨어 있어요.")]))
 
 # 24 ------------------------------------------------------------ option
 # The nest beside the ball is the clue: anything thrown would hit it.
@@ -387,42 +441,55 @@ level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth 
              "外がピカピカでも中はわからない。", "겉이 반짝여도 속은 모를 일이에요.")]))
 
 # 30 -------------------------------------------------------------- find
-level("FIND tray", "the puzzle pieces became a coaster, a clock decoration and a cat's toy; the waffle is a decoy", {
+# Dad searches the room; all three things are on Dad: the glasses pushed up
+# on his hair, the pencil behind his ear, the phone in his shirt pocket.
+# The sunglasses on the table are the decoy.
+level("FIND tray", "Dad's glasses, pencil and phone are all on Dad: on his hair, behind his ear, in his pocket; the sunglasses are a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
-         "listMainEvidence": ["P1:Evidence", "P2:Evidence", "P3:Evidence"], "listSubEvidence": ["Waffle:Evidence"],
-         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"]},
-        root_skel({"waffle": clip(0.9, show("Yum", 0, 0.9), wiggle("Cat", 0, 6))}),
+         "listMainEvidence": ["Glasses:Evidence", "Pencil:Evidence", "Phone:Evidence"], "listSubEvidence": ["Shades:Evidence"],
+         "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation"], "showArt": ["Dad/Head/Happy:SpriteRenderer"]},
+        root_skel({"shades": clip(0.9, wiggle("Dad/Head", 0, 6), show("Dad/Head/No", 0, 0.9))}),
     ],
-    "children": bg("#ede7f6", True, "#d1c4e9", -3.8) + [
-        e("Clock", "🕰️", (-1.6, 1.1), 1.6, 10), evidence("P1", "🧩", (-1.6, 1.95), small=0.5, order=11),
-        e("Table", "🪑", (1.5, -0.6), 1.6, 5), evidence("P2", "🧩", (1.55, 0.35), small=0.6, order=6),
-        e("Cup", "☕", (1.55, 0.5), 0.6, 7),
-        e("Cat", "🐈", (-0.8, -2.3), 2.2, 10), evidence("P3", "🧩", (-1.2, -1.75), small=0.5, order=11, rot=25),
-        e("Plate", "🍽️", (1.5, -2.7), 1.1, 8), evidence("Waffle", "🧇", (1.5, -2.6), small=0.55, order=9,
-                                                          extra=[react("waffle"), act("WrongOption")]),
-        e("Yum", "😋", (0.4, -1.3), 0.7, 30, active=False),
-        tray(3, "🧩"), bg_fade(), tick((0, 0.6)),
+    "children": bg("#e8eaf6", True, "#c5cae9", -3.8) + [
+        rect("Window", (-1.7, 1.3), [1.5, 1.6], "#90caf9", -60, "roundrect"),
+        rect("WindowBar", (-1.7, 1.3), [1.5, 0.08], "#ffffff", -59),
+        e("Cup", "☕", (-2.1, -1.45), 0.7, 6),
+        rect("Table", (-1.8, -1.85), [1.7, 0.18], "#795548", 5), rect("TableLeg", (-1.8, -2.6), [0.2, 1.4], "#6d4c41", 4),
+        evidence("Shades", "🕶️", (-1.55, -1.6), small=0.65, order=7, extra=[react("shades"), act("WrongOption")]),
+        obj("Dad", (0.9, -0.6), None, children=[
+            rect("Body", (0, -1.4), [2.1, 2.0], "#1e88e5", 8, "roundrect"),
+            rect("Collar", (0, -0.5), [0.8, 0.3], "#1565c0", 9, "roundrect"),
+            rect("Pocket", (-0.55, -1.3), [0.65, 0.6], "#1565c0", 13, "roundrect"),
+            e("Head", "👨", (0, 0.45), 2.0, 10, comps=[skel({"3": clip(1.0, rock("", 4))})], children=[
+                e("No", "🙅", (1.1, 0.8), 0.6, 120, active=False), e("Happy", "😄", (1.1, 0.8), 0.6, 30, active=False)]),
+        ]),
+        evidence("Glasses", "👓", (0.9, 0.78), small=0.85, order=11, rot=-6),
+        evidence("Pencil", "✏️", (1.72, 0.12), small=0.75, order=9, rot=-30),
+        evidence("Phone", "📱", (0.35, -1.6), small=0.65, order=12, hit=(0, 0.8, 1.0)),
+        tray(["👓", "✏️", "📱"]), bg_fade(), tick((-1.6, 0.0)),
     ],
-    "wrong": [{"open": "Waffle"}],
-    "solution": [{"open": "P1"}, {"open": "P2"}, {"open": "P3"}],
+    "wrong": [{"open": "Shades"}],
+    "solution": [{"open": "Glasses"}, {"open": "Pencil"}, {"open": "Phone"}],
 }, dict(
-    q=L("Find the 3 missing puzzle pieces", "Tìm 3 mảnh ghép bị thất lạc", "Encuentra las 3 piezas del puzle perdidas",
-        "Encontre as 3 peças perdidas do quebra-cabeça", "Trouve les 3 pièces de puzzle perdues", "Finde die 3 fehlenden Puzzleteile",
-        "Temukan 3 keping puzzle yang hilang", "Найди 3 потерянных кусочка пазла", "なくなったパズルのピースを3つさがして",
-        "잃어버린 퍼즐 조각 3개를 찾으세요"),
-    win=L("A clock, a cup and a cat: the puzzle is complete!", "Đồng hồ, tách trà và chú mèo: bức ghép đã đủ!",
-          "Un reloj, una taza y un gato: ¡puzle completo!", "Um relógio, uma xícara e um gato: quebra-cabeça completo!",
-          "Une horloge, une tasse et un chat : puzzle terminé !", "Uhr, Tasse und Katze: Das Puzzle ist komplett!",
-          "Jam, cangkir, dan kucing: puzzle lengkap!", "Часы, чашка и кот — пазл собран!", "時計、カップ、ネコ。パズル完成！",
-          "시계, 컵, 고양이. 퍼즐 완성!"),
-    hints=[L("Look at the top of the clock.", "Nhìn trên đỉnh đồng hồ.", "Mira encima del reloj.", "Olhe em cima do relógio.",
-             "Regarde en haut de l'horloge.", "Schau oben auf die Uhr.", "Lihat di atas jam.", "Посмотри на верх часов.",
-             "時計の上を見て。", "시계 위를 보세요."),
-           L("Something is under the cup.", "Có gì đó dưới tách trà.", "Hay algo debajo de la taza.", "Tem algo debaixo da xícara.",
-             "Il y a quelque chose sous la tasse.", "Unter der Tasse liegt etwas.", "Ada sesuatu di bawah cangkir.", "Под чашкой что-то есть.",
-             "カップの下に何かある。", "컵 아래에 뭔가 있어요."),
-           L("The cat is playing with the last one.", "Chú mèo đang nghịch mảnh cuối.", "El gato juega con la última.",
-             "O gato está brincando com a última.", "Le chat joue avec la dernière.", "Die Katze spielt mit dem letzten.",
-             "Kucing sedang memainkan yang terakhir.", "Кот играет с последним.", "ネコが最後の1つで遊んでる。",
-             "고양이가 마지막 조각을 갖고 놀아요.")]))
+    q=L("Dad lost 3 things. Help him find them!", "Bố làm mất 3 món đồ. Giúp bố tìm nhé!", "Papá perdió 3 cosas. ¡Ayúdale a encontrarlas!",
+        "O papai perdeu 3 coisas. Ajude a achar!", "Papa a perdu 3 choses. Aide-le à les trouver !", "Papa hat 3 Sachen verloren. Hilf ihm suchen!",
+        "Ayah kehilangan 3 barang. Bantu dia menemukannya!", "Папа потерял 3 вещи. Помоги их найти!", "パパが3つなくしちゃった。さがしてあげて！",
+        "아빠가 물건 3개를 잃어버렸어요. 찾아 주세요!"),
+    win=L("On his head, behind his ear, in his pocket. Oh, Dad!", "Trên đầu, sau tai, trong túi áo. Ôi bố ơi!",
+          "En la cabeza, tras la oreja, en el bolsillo. ¡Ay, papá!", "Na cabeça, atrás da orelha, no bolso. Ai, papai!",
+          "Sur sa tête, derrière l'oreille, dans sa poche. Oh, papa !", "Auf dem Kopf, hinterm Ohr, in der Tasche. Ach, Papa!",
+          "Di kepala, di balik telinga, di saku. Aduh, Ayah!", "На голове, за ухом и в кармане. Ох, папа!",
+          "頭の上、耳のうしろ、ポケットの中。もう、パパったら！", "머리 위, 귀 뒤, 주머니 속. 아빠도 참!"),
+    hints=[L("Dad searched the whole room. Well, nearly all of it.", "Bố đã tìm khắp phòng. À, gần như khắp.",
+             "Papá buscó en toda la habitación. Bueno, casi toda.", "O papai procurou no quarto todo. Bem, quase todo.",
+             "Papa a fouillé toute la pièce. Enfin, presque.", "Papa hat das ganze Zimmer abgesucht. Na ja, fast.",
+             "Ayah sudah mencari di seluruh ruangan. Yah, hampir.", "Папа обыскал всю комнату. Ну, почти всю.",
+             "パパは部屋じゅうさがした。まあ、ほとんどね。", "아빠는 방을 다 뒤졌어요. 음, 거의 다요."),
+           L("Look at the top of his hair.", "Nhìn lên tóc của bố.", "Mira encima de su pelo.", "Olhe em cima do cabelo dele.",
+             "Regarde sur ses cheveux.", "Schau oben auf seine Haare.", "Lihat di atas rambutnya.", "Посмотри ему на макушку.",
+             "かみの毛の上を見て。", "머리카락 위를 보세요."),
+           L("Check behind his ear and in his pocket.", "Xem sau tai và trong túi áo của bố.", "Mira detrás de su oreja y en su bolsillo.",
+             "Veja atrás da orelha e no bolso.", "Regarde derrière son oreille et dans sa poche.", "Schau hinter sein Ohr und in seine Tasche.",
+             "Periksa di balik telinga dan sakunya.", "Загляни за ухо и в карман.", "耳のうしろとポケットを見て。", "귀 뒤와 주머니를 보세요.")]))
+

@@ -291,53 +291,73 @@ level("MAGNIFIER", "every sheep has grazed its patch bare but one stands in unto
              "풀 한 포기도 안 먹은 건 누구일까요?")]))
 
 # 37 -------------------------------------------------------------- find
-level("FIND tray", "the snowman's hat, nose and scarf went to the bird, the rabbit and the dog; the skate is a decoy", {
+# The snowman's things went into the picture as parts of other things: the
+# top hat smokes on the roof as the chimney, the carrot points the wind on
+# the weathervane, the scarf flies as the kite's tail. The bucket, a
+# snowman's other hat, is the decoy.
+SNOW = (-1.35, -0.55)
+level("FIND tray", "the snowman's hat is the chimney, his nose the weathervane, his scarf the kite's tail; the bucket is a decoy", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
-         "listMainEvidence": ["Hat:Evidence", "Carrot:Evidence", "Scarf:Evidence"], "listSubEvidence": ["Skate:Evidence"],
+         "listMainEvidence": ["Hat:Evidence", "Carrot:Evidence", "Scarf:Evidence"], "listSubEvidence": ["Bucket:Evidence"],
          "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation", "Snowman:SkeletonAnimation"],
          "showArt": ["Snowman/Hat:SpriteRenderer", "Snowman/Nose:SpriteRenderer", "Snowman/Scarf:SpriteRenderer",
                      "Snowman/Smile:SpriteRenderer"]},
-        root_skel({"skate": clip(0.9, track("Penguin", "rotation", [[0, 0], [0.45, 360], [0.9, 360]]))}),
+        root_skel({"bucket": clip(0.9, wiggle("Snowman", 0, 5), show("Snowman/No", 0, 0.9))}),
     ],
     "children": bg("#e3f2fd", True, "#ffffff", -3.6) + [
-        obj("Snowman", (0, -0.3), [skel({"3": clip(1.0, rock("", 4))})], children=[
-            obj("Base", (0, -0.9), [sr("shape:circle", 1.9, 5, "#fafafa")]), obj("Head", (0, 0.45), [sr("shape:circle", 1.3, 6, "#fafafa")]),
-            obj("Eye1", (-0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]), obj("Eye2", (0.22, 0.6), [sr("shape:circle", 0.14, 7, "#263238")]),
-            e("Hat", "🎩", (0, 1.25), 0.9, 8, active=False),
-            e("Scarf", "🧣", (0, -0.25), 0.9, 8, active=False),
-            e("Nose", "🥕", (0.18, 0.42), 0.5, 9, active=False, rotation=-20),
-            # A smile of coal under the nose, on the face.
-            obj("Smile", (0, 0.12), [sr("shape:circle", 0.1, 7, "#263238")], active=False, children=[
-                obj("M%d" % i, p, [sr("shape:circle", 0.1, 7, "#263238")])
-                for i, p in enumerate([(-0.3, 0.08), (-0.16, 0.02), (0.16, 0.02), (0.3, 0.08)])])]),
-        e("Bird", "🐦", (-1.8, 1.3), 1.2, 10), evidence("Hat", "🎩", (-1.8, 1.95), small=0.55, order=11),
-        e("Rabbit", "🐇", (1.7, -2.6), 1.4, 10), evidence("Carrot", "🥕", (1.2, -2.5), small=0.5, order=11, rot=-30),
-        e("Dog", "🐕", (-1.6, -2.7), 1.6, 10), evidence("Scarf", "🧣", (-1.3, -2.3), small=0.55, order=11),
-        e("Penguin", "🐧", (1.9, 0.9), 1.0, 10), evidence("Skate", "⛸️", (1.9, 0.2), small=0.5, order=11,
-                                                          extra=[react("skate"), act("WrongOption")]),
-        tray(["🎩", "🥕", "🧣"]), bg_fade(), tick((1.0, 1.6)),
+        rect("Roof", (1.45, -0.35), [1.95, 1.95], "#8d6e63", -20, rotation=45),
+        rect("Wall", (1.45, -1.45), [2.7, 2.2], "#ffccbc", -18),
+        rect("Door", (1.9, -1.95), [0.7, 1.2], "#6d4c41", -17, "roundrect"),
+        rect("Window", (0.85, -1.15), [0.7, 0.7], "#90caf9", -17, "roundrect"),
+        rect("VanePole", (1.45, 1.2), [0.06, 0.6], "#546e7a", -16),
+        evidence("Carrot", "🥕", (1.45, 1.45), small=0.75, order=-15, rot=-45),
+        evidence("Hat", "🎩", (1.9, 0.68), small=0.7, order=-21, kids=[
+            e("Puff1", "☁️", (0.3, 1.5), 1.2, -21, color=[0.85, 0.85, 0.85, 0.9]),
+            e("Puff2", "☁️", (0.9, 2.5), 1.6, -21, color=[0.85, 0.85, 0.85, 0.8])]),
+        rect("Kite", (-1.6, 1.48), [0.75, 0.75], "#ffb300", 10, rotation=45, children=[
+            obj("Bar", (0, 0), [sr("shape:rect", [0.05, 1.0], 11, "#6d4c41")], rotation=45),
+            obj("Bar2", (0, 0), [sr("shape:rect", [1.0, 0.05], 11, "#6d4c41")], rotation=45)]),
+        rect("KiteString", (-2.3, 0.73), [0.03, 1.6], "#9e9e9e", 9, rotation=-35),
+        evidence("Scarf", "🧣", (-1.45, 0.61), small=0.75, order=9, rot=15),
+        obj("Snowman", SNOW, [skel({"3": clip(1.0, rock("", 4))})], children=[
+            obj("Base", (0, -1.5), [sr("shape:circle", 1.9, 5, "#fafafa")]), obj("Head", (0, -0.2), [sr("shape:circle", 1.3, 6, "#fafafa")]),
+            obj("Eye1", (-0.22, -0.02), [sr("shape:circle", 0.14, 7, "#263238")]), obj("Eye2", (0.22, -0.02), [sr("shape:circle", 0.14, 7, "#263238")]),
+            obj("Btn1", (0, -1.25), [sr("shape:circle", 0.16, 7, "#263238")]), obj("Btn2", (0, -1.7), [sr("shape:circle", 0.16, 7, "#263238")]),
+            e("Hat", "🎩", (0, 0.6), 0.9, 8, active=False),
+            e("Scarf", "🧣", (0.05, -0.98), 0.9, 8, active=False),
+            # The nose from the middle of the face, pointing out to the right.
+            e("Nose", "🥕", (0.28, -0.22), 0.55, 9, active=False, rotation=-45),
+            obj("Smile", (0, -0.45), [sr("shape:circle", 0.09, 7, "#263238")], active=False, children=[
+                obj("M%d" % i, p, [sr("shape:circle", 0.09, 7, "#263238")])
+                for i, p in enumerate([(-0.26, 0.07), (-0.13, 0.02), (0.13, 0.02), (0.26, 0.07)])]),
+            e("No", "🙅", (0.9, 0.3), 0.6, 120, active=False)]),
+        evidence("Bucket", "🪣", (0.05, -2.75), small=0.75, order=11, extra=[react("bucket"), act("WrongOption")]),
+        tray(["🎩", "🥕", "🧣"]), bg_fade(), tick((0.1, 0.3)),
     ],
-    "wrong": [{"open": "Skate"}],
+    "wrong": [{"open": "Bucket"}],
     "solution": [{"open": "Hat"}, {"open": "Carrot"}, {"open": "Scarf"}],
 }, dict(
     q=L("The snowman lost 3 things. Find them!", "Người tuyết mất 3 món đồ. Tìm lại đi!", "El muñeco de nieve perdió 3 cosas. ¡Encuéntralas!",
         "O boneco de neve perdeu 3 coisas. Ache todas!", "Le bonhomme de neige a perdu 3 choses !",
         "Der Schneemann hat 3 Sachen verloren. Finde sie!", "Manusia salju kehilangan 3 barang. Temukan!", "Снеговик потерял 3 вещи. Найди их!",
         "雪だるまが3つなくした。さがして！", "눈사람이 물건 3개를 잃어버렸어요. 찾아 주세요!"),
-    win=L("A hat from the bird, a nose from the rabbit, a scarf from the dog!", "Mũ từ con chim, mũi từ con thỏ, khăn từ con chó!",
-          "¡El sombrero del pájaro, la nariz del conejo y la bufanda del perro!", "O chapéu do pássaro, o nariz do coelho e o cachecol do cachorro!",
-          "Le chapeau de l'oiseau, le nez du lapin, l'écharpe du chien !", "Hut vom Vogel, Nase vom Hasen, Schal vom Hund!",
-          "Topi dari burung, hidung dari kelinci, syal dari anjing!", "Шляпа у птички, нос у кролика, шарф у пса!",
-          "ぼうしは鳥、鼻はウサギ、マフラーは犬が持ってた！", "모자는 새가, 코는 토끼가, 목도리는 강아지가!"),
-    hints=[L("Someone is wearing a new hat.", "Có ai đó đang đội mũ mới.", "Alguien estrena sombrero.", "Alguém está de chapéu novo.",
-             "Quelqu'un porte un nouveau chapeau.", "Jemand trägt einen neuen Hut.", "Ada yang memakai topi baru.", "Кто-то в новой шляпе.",
-             "新しいぼうしをかぶってるのはだれ？", "누군가 새 모자를 썼어요."),
-           L("Who loves carrots?", "Ai mê cà rốt?", "¿A quién le encantan las zanahorias?", "Quem ama cenoura?", "Qui adore les carottes ?",
-             "Wer liebt Karotten?", "Siapa suka wortel?", "Кто любит морковку?", "ニンジンが好きなのはだれ？", "당근을 좋아하는 건 누구?"),
-           L("Someone looks warm and cosy.", "Có ai đó trông ấm áp quá.", "Alguien parece muy calentito.", "Alguém parece quentinho.",
-             "Quelqu'un a l'air bien au chaud.", "Jemand sieht schön warm aus.", "Ada yang terlihat hangat.", "Кому-то очень тепло.",
-             "あったかそうなのはだれ？", "누군가 따뜻해 보여요.")]))
+    win=L("The chimney, the weathervane and the kite's tail gave them back!", "Ống khói, chong chóng gió và đuôi diều đã trả lại rồi!",
+          "¡La chimenea, la veleta y la cola de la cometa los devolvieron!", "A chaminé, o cata-vento e o rabo da pipa devolveram tudo!",
+          "La cheminée, la girouette et la queue du cerf-volant les ont rendus !", "Schornstein, Wetterhahn und Drachenschwanz geben alles zurück!",
+          "Cerobong, penunjuk angin, dan ekor layangan mengembalikannya!", "Труба, флюгер и хвост змея всё вернули!",
+          "えんとつ、風見、たこのしっぽが返してくれた！", "굴뚝, 풍향계, 연 꼬리가 돌려줬어요!"),
+    hints=[L("His things are still here, but doing other jobs.", "Đồ của cậu ấy vẫn ở đây, nhưng đang làm việc khác.",
+             "Sus cosas siguen aquí, pero hacen otro trabajo.", "As coisas dele ainda estão aqui, mas com outra função.",
+             "Ses affaires sont là, mais servent à autre chose.", "Seine Sachen sind noch da, aber haben andere Aufgaben.",
+             "Barangnya masih di sini, tapi dipakai untuk hal lain.", "Его вещи здесь, но заняты другим делом.",
+             "ぜんぶここにある。でも別の仕事をしてる。", "물건은 여기 있지만 다른 일을 하고 있어요."),
+           L("Look at the roof of the house.", "Nhìn lên mái nhà.", "Mira el tejado de la casa.", "Olhe o telhado da casa.",
+             "Regarde le toit de la maison.", "Schau aufs Dach des Hauses.", "Lihat atap rumah.", "Посмотри на крышу дома.",
+             "家の屋根を見て。", "집 지붕을 보세요."),
+           L("What is the kite using as a tail?", "Con diều đang dùng gì làm đuôi?", "¿Qué usa la cometa de cola?", "O que a pipa usa de rabo?",
+             "Qu'est-ce qui sert de queue au cerf-volant ?", "Was hat der Drachen als Schwanz?", "Apa yang dipakai layangan sebagai ekor?",
+             "Что у воздушного змея вместо хвоста?", "たこのしっぽになってるのは何？", "연 꼬리로 쓰고 있는 건 뭘까요?")]))
 
 # 38 --------------------------------------------------------------- tap
 # Three hoses from one tank: the short one is tied in a knot, the straight

@@ -91,50 +91,64 @@ level("OPTION", "the sprout stands in the rain: watering it does nothing, the su
              "Hujan sudah banyak. Apa yang kurang?", "Дождя было много. Чего не хватает?", "雨はたっぷり。足りないのは？", "비는 충분해요. 뭐가 부족할까요?")]))
 
 # 43 -------------------------------------------------------------- find
-level("FIND multipleChoice", "the cat looks guilty, but ice, a feather and a fish tail point at the penguin", {
+# Four suspects, two clues, and each clue fits two of them: a feather (the
+# parrot or the penguin), ice melting on the floor (the polar bear or the
+# penguin). Only the penguin fits both. The cat only looks guilty.
+level("FIND multipleChoice", "the cat looks guilty; a feather fits the parrot or the penguin, ice the bear or the penguin: only the penguin fits both", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick", "multipleChoice": True,
-         "listMainEvidence": ["Ice:Evidence", "Feather:Evidence", "Tail:Evidence"],
+         "listMainEvidence": ["Feather:Evidence", "Ice:Evidence"],
          "showAnim": ["Penguin:SkeletonAnimation"], "showArt": ["Penguin/Oops:SpriteRenderer"]},
         root_skel({"cat": clip(1.0, swap("Cat", "😾", "😼"), show("Cat/Hiss", 0, 1.0), wiggle("Cat", 0, 8)),
+                   "parrot": clip(0.9, wiggle("Parrot", 0, 10), show("Parrot/No", 0, 0.9)),
+                   "bear": clip(0.9, wiggle("Bear", 0, 6), show("Bear/No", 0, 0.9)),
                    "proof": clip(0.9, show("Penguin/Whistle", 0, 0.9))}),
     ],
     "children": bg("#e0f2f1", True, "#b2dfdb", -3.8) + [
-        e("Bowl", "🥣", (1.6, -2.9), 1.2, 5),
-        tap("Cat", "😼", (1.6, -1.6), 1.6, [act("WrongOption"), react("cat")],
+        rect("Counter", (0.2, 0.25), [2.2, 0.2], "#8d6e63", 3), rect("CounterLeg", (0.2, -0.5), [0.2, 1.4], "#6d4c41", 2),
+        e("Plate", "🍽️", (0.2, 0.6), 1.1, 4),
+        rect("Perch", (-1.9, 0.9), [1.0, 0.12], "#795548", 3),
+        tap("Parrot", "🦜", (-1.9, 1.45), 1.2, [act("WrongOption"), react("parrot")],
+            children=[e("No", "🙅", (0.7, 0.6), 0.5, 31, active=False)]),
+        tap("Bear", "🐻‍❄️", (1.75, 1.25), 1.5, [act("WrongOption"), react("bear")],
+            children=[e("No", "🙅", (0.8, 0.7), 0.5, 31, active=False)]),
+        tap("Cat", "😼", (1.4, -1.85), 1.5, [act("WrongOption"), react("cat")],
             children=[e("Hiss", "💢", (0.8, 0.8), 0.6, 31, active=False)]),
-        tap("Penguin", "🐧", (-1.5, 0.9), 1.7, [act("RightOption"), react("proof")], comps=[skel({
+        tap("Penguin", "🐧", (-1.55, -1.7), 1.6, [act("RightOption"), react("proof")], comps=[skel({
             "2": clip(0.5, pulse("", 1, 1.2, 0, 0.5)), "3": clip(1.0, rock("", 8))})],
             children=[e("Oops", "😳", (0.8, 0.9), 0.6, 31, active=False), e("Whistle", "🎵", (0.8, 0.9), 0.5, 31, active=False)]),
-        evidence("Tail", "🐟", (-0.85, 0.35), small=0.45, order=9, rot=-40),
-        evidence("Ice", "🧊", (0.1, -2.7), small=0.5, order=11),
-        evidence("Feather", "🪶", (-1.9, -1.5), small=0.55, order=11, rot=30),
-        bg_fade(), tick((1.8, 2.2)),
+        evidence("Feather", "🪶", (-0.35, 0.5), small=0.55, order=11, rot=30),
+        rect("Puddle", (0.05, -2.95), [1.1, 0.35], [0.6, 0.85, 1, 0.6], 9, "roundrect"),
+        evidence("Ice", "🧊", (0.05, -2.8), small=0.5, order=11),
+        bg_fade(), tick((0.2, 1.7)),
     ],
-    "wrong": [{"tap": "Cat"}, {"tap": "Penguin"}],
-    "solution": [{"open": "Ice"}, {"open": "Feather"}, {"open": "Tail"}, {"tap": "Penguin"}],
+    "wrong": [{"tap": "Cat"}, {"tap": "Parrot"}, {"tap": "Bear"}, {"tap": "Penguin"}],
+    "solution": [{"open": "Feather"}, {"open": "Ice"}, {"tap": "Penguin"}],
 }, dict(
-    q=L("Who stole the fish? Find 3 clues, then tap the thief", "Ai trộm cá? Tìm 3 manh mối rồi chạm vào kẻ trộm",
-        "¿Quién robó el pez? Busca 3 pistas y toca al ladrón", "Quem roubou o peixe? Ache 3 pistas e toque no ladrão",
-        "Qui a volé le poisson ? 3 indices, puis le voleur", "Wer klaute den Fisch? Finde 3 Hinweise, dann tippe",
-        "Siapa pencuri ikan? Cari 3 petunjuk, lalu ketuk", "Кто украл рыбу? Найди 3 улики и нажми на вора",
-        "魚をぬすんだのはだれ？手がかり3つを見つけてタップ", "누가 생선을 훔쳤을까요? 단서 3개를 찾고 도둑을 누르세요"),
-    win=L("Ice, a feather and a fishy tail: the penguin did it!", "Đá lạnh, lông vũ và đuôi cá: thủ phạm là chim cánh cụt!",
-          "Hielo, una pluma y una cola de pez: ¡fue el pingüino!", "Gelo, uma pena e um rabo de peixe: foi o pinguim!",
-          "De la glace, une plume et une queue de poisson : c'est le pingouin !", "Eis, eine Feder und ein Fischschwanz: der Pinguin war's!",
-          "Es, bulu, dan ekor ikan: pelakunya penguin!", "Лёд, перо и рыбий хвост — это пингвин!", "氷、羽、魚のしっぽ。犯人はペンギン！",
-          "얼음, 깃털, 생선 꼬리! 범인은 펭귄!"),
-    hints=[L("The cat looks guilty, but where's the proof?", "Con mèo trông có tội, nhưng bằng chứng đâu?", "El gato parece culpable, ¿pero y las pruebas?",
-             "O gato parece culpado, mas cadê a prova?", "Le chat a l'air coupable, mais où est la preuve ?", "Die Katze wirkt schuldig, aber wo ist der Beweis?",
-             "Kucing terlihat bersalah, tapi mana buktinya?", "Кот выглядит виноватым, но где доказательства?", "ネコはあやしい。でも証拠は？",
-             "고양이가 수상하지만 증거는요?"),
-           L("Something cold was left on the floor.", "Có thứ gì lạnh lạnh rơi trên sàn.", "Algo frío quedó en el suelo.", "Algo gelado ficou no chão.",
-             "Quelque chose de froid traîne par terre.", "Etwas Kaltes liegt auf dem Boden.", "Ada sesuatu yang dingin di lantai.",
-             "На полу осталось что-то холодное.", "床につめたい物が落ちてる。", "바닥에 차가운 게 떨어져 있어요."),
-           L("A fish tail peeks out behind someone.", "Có cái đuôi cá ló ra sau lưng ai đó.", "Asoma una cola de pez detrás de alguien.",
-             "Um rabo de peixe aparece atrás de alguém.", "Une queue de poisson dépasse derrière quelqu'un.", "Hinter jemandem schaut ein Fischschwanz hervor.",
-             "Ekor ikan mengintip di belakang seseorang.", "За чьей-то спиной торчит рыбий хвост.", "だれかのうしろから魚のしっぽが見える。",
-             "누군가의 뒤에 생선 꼬리가 보여요.")]))
+    q=L("Who stole the fish? Find 2 clues, then tap the thief", "Ai trộm cá? Tìm 2 manh mối rồi chạm vào kẻ trộm",
+        "¿Quién robó el pez? Busca 2 pistas y toca al ladrón", "Quem roubou o peixe? Ache 2 pistas e toque no ladrão",
+        "Qui a volé le poisson ? 2 indices, puis le voleur", "Wer klaute den Fisch? Finde 2 Hinweise, dann tippe",
+        "Siapa pencuri ikan? Cari 2 petunjuk, lalu ketuk", "Кто украл рыбу? Найди 2 улики и нажми на вора",
+        "魚をぬすんだのはだれ？手がかり2つを見つけてタップ", "누가 생선을 훔쳤을까요? 단서 2개를 찾고 도둑을 누르세요"),
+    win=L("Feathers and ice: only the penguin has both!", "Lông vũ và băng: chỉ chim cánh cụt có cả hai!",
+          "Plumas y hielo: ¡solo el pingüino tiene las dos cosas!", "Penas e gelo: só o pinguim tem os dois!",
+          "Des plumes et de la glace : seul le manchot a les deux !", "Federn und Eis: Nur der Pinguin hat beides!",
+          "Bulu dan es: hanya penguin yang punya keduanya!", "Перья и лёд: и то и другое — только у пингвина!",
+          "羽と氷。両方そろうのはペンギンだけ！", "깃털과 얼음! 둘 다 가진 건 펭귄뿐!"),
+    hints=[L("The cat looks guilty. But do the clues fit the cat?", "Con mèo trông có tội. Nhưng manh mối có khớp với mèo không?",
+             "El gato parece culpable. ¿Pero encajan las pistas con él?", "O gato parece culpado. Mas as pistas combinam com ele?",
+             "Le chat a l'air coupable. Mais les indices lui vont-ils ?", "Die Katze wirkt schuldig. Passen die Hinweise zu ihr?",
+             "Kucing terlihat bersalah. Tapi cocokkah petunjuknya?", "Кот выглядит виноватым. Но подходят ли к нему улики?",
+             "ネコはあやしい。でも手がかりはネコに合う？", "고양이가 수상해요. 그런데 단서가 고양이와 맞나요?"),
+           L("Each clue fits two suspects. One suspect fits both.", "Mỗi manh mối hợp với hai nghi phạm. Một nghi phạm hợp cả hai.",
+             "Cada pista encaja con dos sospechosos. Uno encaja con ambas.", "Cada pista serve para dois suspeitos. Um serve para as duas.",
+             "Chaque indice va à deux suspects. Un seul va aux deux.", "Jeder Hinweis passt zu zwei Verdächtigen. Einer passt zu beiden.",
+             "Tiap petunjuk cocok untuk dua tersangka. Satu cocok untuk keduanya.", "Каждая улика подходит двоим. Одному — обе.",
+             "手がかりはそれぞれ2人に合う。両方に合うのは1人。", "단서마다 용의자 둘에 맞아요. 둘 다 맞는 건 하나."),
+           L("Who has feathers and loves the cold?", "Ai có lông vũ và thích lạnh?", "¿Quién tiene plumas y adora el frío?",
+             "Quem tem penas e ama o frio?", "Qui a des plumes et adore le froid ?", "Wer hat Federn und liebt die Kälte?",
+             "Siapa yang berbulu dan suka dingin?", "У кого перья и кто любит холод?", "羽があって寒いのが好きなのは？",
+             "깃털이 있고 추위를 좋아하는 건 누구?")]))
 
 # 44 --------------------------------------------------------- magnifier
 # The grey rock is shaped like a whale's back; the little island far out is
@@ -391,7 +405,11 @@ level("ERASE", "the cat showing its belly is a trap (claws out); a scratch under
              "Versuch es unterm Kinn.", "Coba di bawah dagunya.", "Попробуй под подбородком.", "あごの下をためしてみて。", "턱 밑을 긁어 봐요.")]))
 
 # 49 -------------------------------------------------------------- find
-level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the cow; the lemon is a decoy", {
+# Each chick sits among round yellow things of its own size and passes for
+# one of them: a lemon in the fruit bowl, a ball in the basket, a
+# flower in the grass. The lemons are the decoys.
+BLOSSOMS = [(-2.1, -2.55), (-1.45, -2.95), (-0.85, -2.45), (0.45, -2.95), (1.05, -2.5), (-0.25, -2.4)]
+level("FIND tray", "the chicks pass for a lemon in the bowl, a ball in the basket and a flower in the grass; the lemons are decoys", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
          "listMainEvidence": ["C1:Evidence", "C2:Evidence", "C3:Evidence"], "listSubEvidence": ["Lemon:Evidence"],
@@ -399,13 +417,23 @@ level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the 
         root_skel({"lemon": clip(0.9, show("Sour", 0, 0.9), wiggle("Hen", 0, 10))}),
     ],
     "children": bg("#fffde7", True, "#c5e1a5", -3.7) + [
-        e("Hen", "🐔", (1.1, -2.5), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.1, -2.5), 0.3, 0, 1.0))})]),
-        e("Sour", "😖", (1.1, -1.9), 0.6, 30, active=False),
-        e("HatC", "👒", (-1.5, 1.3), 1.3, 12), evidence("C1", "🐥", (-1.5, 1.0), small=0.5, order=11),
-        e("Cup", "🍵", (1.5, 0.9), 1.2, 12), evidence("C2", "🐥", (1.5, 1.35), small=0.45, order=11),
-        e("Cow", "🐄", (-0.6, -1.8), 2.6, 10), evidence("C3", "🐥", (-1.0, -0.7), small=0.45, order=11),
-        evidence("Lemon", "🍋", (0.3, 2.3), small=0.5, order=11, extra=[react("lemon"), act("WrongOption")]),
-        tray(3, "🐥", (0, 3.2 - 0.7)), bg_fade(), tick((1.8, -0.6)),
+        rect("Table", (1.25, 0.2), [2.6, 0.2], "#8d6e63", 4), rect("TableLeg", (1.25, -0.6), [0.22, 1.5], "#6d4c41", 3),
+        e("LemonA", "🍋", (0.55, 1.0), 0.6, 6, rotation=20), e("LemonB", "🍋", (1.95, 1.0), 0.6, 6, rotation=-15),
+        evidence("Lemon", "🍋", (1.5, 1.02), small=0.6, order=6, rot=40, extra=[react("lemon"), act("WrongOption")]),
+        evidence("C1", "🐥", (1.02, 0.95), small=0.52, order=6),
+        e("LemonC", "🍋", (1.3, 0.86), 0.55, 7, rotation=-30),
+        rect("Tray2", (1.25, 0.55), [2.3, 0.5], "#a1887f", 8, "roundrect"),
+        rect("TrayRim", (1.25, 0.75), [2.4, 0.12], "#8d6e63", 9, "roundrect"),
+        rect("Ball1", (-2.05, 0.68), [0.5, 0.5], "#fdd835", 6, "circle"), rect("Ball2", (-1.02, 0.66), [0.5, 0.5], "#fdd835", 6, "circle"),
+        rect("Ball3", (-1.78, 0.95), [0.5, 0.5], "#fbc02d", 5, "circle"), rect("Ball4", (-1.25, 0.98), [0.5, 0.5], "#fbc02d", 5, "circle"),
+        evidence("C2", "🐥", (-1.53, 0.6), small=0.52, order=6),
+        e("Basket", "🧺", (-1.55, 0.2), 1.7, 8),
+    ] + [e("Flower%d" % i, "🌼", p, 0.62, 6, color=[1, 0.85, 0.2]) for i, p in enumerate(BLOSSOMS)] + [
+        evidence("C3", "🐥", (-0.3, -3.0), small=0.5, order=6),
+        e("FlowerFront", "🌼", (-0.05, -3.12), 0.5, 7, color=[1, 0.85, 0.2]),
+        e("Hen", "🐔", (1.35, -1.75), 1.4, 10, comps=[skel({"3": clip(1.0, hop("", (1.35, -1.75), 0.3, 0, 1.0))})]),
+        e("Sour", "😖", (1.35, -1.1), 0.6, 120, active=False),
+        tray(3, "🐥", (0, 3.2 - 0.7)), bg_fade(), tick((-0.3, -1.0)),
     ],
     "wrong": [{"open": "Lemon"}],
     "solution": [{"open": "C1"}, {"open": "C2"}, {"open": "C3"}],
@@ -413,21 +441,27 @@ level("FIND tray", "the chicks hide under the sun hat, in the teacup and on the 
     q=L("Find the 3 lost chicks", "Tìm 3 chú gà con đi lạc", "Encuentra los 3 pollitos perdidos", "Encontre os 3 pintinhos perdidos",
         "Trouve les 3 poussins perdus", "Finde die 3 verlorenen Küken", "Temukan 3 anak ayam yang hilang", "Найди 3 потерявшихся цыплёнка",
         "まいごのヒヨコ3羽をさがして", "길 잃은 병아리 3마리를 찾으세요"),
-    win=L("Under the hat, in the cup, on the cow. Mum can breathe again!", "Dưới mũ, trong tách, trên lưng bò. Mẹ thở phào rồi!",
-          "Bajo el sombrero, en la taza y sobre la vaca. ¡Mamá respira!", "Embaixo do chapéu, na xícara e em cima da vaca. A mamãe respira aliviada!",
-          "Sous le chapeau, dans la tasse, sur la vache. Maman respire !", "Unterm Hut, in der Tasse, auf der Kuh. Mama atmet auf!",
-          "Di bawah topi, di cangkir, di atas sapi. Induknya lega!", "Под шляпой, в чашке и на корове. Мама спокойна!",
-          "ぼうしの下、カップの中、ウシの上。ママもひと安心！", "모자 밑, 찻잔 속, 소 위에! 엄마가 안심했어요!"),
-    hints=[L("Something yellow peeks under the hat.", "Có gì vàng vàng ló ra dưới mũ.", "Algo amarillo asoma bajo el sombrero.",
-             "Algo amarelo aparece embaixo do chapéu.", "Quelque chose de jaune dépasse sous le chapeau.", "Etwas Gelbes lugt unter dem Hut hervor.",
-             "Ada yang kuning mengintip di bawah topi.", "Из-под шляпы выглядывает что-то жёлтое.", "ぼうしの下から黄色いものが見える。",
-             "모자 밑으로 노란 게 보여요."),
-           L("Who's having a bath in the tea?", "Ai đang tắm trong tách trà?", "¿Quién se baña en el té?", "Quem está tomando banho no chá?",
-             "Qui prend un bain dans le thé ?", "Wer badet im Tee?", "Siapa yang mandi di teh?", "Кто купается в чае?", "お茶でお風呂に入ってるのはだれ？",
-             "누가 찻잔에서 목욕해요?"),
-           L("The cow has a passenger.", "Con bò có hành khách.", "La vaca lleva un pasajero.", "A vaca tem um passageiro.",
-             "La vache a un passager.", "Die Kuh hat einen Fahrgast.", "Sapi punya penumpang.", "У коровы есть пассажир.",
-             "ウシにお客さんが乗ってる。", "소 위에 승객이 있어요.")]))
+    win=L("A lemon, a tennis ball, a flower? No: chicks!", "Quả chanh, bóng tennis, bông hoa? Không: gà con!",
+          "¿Un limón, una pelota, una flor? ¡No: pollitos!", "Um limão, uma bola, uma flor? Não: pintinhos!",
+          "Un citron, une balle, une fleur ? Non : des poussins !", "Zitrone, Tennisball, Blume? Nein: Küken!",
+          "Lemon, bola tenis, bunga? Bukan: anak ayam!", "Лимон, мячик, цветок? Нет, цыплята!",
+          "レモン、テニスボール、花？いいえ、ヒヨコ！", "레몬, 테니스공, 꽃? 아니, 병아리!"),
+    hints=[L("Chicks are small, round and yellow. So are other things here.", "Gà con nhỏ, tròn và vàng. Ở đây còn nhiều thứ như thế.",
+             "Los pollitos son pequeños, redondos y amarillos. Aquí hay más cosas así.",
+             "Pintinhos são pequenos, redondos e amarelos. Outras coisas aqui também.",
+             "Les poussins sont petits, ronds et jaunes. D'autres choses ici aussi.",
+             "Küken sind klein, rund und gelb. Anderes hier auch.", "Anak ayam kecil, bulat, dan kuning. Benda lain di sini juga.",
+             "Цыплята маленькие, круглые и жёлтые. Тут много такого.", "ヒヨコは小さくて丸くて黄色。ほかにもそんな物がある。",
+             "병아리는 작고 동그랗고 노래요. 여기 그런 게 많아요."),
+           L("Check each lemon in the bowl: does one have feet?", "Xem từng quả chanh trong bát: quả nào có chân?",
+             "Mira cada limón del bol: ¿alguno tiene patas?", "Veja cada limão da tigela: algum tem pezinhos?",
+             "Regarde chaque citron du bol : l'un a-t-il des pattes ?", "Sieh dir jede Zitrone an: Hat eine Füße?",
+             "Periksa tiap lemon di mangkuk: ada yang berkaki?", "Посмотри на лимоны в миске: у какого есть лапки?",
+             "ボウルのレモンを1つずつ見て。足があるのは？", "그릇의 레몬을 하나씩 봐요. 발 달린 게 있나요?"),
+           L("One tennis ball and one flower have a beak.", "Một quả bóng tennis và một bông hoa có mỏ.",
+             "Una pelota y una flor tienen pico.", "Uma bola e uma flor têm bico.", "Une balle et une fleur ont un bec.",
+             "Ein Tennisball und eine Blume haben einen Schnabel.", "Satu bola tenis dan satu bunga punya paruh.",
+             "У одного мячика и одного цветка есть клюв.", "テニスボール1つと花1つにくちばしがある。", "테니스공 하나와 꽃 하나에 부리가 있어요.")]))
 
 # 50 --------------------------------------------------------- magnifier
 # The eyes over the newspaper are the tempting spy: through the lens it is

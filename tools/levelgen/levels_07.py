@@ -244,43 +244,58 @@ level("ERASE", "Grandpa sees spots everywhere: the window is spotless, the spots
              "Посмотри, через что он смотрит.", "おじいちゃんが何ごしに見ているか見て。", "할아버지가 무엇을 통해 보는지 봐요.")]))
 
 # 56 -------------------------------------------------------------- find
-level("FIND tray", "the fish, the dog and the bird each took a key; the padlock is a decoy", {
+# Everyone checks the usual hiding spots, under the mat and under the flower
+# pot, and finds nothing there. The three keys were in the padlocks all
+# along: each key's blade is in its lock, and only its bow hangs below,
+# passing for part of the padlock.
+LOCKS = [(1.2, 1.05), (1.2, -0.05), (1.2, -1.15)]
+level("FIND tray", "the keys are not under the mat or the flower pot: they are in the three padlocks, only their bows showing", {
     "components": [
         {"type": "LevelFind", "timeAppearPopupWin": 0.5, "tick": "Tick",
-         "listMainEvidence": ["K1:Evidence", "K2:Evidence", "K3:Evidence"], "listSubEvidence": ["Lock:Evidence"],
+         "listMainEvidence": ["K1:Evidence", "K2:Evidence", "K3:Evidence"], "listSubEvidence": ["Mat:Evidence", "Pot:Evidence"],
          "collectionGroup": "Tray", "showAnim": ["Tray:SkeletonAnimation", "Door:SkeletonAnimation"],
          "showArt": ["Door/Open:SpriteRenderer"]},
-        root_skel({"lock": clip(0.9, wiggle("Door", 0, 6), show("Door/Nope", 0, 0.9))}),
+        root_skel({"nothing": clip(0.9, show("Shrug", 0, 0.9), wiggle("Door", 0, 4))}),
     ],
-    "children": bg("#fff8e1", True, "#bcaaa4", -3.8) + [
-        e("Door", "🚪", (-1.9, 0.6), 1.9, 5, comps=[skel({"3": clip(1.0, breathe("", 1, 1.04))})],
-          children=[e("Open", "🎉", (0, 1.2), 0.6, 6, active=False), e("Nope", "🚫", (0.6, 0.6), 0.5, 30, active=False)]),
-        e("Bowl", "🫙", (1.5, 1.2), 1.5, 10, color=[0.8, 0.95, 1, 0.9]), e("Fish", "🐟", (1.4, 1.1), 0.7, 11),
-        evidence("K1", "🔑", (1.0, 1.05), small=0.4, order=12, rot=30),
-        e("Dog", "🐕", (0.4, -2.2), 2.2, 10), evidence("K2", "🔑", (0.0, -1.75), small=0.45, order=12, rot=-20),
-        e("Bird", "🐦", (-1.7, -1.8), 1.0, 10), evidence("K3", "🔑", (-1.25, -1.95), small=0.4, order=12, rot=90),
-        evidence("Lock", "🔒", (1.8, -0.4), small=0.5, order=11, extra=[react("lock"), act("WrongOption")]),
-        tray(3, "🔑"), bg_fade(), tick((0.2, 0.2)),
+    "children": bg("#fff8e1", True, "#a1887f", -3.8) + [
+        rect("Frame", (1.2, -0.35), [2.3, 4.2], "#5d4037", -30, "roundrect"),
+        e("Door", "🚪", (1.2, -0.35), 3.9, -29, color=[0.62, 0.78, 0.9], comps=[skel({"3": clip(1.0, breathe("", 1, 1.02))})],
+          children=[e("Open", "🎉", (0, 2.2), 0.7, -28, active=False)]),
+    ] + [e("Lock%d" % (i + 1), "🔒", p, 0.75, 12) for i, p in enumerate(LOCKS)] + [
+        # The blade up in the keyhole, under the padlock; the bow hangs below.
+        evidence("K%d" % (i + 1), "🔑", (p[0] + 0.02, p[1] - 0.42), small=0.55, order=11, rot=-135, hit=(0.6, 0.6, 1.2))
+        for i, p in enumerate(LOCKS)
+    ] + [
+        drawn_evidence("Mat", (-0.9, -3.05), [("shape:roundrect", [3.4, 1.1], (0, 0), "#8d6e63"),
+                                              ("shape:roundrect", [2.8, 0.6], (0, 0), "#a1887f")],
+                       small=1.7, shown=3.4, order=5, extra=[react("nothing"), act("WrongOption")]),
+        evidence("Pot", "🪴", (-1.9, -1.6), small=1.3, order=6, extra=[react("nothing"), act("WrongOption")]),
+        e("Shrug", "🤷", (-0.6, -0.6), 0.8, 120, active=False),
+        e("Lamp", "🏮", (-1.6, 1.3), 0.9, 6),
+        tray(3, "🔑"), bg_fade(), tick((-0.4, 0.5)),
     ],
-    "wrong": [{"open": "Lock"}],
+    "wrong": [{"open": "Mat"}, {"open": "Pot"}],
     "solution": [{"open": "K1"}, {"open": "K2"}, {"open": "K3"}],
 }, dict(
     q=L("Find the 3 keys to open the door", "Tìm 3 chiếc chìa khoá để mở cửa", "Encuentra las 3 llaves para abrir la puerta",
         "Encontre as 3 chaves para abrir a porta", "Trouve les 3 clés pour ouvrir la porte", "Finde die 3 Schlüssel für die Tür",
         "Temukan 3 kunci untuk membuka pintu", "Найди 3 ключа, чтобы открыть дверь", "ドアを開けるカギを3本さがして", "문을 열 열쇠 3개를 찾으세요"),
-    win=L("The fish, the dog and the bird all wanted to go out!", "Cá, chó và chim đều muốn ra ngoài chơi!", "¡El pez, el perro y el pájaro querían salir!",
-          "O peixe, o cachorro e o pássaro queriam sair!", "Le poisson, le chien et l'oiseau voulaient tous sortir !",
-          "Fisch, Hund und Vogel wollten alle raus!", "Ikan, anjing, dan burung semua ingin keluar!", "Рыбка, пёс и птичка — все хотели гулять!",
-          "魚も犬も鳥も、みんな外に行きたかった！", "물고기, 강아지, 새 모두 나가고 싶었대요!"),
-    hints=[L("Something shiny is in the water.", "Có thứ gì lấp lánh trong nước.", "Hay algo brillante en el agua.", "Tem algo brilhante na água.",
-             "Quelque chose brille dans l'eau.", "Im Wasser glänzt etwas.", "Ada yang berkilau di air.", "В воде что-то блестит.",
-             "水の中に光るものがある。", "물속에 반짝이는 게 있어요."),
-           L("Check the dog's collar.", "Xem vòng cổ của chú chó.", "Mira el collar del perro.", "Veja a coleira do cachorro.",
-             "Regarde le collier du chien.", "Schau aufs Halsband des Hundes.", "Periksa kalung anjing.", "Посмотри на ошейник собаки.",
-             "犬の首輪を見て。", "강아지 목줄을 봐요."),
-           L("The bird is holding something.", "Con chim đang ngậm gì đó.", "El pájaro sujeta algo.", "O pássaro está segurando algo.",
-             "L'oiseau tient quelque chose.", "Der Vogel hält etwas.", "Burung itu memegang sesuatu.", "Птичка что-то держит.",
-             "鳥が何か持ってる。", "새가 뭔가를 물고 있어요.")]))
+    win=L("Not under the mat, not under the pot: in the locks all along!", "Không dưới thảm, không dưới chậu: chúng ở sẵn trong ổ khoá!",
+          "Ni bajo el felpudo ni bajo la maceta: ¡estaban en los candados!", "Nem sob o tapete, nem sob o vaso: estavam nos cadeados!",
+          "Ni sous le paillasson ni sous le pot : dans les cadenas depuis le début !", "Nicht unter der Matte, nicht unterm Topf: Sie steckten in den Schlössern!",
+          "Bukan di bawah keset atau pot: dari tadi ada di gembok!", "Не под ковриком и не под горшком: они всё время были в замках!",
+          "マットの下でも植木ばちの下でもない。ずっとカギ穴に！", "매트 밑도 화분 밑도 아니에요. 내내 자물쇠에 꽂혀 있었죠!"),
+    hints=[L("The keys are nearer to the door than you think.", "Chìa khoá ở gần cửa hơn bạn nghĩ.", "Las llaves están más cerca de la puerta de lo que crees.",
+             "As chaves estão mais perto da porta do que você pensa.", "Les clés sont plus près de la porte que tu ne crois.",
+             "Die Schlüssel sind näher an der Tür, als du denkst.", "Kuncinya lebih dekat ke pintu daripada yang kamu kira.",
+             "Ключи ближе к двери, чем ты думаешь.", "カギは思ったよりドアの近くにある。", "열쇠는 생각보다 문 가까이에 있어요."),
+           L("Look closely at the bottom of each padlock.", "Nhìn kỹ phía dưới mỗi ổ khoá.", "Mira bien la parte de abajo de cada candado.",
+             "Olhe bem embaixo de cada cadeado.", "Regarde bien le bas de chaque cadenas.", "Schau dir die Unterseite jedes Schlosses genau an.",
+             "Perhatikan bagian bawah tiap gembok.", "Присмотрись к низу каждого замка.", "それぞれの南京錠の下をよく見て。", "자물쇠마다 아랫부분을 자세히 봐요."),
+           L("Someone left each key in its lock.", "Ai đó để quên chìa trong ổ khoá.", "Alguien dejó cada llave puesta en su candado.",
+             "Alguém deixou cada chave no seu cadeado.", "Quelqu'un a laissé chaque clé dans son cadenas.", "Jemand hat jeden Schlüssel im Schloss stecken lassen.",
+             "Seseorang meninggalkan tiap kunci di gemboknya.", "Кто-то оставил каждый ключ в его замке.", "だれかがカギをさしたままにしてた。",
+             "누군가 열쇠를 자물쇠에 꽂아 두었어요.")]))
 
 # 57 --------------------------------------------------------- magnifier
 # Every cloud throws a round shadow on the fields below; one shadow has wings.

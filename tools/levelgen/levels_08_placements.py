@@ -11,18 +11,15 @@ MOVES = {
     4: {"Bowl": (0.95, -3.0)},
     5: {"GroundKitten": (-0.3, -1.25)},
     6: {"Alarm": (1.7, -2.5)},
-    8: {"Boot": (1.15, -2.85), "Mouse2": (0.95, -2.26)},
     9: {"Tick": (0.9, -1.6)},
     21: {"Glowing": (0.95, -2.3)},
     24: {"Tick": (1.8, -1.6)},
     26: {"Hammer": (1.8, -2.6), "Tick": (1.5, -1.2)},
-    37: {"Rabbit": (1.1, -2.6)},
-    43: {"Bowl": (1.2, -2.9)},
     53: {"Trap": (1.8, -2.6), "Tick": (0.4, -1.4)},
 }
 # The option rows these pieces draw themselves, as the option kind lays them out.
 ROWS = (5, 14)
-SMALLER = {8: {"Boot": 0.8}}
+SMALLER = {}
 
 for number, moves in MOVES.items():
     piece = lib.LEVELS[number - 1]["piece"]

@@ -231,13 +231,21 @@ def bg_fade(name="BgFade"):
                               {"type": "Button2D"}], active=False)
 
 
-def evidence(name, emoji, pos, shown=2.6, small=0.7, order=10, rot=0, fade="BgFade", extra=None, mark=(0, 1.0)):
-    """A piece of evidence drawn `small` units, shown `shown` units when opened."""
+def evidence(name, emoji, pos, shown=2.6, small=0.7, order=10, rot=0, fade="BgFade", extra=None, mark=(0, 1.0),
+             kids=None, hit=None, color=None):
+    """A piece of evidence drawn `small` units, shown `shown` units when opened.
+    `kids` are details shown only while it is open, placed in its opened
+    frame; `hit` = (dx, dy, r) in that frame puts its tap circle on the part
+    that shows (a piece half hidden behind a prop)."""
     k = small / shown
     actions = [act("TouchEvidence", name + ":Evidence")] + (extra or [])
-    o = obj(name, pos, [sr("emoji:" + emoji, shown, order), circle(max(0.47 / k, shown * 0.5)),
+    col = circle(max(0.47 / k, shown * 0.5))
+    if hit:
+        col = {"type": "CircleCollider2D", "radius": max(hit[2], 0.47 / k), "offset": [hit[0], hit[1]]}
+    o = obj(name, pos, [sr("emoji:" + emoji, shown, order, color), col,
                         button(actions), {"type": "Evidence", "bgFade": fade + ":Button2D"}],
-            children=[obj("Marker", (mark[0] / k, mark[1] / k), [sr("emoji:👇", 0.8 / k, order + 1)], active=False)],
+            children=(kids or []) + [obj("Marker", (mark[0] / k, mark[1] / k), [sr("emoji:👇", 0.8 / k, order + 1)],
+                                         active=False)],
             scale=round(k, 4))
     if rot:
         o["rotation"] = rot
@@ -448,3 +456,27 @@ def line_root(rule, show_anim=(), show_art=(), hide_art=(), clips=None):
     if clips:
         out.append(root_skel(clips))
     return out
+
+
+def drawn_evidence(name, pos, parts, small, shown=2.6, order=10, rot=0, fade="BgFade", extra=None, mark=(0, 1.0),
+                   hit=None):
+    """A piece of evidence drawn from shapes, in its opened frame (about
+    `shown` units): parts = [(sprite, size, (x, y), color), ...]; the first
+    sits at the piece's origin and is its own sprite, the others are its
+    direct children (an opened piece lifts only those over the dimmed
+    background), drawn in list order."""
+    k = small / shown
+    actions = [act("TouchEvidence", name + ":Evidence")] + (extra or [])
+    sprite, size, _, color = parts[0]
+    col = circle(max(0.47 / k, shown * 0.5))
+    if hit:
+        col = {"type": "CircleCollider2D", "radius": max(hit[2], 0.47 / k), "offset": [hit[0], hit[1]]}
+    kids = [obj("Part%d" % i, at, [sr(s, sz, order, c)]) for i, (s, sz, at, c) in enumerate(parts[1:], 1)]
+    o = obj(name, pos, [sr(sprite, size, order, color), col, button(actions),
+                        {"type": "Evidence", "bgFade": fade + ":Button2D"}],
+            children=kids + [obj("Marker", (mark[0] / k, mark[1] / k), [sr("emoji:👇", 0.8 / k, order + 1)],
+                                 active=False)],
+            scale=round(k, 4))
+    if rot:
+        o["rotation"] = rot
+    return o
