@@ -13,9 +13,11 @@
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
+#include "engine/ui/Toggle.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/screens/LanguageObj.h"
@@ -279,6 +281,65 @@ TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
     EXPECT_NE(l->txtObj->text(), l->localizationID) << "a key shows through";
   }
   EXPECT_GE(labels, 8) << "the labels of settings and the language list";
+}
+
+// The music and sound rows' icons show the switch's state: the icon itself
+// when on, dimmed and struck through when off; at once, after a restart and
+// whatever the language.
+TEST_F(PopupsTest, TheMusicAndSoundIconsShowTheirSwitchesState) {
+  // The emoji drawn left of the row's label, as the player sees them.
+  auto icons = [&](const char* row) {
+    Transform* r = Panel<UISetting>()->transform()->Find(std::string("Card/") + row);
+    EXPECT_TRUE(r) << row;
+    std::vector<std::string> seen;
+    if (!r) return seen;
+    const float label = r->Find("Label")->GetComponent<RectTransform>()->worldRect().xMin();
+    for (Image* img : r->gameObject()->GetComponentsInChildren<Image>()) {
+      const Rect at = img->GetComponent<RectTransform>()->worldRect();
+      if (img->spriteSource().rfind("emoji:", 0) != 0 || at.center().x >= label) continue;
+      seen.push_back(img->spriteSource() + (img->color().a < 0.99f ? " dim" : ""));
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  auto toggle = [&](const char* path) {
+    return Panel<UISetting>()->transform()->Find(path)->GetComponent<Toggle>();
+  };
+  const std::vector<std::string> musicOn{"emoji:🎵"}, musicOff{"emoji:🎵 dim", "emoji:🚫 dim"};
+  const std::vector<std::string> soundOn{"emoji:🔊"}, soundOff{"emoji:🔊 dim", "emoji:🚫 dim"};
+  Boot();
+  auto* setting = Panel<UISetting>();
+  setting->Show();
+  Step(0.5f);
+  EXPECT_EQ(icons("MusicRow"), musicOn);
+  EXPECT_EQ(icons("SoundRow"), soundOn);
+  toggle("Card/MusicRow/Music")->isOn(false);
+  Frame();
+  EXPECT_EQ(icons("MusicRow"), musicOff) << "at once";
+  EXPECT_EQ(icons("SoundRow"), soundOn);
+  toggle("Card/SoundRow/Sound")->isOn(false);
+  Frame();
+  EXPECT_EQ(icons("SoundRow"), soundOff);
+
+  Restart();
+  Localization::Reset();
+  Boot();
+  setting = Panel<UISetting>();
+  setting->Show();
+  Step(0.5f);
+  EXPECT_EQ(icons("MusicRow"), musicOff) << "after a restart";
+  EXPECT_EQ(icons("SoundRow"), soundOff);
+  for (const char* lang : {"Vietnamese", "Russian", "Japanese"}) {
+    SCOPED_TRACE(lang);
+    LocalizationSetup::Choose(lang);
+    Frame();
+    EXPECT_EQ(icons("MusicRow"), musicOff);
+    toggle("Card/MusicRow/Music")->isOn(true);
+    Frame();
+    EXPECT_EQ(icons("MusicRow"), musicOn);
+    toggle("Card/MusicRow/Music")->isOn(false);
+    Frame();
+  }
 }
 
 TEST_F(PopupsTest, TheChosenLanguageSurvivesARestartAndTheFirstStartIsEnglish) {
