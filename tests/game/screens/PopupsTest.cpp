@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -424,6 +428,14 @@ TEST_F(PopupsTest, SettingsShowTheVersionWithoutDotsAndHomeGoesToTheMap) {
   Watch({{EventID::HideSetting, "HideSetting"}, {EventID::ShowListLevel, "ShowListLevel"}});
   setting->btnHome->Press();
   EXPECT_EQ(posted, (std::vector<std::string>{"HideSetting", "ShowListLevel"}));
+
+  // The version is the build's own, the project's, not a placeholder.
+  std::ifstream cmake(std::string(HS_SOURCE_DIR) + "/CMakeLists.txt");
+  std::string text((std::istreambuf_iterator<char>(cmake)), std::istreambuf_iterator<char>());
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(project\(headscratch VERSION ([0-9.]+))")));
+  EXPECT_EQ(Application::version(), m[1].str());
+  EXPECT_EQ(setting->txtAppVersion->text(), UISetting::VersionLabel(m[1].str()));
 }
 
 TEST_F(PopupsTest, TheSplashFillsItsBarOverSevenSecondsAndChangesCharacterEveryThree) {
