@@ -49,6 +49,8 @@ void GameCoreManager::OnDisable() {
   ListenToCovers(false);
 }
 
+void GameCoreManager::OnDestroy() { GameUIManager::OnPopupsChanged(this, nullptr); }
+
 // The popups that cover the level are the screen flow's table's to say: each
 // row names the events of its popup coming up and going down.
 void GameCoreManager::ListenToCovers(bool listen) {

@@ -51,6 +51,7 @@ class GameCoreManager : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void InitLevelHandler(const EventPayload&);
