@@ -287,10 +287,10 @@ TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
   EXPECT_GE(labels, 8) << "the labels of settings and the language list";
 }
 
-// The music and sound rows' icons show the switch's state: the icon itself
+// The music, sound and vibration rows' icons show the switch's state: the icon itself
 // when on, dimmed and struck through when off; at once, after a restart and
 // whatever the language.
-TEST_F(PopupsTest, TheMusicAndSoundIconsShowTheirSwitchesState) {
+TEST_F(PopupsTest, TheSettingsIconsShowTheirSwitchesState) {
   // The emoji drawn left of the row's label, as the player sees them.
   auto icons = [&](const char* row) {
     Transform* r = Panel<UISetting>()->transform()->Find(std::string("Card/") + row);
@@ -311,6 +311,7 @@ TEST_F(PopupsTest, TheMusicAndSoundIconsShowTheirSwitchesState) {
   };
   const std::vector<std::string> musicOn{"emoji:🎵"}, musicOff{"emoji:🎵 dim", "emoji:🚫 dim"};
   const std::vector<std::string> soundOn{"emoji:🔊"}, soundOff{"emoji:🔊 dim", "emoji:🚫 dim"};
+  const std::vector<std::string> buzzOn{"emoji:📳"}, buzzOff{"emoji:📳 dim", "emoji:🚫 dim"};
   Boot();
   auto* setting = Panel<UISetting>();
   setting->Show();
@@ -324,6 +325,10 @@ TEST_F(PopupsTest, TheMusicAndSoundIconsShowTheirSwitchesState) {
   toggle("Card/SoundRow/Sound")->isOn(false);
   Frame();
   EXPECT_EQ(icons("SoundRow"), soundOff);
+  EXPECT_EQ(icons("VibrateRow"), buzzOn);
+  toggle("Card/VibrateRow/Vibrate")->isOn(false);
+  Frame();
+  EXPECT_EQ(icons("VibrateRow"), buzzOff);
 
   Restart();
   Localization::Reset();
@@ -333,6 +338,7 @@ TEST_F(PopupsTest, TheMusicAndSoundIconsShowTheirSwitchesState) {
   Step(0.5f);
   EXPECT_EQ(icons("MusicRow"), musicOff) << "after a restart";
   EXPECT_EQ(icons("SoundRow"), soundOff);
+  EXPECT_EQ(icons("VibrateRow"), buzzOff);
   for (const char* lang : {"Vietnamese", "Russian", "Japanese"}) {
     SCOPED_TRACE(lang);
     LocalizationSetup::Choose(lang);
