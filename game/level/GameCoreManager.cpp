@@ -74,16 +74,15 @@ void GameCoreManager::ListenToCovers(bool listen) {
 }
 
 EventHandler GameCoreManager::ScreenHandler(EventID screen, bool shown) {
-  return EventHandler(
-      this,
-      std::string(shown ? "screenShown:" : "screenHidden:") +
-          std::to_string(static_cast<int32_t>(screen)),
-      [this, screen, shown](const EventPayload&) {
-        if (shown)
-          ScreenShown(screen);
-        else
-          ScreenHidden(screen);
-      });
+  return EventHandler(this,
+                      std::string(shown ? "screenShown:" : "screenHidden:") +
+                          std::to_string(static_cast<int32_t>(screen)),
+                      [this, screen, shown](const EventPayload&) {
+                        if (shown)
+                          ScreenShown(screen);
+                        else
+                          ScreenHidden(screen);
+                      });
 }
 
 // A screen counts once however often it is asked for: the settings' "Level

@@ -124,9 +124,9 @@ bool GameUIManager::AddPopup(PopupRow row) {
       if (r.coversLevel.up == id || r.coversLevel.down == id) return true;
     return false;
   };
-  const bool coversBad = (c.up == EventID::None) != (c.down == EventID::None) ||
-                         (c.up != EventID::None && (c.up == c.down || coverTaken(c.up) ||
-                                                    coverTaken(c.down)));
+  const bool coversBad =
+      (c.up == EventID::None) != (c.down == EventID::None) ||
+      (c.up != EventID::None && (c.up == c.down || coverTaken(c.up) || coverTaken(c.down)));
   if (row.show == EventID::None || !row.screen || taken(row.show) || taken(row.hide) ||
       row.show == row.hide || coversBad) {
     Log::Error("[GameUIManager] popup row refused: show event " +

@@ -1,9 +1,9 @@
 #include "game/screens/UIPopupHint.h"
 
 #include "engine/platform/Localization.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tweens.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/TransformExtend.h"
 #include "game/data/DataManager.h"

@@ -91,7 +91,8 @@ TEST_F(UIIngameTest, AHintThePlayerCannotAffordSaysWhyAnAdWouldPlayAndTheAdBuysT
   EXPECT_TRUE(popup->btnClose->gameObject()->activeInHierarchy()) << "the player may say no";
   LocalizationSetup::Choose("Japanese");
   EXPECT_EQ(popup->txtVictory->text(),
-            "ヒントは50 🧠です。短い広告を見ると75 🧠がもらえて、ヒントが見られます。");
+            "ヒントは50 🧠です。短い広告を見ると75 "
+            "🧠がもらえて、ヒントが見られます。");
   LocalizationSetup::Choose("English");
 
   // No ad ready: the watch button shakes and nothing is paid.
