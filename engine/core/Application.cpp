@@ -4,7 +4,14 @@
 
 #include "engine/core/Log.h"
 
+// The build passes the project's version; a build without it says so.
+#ifndef HS_VERSION
+#define HS_VERSION "0.0.0"
+#endif
+
 namespace hs {
+
+std::string Application::BuildVersion() { return HS_VERSION; }
 
 bool Application::IsOpenableUrl(const std::string& url) {
   size_t colon = url.find(':');

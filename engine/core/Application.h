@@ -15,6 +15,8 @@ class Application {
     return platform() == RuntimePlatform::Android || platform() == RuntimePlatform::IPhonePlayer;
   }
   static const std::string& version() { return s().version; }
+  // The version this build was made as (the project's version).
+  static std::string BuildVersion();
   static void version(std::string v) { s().version = std::move(v); }
   static const std::string& productName() { return s().productName; }
   static void productName(std::string v) { s().productName = std::move(v); }
@@ -57,7 +59,7 @@ class Application {
  private:
   struct State {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
-    std::string version = "1.0.0";
+    std::string version = BuildVersion();
     std::string productName = "Headscratch";
     std::string identifier = "com.headscratch.game";
     int targetFrameRate = -1;

@@ -6,6 +6,7 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/Level.h"
+#include "game/screens/GameUIManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionHelper.h"
 #include "game/services/Feature_LEVEL_STATUS.h"
@@ -13,33 +14,6 @@
 #include "game/services/Feature_SESSION_START.h"
 
 namespace hs {
-namespace {
-constexpr EventID kPopupShows[] = {EventID::ShowListLevel, EventID::ShowSetting,
-                                   EventID::ShowDailyReward};
-constexpr EventID kPopupHides[] = {EventID::HideListLevel, EventID::HideSetting,
-                                   EventID::HideDailyReward, EventID::SplashHide};
-
-// The screen a show or hide event is about: one bit each, the splash's on the
-// hide side only (it is open from the start).
-uint32_t ScreenBit(EventID id) {
-  switch (id) {
-    case EventID::ShowListLevel:
-    case EventID::HideListLevel:
-      return 1u << 0;
-    case EventID::ShowSetting:
-    case EventID::HideSetting:
-      return 1u << 1;
-    case EventID::ShowDailyReward:
-    case EventID::HideDailyReward:
-      return 1u << 2;
-    case EventID::SplashHide:
-      return GameCoreManager::kSplashScreen;
-    default:
-      return 0;
-  }
-}
-}  // namespace
-
 void GameCoreManager::OnEnable() {
   EventDispatcher* bus = EventDispatcher::Instance();
   if (!bus) return;
@@ -49,11 +23,20 @@ void GameCoreManager::OnEnable() {
   bus->RegisterListener(EventID::OnCheckLevelPass,
                         EventHandler(this, &GameCoreManager::OnCheckLevelPassHandler));
   bus->RegisterListener(EventID::ShowHint, EventHandler(this, &GameCoreManager::ShowHintHandler));
-  for (EventID id : kPopupShows) bus->RegisterListener(id, ScreenHandler(id, true));
-  for (EventID id : kPopupHides) bus->RegisterListener(id, ScreenHandler(id, false));
+  bus->RegisterListener(EventID::SplashHide, ScreenHandler(kSplash, false));
+  ListenToCovers(true);
+  // A popup added while the level is under way counts from then on.
+  // (A scene torn down without disabling leaves the watcher to find it gone.)
+  Ref<GameCoreManager> self(this);
+  GameUIManager::OnPopupsChanged(this, [self] {
+    if (!self) return;
+    self->ListenToCovers(false);
+    self->ListenToCovers(true);
+  });
 }
 
 void GameCoreManager::OnDisable() {
+  GameUIManager::OnPopupsChanged(this, nullptr);
   EventDispatcher* bus = EventDispatcher::InstanceIfAny();
   if (!bus) return;
   bus->RemoveListener(EventID::InitLevel, EventHandler(this, &GameCoreManager::InitLevelHandler));
@@ -62,19 +45,43 @@ void GameCoreManager::OnDisable() {
   bus->RemoveListener(EventID::OnCheckLevelPass,
                       EventHandler(this, &GameCoreManager::OnCheckLevelPassHandler));
   bus->RemoveListener(EventID::ShowHint, EventHandler(this, &GameCoreManager::ShowHintHandler));
-  for (EventID id : kPopupShows) bus->RemoveListener(id, ScreenHandler(id, true));
-  for (EventID id : kPopupHides) bus->RemoveListener(id, ScreenHandler(id, false));
+  bus->RemoveListener(EventID::SplashHide, ScreenHandler(kSplash, false));
+  ListenToCovers(false);
 }
 
-EventHandler GameCoreManager::ScreenHandler(EventID id, bool shown) {
-  uint32_t bit = ScreenBit(id);
+void GameCoreManager::OnDestroy() { GameUIManager::OnPopupsChanged(this, nullptr); }
+
+// The popups that cover the level are the screen flow's table's to say: each
+// row names the events of its popup coming up and going down.
+void GameCoreManager::ListenToCovers(bool listen) {
+  EventDispatcher* bus = listen ? EventDispatcher::Instance() : EventDispatcher::InstanceIfAny();
+  if (!bus) return;
+  if (!listen) {
+    for (auto [up, down] : covers_) {
+      bus->RemoveListener(up, ScreenHandler(up, true));
+      bus->RemoveListener(down, ScreenHandler(up, false));
+    }
+    covers_.clear();
+    return;
+  }
+  for (const PopupRow& row : GameUIManager::Popups()) {
+    const EventID up = row.coversLevel.up, down = row.coversLevel.down;
+    if (up == EventID::None || down == EventID::None) continue;
+    covers_.emplace_back(up, down);
+    bus->RegisterListener(up, ScreenHandler(up, true));
+    bus->RegisterListener(down, ScreenHandler(up, false));
+  }
+}
+
+EventHandler GameCoreManager::ScreenHandler(EventID screen, bool shown) {
   return EventHandler(this,
-                      std::string(shown ? "screenShown:" : "screenHidden:") + std::to_string(bit),
-                      [this, bit, shown](const EventPayload&) {
+                      std::string(shown ? "screenShown:" : "screenHidden:") +
+                          std::to_string(static_cast<int32_t>(screen)),
+                      [this, screen, shown](const EventPayload&) {
                         if (shown)
-                          ScreenShown(bit);
+                          ScreenShown(screen);
                         else
-                          ScreenHidden(bit);
+                          ScreenHidden(screen);
                       });
 }
 
@@ -82,21 +89,20 @@ EventHandler GameCoreManager::ScreenHandler(EventID id, bool shown) {
 // map" button asks for the map while it is already up, and counting that
 // would leave the level covered after the map closes. A hide of a screen that
 // is not counted (a second close, a hide racing another) takes nothing off.
-void GameCoreManager::ScreenShown(uint32_t bit) {
-  if (openScreens_ & bit) {
+void GameCoreManager::ScreenShown(EventID screen) {
+  if (openScreens_.count(screen)) {
     Log::Info("popupShow=: " + std::to_string(popupShow) + " (already open)");
     return;
   }
-  openScreens_ |= bit;
+  openScreens_.insert(screen);
   PopupShow();
 }
 
-void GameCoreManager::ScreenHidden(uint32_t bit) {
-  if (!(openScreens_ & bit)) {
+void GameCoreManager::ScreenHidden(EventID screen) {
+  if (!openScreens_.erase(screen)) {
     Log::Info("popupShow=: " + std::to_string(popupShow) + " (not open)");
     return;
   }
-  openScreens_ &= ~bit;
   PopupHide();
 }
 

@@ -4,9 +4,13 @@
 // Scene fields: maskCollider (object: a full-screen collider in front of the level).
 // Run time: currentLevel, useHint, isWin, popupShow (starts at 1 for the splash),
 // passPending.
-// Listens to InitLevel, InitLevelInfo, OnCheckLevelPass, ShowHint, the popup
-// show / hide events and SplashHide; posts FinishLevel once per won attempt.
+// Listens to InitLevel, InitLevelInfo, OnCheckLevelPass, ShowHint, SplashHide
+// and the cover events of the popups the screen flow's table says cover the
+// level (GameUIManager::Popups); posts FinishLevel once per won attempt.
 #include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -23,8 +27,9 @@ class GameCoreManager : public Component {
   HS_COMPONENT(GameCoreManager)
 
  public:
-  // The splash's bit among the counted screens (open from the start).
-  static constexpr uint32_t kSplashScreen = 1u << 3;
+  // The splash among the counted screens (open from the start): its hide
+  // event names it.
+  static constexpr EventID kSplash = EventID::SplashHide;
 
   Ref<GameObject> maskCollider;
   Ref<Level> currentLevel;
@@ -46,19 +51,26 @@ class GameCoreManager : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void InitLevelHandler(const EventPayload&);
   void InitLevelInfoHandler(const EventPayload& payload);
   void OnCheckLevelPassHandler(const EventPayload&);
   void ShowHintHandler(const EventPayload&);
-  EventHandler ScreenHandler(EventID id, bool shown);
-  void ScreenShown(uint32_t bit);
-  void ScreenHidden(uint32_t bit);
+  // Listens (true) or stops listening to the cover events of the screen
+  // flow's popup table.
+  void ListenToCovers(bool listen);
+  // `screen`: the event naming a counted screen (a row's cover-up event).
+  EventHandler ScreenHandler(EventID screen, bool shown);
+  void ScreenShown(EventID screen);
+  void ScreenHidden(EventID screen);
   // Records the win and posts FinishLevel.
   void RecordPass();
-  // The screens counted in popupShow, one bit each; the splash starts open.
-  uint32_t openScreens_ = kSplashScreen;
+  // The screens counted in popupShow; the splash starts open.
+  std::set<EventID> openScreens_{kSplash};
+  // The (up, down) cover events listened to.
+  std::vector<std::pair<EventID, EventID>> covers_;
 };
 
 }  // namespace hs

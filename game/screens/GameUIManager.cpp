@@ -42,25 +42,31 @@ std::vector<PopupRow> ShippedPopups() {
   auto hint = [](UICore& screen, const EventPayload& p) {
     static_cast<UIPopupHint&>(screen).Show(p.AsInt());
   };
-  auto row = [](EventID show, EventID hide, PopupRow::Screen screen, PopupRow::Open open = {}) {
+  auto row = [](EventID show, EventID hide, PopupRow::Covers covers, PopupRow::Screen screen,
+                PopupRow::Open open = {}) {
     PopupRow r;
     r.show = show;
     r.hide = hide;
+    r.coversLevel = covers;
     r.screen = std::move(screen);
     r.open = std::move(open);
     return r;
   };
+  // The language popup opens over the settings, which already cover the
+  // level; the daily reward says itself when it is up (it also opens without
+  // OpenDaily, after the splash).
   return {
       row(EventID::ShowListLevel, EventID::HideListLevel,
+          {EventID::ShowListLevel, EventID::HideListLevel},
           [](GameUIManager& f) -> UICore* { return f.UIListLevel.get(); }),
-      row(EventID::ShowSetting, EventID::HideSetting,
+      row(EventID::ShowSetting, EventID::HideSetting, {EventID::ShowSetting, EventID::HideSetting},
           [](GameUIManager& f) -> UICore* { return f.UISetting.get(); }),
-      row(EventID::ShowLanguage, EventID::HideLanguage,
+      row(EventID::ShowLanguage, EventID::HideLanguage, {},
           [](GameUIManager& f) -> UICore* { return f.UIPopupLanguage.get(); }),
       row(
-          EventID::HintTextContent, EventID::None,
+          EventID::HintTextContent, EventID::None, {},
           [](GameUIManager& f) -> UICore* { return f.UIPopupHint.get(); }, hint),
-      row(EventID::OpenDaily, EventID::None,
+      row(EventID::OpenDaily, EventID::None, {EventID::ShowDailyReward, EventID::HideDailyReward},
           [](GameUIManager& f) -> UICore* { return f.UIDailyReward.get(); }),
   };
 }
@@ -68,6 +74,18 @@ std::vector<PopupRow> ShippedPopups() {
 std::vector<PopupRow>& Table() {
   static std::vector<PopupRow> table = ShippedPopups();
   return table;
+}
+
+std::vector<std::pair<const void*, std::function<void()>>>& Watchers() {
+  static std::vector<std::pair<const void*, std::function<void()>>> watchers;
+  return watchers;
+}
+
+void TableChanged() {
+  // A copy: a watcher may add or remove watchers.
+  auto watchers = Watchers();
+  for (auto& [owner, fn] : watchers)
+    if (fn) fn();
 }
 
 const PopupRow* RowOf(EventID show) {
@@ -86,6 +104,12 @@ Scene* PopupRow::SceneOf(GameUIManager& flow) { return flow.scene(); }
 
 const std::vector<PopupRow>& GameUIManager::Popups() { return Table(); }
 
+void GameUIManager::OnPopupsChanged(const void* owner, std::function<void()> fn) {
+  auto& w = Watchers();
+  std::erase_if(w, [owner](const auto& e) { return e.first == owner; });
+  if (fn) w.emplace_back(owner, std::move(fn));
+}
+
 bool GameUIManager::AddPopup(PopupRow row) {
   auto taken = [](EventID id) {
     if (id == EventID::None) return false;
@@ -93,8 +117,18 @@ bool GameUIManager::AddPopup(PopupRow row) {
       if (r.show == id || r.hide == id) return true;
     return false;
   };
+  // A popup that covers the level names both ends, and ends no other uses.
+  const PopupRow::Covers& c = row.coversLevel;
+  auto coverTaken = [](EventID id) {
+    for (const PopupRow& r : Table())
+      if (r.coversLevel.up == id || r.coversLevel.down == id) return true;
+    return false;
+  };
+  const bool coversBad =
+      (c.up == EventID::None) != (c.down == EventID::None) ||
+      (c.up != EventID::None && (c.up == c.down || coverTaken(c.up) || coverTaken(c.down)));
   if (row.show == EventID::None || !row.screen || taken(row.show) || taken(row.hide) ||
-      row.show == row.hide) {
+      row.show == row.hide || coversBad) {
     Log::Error("[GameUIManager] popup row refused: show event " +
                std::to_string(static_cast<int32_t>(row.show)) + ", hide event " +
                std::to_string(static_cast<int32_t>(row.hide)));
@@ -104,6 +138,7 @@ bool GameUIManager::AddPopup(PopupRow row) {
   Table().push_back(std::move(row));
   if (GameUIManager* flow = instance(); flow && flow->listening_)
     flow->ListenToPopup(Table().back(), true);
+  TableChanged();
   return true;
 }
 
@@ -113,6 +148,7 @@ bool GameUIManager::RemovePopup(EventID show) {
     if (it->show != show) continue;
     if (GameUIManager* flow = instance(); flow && flow->listening_) flow->ListenToPopup(*it, false);
     table.erase(it);
+    TableChanged();
     return true;
   }
   return false;

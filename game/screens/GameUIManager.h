@@ -82,6 +82,9 @@ class GameUIManager : public Component {
   static bool AddPopup(PopupRow row);
   // Takes out the row opened by `show`; false when there is none.
   static bool RemovePopup(EventID show);
+  // `fn` runs after every row added or taken out; one per owner (a new one
+  // replaces it, an empty one takes it away).
+  static void OnPopupsChanged(const void* owner, std::function<void()> fn);
 
  protected:
   void Awake() override;

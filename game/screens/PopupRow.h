@@ -26,6 +26,14 @@ struct PopupRow {
   Screen screen;
   // What the show event does; empty: Show, unless it is up already.
   Open open;
+  // While the popup is up the level takes no answers: the events that say it
+  // came up and went down (the game core counts the popups open between
+  // them). Both None: the level plays on under it.
+  struct Covers {
+    EventID up = EventID::None;
+    EventID down = EventID::None;
+  };
+  Covers coversLevel;
   // The popup's component types for scene files (its own Register function);
   // empty when they are registered elsewhere.
   void (*components)(ComponentRegistry&) = nullptr;

@@ -53,7 +53,9 @@ void RegisterScreenComponents(ComponentRegistry& r) {
   r.Add<UIPopupHint>()
       .Base<UICore>()
       .Field("btnClose", &UIPopupHint::btnClose)
-      .Field("txtVictory", &UIPopupHint::txtVictory);
+      .Field("txtVictory", &UIPopupHint::txtVictory)
+      .Field("btnWatch", &UIPopupHint::btnWatch)
+      .Field("txtWatch", &UIPopupHint::txtWatch);
   r.Record<LanguageData>("LanguageData")
       .Field("language", &LanguageData::language)
       .Field("spr", &LanguageData::spr);

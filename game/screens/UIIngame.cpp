@@ -10,6 +10,7 @@
 #include "game/core/TransformExtend.h"
 #include "game/data/DataManager.h"
 #include "game/screens/ScreenAds.h"
+#include "game/screens/UIPopupHint.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace hs {
@@ -232,12 +233,39 @@ void UIIngame::HandleHintWithoutAds() {
       });
 }
 
+// Short of points the hint popup says why an ad would play (a hint's price,
+// an ad's points) and plays it only when asked; the points it earns then pay
+// for the hint the player asked for, which takes the offer's place.
 void UIIngame::OfferBrainPoints() {
-  if (RequestBrainPointAd()) return;
+  Scene* s = scene();
+  UIPopupHint* popup = s ? s->FindObjectOfType<UIPopupHint>(true) : nullptr;
+  Ref<UIIngame> self(this);
+  if (popup) {
+    Ref<UIPopupHint> shown(popup);
+    popup->ShowOffer(brainPointHint, brainPointAds, [self, shown] {
+      if (self && !self->WatchAdForHint() && shown) shown->ShakeWatch();
+    });
+    return;
+  }
+  if (WatchAdForHint()) return;
   // No ad to offer yet: point at where the points come from.
   if (!btnAddBrain) return;
   tween::Complete(btnAddBrain->transform());  // a shake under way ends where it began
   TransformExtend::DoShakeScreen(btnAddBrain->transform(), 0.4f, 14.f, 0, {});
+}
+
+bool UIIngame::WatchAdForHint() {
+  Ref<UIIngame> self(this);
+  return ScreenAds::RequestReward(
+      "add_brain_point", std::to_string(CurrentLevel()),
+      [self] {
+        if (!self) return;
+        self->AddBrainPoint();
+        self->HandleHint();
+      },
+      [self] {
+        if (self) self->HandleBtnHintInteractable();
+      });
 }
 
 void UIIngame::HandleShowAdsAddBrainPoint() { RequestBrainPointAd(); }

@@ -4,9 +4,9 @@
 // mode), the earn-points button, a next button (kept hidden) and settings.
 // It pays for hints, grants points for ads, asks for the end-of-level
 // interstitial and reschedules the reminders when a level ends. A hint the
-// player cannot afford stays pressable (its price turns red) and offers the
-// points instead: the earn button's ad, or, with no ad ready, a shake of the
-// earn button.
+// player cannot afford stays pressable (its price turns red) and opens the
+// hint popup's offer: it says what a hint costs and what an ad gives, and its
+// watch button plays the earn ad, whose points then pay for the hint.
 //
 // Scene fields: txtCurrentLevel, txtQuestion, txtBrainPoint (Text); btnNext,
 // btnHint, btnAddBrain, btnHintNotBrain, btnSetting (Button); braintGroup
@@ -83,8 +83,10 @@ class UIIngame : public Component {
   int CurrentLevel() const;
   // The earn button's ad; false when none was ready (nothing was asked).
   bool RequestBrainPointAd();
-  // Not enough points for the hint: the way to earn them.
+  // Not enough points for the hint: the hint popup offers the ad that earns them.
   void OfferBrainPoints();
+  // The earn ad, whose points then pay for the hint; false when none was ready.
+  bool WatchAdForHint();
   Color costColor_;
   bool costColorKept_ = false;
   bool dataLoaded_ = false;

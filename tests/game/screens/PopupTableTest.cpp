@@ -7,6 +7,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/EventDispatcher.h"
+#include "game/level/GameCoreManager.h"
+#include "game/level/Level.h"
 #include "game/screens/GameUIManager.h"
 #include "game/screens/UIListLevelMap.h"
 #include "game/screens/UIPopupLanguage.h"
@@ -86,6 +88,40 @@ TEST_F(PopupTableTest, APopupAddedByItsOwnRowOpensAndClosesOnItsEvents) {
   EXPECT_FALSE(GameUIManager::RemovePopup(TestShopPopup::kShow));
 }
 
+TEST_F(PopupTableTest, APopupWhoseRowSaysItCoversTheLevelBlocksItsAnswersWhileUp) {
+  Boot();
+  TestShopPopup* shop = MakeShop();
+  auto* core = scene().FindObjectOfType<GameCoreManager>();
+  Level* level = CurrentLevel();
+  ASSERT_TRUE(core && level);
+  ASSERT_EQ(core->popupShow, 0);
+  ASSERT_FALSE(level->isPopup);
+
+  // Its row alone, added with the game under way: no list elsewhere to edit.
+  PopupRow row = ShopRow();
+  row.coversLevel = {TestShopPopup::kShow, TestShopPopup::kHide};
+  ASSERT_TRUE(GameUIManager::AddPopup(row));
+  Post(TestShopPopup::kShow);
+  ASSERT_TRUE(shop->IsUp());
+  EXPECT_TRUE(level->isPopup) << "the level takes no answers under it";
+  EXPECT_EQ(core->popupShow, 1);
+  EXPECT_TRUE(core->maskCollider && core->maskCollider->activeSelf());
+  EventDispatcher::Instance()->PostEvent(EventID::OnCheckLevelPass);
+  EXPECT_FALSE(core->isWin) << "a pass under the popup is not taken";
+  Post(TestShopPopup::kHide);
+  EXPECT_FALSE(level->isPopup);
+  EXPECT_EQ(core->popupShow, 0);
+
+  // A row that does not say so leaves the level playable under its popup.
+  Post(TestShopPopup::kHide);
+  ASSERT_TRUE(GameUIManager::RemovePopup(TestShopPopup::kShow));
+  ASSERT_TRUE(GameUIManager::AddPopup(ShopRow()));
+  Post(TestShopPopup::kShow);
+  ASSERT_TRUE(shop->IsUp());
+  EXPECT_FALSE(level->isPopup);
+  EXPECT_EQ(core->popupShow, 0);
+}
+
 TEST_F(PopupTableTest, ARowTakingAnotherRowsEventIsRefused) {
   const size_t rows = GameUIManager::Popups().size();
   PopupRow row = ShopRow();
@@ -99,6 +135,12 @@ TEST_F(PopupTableTest, ARowTakingAnotherRowsEventIsRefused) {
   EXPECT_FALSE(GameUIManager::AddPopup(row));
   row = ShopRow();
   row.hide = row.show;
+  EXPECT_FALSE(GameUIManager::AddPopup(row));
+  row = ShopRow();
+  row.coversLevel = {TestShopPopup::kShow, EventID::None};  // never goes down
+  EXPECT_FALSE(GameUIManager::AddPopup(row));
+  row = ShopRow();
+  row.coversLevel = {TestShopPopup::kShow, EventID::HideSetting};  // the settings' own
   EXPECT_FALSE(GameUIManager::AddPopup(row));
   EXPECT_EQ(GameUIManager::Popups().size(), rows);
   EXPECT_TRUE(log().Contains(LogLevel::Error, "popup row refused"));

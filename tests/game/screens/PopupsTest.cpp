@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -13,9 +17,11 @@
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCase.h"
+#include "engine/ui/Toggle.h"
 #include "game/level/EffectManager.h"
 #include "game/level/GameCoreManager.h"
 #include "game/screens/LanguageObj.h"
@@ -281,6 +287,71 @@ TEST_F(PopupsTest, ChoosingALanguageRelocalisesEveryVisibleLabelAtOnce) {
   EXPECT_GE(labels, 8) << "the labels of settings and the language list";
 }
 
+// The music, sound and vibration rows' icons show the switch's state: the icon itself
+// when on, dimmed and struck through when off; at once, after a restart and
+// whatever the language.
+TEST_F(PopupsTest, TheSettingsIconsShowTheirSwitchesState) {
+  // The emoji drawn left of the row's label, as the player sees them.
+  auto icons = [&](const char* row) {
+    Transform* r = Panel<UISetting>()->transform()->Find(std::string("Card/") + row);
+    EXPECT_TRUE(r) << row;
+    std::vector<std::string> seen;
+    if (!r) return seen;
+    const float label = r->Find("Label")->GetComponent<RectTransform>()->worldRect().xMin();
+    for (Image* img : r->gameObject()->GetComponentsInChildren<Image>()) {
+      const Rect at = img->GetComponent<RectTransform>()->worldRect();
+      if (img->spriteSource().rfind("emoji:", 0) != 0 || at.center().x >= label) continue;
+      seen.push_back(img->spriteSource() + (img->color().a < 0.99f ? " dim" : ""));
+    }
+    std::sort(seen.begin(), seen.end());
+    return seen;
+  };
+  auto toggle = [&](const char* path) {
+    return Panel<UISetting>()->transform()->Find(path)->GetComponent<Toggle>();
+  };
+  const std::vector<std::string> musicOn{"emoji:🎵"}, musicOff{"emoji:🎵 dim", "emoji:🚫 dim"};
+  const std::vector<std::string> soundOn{"emoji:🔊"}, soundOff{"emoji:🔊 dim", "emoji:🚫 dim"};
+  const std::vector<std::string> buzzOn{"emoji:📳"}, buzzOff{"emoji:📳 dim", "emoji:🚫 dim"};
+  Boot();
+  auto* setting = Panel<UISetting>();
+  setting->Show();
+  Step(0.5f);
+  EXPECT_EQ(icons("MusicRow"), musicOn);
+  EXPECT_EQ(icons("SoundRow"), soundOn);
+  toggle("Card/MusicRow/Music")->isOn(false);
+  Frame();
+  EXPECT_EQ(icons("MusicRow"), musicOff) << "at once";
+  EXPECT_EQ(icons("SoundRow"), soundOn);
+  toggle("Card/SoundRow/Sound")->isOn(false);
+  Frame();
+  EXPECT_EQ(icons("SoundRow"), soundOff);
+  EXPECT_EQ(icons("VibrateRow"), buzzOn);
+  toggle("Card/VibrateRow/Vibrate")->isOn(false);
+  Frame();
+  EXPECT_EQ(icons("VibrateRow"), buzzOff);
+
+  Restart();
+  Localization::Reset();
+  Boot();
+  setting = Panel<UISetting>();
+  setting->Show();
+  Step(0.5f);
+  EXPECT_EQ(icons("MusicRow"), musicOff) << "after a restart";
+  EXPECT_EQ(icons("SoundRow"), soundOff);
+  EXPECT_EQ(icons("VibrateRow"), buzzOff);
+  for (const char* lang : {"Vietnamese", "Russian", "Japanese"}) {
+    SCOPED_TRACE(lang);
+    LocalizationSetup::Choose(lang);
+    Frame();
+    EXPECT_EQ(icons("MusicRow"), musicOff);
+    toggle("Card/MusicRow/Music")->isOn(true);
+    Frame();
+    EXPECT_EQ(icons("MusicRow"), musicOn);
+    toggle("Card/MusicRow/Music")->isOn(false);
+    Frame();
+  }
+}
+
 TEST_F(PopupsTest, TheChosenLanguageSurvivesARestartAndTheFirstStartIsEnglish) {
   Boot();
   EXPECT_EQ(Localization::Language(), "English");
@@ -363,6 +434,14 @@ TEST_F(PopupsTest, SettingsShowTheVersionWithoutDotsAndHomeGoesToTheMap) {
   Watch({{EventID::HideSetting, "HideSetting"}, {EventID::ShowListLevel, "ShowListLevel"}});
   setting->btnHome->Press();
   EXPECT_EQ(posted, (std::vector<std::string>{"HideSetting", "ShowListLevel"}));
+
+  // The version is the build's own, the project's, not a placeholder.
+  std::ifstream cmake(std::string(HS_SOURCE_DIR) + "/CMakeLists.txt");
+  std::string text((std::istreambuf_iterator<char>(cmake)), std::istreambuf_iterator<char>());
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(project\(headscratch VERSION ([0-9.]+))")));
+  EXPECT_EQ(Application::version(), m[1].str());
+  EXPECT_EQ(setting->txtAppVersion->text(), UISetting::VersionLabel(m[1].str()));
 }
 
 TEST_F(PopupsTest, TheSplashFillsItsBarOverSevenSecondsAndChangesCharacterEveryThree) {

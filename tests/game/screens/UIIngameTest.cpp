@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameCoreManager.h"
+#include "game/screens/LocalizationSetup.h"
 #include "game/screens/UIIngame.h"
 #include "game/screens/UIPopupHint.h"
 #include "game/screens/UISetting.h"
@@ -60,10 +61,11 @@ TEST_F(UIIngameTest, PaidHintNeedsThePriceAndAnAdTopsUpTheBalance) {
   EXPECT_FALSE(AdsManager::isAdShowing);
 }
 
-TEST_F(UIIngameTest, AHintThePlayerCannotAffordOffersTheEarnAd) {
+TEST_F(UIIngameTest, AHintThePlayerCannotAffordSaysWhyAnAdWouldPlayAndTheAdBuysTheHint) {
   Boot();
   UIIngame* hud = Hud();
-  ASSERT_TRUE(hud->txtHintCost);
+  auto* popup = scene().FindObjectOfType<UIPopupHint>(true);
+  ASSERT_TRUE(hud->txtHintCost && popup && popup->btnWatch);
   SetBalance(50);
   const Color price = hud->txtHintCost->color();
   SetBalance(49);
@@ -71,29 +73,63 @@ TEST_F(UIIngameTest, AHintThePlayerCannotAffordOffersTheEarnAd) {
   ASSERT_TRUE(hud->btnHint->interactable()) << "short of points, the button still answers";
   EXPECT_NE(hud->txtHintCost->color(), price) << "and its price says it is out of reach";
 
-  // No ad ready: the earn button shakes, where the points come from.
-  Transform* earn = hud->btnAddBrain->transform();
-  const Vec3 rest = earn->localPosition();
+  // The tap plays no ad: the hint popup says what a hint costs and what an ad gives.
   test::PointerInput pointer(*this);
-  pointer.PressPixel(hud->btnHint->GetComponent<RectTransform>()->worldRect().center());
-  pointer.Release();
+  auto tap = [&](const Ref<Button>& b) {
+    pointer.PressPixel(b->GetComponent<RectTransform>()->worldRect().center());
+    pointer.Release();
+  };
+  tap(hud->btnHint);
+  Step(0.5f);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(Balance(), 49);
-  Step(0.1f);
-  EXPECT_NE(earn->localPosition(), rest) << "shaking";
-  Step(0.5f);
-  EXPECT_EQ(earn->localPosition(), rest) << "and back in its place";
+  ASSERT_TRUE(popup->IsUp());
+  EXPECT_TRUE(popup->IsOffer());
+  EXPECT_EQ(popup->txtVictory->text(),
+            "A hint costs 50 🧠. Watch a short ad to get 75 🧠 and see your hint.");
+  EXPECT_TRUE(popup->btnWatch->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(popup->btnClose->gameObject()->activeInHierarchy()) << "the player may say no";
+  LocalizationSetup::Choose("Japanese");
+  EXPECT_EQ(popup->txtVictory->text(),
+            "ヒントは50 🧠です。短い広告を見ると75 "
+            "🧠がもらえて、ヒントが見られます。");
+  LocalizationSetup::Choose("English");
 
-  // An ad ready: the hint offers it, and the points it earns.
+  // No ad ready: the watch button shakes and nothing is paid.
+  Transform* watch = popup->btnWatch->transform();
+  const Vec3 rest = watch->localPosition();
+  tap(popup->btnWatch);
+  EXPECT_TRUE(asked.empty());
+  Step(0.1f);
+  EXPECT_NE(watch->localPosition(), rest) << "shaking";
+  Step(0.5f);
+  EXPECT_EQ(watch->localPosition(), rest) << "and back in its place";
+
+  // The ad watched: its points pay for the hint asked for, shown in the offer's place.
   AdsAnswer(ScreenAdResult::Success);
-  pointer.PressPixel(hud->btnHint->GetComponent<RectTransform>()->worldRect().center());
-  pointer.Release();
+  tap(popup->btnWatch);
   EXPECT_EQ(asked, std::vector<std::string>{"reward:add_brain_point"});
-  EXPECT_EQ(Balance(), 124);
-  EXPECT_TRUE(posted.empty()) << "the points are the player's to spend";
-  EXPECT_EQ(hud->txtHintCost->color(), price);
-  hud->btnHint->Press();
-  EXPECT_EQ(Balance(), 74);
+  EXPECT_EQ(Balance(), 49 + 75 - 50);
+  EXPECT_EQ(posted, std::vector<std::string>{"ShowHint"});
+  Step(0.5f);
+  EXPECT_TRUE(popup->IsUp());
+  EXPECT_FALSE(popup->IsOffer());
+  EXPECT_EQ(popup->stringLanguage, "Hint_Level_1");
+  EXPECT_EQ(popup->txtVictory->text(), Localization::Localize("Hint_Level_1"));
+  EXPECT_FALSE(popup->btnWatch->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(hud->btnHint->interactable()) << "the hint is spent until the level offers another";
+
+  // An ad skipped pays nothing and the offer stays.
+  EventDispatcher::Instance()->PostEvent(EventID::HintRemain);
+  popup->Hide();
+  Step(0.5f);
+  SetBalance(0);
+  AdsAnswer(ScreenAdResult::Close);
+  tap(hud->btnHint);
+  Step(0.5f);
+  tap(popup->btnWatch);
+  EXPECT_EQ(Balance(), 0);
+  EXPECT_TRUE(popup->IsOffer());
   EXPECT_EQ(posted, std::vector<std::string>{"ShowHint"});
 }
 
@@ -216,7 +252,7 @@ TEST_F(UIIngameTest, DoubleTapsOpenAndCloseSettingsOnceAndTheLevelIsPlayableAfte
   auto* setting = scene().FindObjectOfType<UISetting>(true);
   auto* core = scene().FindObjectOfType<GameCoreManager>();
   test::PointerInput pointer(*this);
-  auto tap = [&](Button* b) {
+  auto tap = [&](const Ref<Button>& b) {
     Vec2 at = b->GetComponent<RectTransform>()->worldRect().center();
     pointer.PressPixel(at);
     pointer.ReleasePixel(at);
