@@ -418,6 +418,32 @@ level("LINE", "an apple can't walk down a path; the line is a cut across its sta
 d = reused("kitten_tail")
 d["components"].append(root_skel({"box": clip(1.0, show("Spider", 0, 1.0), hop("Spider", (-1.2, 1.2), 0.4))}))
 d["children"].insert(-2, e("Spider", "🕷️", (-1.2, 1.2), 0.7, 30, active=False))
+# The kitten is the punchline: the card comes down from the top, the tick
+# beside her.
+d["components"][0]["showArt"] = ["Kitten:SpriteRenderer"]
+child(d, "Tick")["position"] = [2.0, -0.7]
+# A rubbed-open box shows an empty box (its dark inside, the flaps, the front
+# lip), not a flat brown square.
+child(d, "BoxInside")["components"][0].update({"color": "#4e342e", "size": [1.5, 1.4]})
+child(d, "BoxInside")["children"] += [
+    obj("FlapL", (-0.5, 0.62), [sr("shape:roundrect", [0.7, 0.22], 3, "#c68b59")], rotation=20),
+    obj("FlapR", (0.5, 0.62), [sr("shape:roundrect", [0.7, 0.22], 3, "#c68b59")], rotation=-20),
+    obj("Lip", (0, -0.45), [sr("shape:roundrect", [1.5, 0.5], 3, "#d9a066")])]
+# A quilt with a rounded lump where the kitten lies, and a striped tail that
+# curls up out of its side: a cat's tail, not a handle.
+blanket = child(d, "Blanket")
+blanket["components"][0].update({"sprite": "shape:roundrect", "size": [3.0, 1.9], "color": "#5c8dd6"})
+TAIL = [[round(-0.75 * _math.sin(a) - 0.05 * a, 3), round(0.55 - 0.55 * _math.cos(a), 3)]
+        for a in [i * 0.26 for i in range(12)]]
+tail = child(d, "Tail")
+tail.update({"position": [-0.8, -2.55], "rotation": 0, "components": []})
+tail["children"] = [
+    obj("Edge", None, [{"type": "LineRenderer", "width": 0.34, "color": "#b7791f", "useWorldSpace": False, "order": 18,
+                        "positions": TAIL}]),
+    obj("Fur", None, [{"type": "LineRenderer", "width": 0.24, "color": "#ffcc4d", "useWorldSpace": False, "order": 19,
+                       "positions": TAIL}]),
+    obj("Stripe1", (-0.5, 0.02), [sr("shape:roundrect", [0.08, 0.26], 19, "#e0a030")], rotation=-15),
+    obj("Stripe2", (-0.78, 0.45), [sr("shape:roundrect", [0.26, 0.08], 19, "#e0a030")], rotation=-10)]
 child(d, "Box")["components"].append(scratch_reaction([react("box"), act("WrongOption")], 0.3))
 level("ERASE", "the box is empty; the tail under the blanket gives the kitten away", d, dict(
     q=["Where is the kitten hiding?", "Mèo con đang trốn ở đâu?", "¿Dónde se esconde el gatito?", "Onde o gatinho está escondido?",

@@ -1,5 +1,6 @@
 # Levels 21-30.
 from lib import *
+import math as _math
 
 L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 
@@ -321,18 +322,22 @@ level("ERASE", "a black nose on the snow gives the polar bear away; the snowman 
     "components": [
         {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Drift:ScratchSurface"],
          "subEraseList": ["Snowman:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.5,
-         "showAnim": ["Bear:SkeletonAnimation"], "hideArt": ["Nose:SpriteRenderer"]},
+         "showAnim": ["Bear:SkeletonAnimation"], "hideArt": ["Nose:SpriteRenderer"], "showArt": ["Bear:SpriteRenderer"]},
         root_skel({"snowman": clip(1.0, show("Brr", 0, 1.0), wiggle("Penguin", 0, 10))}),
     ],
     "children": bg("#e3f2fd", True, "#ffffff", -3.0) + [
         e("Bear", "🐻‍❄️", (0.9, -2.15), 1.6, 5, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.2, 0.6)),
                                                            "3": clip(1.0, rock("", 6), stay("", (0.9, -1.95)))})]),
-        scratch("Drift", (0.9, -2.15), [2.6, 2.0], color="#fafafa", order=20, brush=0.45, kids=[marker((0, 1.3))]),
+        # The drift is a mound with a blue shadow, so it reads on the white ground.
+        rect("DriftShadow", (0.95, -3.05), [2.9, 0.6], [0.55, 0.7, 0.85, 0.45], 4, "circle"),
+        scratch("Drift", (0.9, -2.15), [2.6, 2.0], color="#dde8f3", order=20, brush=0.45, kids=[marker((0, 1.3))]),
+        # Rubbed away, the snowman leaves the heap of snow it was.
+        rect("SnowHeap", (-1.4, -1.0), [2.2, 0.9], "#eceff1", 9, "circle"),
         obj("Nose", (0.9, -2.1), [sr("shape:circle", [0.22, 0.16], 21, "#212121")]),
         scratch("Snowman", (-1.4, 0.2), 2.6, "emoji:⛄", order=20, brush=0.45),
         e("Penguin", "🐧", (-1.7, -2.6), 1.1, 10),
         e("Brr", "🥶", (-0.4, 1.3), 0.8, 30, active=False),
-        sponge(), tick((1.8, 1.8)),
+        sponge(), tick((2.1, -0.9)),
     ],
     "wrong": [{"scratch": "Snowman", "share": 0.6}],
     "solution": [{"scratch": "Drift", "share": 0.7}],
@@ -358,24 +363,28 @@ level("ERASE", "a black nose on the snow gives the polar bear away; the snowman 
 level("NORMAL", "the dolphin lives in the sea but is a mammal, not a fish", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Dolphin:SkeletonAnimation"], "showArt": ["Milk:SpriteRenderer", "Air:SpriteRenderer"]},
+         "showAnim": ["Dolphin:SkeletonAnimation"], "showArt": ["Calf:SpriteRenderer", "Air:SpriteRenderer"]},
         root_skel({"shark": clip(0.8, wiggle("Shark", 0, 12), show("Shark/Chomp", 0, 0.8)),
-                   "puffer": clip(0.8, pulse("Puffer", 1, 1.4, 0, 0.8))}),
+                   "puffer": clip(0.8, pulse("Puffer", 1, 1.4, 0, 0.8)),
+                   "fish": clip(0.6, wiggle("Fish", 0, 14)), "tropical": clip(0.6, wiggle("Tropical", 0, 14))}),
     ],
     "children": bg("#b3e5fc") + [
         rect("Sand", (0, -5.2), [8, 3], "#ffe0b2", -90),
-        tap("Fish", "🐟", (-1.6, 1.7), 1.3, [act("WrongOption")]),
-        tap("Tropical", "🐠", (1.4, 1.9), 1.3, [act("WrongOption")]),
+        tap("Fish", "🐟", (-1.6, 1.7), 1.3, [act("WrongOption"), react("fish")]),
+        tap("Tropical", "🐠", (1.4, 1.9), 1.3, [act("WrongOption"), react("tropical")]),
         tap("Puffer", "🐡", (-1.4, -0.9), 1.4, [act("WrongOption"), react("puffer")]),
         tap("Shark", "🦈", (1.3, -0.3), 1.9, [act("WrongOption"), react("shark")],
             children=[e("Chomp", "💢", (0.9, 0.7), 0.6, 30, active=False)]),
-        glow((0, -2.8), 1.8),
-        tap("Dolphin", "🐬", (0, -2.8), 1.6, [act("RightOption")], comps=[skel({
-            "2": clip(0.7, track("", "position", [[0, [0, -2.8]], [0.35, [0, -1.2]], [0.7, [0, -1.6]]], "smooth"),
-                      track("", "rotation", [[0, 0], [0.7, 360]])),
-            "3": clip(1.0, bob("", (0, -1.6), 0.2), rock("", 8))})]),
-        e("Air", "💨", (0.9, -0.6), 0.6, 30, active=False), e("Milk", "🍼", (-0.9, -0.7), 0.6, 30, active=False),
-        tick((-1.9, 0.6)),
+        glow((-0.3, -2.8), 1.8),
+        # Tapped, the dolphin leaps where it swims, blows air from its head and
+        # its calf comes to nurse: no fish does either.
+        tap("Dolphin", "🐬", (-0.3, -2.8), 1.6, [act("RightOption")], comps=[skel({
+            "2": clip(0.7, track("", "position", [[0, [-0.3, -2.8]], [0.35, [-0.3, -2.1]], [0.7, [-0.3, -2.6]]], "smooth"),
+                      track("", "rotation", [[0, 0], [0.35, 20], [0.7, 0]])),
+            "3": clip(1.0, bob("", (-0.3, -2.6), 0.15), rock("", 6))})]),
+        e("Air", "💨", (0.1, -1.6), 0.7, 30, active=False),
+        e("Calf", "🐬", (0.85, -3.0), 0.8, 11, active=False),
+        tick((-1.9, -2.2)),
     ],
     "wrong": [{"tap": "Shark"}, {"tap": "Puffer"}],
     "solution": [{"tap": "Dolphin"}],
@@ -402,24 +411,29 @@ level("MAGNIFIER", "the candy on the first tooth is a decoy; the shiniest tooth 
     "components": [
         {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
          "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Germ", "index": 0}],
+         "listTarget": [{"transform": "Inside/Germ", "index": 0}], "showArt": ["LensDone:SpriteRenderer"],
          "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
         root_skel({"candy": clip(0.9, wiggle("Dentist", 0, 10), show("Dentist/Nope", 0, 0.9))}),
     ],
     "children": bg("#fce4ec") + [
         rect("Gum", (0, 0.9), [6.0, 1.2], "#f48fb1", -50, "roundrect"),
-        obj("Outside", None, [skel({})], children=[e("T%d" % i, "🦷", p, 1.25, 10) for i, p in enumerate(TEETH)] + [
+        # The teeth stay put at the win (the lens's own disc hides them under it);
+        # only the candy and the shine go with the outside view.
+        obj("Teeth", None, None, children=[e("T%d" % i, "🦷", p, 1.25, 10) for i, p in enumerate(TEETH)]),
+        obj("Outside", None, [skel({})], children=[
             e("Candy", "🍬", (TEETH[0][0] + 0.2, 0.05), 0.6, 11), e("Shine", "✨", (TEETH[2][0] + 0.35, 0.8), 0.5, 11)]),
+        # The glass is put away at the win: the dentist's own lens takes its place.
+        e("LensDone", "🔍", (TEETH[2][0] + 0.2, -0.75), 0.9, 42, active=False),
         obj("Inside", None, [skel({"2": clip(0.6, pulse("Germ", 1, 1.5, 0, 0.6)), "3": clip(1.0, rock("Germ", 15))},
                                   maskInteraction="VisibleInsideMask")], children=[
             e("Germ", "🦠", (TEETH[2][0], 0.3), 0.6, 41, layer=8, comps=[circle(0.5)])] +
             [e("Clean%d" % i, "🫧", (TEETH[i][0], 0.3), 0.5, 41) for i in (0, 1, 3)]),
         e("Dentist", "🧑‍⚕️", (-1.6, -2.0), 1.7, 10, children=[e("Nope", "🙅", (0.9, 0.9), 0.6, 30, active=False)]),
         e("Brush", "🪥", (1.6, -2.2), 1.2, 10),
-        glass((0, -2.75), [drop_reaction("Outside/T0", [react("candy"), act("WrongOption")], 0.7)]),
+        glass((0, -2.75), [drop_reaction("Teeth/T0", [react("candy"), act("WrongOption")], 0.7)]),
         e("HintHand", "👇", (TEETH[2][0], 1.6), 0.8, 70, active=False), tick((1.9, 2.3)),
     ],
-    "wrong": [{"glass": "Outside/T0"}],
+    "wrong": [{"glass": "Teeth/T0"}],
     "solution": [{"glass": "Inside/Germ"}],
 }, dict(
     q=L("Which tooth has a cavity? Check with the lens", "Răng nào bị sâu? Soi bằng kính lúp", "¿Qué diente tiene caries? Míralo con la lupa",

@@ -194,12 +194,18 @@ level("ERASE", "the nuts are not in the hollow or under the leaves but in the sq
     "children": bg("#fff3e0", True, "#c5e1a5", -3.9) + [
         e("Tree", "🌳", (-1.5, 0.9), 3.6, 1),
         e("Owl", "🦉", (-1.7, 1.0), 0.8, 25, active=False, children=[e("Hoot", "💬", (0.6, 0.6), 0.5, 31, active=False)]),
+        # Rubbed away, the hollow and the leaf pile leave what they were: a
+        # dark hole in the trunk, a patch of bare earth.
+        obj("HollowHole", (-1.7, 1.0), [sr("shape:circle", 0.9, 4, "#3e2723")]),
         scratch("Hollow", (-1.7, 1.0), 1.1, color="#4e342e", order=20, brush=0.35),
         e("Squirrel", "🐿️", (0.9, -0.6), 2.8, 5),
-        e("Nuts", "🌰", (0.45, -0.25), 0.7, 6, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.3, 0.6)),
-                                                           "3": clip(1.0, rock("", 12), stay("", (0.45, -0.25)))})]),
-        scratch("Cheeks", (0.45, -0.25), [1.1, 0.95], color="#b87333", order=20, brush=0.32, kids=[marker((0, 0.9))]),
+        # The cheek lies under the eye, above the paws: the cover keeps the
+        # face readable.
+        e("Nuts", "🌰", (0.32, -0.55), 0.55, 6, comps=[skel({"2": clip(0.6, grow("", 0.6, 1.3, 0.6)),
+                                                            "3": clip(1.0, rock("", 12), stay("", (0.32, -0.55)))})]),
+        scratch("Cheeks", (0.32, -0.55), [0.8, 0.66], color="#e0a987", order=20, brush=0.3, kids=[marker((0, 0.9))]),
         e("Worm", "🪱", (1.6, -2.8), 0.6, 25, active=False),
+        obj("Earth", (0.95, -3.05), [sr("shape:circle", [1.3, 0.45], 4, "#8d6e63")]),
         scratch("Leaves", (0.95, -2.9), [1.8, 1.1], "emoji:🍂", order=20, brush=0.4),
         sponge(), tick((1.8, 2.2)),
     ],

@@ -73,7 +73,9 @@ d = option_level("the sprout stands in the rain: watering it does nothing, the s
                                                                   for i, p in enumerate(RAIN)])}, animation="fall", loop=True)],
                          children=[e("R%d" % i, "💧", p, 0.35, 7) for i, p in enumerate(RAIN)]),
                      e("Sun", "☀️", (1.4, 2.2), 1.4, 6, active=False, comps=[skel(dance_clip())]),
-                     e("Tree", "🌳", (0, 0.2), 3.4, 8, active=False, comps=[skel(dance_clip())])],
+                     # The grown plant stands in the pot: its trunk goes in behind the rim.
+                     e("Tree", "🌳", (0, -0.3), 3.0, 8, active=False,
+                       comps=[skel({"dance": clip(0.8, rock("", 3, 0.8)), "idle": clip(1.0)})])],
                  hint_at=(0.9, 1.0), winning=2)
 level("OPTION", "the sprout stands in the rain: watering it does nothing, the sun makes it grow", d, dict(
     q=L("Make the little plant grow big!", "Làm cho cây nhỏ lớn thật to!", "¡Haz que la plantita crezca mucho!", "Faça a plantinha crescer bastante!",
