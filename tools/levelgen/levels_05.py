@@ -59,53 +59,69 @@ level("LINE", "the worm straight ahead hangs on a fisherman's hook; the free wor
              "あれは釣り針つき。砂からもう1ぴき顔を出してる。", "저건 낚싯바늘에 걸렸어요. 모래에서 한 마리가 더 고개를 내밀어요.")]))
 
 # 32 ------------------------------------------------------------ option
-# The cord is the clue: it runs from the lamp to a plug lying on the floor,
-# beside the socket. A new bulb or a knock does nothing.
-CORD = [[0.45, -1.35], [0.8, -1.8], [1.1, -2.05]]
+# Every plug sits in a socket, so the lamp looks plugged in: but its power
+# strip's own cord loops back into the strip. Follow the cords: the strip
+# never reaches the wall. A new bulb or a knock does nothing.
+STRIP = (1.0, -2.05)
+LAMP_CORD = [[0.3, -1.4], [0.3, -1.7], [0.45, -1.85]]
+LOOP_CORD = [[1.85, -2.05], [2.25, -2.1], [2.4, -2.4], [2.1, -2.7], [1.25, -2.7], [1.05, -2.45], [1.05, -1.95]]
+WALL_CORD = [[1.85, -2.05], [2.25, -1.95], [2.3, -1.5], [2.2, -1.05]]
 
 
 def cord(name, points, active=True):
-    return obj(name, None, [{"type": "LineRenderer", "width": 0.07, "color": "#37474f", "useWorldSpace": True,
+    return obj(name, None, [{"type": "LineRenderer", "width": 0.1, "color": "#263238", "useWorldSpace": True,
                              "order": 6, "positions": points}, skel({"dance": clip(0.8), "idle": clip(1.0)})],
                active=active)
 
 
-d = option_level("the lamp is not broken: its plug lies on the floor, and the new bulb changes nothing", 1,
+def plug(name, pos, active=True, rotation=0):
+    return obj(name, pos, [sr("shape:roundrect", [0.28, 0.36], 7, "#263238"), skel({"dance": clip(0.8), "idle": clip(1.0)})],
+               active=active, rotation=rotation)
+
+
+d = option_level("every plug sits in a socket, but the power strip is plugged into itself: plug it into the wall; a new bulb changes nothing", 1,
                  ("Reader", "😩", (-1.7, -0.5), 1.1),
-                 [("💡", lib_row(1), (0, 0.75)), ("🔨", lib_row(2), (0, 1.3)), ("🔌", lib_row(3), (2.15, -1.45))],
-                 "😖", ["Light", "Happy", "PluggedCord", "Plugged"], ["Reader", "Dim", "LoosePlug"],
+                 [("💡", lib_row(1), (0, 0.75)), ("🔨", lib_row(2), (0, 1.3)), ("🔌", lib_row(3), (2.2, -0.95))],
+                 "😖", ["Light", "Happy", "WallCord", "WallPlug"], ["Reader", "Dim", "LoopCord", "LoopPlug"],
                  bg("#d7ccc8", True, "#8d6e63", -3.0) + [
                      obj("Lamp", (0, 0), None, children=[
                          obj("Base", (0, -1.4), [sr("shape:roundrect", [1.2, 0.26], 5, "#5d4037")]),
                          obj("Pole", (0, -0.25), [sr("shape:rect", [0.14, 2.2], 4, "#6d4c41")]),
                          obj("Bulb", (0, 0.7), [sr("shape:circle", 0.5, 5, "#bdbdbd")]),
                          obj("Shade", (0, 1.2), [sr("shape:roundrect", [1.7, 0.9], 6, "#ffb74d")])]),
-                     obj("Socket", (2.2, -1.0), [sr("shape:roundrect", [0.55, 0.75], 4, "#fafafa")], children=[
+                     obj("Socket", (2.2, -0.9), [sr("shape:roundrect", [0.55, 0.75], 4, "#fafafa")], children=[
                          obj("Hole1", (0, 0.13), [sr("shape:circle", 0.1, 5, "#424242")]),
                          obj("Hole2", (0, -0.13), [sr("shape:circle", 0.1, 5, "#424242")])]),
-                     cord("LooseCord", CORD),
-                     e("LoosePlug", "🔌", (1.3, -2.07), 0.55, 7, rotation=-70, comps=[skel({"idle": clip(1.0)})]),
-                     cord("PluggedCord", CORD[:2] + [[1.6, -1.7], [2.0, -1.3]], active=False),
-                     e("Plugged", "🔌", (2.05, -1.05), 0.5, 7, rotation=-30, active=False, comps=[skel(dance_clip())]),
+                     obj("Strip", STRIP, [sr("shape:roundrect", [1.75, 0.46], 5, "#fafafa")], children=[
+                         obj("Hole%d" % i, (x, 0), [sr("shape:circle", 0.16, 6, "#616161")]) for i, x in enumerate((-0.55, 0.05, 0.45))] + [
+                         obj("Switch", (0.72, 0), [sr("shape:roundrect", [0.2, 0.26], 6, "#e53935")])]),
+                     cord("LampCord", LAMP_CORD),
+                     plug("LampPlug", (0.45, -1.93)),
+                     cord("LoopCord", LOOP_CORD),
+                     plug("LoopPlug", (1.05, -1.93)),
+                     cord("WallCord", WALL_CORD, active=False),
+                     plug("WallPlug", (2.2, -0.95), active=False),
                      obj("Dim", (0, 0), [sr("shape:rect", [8, 16], 15, [0.05, 0.05, 0.15, 0.35]), skel({"idle": clip(1.0)})]),
                      obj("Light", (0, 0.6), [sr("shape:circle", 3.0, 3, [1, 0.95, 0.6, 0.55]), skel(dance_clip())], active=False),
                      e("Happy", "😊", (-1.7, -0.5), 1.1, 10, active=False, comps=[skel(dance_clip())])],
-                 hint_at=(1.3, -1.3), winning=3)
-level("OPTION", "the lamp is not broken: its plug lies on the floor, and the new bulb changes nothing", d, dict(
+                 hint_at=(1.9, -1.55), winning=3)
+level("OPTION", "every plug sits in a socket, but the power strip is plugged into itself: plug it into the wall; a new bulb changes nothing", d, dict(
     q=L("The lamp won't light. Fix it!", "Đèn không sáng. Sửa giúp nhé!", "La lámpara no enciende. ¡Arréglala!",
         "O abajur não acende. Conserte!", "La lampe ne s'allume pas. Répare-la !", "Die Lampe geht nicht an. Reparier sie!",
         "Lampunya tidak menyala. Perbaiki!", "Лампа не горит. Почини!", "ランプがつかない。直して！", "램프가 안 켜져요. 고쳐 주세요!"),
-    win=L("No new bulb needed: it just wasn't plugged in!", "Không cần bóng mới: chỉ là chưa cắm điện!",
-          "No hacía falta otra bombilla: ¡no estaba enchufada!", "Não precisava de lâmpada nova: estava fora da tomada!",
-          "Pas besoin d'ampoule : elle n'était pas branchée !", "Keine neue Birne nötig: der Stecker war nicht drin!",
-          "Tak perlu bohlam baru: stekernya belum dicolok!", "Лампочка ни при чём: вилка не была в розетке!",
-          "電球じゃない。コンセントがささってなかった！", "전구 탓이 아니에요. 플러그가 빠져 있었어요!"),
-    hints=[L("Follow the lamp's cord.", "Lần theo dây điện của đèn.", "Sigue el cable de la lámpara.", "Siga o fio do abajur.",
-             "Suis le fil de la lampe.", "Folge dem Kabel der Lampe.", "Ikuti kabel lampunya.", "Проследи за проводом лампы.",
-             "ランプのコードをたどってみて。", "램프 전선을 따라가 봐요."),
-           L("Where does the plug belong?", "Phích cắm phải ở đâu?", "¿Dónde va el enchufe?", "Onde fica o plugue?", "Où va la prise ?",
-             "Wohin gehört der Stecker?", "Steker itu seharusnya di mana?", "Где должна быть вилка?", "プラグはどこにさすもの？",
-             "플러그는 어디에 꽂아야 할까요?")]))
+    win=L("The power strip was plugged into itself!", "Ổ cắm nối dài lại cắm vào chính nó!",
+          "¡La regleta estaba enchufada a sí misma!", "O filtro de linha estava ligado nele mesmo!",
+          "La multiprise était branchée sur elle-même !", "Die Steckdosenleiste steckte in sich selbst!",
+          "Colokan sambungnya dicolokkan ke dirinya sendiri!", "Удлинитель был воткнут сам в себя!",
+          "延長コードが自分自身にささってた！", "멀티탭이 자기 자신에 꽂혀 있었어요!"),
+    hints=[L("Follow each cord to its very end.", "Lần theo từng sợi dây đến tận cùng.", "Sigue cada cable hasta el final.",
+             "Siga cada fio até o fim.", "Suis chaque fil jusqu'au bout.", "Folge jedem Kabel bis zum Ende.",
+             "Ikuti setiap kabel sampai ujungnya.", "Проследи каждый провод до самого конца.", "コードを1本ずつ最後までたどって。",
+             "전선을 하나씩 끝까지 따라가 봐요."),
+           L("Where does the power strip get its power?", "Ổ cắm nối dài lấy điện từ đâu?", "¿De dónde saca la corriente la regleta?",
+             "De onde o filtro de linha tira energia?", "D'où la multiprise tire-t-elle son courant ?", "Woher bekommt die Leiste ihren Strom?",
+             "Dari mana colokan sambung mendapat listrik?", "Откуда удлинитель берёт ток?", "延長コードの電気はどこから来る？",
+             "멀티탭은 어디서 전기를 받을까요?")]))
 
 # 33 -------------------------------------------------------------- drag
 level("DRAG", "honey starts at a flower: the bee taken to the honey jar gets nothing", {
