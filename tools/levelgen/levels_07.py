@@ -95,45 +95,65 @@ level("OPTION", "the baby refuses the bottle and the song: its teddy fell out of
              "На полу лежит что-то мягкое.", "床にふわふわのものが落ちてる。", "바닥에 폭신한 게 있어요.")]))
 
 # 53 -------------------------------------------------------------- drag
-CAT = (0.5, 0.9)
-level("DRAG", "the cat laughs at the trap; a bell round its neck warns the mice of every step", {
+# The boy with the magnifier searches under, inside and behind everything
+# in his room; the one place he never looks is the top of his own head.
+BOY = (0.2, 0.45)
+level("DRAG", "the boy searches under the bed and in the basket; the present hidden on top of his own head stays unfound", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Bell:DragDrop",
-         "subDrags": ["Trap:DragDrop"], "distance": 1.2, "isChangePosition": True, "targetChange": "Neck",
-         "InteractionInfo": {"target": "Neck", "anims": ["Cat:SkeletonAnimation"]},
-         "showAnim": ["Mice:SkeletonAnimation"], "showArt": ["Ding:SpriteRenderer"], "hideArt": ["Mice/Scared:SpriteRenderer"]},
-        root_skel({"trap": clip(1.0, swap("Cat", "😹", "🐱"), show("Haha", 0, 1.0))}),
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Gift:DragDrop",
+         "distance": 0.9, "isChangePosition": True, "targetChange": "HeadSpot",
+         "InteractionInfo": {"target": "Head", "anims": ["Boy:SkeletonAnimation"]},
+         "showAnim": ["Boy:SkeletonAnimation"], "showArt": ["Huh:SpriteRenderer"]},
+        root_skel({"bed": clip(1.0, show("FoundBed", 0, 1.0), swap("Boy", "😃", "👦"), wiggle("Bed", 0, 6)),
+                   "basket": clip(1.0, show("FoundBasket", 0, 1.0), swap("Boy", "😃", "👦"), wiggle("Basket", 0, 8))}),
     ],
-    "children": bg("#fff3e0", True, "#d7ccc8", -3.7) + [
-        e("Cat", "🐱", CAT, 2.4, 10, comps=[skel({"2": clip(0.6, wiggle("", 0, 8))})]),
-        obj("Neck", (CAT[0], CAT[1] - 0.9)),
-        e("Ding", "🎶", (CAT[0] + 1.3, CAT[1] - 0.5), 0.7, 30, active=False),
-        e("Haha", "💬", (CAT[0] - 1.3, CAT[1] + 0.9), 0.7, 30, active=False),
-        obj("Mice", (0, 0), [skel({"3": clip(1.0, hop("M1", (-1.9, -2.9), 0.3), hop("M2", (-1.1, -3.0), 0.3, 0.5, 0.5))})], children=[
-            e("M1", "🐭", (-1.9, -2.9), 0.9, 10), e("M2", "🐭", (-1.1, -3.0), 0.8, 10),
-            e("Scared", "😨", (-1.5, -2.1), 0.6, 30)]),
-        e("Trap", "🪤", (1.8, -3.3), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
-                                                   drop_reaction("Cat", [react("trap"), act("WrongOption")], 1.6)]),
-        e("Bell", "🔔", (0.3, -2.4), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"}], children=[marker((0.8, 0.6), "👈")]),
-        tick((-1.8, 2.2)),
+    "children": bg("#e3f2fd", True, "#bcaaa4", -3.7) + [
+        rect("Window", (-1.5, 1.4), [1.6, 1.5], "#bbdefb", -80, "roundrect"),
+        obj("Frame", (-1.5, 1.4), [sr("shape:rect", [0.1, 1.5], -79, "#8d6e63")]),
+        e("Bed", "🛏️", (-1.5, -2.4), 2.0, 8),
+        e("Basket", "🧺", (1.65, -2.5), 1.2, 8),
+        obj("Body", (BOY[0], BOY[1] - 1.35), [sr("shape:roundrect", [1.3, 1.3], 9, "#43a047")], children=[
+            obj("LegL", (-0.3, -0.95), [sr("shape:roundrect", [0.42, 0.8], 8, "#1e88e5")]),
+            obj("LegR", (0.3, -0.95), [sr("shape:roundrect", [0.42, 0.8], 8, "#1e88e5")]),
+            obj("Arm", (0.75, 0.05), [sr("shape:roundrect", [0.3, 0.9], 9, "#43a047")], rotation=40)]),
+        e("Boy", "👦", BOY, 1.7, 10, comps=[skel({
+            "2": clip(0.8, track("", "rotation", [[0, 0], [0.2, -12], [0.4, 12], [0.6, -8], [0.8, 0]])),
+            "3": clip(1.6, track("", "rotation", [[0, -8], [0.8, 8], [1.6, -8]], "smooth"))})],
+          children=[]),
+        e("Lens", "🔍", (BOY[0] + 1.15, BOY[1] - 0.95), 0.8, 11),
+        obj("Head", (BOY[0], BOY[1] + 1.1)),
+        obj("HeadSpot", (BOY[0], BOY[1] + 1.2)),
+        e("Huh", "❓", (BOY[0] + 1.2, BOY[1] + 0.9), 0.7, 30, active=False),
+        e("FoundBed", "👀", (-1.5, -1.4), 0.7, 30, active=False),
+        e("FoundBasket", "👀", (1.65, -1.6), 0.7, 30, active=False),
+        e("Gift", "🎁", (1.6, 2.1), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"},
+                                                  drop_reaction("Bed", [react("bed"), act("WrongOption"), act("BackToOriginPos", "Gift:DragDrop")], 1.2),
+                                                  drop_reaction("Basket", [react("basket"), act("WrongOption"), act("BackToOriginPos", "Gift:DragDrop")], 1.0)],
+          children=[marker((-0.8, 0.1), "👉")]),
+        tick((-0.9, 1.5)),
     ],
-    "wrong": [{"drag": "Trap", "to": "Cat"}],
-    "solution": [{"drag": "Bell", "to": "Neck"}],
+    "wrong": [{"drag": "Gift", "to": "Bed"}, {"drag": "Gift", "to": "Basket"}],
+    "solution": [{"drag": "Gift", "to": "Head"}],
 }, dict(
-    q=L("Help the mice hear the cat coming", "Giúp lũ chuột nghe thấy mèo đang tới", "Ayuda a los ratones a oír venir al gato",
-        "Ajude os ratos a ouvirem o gato chegando", "Aide les souris à entendre le chat arriver", "Hilf den Mäusen, die Katze kommen zu hören",
-        "Bantu tikus mendengar kucing datang", "Помоги мышам услышать, что идёт кот", "ネコが来るのがネズミにわかるようにして",
-        "생쥐들이 고양이 오는 소리를 듣게 해 주세요"),
-    win=L("A bell on the cat: now every step goes ding!", "Đeo chuông cho mèo: giờ mỗi bước đều kêu leng keng!",
-          "Un cascabel al gato: ¡ahora cada paso suena!", "Um sino no gato: agora cada passo faz blim!", "Une clochette au chat : chaque pas fait ding !",
-          "Eine Glocke für die Katze: Jetzt macht jeder Schritt Kling!", "Lonceng di leher kucing: setiap langkah berbunyi ting!",
-          "Колокольчик на коте — теперь каждый шаг звенит!", "ネコにすず。これで一歩ごとにチリン！", "고양이에게 방울을! 이제 걸을 때마다 딸랑!"),
-    hints=[L("The cat just laughs at traps.", "Mèo chỉ cười vào cái bẫy.", "El gato se ríe de las trampas.", "O gato ri das ratoeiras.",
-             "Le chat se moque des pièges.", "Die Katze lacht über Fallen.", "Kucing hanya menertawakan perangkap.", "Кот только смеётся над мышеловками.",
-             "ネコはワナなんて笑うだけ。", "고양이는 덫을 비웃어요."),
-           L("What makes a sound with every step?", "Thứ gì kêu lên ở mỗi bước đi?", "¿Qué suena a cada paso?", "O que faz barulho a cada passo?",
-             "Qu'est-ce qui sonne à chaque pas ?", "Was klingt bei jedem Schritt?", "Apa yang berbunyi di setiap langkah?",
-             "Что звенит при каждом шаге?", "一歩ごとに鳴るものは？", "걸을 때마다 소리 나는 건?")]))
+    q=L("Hide the present where the boy won't find it", "Giấu món quà ở nơi cậu bé không tìm thấy",
+        "Esconde el regalo donde el niño no lo encuentre", "Esconda o presente onde o menino não ache",
+        "Cache le cadeau là où le garçon ne le trouvera pas", "Versteck das Geschenk, wo der Junge es nicht findet",
+        "Sembunyikan hadiah di tempat anak itu tak bisa menemukannya", "Спрячь подарок там, где мальчик его не найдёт",
+        "男の子に見つからない所にプレゼントをかくして", "남자아이가 못 찾을 곳에 선물을 숨겨요"),
+    win=L("He looks everywhere, except on top of his own head!", "Cậu tìm khắp nơi, trừ trên đỉnh đầu mình!",
+          "Busca por todas partes, ¡menos encima de su cabeza!", "Ele procura em todo lugar, menos em cima da cabeça!",
+          "Il cherche partout, sauf sur sa propre tête !", "Er sucht überall, nur nicht auf seinem eigenen Kopf!",
+          "Dia mencari ke mana-mana, kecuali di atas kepalanya sendiri!", "Он ищет везде, кроме своей макушки!",
+          "どこでもさがすけど、自分の頭の上だけは見えない！", "어디든 찾아보지만 자기 머리 위만은 못 봐요!"),
+    hints=[L("He looks under, inside and behind everything.", "Cậu ấy tìm dưới, trong và sau mọi thứ.",
+             "Mira debajo, dentro y detrás de todo.", "Ele olha embaixo, dentro e atrás de tudo.",
+             "Il regarde dessous, dedans et derrière tout.", "Er schaut unter, in und hinter alles.",
+             "Dia melihat ke bawah, ke dalam, dan ke balik semuanya.", "Он заглядывает под всё, внутрь и за всё.",
+             "下も中もうしろも、ぜんぶ見られちゃう。", "아래, 안, 뒤는 다 찾아봐요."),
+           L("Which place can nobody see without a mirror?", "Chỗ nào không ai nhìn thấy nếu không có gương?",
+             "¿Qué sitio no ve nadie sin un espejo?", "Que lugar ninguém vê sem espelho?", "Quel endroit personne ne voit sans miroir ?",
+             "Welche Stelle sieht niemand ohne Spiegel?", "Tempat mana yang tak bisa dilihat tanpa cermin?",
+             "Какое место никто не видит без зеркала?", "鏡がないと自分では見えない所は？", "거울 없이는 아무도 못 보는 곳은?")]))
 
 # 54 -------------------------------------------------------------- line
 level("LINE", "the short way to mum leaves the little brother behind; pick him up first", {

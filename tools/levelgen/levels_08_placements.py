@@ -15,7 +15,6 @@ MOVES = {
     21: {"Glowing": (0.95, -2.3)},
     24: {"Tick": (1.8, -1.6)},
     26: {"Hammer": (1.8, -2.6), "Tick": (1.5, -1.2)},
-    53: {"Trap": (1.8, -2.6), "Tick": (0.4, -1.4)},
 }
 # The option rows these pieces draw themselves, as the option kind lays them out.
 ROWS = (5, 14)
