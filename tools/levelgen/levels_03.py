@@ -129,44 +129,65 @@ level("ERASE", "the rain stops when you rub away the cloud itself; the puddle is
             "雲をこすって消して。", "구름을 문질러 지워요."]]))
 
 # 13 -------------------------------------------------------------- drag
-level("DRAG", "the ice cube melts too; hiding the sun behind the cloud saves the ice cream", {
+# Shade only slows the melting on a hot day; an ice cream that has been
+# eaten never melts at all.
+KID = (1.2, 0.0)
+level("DRAG", "shade only slows it down on a scorching day; an eaten ice cream can't melt: feed it to the kid", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Cloud:DragDrop",
-         "subDrags": ["Ice:DragDrop"], "distance": 1.1, "isChangePosition": True, "targetChange": "Sun",
-         "InteractionInfo": {"target": "Sun", "anims": ["IceCream:SkeletonAnimation"]},
-         "showAnim": ["IceCream:SkeletonAnimation"], "hideArt": ["IceCream/Drip:SpriteRenderer", "Sweat:SpriteRenderer"],
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "IceCream:DragDrop",
+         "subDrags": ["Parasol:DragDrop"], "distance": 1.0, "isChangePosition": True, "targetChange": "Mouth",
+         "InteractionInfo": {"target": "Mouth", "anims": ["Kid:SkeletonAnimation"]},
+         "showAnim": ["Kid:SkeletonAnimation"],
+         "hideArt": ["IceCream:SpriteRenderer", "IceCream/Drip:SpriteRenderer", "Sweat:SpriteRenderer"],
          "showArt": ["Yum:SpriteRenderer"]},
-        root_skel({"ice": clip(1.0, show("Melted", 0, 1.0), wiggle("IceCream", 0, 8))}),
+        root_skel({"shade": clip(1.2, show("StillDrips", 0, 1.2), hop("StillDrips", (-1.0, -2.0), -0.3, 0, 0.6),
+                                 wiggle("IceCream", 0, 8), show("Hot", 0, 1.2)),
+                   "held": clip(1.0, wiggle("IceCream", 0, 10), show("Hot", 0, 1.0))}),
     ],
     "children": bg("#fff3e0", True, "#ffe082", -3.9) + [
-        e("Sun", "☀️", (1.5, 2.1), 1.5, 5),
-        e("IceCream", "🍦", (0, -1.3), 2.3, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)),
-                                                          "3": clip(1.0, rock("", 5))})],
-          children=[e("Drip", "💧", (0.5, -0.9), 0.5, 11)]),
-        e("Sweat", "🥵", (1.3, -0.2), 0.8, 12), e("Yum", "😋", (1.3, -0.2), 0.8, 12, active=False),
-        e("Melted", "💦", (-0.9, -1.6), 0.8, 30, active=False),
-        e("Ice", "🧊", (-1.8, -3.4), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
-                                                    drop_reaction("IceCream", [react("ice"), act("WrongOption")], 1.4)]),
-        e("Cloud", "☁️", (-1.7, 1.4), 1.6, 20, comps=[circle(0.75), {"type": "DragDrop"}], children=[marker((0.9, -0.6), "👈")]),
-        tick((-1.8, -0.2)),
+        e("Sun", "☀️", (1.5, 2.2), 1.6, 5),
+        e("Thermo", "🌡️", (-2.1, 2.2), 1.0, 5),
+        e("Hot", "🔥", (-1.6, 2.4), 0.6, 30, active=False),
+        obj("Body", (KID[0], KID[1] - 1.4), [sr("shape:roundrect", [1.2, 1.3], 9, "#ef5350")], children=[
+            obj("LegL", (-0.28, -0.95), [sr("shape:roundrect", [0.4, 0.8], 8, "#5c6bc0")]),
+            obj("LegR", (0.28, -0.95), [sr("shape:roundrect", [0.4, 0.8], 8, "#5c6bc0")])]),
+        e("Kid", "🧒", KID, 1.6, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)),
+                                                 "3": clip(1.0, rock("", 5))})]),
+        e("Yum", "😋", KID, 1.6, 11, active=False),
+        obj("Mouth", (KID[0], KID[1] - 0.2)),
+        obj("Table", (-1.0, -1.75), [sr("shape:roundrect", [1.8, 0.18], 8, "#8d6e63")], children=[
+            obj("Leg", (0, -0.45), [sr("shape:rect", [0.16, 0.8], 7, "#6d4c41")]),
+            obj("Holder", (0, 0.22), [sr("shape:roundrect", [0.55, 0.3], 9, "#b0bec5")])]),
+        e("Sweat", "💦", (-0.2, -0.2), 0.6, 21),
+        e("StillDrips", "💧", (-1.0, -2.0), 0.5, 30, active=False),
+        e("Parasol", "⛱️", (-1.9, -3.1), 1.3, 20, comps=[circle(0.6), {"type": "DragDrop"},
+                                                      drop_reaction("IceCream", [react("shade"), act("WrongOption")], 1.5)]),
+        e("IceCream", "🍦", (-1.0, -0.9), 1.7, 20, comps=[circle(0.8), {"type": "DragDrop"},
+                                                        drop_reaction("Thermo", [react("held"), act("WrongOption"),
+                                                                                 act("BackToOriginPos", "IceCream:DragDrop")], 1.2)],
+          children=[e("Drip", "💧", (0.45, -0.8), 0.45, 21), marker((0.9, 0.3), "👈")]),
+        tick((2.0, 1.0)),
     ],
-    "wrong": [{"drag": "Ice", "to": "IceCream"}],
-    "solution": [{"drag": "Cloud", "to": "Sun"}],
+    "wrong": [{"drag": "Parasol", "to": "IceCream"}],
+    "solution": [{"drag": "IceCream", "to": "Mouth"}],
 }, dict(
     q=["Stop the ice cream from melting!", "Đừng để kem tan chảy!", "¡Que no se derrita el helado!", "Não deixe o sorvete derreter!",
        "Empêche la glace de fondre !", "Rette das Eis vorm Schmelzen!", "Jangan biarkan es krimnya meleleh!", "Не дай мороженому растаять!",
        "アイスがとけないようにして！", "아이스크림이 녹지 않게 해 주세요!"],
-    win=["Ice melts too. Shade is the real cooler!", "Đá cũng tan mà. Bóng râm mới là thứ làm mát!",
-         "El hielo también se derrite. ¡La sombra sí enfría!", "Gelo também derrete. A sombra é que refresca!",
-         "La glace fond aussi. C'est l'ombre qui rafraîchit !", "Eis schmilzt auch. Schatten kühlt wirklich!",
-         "Es batu juga meleleh. Teduhlah pendingin sejati!", "Лёд тоже тает. Настоящая прохлада — это тень!",
-         "氷もとける。本当にすずしいのは日かげ！", "얼음도 녹아요. 진짜 시원한 건 그늘이죠!"],
-    hints=[["What is melting it?", "Cái gì làm kem tan?", "¿Qué lo está derritiendo?", "O que está derretendo?",
-            "Qu'est-ce qui la fait fondre ?", "Was lässt es schmelzen?", "Apa yang membuatnya meleleh?", "Что его растапливает?",
-            "何がとかしているの？", "무엇이 녹이고 있을까요?"],
-           ["Cover the sun with the cloud.", "Dùng mây che mặt trời.", "Tapa el sol con la nube.", "Cubra o sol com a nuvem.",
-            "Cache le soleil avec le nuage.", "Schieb die Wolke vor die Sonne.", "Tutupi matahari dengan awan.",
-            "Закрой солнце облаком.", "雲で太陽をかくして。", "구름으로 해를 가려요."]]))
+    win=["Shade only slows it down. Eaten ice cream never melts!", "Bóng râm chỉ làm chậm thôi. Kem đã ăn thì không bao giờ tan!",
+         "La sombra solo lo retrasa. ¡Un helado comido nunca se derrite!", "A sombra só atrasa. Sorvete comido nunca derrete!",
+         "L'ombre ne fait que ralentir. Une glace mangée ne fond jamais !", "Schatten bremst nur. Gegessenes Eis schmilzt nie!",
+         "Teduh hanya memperlambat. Es krim yang dimakan tak akan meleleh!", "Тень только замедляет. Съеденное мороженое не тает!",
+         "日かげでもおそくなるだけ。食べたアイスは、もうとけない！", "그늘은 늦출 뿐이에요. 먹은 아이스크림은 절대 안 녹아요!"],
+    hints=[["It is far too hot for shade to save it.", "Trời quá nóng, bóng râm không cứu nổi đâu.",
+            "Hace demasiado calor para que la sombra lo salve.", "Está quente demais para a sombra salvar.",
+            "Il fait bien trop chaud pour que l'ombre la sauve.", "Es ist viel zu heiß, Schatten rettet es nicht.",
+            "Terlalu panas, teduh tak bisa menyelamatkannya.", "Слишком жарко: тень его не спасёт.",
+            "暑すぎて、日かげじゃ助からない。", "너무 더워서 그늘로는 못 구해요."],
+           ["Who would love to make it disappear?", "Ai muốn làm nó biến mất nào?", "¿Quién estaría feliz de hacerlo desaparecer?",
+            "Quem adoraria fazer ele sumir?", "Qui adorerait la faire disparaître ?", "Wer würde es gern verschwinden lassen?",
+            "Siapa yang senang membuatnya hilang?", "Кто с радостью заставит его исчезнуть?", "よろこんで消してくれるのはだれ？",
+            "누가 기꺼이 없애 줄까요?"]]))
 
 # 14 ------------------------------------------------------------ option
 # The rooster crowing at the window is the clue: Dad sleeps through it, so
