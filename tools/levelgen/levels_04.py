@@ -5,44 +5,63 @@ import math as _math
 L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 
 # 21 --------------------------------------------------------------- tap
-level("NORMAL", "the little sun in the corner is the biggest star", {
+# Three star shapes on the beach, none of them a star: the kite, the starfish
+# (not even a fish) and the sandcastle's flag. The round sun is the one real
+# star there.
+STRING = [[-1.3, 1.05], [-1.2, 0.2], [-0.95, -1.2], [-0.75, -2.1]]
+level("NORMAL", "three star shapes on the beach (a kite, a starfish, a flag) and none is a star; the round sun is the real one", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Sun:SkeletonAnimation"], "hideArt": ["BigStar:SpriteRenderer", "Glowing:SpriteRenderer"],
-         "showArt": ["Earth:SpriteRenderer"]},
-        root_skel({"big": clip(0.9, wiggle("BigStar", 0, 10), show("BigStar/Blush", 0, 0.9)),
-                   "glow": clip(0.9, pulse("Glowing", 1, 0.8, 0, 0.5), wiggle("Glowing", 0.2, 8))}),
+         "showAnim": ["Sun:SkeletonAnimation"], "showArt": ["Sun/Shine:SpriteRenderer"]},
+        root_skel({"kite": clip(0.9, wiggle("Kite", 0, 16), show("Kid/Oops", 0, 0.9)),
+                   "starfish": clip(0.9, wiggle("Starfish", 0, 12), show("Starfish/NotFish", 0, 0.9)),
+                   "flag": clip(0.9, wiggle("Castle/Flag", 0, 14), show("Castle/Huh", 0, 0.9))}),
     ],
-    "children": bg("#1a237e") + [
-        e("Moon", "🌙", (-2.0, 2.3), 0.8, 2),
-        tap("BigStar", "⭐", (-0.5, 0.3), 3.0, [act("WrongOption"), react("big")], radius=1.3,
-            children=[e("Blush", "😳", (1.0, 1.0), 0.8, 30, active=False)]),
-        tap("Glowing", "🌟", (1.3, -2.4), 1.8, [act("WrongOption"), react("glow")]),
-        glow((2.0, 2.2), 1.3),
-        tap("Sun", "☀️", (2.0, 2.2), 0.8, [act("RightOption")], radius=0.5, order=11, comps=[skel({
-            "2": clip(0.7, move("", (2.0, 2.2), (0.3, 0.2), 0.7), grow("", 1, 4.0, 0.7)),
-            "3": clip(1.0, stay("", (0.3, 0.2)), breathe("", 4.0, 1.04), rock("", 6))})]),
-        e("Earth", "🌍", (-2.0, -1.5), 0.35, 20, active=False),
-        tick((-1.8, 2.2)),
+    "children": bg("#81d4fa", True, "#ffe0b2", -3.6) + [
+        rect("Sea", (0, -1.15), [8, 1.2], "#29b6f6", -85),
+        rect("Foam", (0, -1.75), [8, 0.12], "#e1f5fe", -84),
+        obj("String", None, [{"type": "LineRenderer", "width": 0.04, "color": "#546e7a", "useWorldSpace": True,
+                              "order": 9, "positions": STRING}]),
+        tap("Kite", "⭐", (-1.3, 1.6), 1.3, [act("WrongOption"), react("kite")], rotation=-12),
+        obj("KidBody", (-0.45, -2.45), [sr("shape:roundrect", [0.75, 0.8], 9, "#ab47bc")], children=[
+            obj("LegL", (-0.18, -0.6), [sr("shape:roundrect", [0.26, 0.5], 8, "#ffcc80")]),
+            obj("LegR", (0.18, -0.6), [sr("shape:roundrect", [0.26, 0.5], 8, "#ffcc80")]),
+            obj("Arm", (-0.45, 0.35), [sr("shape:roundrect", [0.2, 0.6], 9, "#ab47bc")], rotation=-30)]),
+        e("Kid", "🧒", (-0.45, -1.65), 0.95, 10, children=[e("Oops", "😅", (0.7, 0.6), 0.6, 30, active=False)]),
+        obj("Castle", (1.3, -2.35), None, children=[
+            e("Body", "🏰", (0, 0), 1.4, 10, color="#ffcc80"),
+            obj("Pole", (0.0, 0.95), [sr("shape:rect", [0.05, 0.6], 11, "#6d4c41")]),
+            tap("Flag", "⭐", (0.25, 1.2), 0.6, [act("WrongOption"), react("flag")], radius=0.46, order=12),
+            e("Huh", "❓", (0.9, 1.2), 0.55, 30, active=False)]),
+        tap("Starfish", "⭐", (-1.5, -3.0), 1.1, [act("WrongOption"), react("starfish")], color="#ff8a65", rotation=18,
+            children=[e("NotFish", "🐟", (0.75, 0.55), 0.5, 30, active=False,
+                        children=[e("No", "🚫", (0, 0), 0.55, 31)])]),
+        glow((1.5, 2.1), 2.2),
+        tap("Sun", "☀️", (1.5, 2.1), 1.5, [act("RightOption")], order=11, comps=[skel({
+            "2": clip(0.7, pulse("", 1, 1.3, 0, 0.7), rock("", 10)),
+            "3": clip(1.0, breathe("", 1, 1.06))})],
+            children=[e("Shine", "✨", (-0.9, -0.8), 0.7, 12, active=False)]),
+        tick((0.2, 2.2)),
     ],
-    "wrong": [{"tap": "BigStar"}, {"tap": "Glowing"}],
+    "wrong": [{"tap": "Kite"}, {"tap": "Starfish"}, {"tap": "Castle/Flag"}],
     "solution": [{"tap": "Sun"}],
 }, dict(
-    q=L("Tap the biggest star", "Chạm vào ngôi sao lớn nhất", "Toca la estrella más grande", "Toque na maior estrela",
-        "Touche la plus grande étoile", "Tippe auf den größten Stern", "Ketuk bintang terbesar", "Нажми на самую большую звезду",
-        "いちばん大きい星をタップ", "가장 큰 별을 누르세요"),
-    win=L("The sun is a star, over a hundred times wider than Earth!", "Mặt trời là một ngôi sao, rộng gấp trăm lần Trái Đất!",
-          "¡El sol es una estrella, cien veces más ancha que la Tierra!", "O sol é uma estrela, cem vezes mais largo que a Terra!",
-          "Le soleil est une étoile, cent fois plus large que la Terre !", "Die Sonne ist ein Stern, hundertmal breiter als die Erde!",
-          "Matahari itu bintang, seratus kali lebih lebar dari Bumi!", "Солнце — звезда, оно в сто раз шире Земли!",
-          "太陽も星。地球の100倍以上の大きさ！", "해도 별이에요. 지구보다 100배 넘게 커요!"),
-    hints=[L("Not every star looks like a star.", "Không phải ngôi sao nào cũng trông như ngôi sao.", "No todas las estrellas parecen estrellas.",
-             "Nem toda estrela parece estrela.", "Toutes les étoiles ne ressemblent pas à des étoiles.", "Nicht jeder Stern sieht wie ein Stern aus.",
-             "Tidak semua bintang terlihat seperti bintang.", "Не всякая звезда похожа на звезду.", "星の形じゃない星もある。",
-             "별 모양이 아닌 별도 있어요."),
-           L("Which star warms the Earth?", "Ngôi sao nào sưởi ấm Trái Đất?", "¿Qué estrella calienta la Tierra?", "Qual estrela aquece a Terra?",
-             "Quelle étoile réchauffe la Terre ?", "Welcher Stern wärmt die Erde?", "Bintang mana yang menghangatkan Bumi?",
-             "Какая звезда греет Землю?", "地球をあたためている星は？", "지구를 따뜻하게 하는 별은?")]))
+    q=L("Tap the real star", "Chạm vào ngôi sao thật", "Toca la estrella de verdad", "Toque na estrela de verdade",
+        "Touche la vraie étoile", "Tippe auf den echten Stern", "Ketuk bintang yang asli", "Нажми на настоящую звезду",
+        "本物の星をタップ", "진짜 별을 누르세요"),
+    win=L("The sun is a real star. The starfish isn't even a fish!", "Mặt trời mới là ngôi sao thật. Sao biển còn chẳng phải cá!",
+          "El sol es una estrella de verdad. ¡La estrella de mar ni es pez!", "O sol é uma estrela de verdade. A estrela-do-mar nem peixe é!",
+          "Le soleil est une vraie étoile. L'étoile de mer n'est même pas un poisson !",
+          "Die Sonne ist ein echter Stern. Der Seestern ist nicht mal ein Fisch!",
+          "Matahari itu bintang asli. Bintang laut bahkan bukan ikan!", "Солнце — настоящая звезда. А морская звезда даже не рыба!",
+          "太陽こそ本物の星。ヒトデは魚ですらない！", "해가 진짜 별이에요. 불가사리는 물고기도 아니에요!"),
+    hints=[L("A star shape doesn't make a star.", "Hình ngôi sao chưa chắc là ngôi sao.", "Tener forma de estrella no la hace estrella.",
+             "Ter forma de estrela não faz uma estrela.", "Une forme d'étoile ne fait pas une étoile.", "Sternform macht noch keinen Stern.",
+             "Bentuk bintang belum tentu bintang.", "Форма звезды ещё не делает звездой.", "星の形でも、星とはかぎらない。",
+             "별 모양이라고 별은 아니에요."),
+           L("Which one shines by itself?", "Cái nào tự phát sáng?", "¿Cuál brilla por sí mismo?", "Qual brilha sozinho?",
+             "Lequel brille tout seul ?", "Was leuchtet von selbst?", "Yang mana bersinar sendiri?", "Что светит само?",
+             "自分で光っているのはどれ？", "스스로 빛나는 건 뭘까요?")]))
 
 # 22 --------------------------------------------------------- magnifier
 # Nowhere in the room is the kitten: the switched-off TV's dark screen shows

@@ -11,10 +11,6 @@ MOVES = {
     4: {"Bowl": (0.95, -3.0)},
     5: {"GroundKitten": (-0.3, -1.25)},
     6: {"Alarm": (1.7, -2.5)},
-    9: {"Tick": (0.9, -1.6)},
-    21: {"Glowing": (0.95, -2.3)},
-    24: {"Tick": (1.8, -1.6)},
-    26: {"Hammer": (1.8, -2.6), "Tick": (1.5, -1.2)},
 }
 # The option rows these pieces draw themselves, as the option kind lays them out.
 ROWS = (5, 14)
