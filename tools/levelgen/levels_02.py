@@ -111,46 +111,57 @@ level("FIND", "only the tails show: the book's ribbon, the tea-bag string and a 
             "양탄자 양쪽의 술 장식을 세어 봐요."]]))
 
 # 9 ---------------------------------------------------------------- tap
-level("NORMAL", "the youngest is the chick still inside the egg", {
+# Grandpa's old photo shows him as a little boy beside this same tree,
+# already tall: the tree is older than Grandpa.
+PHOTO = (1.95, 0.85)
+level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, already tall: the tree is the oldest", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Hatched:SkeletonAnimation"], "showArt": ["Hatched:SpriteRenderer"],
-         "hideArt": ["Egg:SpriteRenderer"]},
-        root_skel({"chick": clip(0.9, hop("Chick", (1.3, -1.9), 0.4), show("Chick/Me", 0, 0.9), wiggle("Egg", 0.3, 10)),
-                   "hen": clip(0.9, hop("Hen", (-1.2, 0.7), 0.3), show("Hen/Huff", 0, 0.9))}),
+         "showAnim": ["Photo:SkeletonAnimation"], "showArt": ["Tree/Candles:SpriteRenderer"]},
+        root_skel({"grandpa": clip(1.0, wiggle("Grandpa", 0, 8), show("Grandpa/NotMe", 0, 1.0), pulse("Photo", 1, 1.15, 0.2, 0.5)),
+                   "dog": clip(0.9, hop("Dog", (0.0, -2.7), 0.35), show("Dog/Puppy", 0, 0.9))}),
     ],
-    "children": bg("#fffde7", True, "#dcedc8", -3.6) + [
-        e("Nest", "🪹", (-0.1, -2.6), 2.0, 5),
-        tap("Hen", "🐔", (-1.2, 0.7), 2.6, [act("WrongOption"), react("hen")],
-            children=[e("Huff", "💢", (1.0, 1.0), 0.7, 30, active=False)]),
-        tap("Chick", "🐤", (1.3, -1.9), 1.4, [act("WrongOption"), react("chick")],
-            children=[e("Me", "🙋", (0.8, 0.9), 0.7, 30, active=False)]),
-        glow((-0.1, -2.35), 1.3),
-        tap("Egg", "🥚", (-0.1, -2.35), 1.0, [act("RightOption")], radius=0.55, order=11),
-        e("Hatched", "🐣", (-0.1, -2.25), 1.0, 12, active=False, comps=[skel({
-            "2": clip(0.7, wiggle("", 0, 18), grow("", 1, 1.6, 0.7)),
-            "3": clip(1.0, breathe("", 1.6, 1.06), rock("", 5))})]),
-        tick((1.7, 2.2)),
+    "children": bg("#e3f2fd", True, "#aed581", -3.6) + [
+        tap("Tree", "🌳", (-1.05, -0.2), 4.0, [act("RightOption")], radius=1.5, order=4,
+            children=[e("Candles", "🎂", (0.9, -1.5), 0.8, 12, active=False)]),
+        obj("GrandpaBody", (1.1, -1.55), [sr("shape:roundrect", [1.1, 1.2], 9, "#8d6e63")], children=[
+            obj("LegL", (-0.25, -0.85), [sr("shape:roundrect", [0.36, 0.6], 8, "#455a64")]),
+            obj("LegR", (0.25, -0.85), [sr("shape:roundrect", [0.36, 0.6], 8, "#455a64")]),
+            obj("Arm", (0.72, 0.75), [sr("shape:roundrect", [0.26, 1.3], 9, "#8d6e63")], rotation=-12)]),
+        tap("Grandpa", "👴", (1.1, -0.55), 1.3, [act("WrongOption"), react("grandpa")],
+            children=[e("NotMe", "🙅", (-0.9, 0.6), 0.6, 30, active=False)]),
+        # The photo: the same tree, already tall, and Grandpa as a little boy.
+        obj("Photo", PHOTO, [sr("shape:roundrect", [1.4, 1.2], 20, "#fafafa"), skel({
+            "2": clip(0.8, move("", PHOTO, (0.6, 1.4), 0.8), grow("", 1, 1.5, 0.8)),
+            "3": clip(1.0, stay("", (0.6, 1.4)), breathe("", 1.5, 1.03))})], children=[
+            obj("Sepia", (0, 0), [sr("shape:roundrect", [1.2, 1.0], 21, "#d7b98e")]),
+            e("OldTree", "🌳", (-0.22, 0.05), 0.95, 22, color="#a1887f"),
+            e("YoungGrandpa", "🧒", (0.38, -0.25), 0.38, 23, color="#bcaaa4")]),
+        tap("Dog", "🐕", (0.0, -2.7), 1.2, [act("WrongOption"), react("dog")],
+            children=[e("Puppy", "🍼", (0.7, 0.5), 0.5, 30, active=False)]),
+        glow((-1.05, 0.4), 2.6),
+        tick((-2.0, -2.3)),
     ],
-    "wrong": [{"tap": "Chick"}, {"tap": "Hen"}],
-    "solution": [{"tap": "Egg"}],
+    "wrong": [{"tap": "Grandpa"}, {"tap": "Dog"}],
+    "solution": [{"tap": "Tree"}],
 }, dict(
-    q=["Tap the youngest one", "Chạm vào bé nhỏ tuổi nhất", "Toca al más joven", "Toque no mais novo",
-       "Touche le plus jeune", "Tippe auf das Jüngste", "Ketuk yang paling muda", "Нажми на самого младшего",
-       "いちばん若いのをタップ", "가장 어린 것을 누르세요"],
-    win=["The chick in the egg isn't even born yet!", "Chú gà trong trứng còn chưa chào đời!",
-         "¡El pollito del huevo ni siquiera ha nacido!", "O pintinho do ovo nem nasceu ainda!",
-         "Le poussin dans l'œuf n'est même pas encore né !", "Das Küken im Ei ist noch nicht mal geschlüpft!",
-         "Anak ayam di dalam telur bahkan belum lahir!", "Цыплёнок в яйце ещё даже не родился!",
-         "たまごの中のヒヨコは、まだ生まれてもいない！", "알 속 병아리는 아직 태어나지도 않았어요!"],
-    hints=[["The chick is young, but someone is younger.", "Gà con còn nhỏ, nhưng có ai đó nhỏ hơn.",
-            "El pollito es joven, pero alguien lo es más.", "O pintinho é novo, mas alguém é mais novo.",
-            "Le poussin est jeune, mais quelqu'un l'est plus.", "Das Küken ist jung, aber jemand ist jünger.",
-            "Anak ayam masih muda, tapi ada yang lebih muda.", "Цыплёнок юный, но кто-то ещё младше.",
-            "ヒヨコは若い。でも、もっと若いのがいる。", "병아리도 어리지만 더 어린 게 있어요."],
-           ["Who hasn't hatched yet?", "Ai còn chưa nở?", "¿Quién no ha salido del cascarón?", "Quem ainda não saiu da casca?",
-            "Qui n'est pas encore sorti de sa coquille ?", "Wer ist noch nicht geschlüpft?", "Siapa yang belum menetas?",
-            "Кто ещё не вылупился?", "まだ生まれていないのは？", "아직 알에서 안 나온 건 누구?"]]))
+    q=["Tap the oldest one", "Chạm vào thứ lớn tuổi nhất", "Toca el más viejo", "Toque no mais velho",
+       "Touche le plus vieux", "Tippe auf das Älteste", "Ketuk yang paling tua", "Нажми на самого старого",
+       "いちばん年をとっているのをタップ", "가장 나이가 많은 것을 누르세요"],
+    win=["Grandpa was a little boy when this tree was already big!", "Khi ông còn bé, cái cây này đã to rồi!",
+         "¡El abuelo era un niño y este árbol ya era grande!", "O vovô era menino e esta árvore já era grande!",
+         "Papi était petit quand cet arbre était déjà grand !", "Opa war ein kleiner Junge, da war der Baum schon groß!",
+         "Kakek masih kecil saat pohon ini sudah besar!", "Дедушка был малышом, а это дерево уже было большим!",
+         "おじいちゃんが子どものころ、この木はもう大きかった！", "할아버지가 꼬마였을 때 이 나무는 벌써 컸어요!"],
+    hints=[["Grandpa is old, but is he the oldest here?", "Ông đã già, nhưng có phải già nhất ở đây?",
+            "El abuelo es mayor, pero ¿es el más viejo aquí?", "O vovô é idoso, mas é o mais velho aqui?",
+            "Papi est âgé, mais est-il le plus vieux ici ?", "Opa ist alt, aber ist er hier der Älteste?",
+            "Kakek sudah tua, tapi apakah paling tua di sini?", "Дедушка старый, но самый ли старый здесь?",
+            "おじいちゃんは年よりだけど、いちばん？", "할아버지는 나이가 많지만, 여기서 제일일까요?"],
+           ["Look closely at Grandpa's old photo.", "Nhìn kỹ tấm ảnh cũ của ông.", "Mira bien la foto antigua del abuelo.",
+            "Olhe bem a foto antiga do vovô.", "Regarde bien la vieille photo de Papi.", "Schau dir Opas altes Foto genau an.",
+            "Lihat baik-baik foto lama Kakek.", "Посмотри внимательно на старое фото дедушки.", "おじいちゃんの古い写真をよく見て。",
+            "할아버지의 옛날 사진을 잘 보세요."]]))
 
 # 10 -------------------------------------------------------------- find
 level("FIND multipleChoice", "three clues point at Grandpa, not at the dog by the jar", {
