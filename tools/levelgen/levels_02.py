@@ -122,7 +122,7 @@ level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, al
                    "dog": clip(0.9, hop("Dog", (0.0, -2.7), 0.35), show("Dog/Puppy", 0, 0.9))}),
     ],
     "children": bg("#e3f2fd", True, "#aed581", -3.6) + [
-        tap("Tree", "🌳", (-1.05, -0.2), 4.0, [act("RightOption")], radius=1.5, order=4,
+        tap("Tree", "🌳", (-0.85, -0.3), 3.8, [act("RightOption")], radius=1.5, order=4,
             children=[e("Candles", "🎂", (0.9, -1.5), 0.8, 12, active=False)]),
         obj("GrandpaBody", (1.1, -1.55), [sr("shape:roundrect", [1.1, 1.2], 9, "#8d6e63")], children=[
             obj("LegL", (-0.25, -0.85), [sr("shape:roundrect", [0.36, 0.6], 8, "#455a64")]),
@@ -139,7 +139,7 @@ level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, al
             e("YoungGrandpa", "🧒", (0.38, -0.25), 0.38, 23, color="#bcaaa4")]),
         tap("Dog", "🐕", (0.0, -2.7), 1.2, [act("WrongOption"), react("dog")],
             children=[e("Puppy", "🍼", (0.7, 0.5), 0.5, 30, active=False)]),
-        glow((-1.05, 0.4), 2.6),
+        glow((-0.85, 0.3), 2.6),
         tick((-2.0, -2.3)),
     ],
     "wrong": [{"tap": "Grandpa"}, {"tap": "Dog"}],

@@ -124,40 +124,66 @@ level("OPTION", "every plug sits in a socket, but the power strip is plugged int
              "멀티탭은 어디서 전기를 받을까요?")]))
 
 # 33 -------------------------------------------------------------- drag
-level("DRAG", "honey starts at a flower: the bee taken to the honey jar gets nothing", {
+# The bee bumps on the big bright pane, which is shut; only the little top
+# pane stands tilted open.
+WIN = (0.2, 0.7)
+level("DRAG", "the big bright pane is shut and the bee bumps on it; the little top pane stands tilted open: out it goes", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Bee:DragDrop", "distance": 1.2,
-         "isChangePosition": True, "targetChange": "BeeSpot",
-         "InteractionInfo": {"target": "Flower", "anims": ["Flower:SkeletonAnimation"]},
-         "showAnim": ["Honey:SkeletonAnimation"], "showArt": ["Honey:SpriteRenderer"]},
-        root_skel({"jar": clip(1.0, wiggle("Jar", 0, 10), show("Jar/Hmm", 0, 1.0))}),
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Bee:DragDrop", "distance": 0.7,
+         "isChangePosition": True, "targetChange": "Gap",
+         "InteractionInfo": {"target": "Gap", "anims": ["Bee:SkeletonAnimation"]},
+         "showAnim": ["Bee:SkeletonAnimation"], "showArt": ["Happy:SpriteRenderer"]},
+        root_skel({"bonk": clip(1.0, show("Bonk", 0, 1.0), wiggle("Bee", 0, 20), wiggle("Glass", 0, 2))}),
     ],
-    "children": bg("#f1f8e9", True, "#aed581", -3.4) + [
-        e("Honey", "🍯", (0.2, -1.9), 0.9, 25, active=False, comps=[skel({"3": clip(1.0, breathe("", 1, 1.12), rock("", 8))})]),
-        e("Jar", "🍯", (-1.5, -1.3), 1.5, 10, children=[e("Hmm", "🤨", (0.8, 0.8), 0.6, 30, active=False)]),
-        e("Flower", "🌸", (1.3, -2.4), 1.4, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.3, 0, 0.6))})]),
-        obj("BeeSpot", (1.3, -1.8)),
-        e("Bee", "🐝", (-1.6, 2.0), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
-                                                   drop_reaction("Jar", [react("jar"), act("WrongOption")], 1.3)],
-          children=[marker((0.9, -0.6), "👈")]),
-        tick((-1.8, 0.4)),
+    "children": bg("#fff8e1", True, "#bcaaa4", -3.7) + [
+        obj("Frame", WIN, [sr("shape:roundrect", [3.5, 3.9], -60, "#8d6e63")]),
+        obj("Garden", (WIN[0], WIN[1] - 0.35), [sr("shape:rect", [3.1, 2.6], -59, "#a5d6a7")]),
+        obj("Sky", (WIN[0], WIN[1] + 1.3), [sr("shape:rect", [3.1, 1.0], -59, "#81d4fa")]),
+        e("Tulip1", "🌷", (WIN[0] - 0.9, WIN[1] - 1.1), 0.9, -58),
+        e("Flower", "🌼", (WIN[0] + 0.8, WIN[1] - 0.9), 1.0, -58),
+        # The big pane: glass with a glare, shut.
+        obj("Glass", (WIN[0], WIN[1] - 0.35), [sr("shape:rect", [3.1, 2.6], -57, [0.85, 0.95, 1.0, 0.35])], children=[
+            obj("Glare1", (-0.7, 0.3), [sr("shape:rect", [0.18, 1.6], -56, [1, 1, 1, 0.6])], rotation=30),
+            obj("Glare2", (-0.35, 0.45), [sr("shape:rect", [0.08, 1.0], -56, [1, 1, 1, 0.6])], rotation=30)]),
+        obj("Bar", (WIN[0], WIN[1] + 0.95), [sr("shape:rect", [3.2, 0.14], -55, "#6d4c41")]),
+        # The little top pane, tilted open at its top edge: a dark gap shows.
+        obj("GapShade", (WIN[0], WIN[1] + 1.6), [sr("shape:rect", [3.1, 0.42], -55, "#263238")]),
+        obj("TopPane", (WIN[0], WIN[1] + 1.2), [sr("shape:rect", [3.1, 0.42], -54, [0.85, 0.95, 1.0, 0.7])],
+            children=[obj("Edge", (0, 0.22), [sr("shape:rect", [3.3, 0.08], -53, "#6d4c41")]),
+                      obj("Hinge", (-1.45, -0.18), [sr("shape:circle", 0.14, -53, "#5d4037")])]),
+        e("Leaf", "🍃", (WIN[0] + 1.0, WIN[1] + 1.6), 0.4, -52),
+        obj("Gap", (WIN[0], WIN[1] + 1.7)),
+        e("Bonk", "💫", (WIN[0] + 0.6, WIN[1] + 0.2), 0.8, 30, active=False),
+        e("Happy", "💛", (WIN[0] + 1.4, WIN[1] - 0.4), 0.6, 30, active=False),
+        e("Vase", "🏺", (-1.9, -2.55), 1.2, 10),
+        e("Bee", "🐝", (-1.5, -1.2), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"},
+                                                   drop_reaction("Glass", [react("bonk"), act("WrongOption"),
+                                                                           act("BackToOriginPos", "Bee:DragDrop")], 1.3),
+                                                   skel({"2": clip(1.0, track("", "position", [[0, [WIN[0], WIN[1] + 1.7]], [0.4, [WIN[0] + 0.3, WIN[1] + 1.95]],
+                                                                                              [1.0, [WIN[0] + 0.8, WIN[1] - 0.5]]], "smooth"),
+                                                                     track("", "scale", [[0, 1], [1.0, 0.7]])),
+                                                         "3": clip(1.0, stay("", (WIN[0] + 0.8, WIN[1] - 0.5)), rock("", 12))})],
+          children=[marker((0.9, -0.5), "👈")]),
+        tick((-1.9, 1.3)),
     ],
-    "wrong": [{"drag": "Bee", "to": "Jar"}],
-    "solution": [{"drag": "Bee", "to": "Flower"}],
+    "wrong": [{"drag": "Bee", "to": "Glass"}],
+    "solution": [{"drag": "Bee", "to": "Gap"}],
 }, dict(
-    q=L("Help the bee make honey", "Giúp ong làm mật", "Ayuda a la abeja a hacer miel", "Ajude a abelha a fazer mel",
-        "Aide l'abeille à faire du miel", "Hilf der Biene, Honig zu machen", "Bantu lebah membuat madu", "Помоги пчеле сделать мёд",
-        "ハチがハチミツを作るのを手伝って", "벌이 꿀을 만들게 도와주세요"),
-    win=L("Honey starts with a flower, not a jar!", "Mật ong bắt đầu từ bông hoa, không phải từ lọ!", "¡La miel empieza en una flor, no en un frasco!",
-          "O mel começa numa flor, não num pote!", "Le miel commence par une fleur, pas par un pot !", "Honig beginnt bei der Blüte, nicht im Glas!",
-          "Madu berawal dari bunga, bukan dari toples!", "Мёд начинается с цветка, а не с банки!", "ハチミツはビンじゃなく花から！",
-          "꿀은 병이 아니라 꽃에서 시작해요!"),
-    hints=[L("The jar is where honey ends up.", "Cái lọ là nơi mật ong đến cuối cùng.", "El frasco es donde termina la miel.",
-             "O pote é onde o mel termina.", "Le pot, c'est là où le miel finit.", "Im Glas landet der Honig erst am Ende.",
-             "Toples adalah tempat akhir madu.", "В банку мёд попадает в самом конце.", "ビンはハチミツの最後の行き先。", "병은 꿀이 마지막에 가는 곳이에요."),
-           L("Bees collect nectar from flowers.", "Ong hút mật từ hoa.", "Las abejas recogen néctar de las flores.",
-             "Abelhas coletam néctar das flores.", "Les abeilles butinent les fleurs.", "Bienen sammeln Nektar an Blüten.",
-             "Lebah mengambil nektar dari bunga.", "Пчёлы собирают нектар с цветов.", "ハチは花のみつを集める。", "벌은 꽃에서 꿀을 모아요.")]))
+    q=L("Help the bee get outside", "Giúp chú ong ra ngoài", "Ayuda a la abeja a salir", "Ajude a abelha a sair",
+        "Aide l'abeille à sortir", "Hilf der Biene nach draußen", "Bantu lebah keluar", "Помоги пчеле выбраться наружу",
+        "ハチを外に出してあげて", "벌이 밖으로 나가게 도와주세요"),
+    win=L("The big window was shut. The little one on top was open!", "Cửa kính lớn đóng. Ô nhỏ phía trên thì mở!",
+          "La ventana grande estaba cerrada. ¡La pequeña de arriba, abierta!", "A janela grande estava fechada. A pequena de cima, aberta!",
+          "La grande vitre était fermée. La petite du haut était ouverte !", "Das große Fenster war zu. Das kleine oben war offen!",
+          "Jendela besar tertutup. Yang kecil di atas terbuka!", "Большое окно закрыто. А маленькое сверху было открыто!",
+          "大きな窓はしまってた。上の小さな窓があいてたんだ！", "큰 창문은 닫혀 있었어요. 위의 작은 창이 열려 있었죠!"),
+    hints=[L("Bright glass can still be shut.", "Kính sáng vẫn có thể đang đóng.", "Un cristal luminoso puede estar cerrado.",
+             "Um vidro claro pode estar fechado.", "Une vitre lumineuse peut être fermée.", "Helles Glas kann trotzdem zu sein.",
+             "Kaca yang terang bisa saja tertutup.", "Светлое стекло тоже бывает закрыто.", "明るいガラスでも、しまってるかも。",
+             "밝은 유리도 닫혀 있을 수 있어요."),
+           L("Look at the very top of the window.", "Nhìn lên sát đỉnh cửa sổ.", "Mira lo más alto de la ventana.",
+             "Olhe bem no alto da janela.", "Regarde tout en haut de la fenêtre.", "Schau ganz oben am Fenster.",
+             "Lihat bagian paling atas jendela.", "Посмотри на самый верх окна.", "窓のいちばん上を見て。", "창문 맨 위를 보세요.")]))
 
 # 34 --------------------------------------------------------------- tap
 level("NORMAL", "the fastest bird right now is the parrot riding in the aeroplane", {
