@@ -212,37 +212,48 @@ level("FIND tray", "each sock lies on a surface striped like itself, its stripes
              "かべ紙にもう1つ。横向きにかくれてる。", "벽지에 나머지 하나가 옆으로 누워 숨어 있어요.")]))
 
 # 24 ------------------------------------------------------------ option
-# The nest beside the ball is the clue: anything thrown would hit it.
-d = option_level("a bird nests beside the stuck ball: throwing anything would hit the nest, the ladder is kind", 1,
-                 ("Kid", "🧒", (-1.3, -1.6), 1.5),
-                 [("👟", lib_row(1), (0.5, 1.6)), ("🪜", lib_row(2), (0.6, 0.2)), ("🥏", lib_row(3), (0.5, 1.6))],
-                 "😠", ["Fallen", "HappyKid", "Ladder"], ["Stuck", "Kid"],
+# The ball sits at the very top of the tree: a ladder is far too short and a
+# thrown shoe only sticks up there too. The giraffe over the zoo's fence
+# reaches it with no trouble.
+BALL = (-0.3, 2.0)
+d = option_level("the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the giraffe over the zoo fence reaches it", 1,
+                 ("Kid", "🧒", (-1.9, -1.25), 1.2),
+                 [("🪜", lib_row(1), (-0.3, 0.2)), ("👟", lib_row(2), (BALL[0] + 0.5, BALL[1] - 0.1)), ("🦒", lib_row(3), (1.6, 0.2))],
+                 "😅", ["GiraffeUp", "Fallen", "HappyKid"], ["Stuck", "Kid", "Giraffe"],
                  bg("#e1f5fe", True, "#aed581", -3.8) + [
-                     e("Tree", "🌳", (0.7, 0.9), 4.2, 1),
-                     e("Nest", "🪹", (1.55, 1.35), 1.0, 11),
-                     e("Bird", "🐦", (1.6, 1.85), 0.7, 12, flipX=True),
-                     e("Stuck", "⚽", (0.5, 1.6), 0.8, 12, comps=[skel({"idle": clip(1.0)})]),
-                     e("Ladder", "🪜", (0.5, 0.1), 2.8, 3, active=False, rotation=-8,
-                       comps=[skel({"dance": clip(0.8), "idle": clip(1.0)})]),
-                     e("Fallen", "⚽", (-0.4, -2.0), 0.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("HappyKid", "🤩", (-1.3, -1.6), 1.5, 11, active=False, comps=[skel(dance_clip())])],
-                 hint_at=(1.55, 2.55), winning=2)
-level("OPTION", "a bird nests beside the stuck ball: throwing anything would hit the nest, the ladder is kind", d, dict(
+                     e("Tree", "🌳", (-0.3, 0.3), 4.4, 1),
+                     obj("KidBody", (-1.9, -2.15), [sr("shape:roundrect", [0.9, 0.9], 9, "#29b6f6")], children=[
+                         obj("LegL", (-0.2, -0.6), [sr("shape:roundrect", [0.3, 0.5], 8, "#37474f")]),
+                         obj("LegR", (0.2, -0.6), [sr("shape:roundrect", [0.3, 0.5], 8, "#37474f")])]),
+                     e("Giraffe", "🦒", (2.05, -0.35), 2.3, 2, comps=[skel({"idle": clip(1.0)})]),
+                     obj("Fence", (2.05, -1.7), [sr("shape:rect", [1.8, 0.16], 4, "#8d6e63")], children=[
+                         obj("Rail", (0, 0.45), [sr("shape:rect", [1.8, 0.16], 4, "#8d6e63")])] + [
+                         obj("Post%d" % i, (x, 0.1), [sr("shape:roundrect", [0.2, 1.3], 5, "#a1887f")]) for i, x in enumerate((-0.7, 0, 0.7))]),
+                     e("Stuck", "⚽", BALL, 0.8, 12, comps=[skel({"idle": clip(1.0)})]),
+                     e("GiraffeUp", "🦒", (1.0, 1.3), 2.6, 2, active=False, flipX=True,
+                       comps=[skel({"dance": clip(0.8, rock("", 4, 0.8)), "idle": clip(1.0)})]),
+                     e("Fallen", "⚽", (-1.1, -0.7), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("HappyKid", "🤩", (-1.9, -1.25), 1.2, 11, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.5, 1.2), winning=3)
+level("OPTION", "the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the giraffe over the zoo fence reaches it", d, dict(
     q=L("The ball is stuck in the tree. Get it down!", "Quả bóng mắc trên cây. Lấy nó xuống!", "La pelota se atascó en el árbol. ¡Bájala!",
         "A bola ficou presa na árvore. Tire ela de lá!", "Le ballon est coincé dans l'arbre. Fais-le tomber !",
         "Der Ball hängt im Baum fest. Hol ihn runter!", "Bolanya tersangkut di pohon. Turunkan!", "Мяч застрял на дереве. Сними его!",
         "ボールが木に引っかかった。落として！", "공이 나무에 걸렸어요. 떨어뜨려 주세요!"),
-    win=L("A throw would hit the nest. The ladder is kinder!", "Ném đồ sẽ trúng tổ chim. Dùng thang thì tốt hơn!",
-          "Un tiro le daría al nido. ¡La escalera es más amable!", "Um arremesso acertaria o ninho. A escada é mais gentil!",
-          "Un lancer toucherait le nid. L'échelle est plus douce !", "Ein Wurf träfe das Nest. Die Leiter ist netter!",
-          "Lemparan bisa kena sarang. Tangga lebih aman!", "Бросок попал бы в гнездо. Лестница добрее!",
-          "投げたら巣に当たっちゃう。はしごがやさしい！", "던지면 둥지를 맞혀요. 사다리가 더 다정해요!"),
-    hints=[L("Who lives next to the ball?", "Ai sống cạnh quả bóng?", "¿Quién vive junto a la pelota?", "Quem mora ao lado da bola?",
-             "Qui habite à côté du ballon ?", "Wer wohnt neben dem Ball?", "Siapa yang tinggal di dekat bola?", "Кто живёт рядом с мячом?",
-             "ボールのとなりにだれが住んでる？", "공 옆에 누가 살고 있나요?"),
-           L("Don't throw anything at the nest.", "Đừng ném gì vào tổ chim.", "No le tires nada al nido.", "Não jogue nada no ninho.",
-             "Ne lance rien sur le nid.", "Wirf nichts aufs Nest.", "Jangan lempar apa pun ke sarang.", "Не бросай ничего в гнездо.",
-             "巣に物を投げないで。", "둥지에 아무것도 던지지 마요.")]))
+    win=L("Too high for a ladder, just right for a giraffe!", "Quá cao với cái thang, vừa tầm với hươu cao cổ!",
+          "Muy alto para la escalera, ¡justo para una jirafa!", "Alto demais para a escada, na medida para a girafa!",
+          "Trop haut pour l'échelle, parfait pour une girafe !", "Zu hoch für die Leiter, genau richtig für die Giraffe!",
+          "Terlalu tinggi untuk tangga, pas untuk jerapah!", "Слишком высоко для лестницы, в самый раз для жирафа!",
+          "はしごには高すぎ、キリンにはちょうどいい！", "사다리엔 너무 높고, 기린에겐 딱이에요!"),
+    hints=[L("Look how high the ball is, then look around.", "Xem quả bóng cao cỡ nào, rồi nhìn quanh.",
+             "Mira qué alta está la pelota y luego mira alrededor.", "Veja como a bola está alta e olhe em volta.",
+             "Regarde comme le ballon est haut, puis regarde autour.", "Schau, wie hoch der Ball ist, dann schau dich um.",
+             "Lihat setinggi apa bolanya, lalu lihat sekeliling.", "Посмотри, как высоко мяч, и оглянись вокруг.",
+             "ボールの高さを見て、まわりも見て。", "공이 얼마나 높은지 보고, 주위를 둘러봐요."),
+           L("Who lives next door and is very tall?", "Ai ở bên cạnh mà rất cao?", "¿Quién vive al lado y es muy alto?",
+             "Quem mora ao lado e é bem alto?", "Qui habite à côté et est très grand ?", "Wer wohnt nebenan und ist sehr groß?",
+             "Siapa tetangga yang sangat tinggi?", "Кто живёт по соседству и очень высокий?", "となりに住んでいる、とても背の高いのは？",
+             "옆집에 사는 아주 키 큰 친구는?")]))
 
 # 25 -------------------------------------------------------------- line
 # A line level that is not a path: a line from the snails to the lettuce
