@@ -306,46 +306,62 @@ level("LINE", "the line is not a way but a fence: drawn from the snails to the l
              "カタツムリの通り道を横切って線を。レタスからはなれて。", "상추에서 떨어진 곳에서 달팽이 길을 가로질러 그어요.")]))
 
 # 26 -------------------------------------------------------------- drag
-EGG = (0.5, -1.9)
-level("DRAG", "the hammer would break it; the hen sitting on the egg makes it hatch", {
+# The egg lies in the fridge: the hen brought to it only shivers. Eggs
+# hatch warm, so the egg goes to the hen's nest.
+FRIDGE = (-1.45, -0.2)
+NEST = (1.0, -1.95)
+level("DRAG", "the egg lies in the cold fridge: the hen put there only shivers, the egg taken to her warm nest hatches", {
     "components": [
-        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Hen:DragDrop",
-         "subDrags": ["Hammer:DragDrop"], "distance": 1.3, "isChangePosition": True, "targetChange": "HenSpot",
-         "InteractionInfo": {"target": "Egg", "anims": ["Chick:SkeletonAnimation"]},
-         "showAnim": ["Chick:SkeletonAnimation"], "hideArt": ["Egg:SpriteRenderer"], "showArt": ["Chick:SpriteRenderer", "Heart:SpriteRenderer"]},
-        root_skel({"hammer": clip(1.0, wiggle("Egg", 0, 18), show("Scared", 0, 1.0))}),
+        {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Egg:DragDrop",
+         "subDrags": ["Hen:DragDrop", "Hammer:DragDrop"], "distance": 1.2, "isChangePosition": True, "targetChange": "EggSpot",
+         "InteractionInfo": {"target": "Nest", "anims": ["Chick:SkeletonAnimation"]},
+         "showAnim": ["Chick:SkeletonAnimation"], "hideArt": ["Egg:SpriteRenderer"],
+         "showArt": ["Chick:SpriteRenderer", "Heart:SpriteRenderer", "Shell:SpriteRenderer"]},
+        root_skel({"cold": clip(1.2, show("Brr", 0, 1.2), shake("Hen", (NEST[0], NEST[1] + 0.55), 0, 0.1)),
+                   "hammer": clip(1.0, wiggle("Egg", 0, 18), show("Scared", 0, 1.0))}),
     ],
-    "children": bg("#fffde7", True, "#dcedc8", -3.6) + [
-        e("Straw", "🪹", (EGG[0], EGG[1] - 0.3), 2.4, 1),
-        e("Egg", "🥚", EGG, 1.0, 5),
-        e("Chick", "🐣", (EGG[0], EGG[1] + 1.3), 1.1, 25, active=False, comps=[skel({
+    "children": bg("#fff8e1", True, "#d7ccc8", -3.6) + [
+        obj("Fridge", FRIDGE, [sr("shape:roundrect", [2.3, 3.7], 2, "#eceff1")], children=[
+            obj("Inside", (0, 0.05), [sr("shape:roundrect", [1.9, 3.3], 3, "#b3e5fc")]),
+            obj("Shelf1", (0, 0.9), [sr("shape:rect", [1.9, 0.08], 4, "#e1f5fe")]),
+            obj("Shelf2", (0, -0.45), [sr("shape:rect", [1.9, 0.08], 4, "#e1f5fe")]),
+            e("Frost1", "❄️", (0.6, 1.35), 0.5, 5), e("Frost2", "❄️", (-0.6, -1.0), 0.45, 5),
+            e("Milk", "🥛", (-0.45, 1.3), 0.6, 5), e("Cheese", "🧀", (0.35, -0.9), 0.55, 5)]),
+        e("Straw", "🪹", (NEST[0], NEST[1] - 0.05), 1.8, 5),
+        obj("Nest", NEST), obj("EggSpot", (NEST[0] - 0.75, NEST[1] + 0.05)),
+        e("Shell", "🥚", (NEST[0] - 0.75, NEST[1] - 0.05), 0.45, 6, active=False),
+        e("Chick", "🐣", (NEST[0] - 0.8, NEST[1] + 0.35), 0.9, 25, active=False, comps=[skel({
             "2": clip(0.6, grow("", 0.3, 1.0, 0.6)), "3": clip(1.0, rock("", 10))})]),
-        e("Heart", "💛", (EGG[0] + 1.2, EGG[1] + 1.9), 0.6, 30, active=False),
-        e("Scared", "😨", (EGG[0] + 1.1, EGG[1] + 0.6), 0.7, 30, active=False),
-        obj("HenSpot", (EGG[0], EGG[1] + 0.35)),
-        e("Hammer", "🔨", (1.8, -3.5), 1.1, 20, comps=[circle(0.55), {"type": "DragDrop"},
-                                                     drop_reaction("Egg", [react("hammer"), act("WrongOption")], 1.4)]),
-        e("Lamp", "🛋️", (-1.9, -3.3), 1.2, 2),
-        e("Hen", "🐔", (-1.6, 1.6), 1.6, 20, comps=[circle(0.75), {"type": "DragDrop"}], children=[marker((0.9, -0.7), "👈")]),
-        tick((1.8, 1.6)),
+        e("Heart", "💛", (NEST[0] - 0.1, NEST[1] + 1.9), 0.6, 30, active=False),
+        e("Scared", "😨", (FRIDGE[0] + 0.9, FRIDGE[1] + 0.9), 0.6, 30, active=False),
+        e("Brr", "🥶", (FRIDGE[0] + 0.9, FRIDGE[1] + 1.3), 0.7, 30, active=False),
+        e("Hammer", "🔨", (-0.1, -3.0), 1.0, 20, comps=[circle(0.5), {"type": "DragDrop"},
+                                                     drop_reaction("Egg", [react("hammer"), act("WrongOption")], 1.3)]),
+        e("Hen", "🐔", (NEST[0], NEST[1] + 0.55), 1.5, 20, comps=[circle(0.75), {"type": "DragDrop"},
+                                                  drop_reaction("Fridge", [react("cold"), act("WrongOption")], 1.6)]),
+        e("Egg", "🥚", (FRIDGE[0], FRIDGE[1] + 0.25), 0.75, 20, comps=[circle(0.5), {"type": "DragDrop"}],
+          children=[marker((0.7, 0.5), "👈")]),
+        tick((NEST[0] + 0.1, NEST[1] + 1.9 + 0.9)),
     ],
-    "wrong": [{"drag": "Hammer", "to": "Egg"}],
-    "solution": [{"drag": "Hen", "to": "Egg"}],
+    "wrong": [{"drag": "Hen", "to": "Fridge"}, {"drag": "Hammer", "to": "Egg"}],
+    "solution": [{"drag": "Egg", "to": "Nest"}],
 }, dict(
     q=L("Help the egg hatch", "Giúp quả trứng nở", "Ayuda al huevo a romperse", "Ajude o ovo a chocar", "Aide l'œuf à éclore",
         "Hilf dem Ei beim Schlüpfen", "Bantu telurnya menetas", "Помоги яйцу вылупиться", "たまごをかえしてあげて", "알이 부화하게 도와주세요"),
-    win=L("No hammer needed: a warm hug from mum does it!", "Không cần búa: cái ôm ấm áp của mẹ là đủ!",
-          "Nada de martillos: ¡basta un abrazo calentito de mamá!", "Nada de martelo: um abraço quentinho da mamãe resolve!",
-          "Pas de marteau : un câlin bien chaud de maman suffit !", "Kein Hammer nötig: Mamas warme Umarmung reicht!",
-          "Tak perlu palu: pelukan hangat induk sudah cukup!", "Молоток не нужен: хватит тёплых маминых объятий!",
-          "ハンマーはいらない。ママのあたたかいハグで十分！", "망치는 필요 없어요. 엄마의 따뜻한 품이면 돼요!"),
-    hints=[L("Cracking it by force would be a disaster.", "Đập vỡ bằng sức thì hỏng hết.", "Romperlo a la fuerza sería un desastre.",
-             "Quebrar à força seria um desastre.", "Le casser de force serait une catastrophe.", "Mit Gewalt aufbrechen wäre eine Katastrophe.",
-             "Memecahkannya paksa akan jadi bencana.", "Разбить его силой — катастрофа.", "むりやり割ったら大変。", "억지로 깨면 큰일 나요."),
-           L("Eggs need warmth. Bring the hen.", "Trứng cần hơi ấm. Mang gà mái tới.", "Los huevos necesitan calor. Trae a la gallina.",
-             "Ovos precisam de calor. Traga a galinha.", "Les œufs ont besoin de chaleur. Amène la poule.", "Eier brauchen Wärme. Hol die Henne.",
-             "Telur butuh kehangatan. Bawa induk ayam.", "Яйцам нужно тепло. Принеси курицу.", "たまごにはぬくもりが必要。メンドリを運んで。",
-             "알은 따뜻해야 해요. 암탉을 데려와요.")]))
+    win=L("A hen can't sit in a fridge, but an egg can go to her nest!", "Gà mái không ngồi trong tủ lạnh được, nhưng trứng thì về tổ được!",
+          "Una gallina no cabe en la nevera, ¡pero el huevo sí va a su nido!", "A galinha não cabe na geladeira, mas o ovo vai ao ninho!",
+          "Une poule ne couve pas dans un frigo, mais l'œuf peut aller au nid !", "Eine Henne brütet nicht im Kühlschrank, aber das Ei kommt ins Nest!",
+          "Induk ayam tak bisa mengeram di kulkas, tapi telur bisa ke sarangnya!", "Курица не высидит в холодильнике, а яйцо можно отнести в гнездо!",
+          "メンドリは冷ぞう庫に入れない。たまごを巣に運べばいい！", "암탉은 냉장고에 못 앉지만, 알은 둥지로 갈 수 있어요!"),
+    hints=[L("Where is the egg? Feel how cold it is there.", "Quả trứng ở đâu? Chỗ đó lạnh lắm.", "¿Dónde está el huevo? Allí hace mucho frío.",
+             "Onde está o ovo? Lá faz muito frio.", "Où est l'œuf ? Il fait très froid là-dedans.", "Wo liegt das Ei? Dort ist es eiskalt.",
+             "Di mana telurnya? Di sana dingin sekali.", "Где лежит яйцо? Там очень холодно.", "たまごはどこ？そこはとても寒い。",
+             "알이 어디 있나요? 거긴 아주 추워요."),
+           L("Bring the egg to the warm hen, not the hen to the egg.", "Mang trứng tới gà mái ấm áp, đừng mang gà tới trứng.",
+             "Lleva el huevo a la gallina, no la gallina al huevo.", "Leve o ovo até a galinha, não a galinha até o ovo.",
+             "Amène l'œuf à la poule, pas la poule à l'œuf.", "Bring das Ei zur Henne, nicht die Henne zum Ei.",
+             "Bawa telur ke induk ayam, bukan induk ke telur.", "Неси яйцо к курице, а не курицу к яйцу.",
+             "メンドリをたまごへじゃなく、たまごをメンドリへ。", "암탉을 알에게가 아니라, 알을 암탉에게 데려가요.")]))
 
 # 27 ------------------------------------------------------------- erase
 level("ERASE", "a black nose on the snow gives the polar bear away; the snowman is only snow", {
