@@ -117,7 +117,7 @@ PHOTO = (1.95, 0.85)
 level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, already tall: the tree is the oldest", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Photo:SkeletonAnimation"], "showArt": ["Tree/Candles:SpriteRenderer"]},
+         "showAnim": ["Photo:SkeletonAnimation"], "showArt": ["Tree/Candles:SpriteRenderer", "Photo:SpriteRenderer"]},
         root_skel({"grandpa": clip(1.0, wiggle("Grandpa", 0, 8), show("Grandpa/NotMe", 0, 1.0), pulse("Photo", 1, 1.15, 0.2, 0.5)),
                    "dog": clip(0.9, hop("Dog", (0.0, -2.7), 0.35), show("Dog/Puppy", 0, 0.9))}),
     ],
@@ -132,8 +132,8 @@ level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, al
             children=[e("NotMe", "🙅", (-0.9, 0.6), 0.6, 30, active=False)]),
         # The photo: the same tree, already tall, and Grandpa as a little boy.
         obj("Photo", PHOTO, [sr("shape:roundrect", [1.4, 1.2], 20, "#fafafa"), skel({
-            "2": clip(0.8, move("", PHOTO, (0.6, 1.4), 0.8), grow("", 1, 1.5, 0.8)),
-            "3": clip(1.0, stay("", (0.6, 1.4)), breathe("", 1.5, 1.03))})], children=[
+            "2": clip(0.8, move("", PHOTO, (0.45, 0.45), 0.8), grow("", 1, 1.5, 0.8)),
+            "3": clip(1.0, stay("", (0.45, 0.45)), breathe("", 1.5, 1.03))})], children=[
             obj("Sepia", (0, 0), [sr("shape:roundrect", [1.2, 1.0], 21, "#d7b98e")]),
             e("OldTree", "🌳", (-0.22, 0.05), 0.95, 22, color="#a1887f"),
             e("YoungGrandpa", "🧒", (0.38, -0.25), 0.38, 23, color="#bcaaa4")]),

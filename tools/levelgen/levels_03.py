@@ -153,7 +153,7 @@ level("DRAG", "shade only slows it down on a scorching day; an eaten ice cream c
             obj("LegR", (0.28, -0.95), [sr("shape:roundrect", [0.4, 0.8], 8, "#5c6bc0")])]),
         e("Kid", "🧒", KID, 1.6, 10, comps=[skel({"2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)),
                                                  "3": clip(1.0, rock("", 5))})]),
-        e("Yum", "😋", KID, 1.6, 11, active=False),
+        e("Yum", "😋", (KID[0] - 0.95, KID[1] + 0.75), 0.7, 30, active=False),
         obj("Mouth", (KID[0], KID[1] - 0.2)),
         obj("Table", (-1.0, -1.75), [sr("shape:roundrect", [1.8, 0.18], 8, "#8d6e63")], children=[
             obj("Leg", (0, -0.45), [sr("shape:rect", [0.16, 0.8], 7, "#6d4c41")]),
@@ -458,6 +458,9 @@ TAIL = [[round(-0.75 * _math.sin(a) - 0.05 * a, 3), round(0.55 - 0.55 * _math.co
         for a in [i * 0.26 for i in range(12)]]
 tail = child(d, "Tail")
 tail.update({"position": [-0.8, -2.55], "rotation": 0, "components": []})
+# Her body lies under the blanket between her head and her tail.
+d["children"].insert(d["children"].index(child(d, "Kitten")), obj("KittenBody", (-0.05, -2.3), [sr("shape:circle", [2.0, 1.0], 4, "#ffcc4d")],
+    children=[obj("Stripe%d" % i, (x, 0.3), [sr("shape:roundrect", [0.1, 0.35], 4, "#e0a030")]) for i, x in enumerate((-0.5, -0.2, 0.1))]))
 tail["children"] = [
     obj("Edge", None, [{"type": "LineRenderer", "width": 0.34, "color": "#b7791f", "useWorldSpace": False, "order": 18,
                         "positions": TAIL}]),

@@ -62,19 +62,23 @@ level("ERASE", "the dog ate Mum's note, but a pencil rubbing of the pad below sh
 # sprout is soaked already; what it lacks is sun.
 RAIN = ((-0.5, 1.0), (0.1, 1.0), (0.6, 1.0))
 d = option_level("the sprout stands in the rain: watering it does nothing, the sun makes it grow", 1,
-                 ("Sprout", "🌱", (0, -1.3), 1.3),
-                 [("💧", lib_row(1), (0, -0.8)), ("☀️", lib_row(2), (0, 1.6)), ("🎵", lib_row(3), (0.5, -0.6))],
+                 ("Sprout", "🌱", (0, -0.55), 1.3),
+                 [("💧", lib_row(1), (0, -0.05)), ("☀️", lib_row(2), (0, 1.6)), ("🎵", lib_row(3), (0.5, 0.15))],
                  "🙄", ["Tree", "Sun"], ["Sprout", "RainCloud", "Rain"],
                  bg("#b0bec5", True, "#a1887f", -3.8) + [
-                     rect("Puddle", (0, -2.6), [2.6, 0.5], "#64b5f6", -60, "circle"),
-                     e("Pot", "🪴", (0, -2.1), 1.2, 9),
+                     rect("Puddle", (0, -2.35), [2.6, 0.45], "#64b5f6", -60, "circle"),
+                     # The pot stands on a garden stool, clear of the victory card.
+                     obj("Stool", (0, -1.95), [sr("shape:roundrect", [1.7, 0.18], 8, "#6d4c41")], children=[
+                         obj("LegL", (-0.6, -0.25), [sr("shape:rect", [0.14, 0.5], 7, "#5d4037")]),
+                         obj("LegR", (0.6, -0.25), [sr("shape:rect", [0.14, 0.5], 7, "#5d4037")])]),
+                     e("Pot", "🪴", (0, -1.35), 1.2, 9),
                      e("RainCloud", "🌧️", (0, 1.9), 2.2, 6, comps=[skel({"idle": clip(1.0)})]),
-                     obj("Rain", None, [skel({"fall": clip(0.7, *[track("R%d" % i, "position", [[0, list(p)], [0.7, [p[0], -1.0]]])
+                     obj("Rain", None, [skel({"fall": clip(0.7, *[track("R%d" % i, "position", [[0, list(p)], [0.7, [p[0], -0.3]]])
                                                                   for i, p in enumerate(RAIN)])}, animation="fall", loop=True)],
                          children=[e("R%d" % i, "💧", p, 0.35, 7) for i, p in enumerate(RAIN)]),
                      e("Sun", "☀️", (1.4, 2.2), 1.4, 6, active=False, comps=[skel(dance_clip())]),
                      # The grown plant stands in the pot: its trunk goes in behind the rim.
-                     e("Tree", "🌳", (0, -0.3), 3.0, 8, active=False,
+                     e("Tree", "🌳", (0, 0.45), 3.0, 8, active=False,
                        comps=[skel({"dance": clip(0.8, rock("", 3, 0.8)), "idle": clip(1.0)})])],
                  hint_at=(0.9, 1.0), winning=2)
 level("OPTION", "the sprout stands in the rain: watering it does nothing, the sun makes it grow", d, dict(
