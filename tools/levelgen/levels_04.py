@@ -230,11 +230,13 @@ d = option_level("the ball sits at the top of the tree: the ladder is too short,
                          obj("Rail", (0, 0.45), [sr("shape:rect", [1.8, 0.16], 4, "#8d6e63")])] + [
                          obj("Post%d" % i, (x, 0.1), [sr("shape:roundrect", [0.2, 1.3], 5, "#a1887f")]) for i, x in enumerate((-0.7, 0, 0.7))]),
                      e("Stuck", "⚽", BALL, 0.8, 12, comps=[skel({"idle": clip(1.0)})]),
-                     e("GiraffeUp", "🦒", (1.0, 1.3), 2.6, 2, active=False, flipX=True,
+                     # Standing up tall behind the fence, head at the ball.
+                     e("GiraffeUp", "🦒", (1.15, 0.3), 4.0, 2, active=False,
                        comps=[skel({"dance": clip(0.8, rock("", 4, 0.8)), "idle": clip(1.0)})]),
                      e("Fallen", "⚽", (-1.1, -0.7), 0.8, 12, active=False, comps=[skel(dance_clip())]),
                      e("HappyKid", "🤩", (-1.9, -1.25), 1.2, 11, active=False, comps=[skel(dance_clip())])],
                  hint_at=(1.5, 1.2), winning=3)
+child(d, "Tick")["position"] = [-1.9, 0.6]
 level("OPTION", "the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the giraffe over the zoo fence reaches it", d, dict(
     q=L("The ball is stuck in the tree. Get it down!", "Quả bóng mắc trên cây. Lấy nó xuống!", "La pelota se atascó en el árbol. ¡Bájala!",
         "A bola ficou presa na árvore. Tire ela de lá!", "Le ballon est coincé dans l'arbre. Fais-le tomber !",
