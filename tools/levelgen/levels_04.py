@@ -213,49 +213,49 @@ level("FIND tray", "each sock lies on a surface striped like itself, its stripes
 
 # 24 ------------------------------------------------------------ option
 # The ball sits at the very top of the tree: a ladder is far too short and a
-# thrown shoe only sticks up there too. The giraffe over the zoo's fence
-# reaches it with no trouble.
+# thrown shoe only sticks up there too. The monkey on the zoo's fence climbs
+# up with no trouble.
 BALL = (-0.3, 2.0)
-d = option_level("the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the giraffe over the zoo fence reaches it", 1,
+d = option_level("the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the monkey on the zoo fence climbs up for it", 1,
                  ("Kid", "🧒", (-1.9, -1.25), 1.2),
-                 [("🪜", lib_row(1), (-0.3, 0.2)), ("👟", lib_row(2), (BALL[0] + 0.5, BALL[1] - 0.1)), ("🦒", lib_row(3), (1.6, 0.2))],
-                 "😅", ["GiraffeUp", "Fallen", "HappyKid"], ["Stuck", "Kid", "Giraffe"],
+                 [("🪜", lib_row(1), (-0.3, 0.2)), ("👟", lib_row(2), (BALL[0] + 0.5, BALL[1] - 0.1)), ("🐒", lib_row(3), (1.6, 0.2))],
+                 "😅", ["MonkeyUp", "Fallen", "HappyKid"], ["Stuck", "Kid", "Monkey"],
                  bg("#e1f5fe", True, "#aed581", -3.8) + [
                      e("Tree", "🌳", (-0.3, 0.3), 4.4, 1),
                      obj("KidBody", (-1.9, -2.15), [sr("shape:roundrect", [0.9, 0.9], 9, "#29b6f6")], children=[
                          obj("LegL", (-0.2, -0.6), [sr("shape:roundrect", [0.3, 0.5], 8, "#37474f")]),
                          obj("LegR", (0.2, -0.6), [sr("shape:roundrect", [0.3, 0.5], 8, "#37474f")])]),
-                     e("Giraffe", "🦒", (2.05, -0.35), 2.3, 2, comps=[skel({"idle": clip(1.0)})]),
+                     e("Monkey", "🐒", (2.05, -0.75), 1.1, 6, comps=[skel({"idle": clip(1.0)})]),
                      obj("Fence", (2.05, -1.7), [sr("shape:rect", [1.8, 0.16], 4, "#8d6e63")], children=[
                          obj("Rail", (0, 0.45), [sr("shape:rect", [1.8, 0.16], 4, "#8d6e63")])] + [
                          obj("Post%d" % i, (x, 0.1), [sr("shape:roundrect", [0.2, 1.3], 5, "#a1887f")]) for i, x in enumerate((-0.7, 0, 0.7))]),
                      e("Stuck", "⚽", BALL, 0.8, 12, comps=[skel({"idle": clip(1.0)})]),
-                     # Standing up tall behind the fence, head at the ball.
-                     e("GiraffeUp", "🦒", (1.15, 0.3), 4.0, 2, active=False,
+                     # Up in the treetop where the ball was.
+                     e("MonkeyUp", "🐒", (0.1, 1.75), 1.2, 12, active=False,
                        comps=[skel({"dance": clip(0.8, rock("", 4, 0.8)), "idle": clip(1.0)})]),
                      e("Fallen", "⚽", (-1.1, -0.7), 0.8, 12, active=False, comps=[skel(dance_clip())]),
                      e("HappyKid", "🤩", (-1.9, -1.25), 1.2, 11, active=False, comps=[skel(dance_clip())])],
                  hint_at=(1.5, 1.2), winning=3)
 child(d, "Tick")["position"] = [-1.9, 0.6]
-level("OPTION", "the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the giraffe over the zoo fence reaches it", d, dict(
+level("OPTION", "the ball sits at the top of the tree: the ladder is too short, a thrown shoe sticks too; the monkey on the zoo fence climbs up for it", d, dict(
     q=L("The ball is stuck in the tree. Get it down!", "Quả bóng mắc trên cây. Lấy nó xuống!", "La pelota se atascó en el árbol. ¡Bájala!",
         "A bola ficou presa na árvore. Tire ela de lá!", "Le ballon est coincé dans l'arbre. Fais-le tomber !",
         "Der Ball hängt im Baum fest. Hol ihn runter!", "Bolanya tersangkut di pohon. Turunkan!", "Мяч застрял на дереве. Сними его!",
         "ボールが木に引っかかった。落として！", "공이 나무에 걸렸어요. 떨어뜨려 주세요!"),
-    win=L("Too high for a ladder, just right for a giraffe!", "Quá cao với cái thang, vừa tầm với hươu cao cổ!",
-          "Muy alto para la escalera, ¡justo para una jirafa!", "Alto demais para a escada, na medida para a girafa!",
-          "Trop haut pour l'échelle, parfait pour une girafe !", "Zu hoch für die Leiter, genau richtig für die Giraffe!",
-          "Terlalu tinggi untuk tangga, pas untuk jerapah!", "Слишком высоко для лестницы, в самый раз для жирафа!",
-          "はしごには高すぎ、キリンにはちょうどいい！", "사다리엔 너무 높고, 기린에겐 딱이에요!"),
+    win=L("Too high for a ladder, easy for a monkey!", "Quá cao với cái thang, dễ ợt với chú khỉ!",
+          "Muy alto para la escalera, ¡fácil para un mono!", "Alto demais para a escada, fácil para um macaco!",
+          "Trop haut pour l'échelle, facile pour un singe !", "Zu hoch für die Leiter, ein Klacks für den Affen!",
+          "Terlalu tinggi untuk tangga, mudah bagi monyet!", "Слишком высоко для лестницы, легко для обезьянки!",
+          "はしごには高すぎ、サルにはかんたん！", "사다리엔 너무 높고, 원숭이에겐 식은 죽 먹기!"),
     hints=[L("Look how high the ball is, then look around.", "Xem quả bóng cao cỡ nào, rồi nhìn quanh.",
              "Mira qué alta está la pelota y luego mira alrededor.", "Veja como a bola está alta e olhe em volta.",
              "Regarde comme le ballon est haut, puis regarde autour.", "Schau, wie hoch der Ball ist, dann schau dich um.",
              "Lihat setinggi apa bolanya, lalu lihat sekeliling.", "Посмотри, как высоко мяч, и оглянись вокруг.",
              "ボールの高さを見て、まわりも見て。", "공이 얼마나 높은지 보고, 주위를 둘러봐요."),
-           L("Who lives next door and is very tall?", "Ai ở bên cạnh mà rất cao?", "¿Quién vive al lado y es muy alto?",
-             "Quem mora ao lado e é bem alto?", "Qui habite à côté et est très grand ?", "Wer wohnt nebenan und ist sehr groß?",
-             "Siapa tetangga yang sangat tinggi?", "Кто живёт по соседству и очень высокий?", "となりに住んでいる、とても背の高いのは？",
-             "옆집에 사는 아주 키 큰 친구는?")]))
+           L("Who lives next door and loves to climb?", "Ai ở bên cạnh mà mê leo trèo?", "¿Quién vive al lado y adora trepar?",
+             "Quem mora ao lado e adora escalar?", "Qui habite à côté et adore grimper ?", "Wer wohnt nebenan und klettert gern?",
+             "Siapa tetangga yang suka memanjat?", "Кто живёт по соседству и любит лазать?", "となりに住んでいる、木登りが大好きなのは？",
+             "옆집에 사는, 나무 타기를 좋아하는 친구는?")]))
 
 # 25 -------------------------------------------------------------- line
 # A line level that is not a path: a line from the snails to the lettuce
