@@ -199,8 +199,8 @@ TEST_F(PlayThroughTest, TheWinCardSlidesInAndTheLastLevelEndsOnTheEndCard) {
 }
 
 TEST_F(PlayThroughTest, TheWinCardLeavesAPunchlineLowOnTheScreenInView) {
-  // Level 9's answer, the chick still in its egg, sits low on the screen: the
-  // card goes to the top on a phone and on a taller one; level 1's elephant
+  // Level 9's answer, the birthday cake at the old tree's foot, sits low on the
+  // screen: the card goes to the top on a phone and on a taller one; level 1's elephant
   // stands in the middle and the card stays low.
   const struct {
     int first, w, h;

@@ -123,7 +123,7 @@ level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, al
     ],
     "children": bg("#e3f2fd", True, "#aed581", -3.6) + [
         tap("Tree", "🌳", (-0.85, -0.3), 3.8, [act("RightOption")], radius=1.5, order=4,
-            children=[e("Candles", "🎂", (0.9, -1.5), 0.8, 12, active=False)]),
+            children=[e("Candles", "🎂", (0.05, -2.3), 0.9, 12, active=False)]),
         obj("GrandpaBody", (1.1, -1.55), [sr("shape:roundrect", [1.1, 1.2], 9, "#8d6e63")], children=[
             obj("LegL", (-0.25, -0.85), [sr("shape:roundrect", [0.36, 0.6], 8, "#455a64")]),
             obj("LegR", (0.25, -0.85), [sr("shape:roundrect", [0.36, 0.6], 8, "#455a64")]),
@@ -132,15 +132,16 @@ level("NORMAL", "Grandpa's old photo shows him as a boy beside the same tree, al
             children=[e("NotMe", "🙅", (-0.9, 0.6), 0.6, 30, active=False)]),
         # The photo: the same tree, already tall, and Grandpa as a little boy.
         obj("Photo", PHOTO, [sr("shape:roundrect", [1.4, 1.2], 20, "#fafafa"), skel({
-            "2": clip(0.8, move("", PHOTO, (0.45, 0.45), 0.8), grow("", 1, 1.5, 0.8)),
-            "3": clip(1.0, stay("", (0.45, 0.45)), breathe("", 1.5, 1.03))})], children=[
+            "2": clip(0.8, move("", PHOTO, (0.3, 1.0), 0.8), grow("", 1, 1.4, 0.8)),
+            "3": clip(1.0, stay("", (0.3, 1.0)), breathe("", 1.4, 1.03))})], children=[
             obj("Sepia", (0, 0), [sr("shape:roundrect", [1.2, 1.0], 21, "#d7b98e")]),
             e("OldTree", "🌳", (-0.22, 0.05), 0.95, 22, color="#a1887f"),
             e("YoungGrandpa", "🧒", (0.38, -0.25), 0.38, 23, color="#bcaaa4")]),
         tap("Dog", "🐕", (0.0, -2.7), 1.2, [act("WrongOption"), react("dog")],
             children=[e("Puppy", "🍼", (0.7, 0.5), 0.5, 30, active=False)]),
         glow((-0.85, 0.3), 2.6),
-        tick((-2.0, -2.3)),
+        # Low, by the cake at the tree's foot: the victory card comes down from the top.
+        tick((-2.0, -2.85)),
     ],
     "wrong": [{"tap": "Grandpa"}, {"tap": "Dog"}],
     "solution": [{"tap": "Tree"}],
