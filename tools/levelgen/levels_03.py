@@ -190,28 +190,65 @@ level("DRAG", "shade only slows it down on a scorching day; an eaten ice cream c
             "누가 기꺼이 없애 줄까요?"]]))
 
 # 14 ------------------------------------------------------------ option
-# The rooster crowing at the window is the clue: Dad sleeps through it, so
-# no noise will do; the smell of coffee will.
+# The alarm clock on the shelf is already ringing and Dad sleeps on in his
+# earmuffs: the picture shows that noise has failed, so a louder one will
+# not do. A smell gets past earmuffs: the coffee wakes him.
 d = reused("wake_dad")
 dad = d["components"][0]
 dad["winningOption"] = 3
-child(d, "Rooster")["children"] = [e("Crow", "🎶", (-0.75, 0.45), 0.6, 12)]
-rooster_look(child(d, "Rooster"), 1.2)
-child(d, "HintHand")["position"] = [1.6, 2.75]
+dad["optionAnimSub"] = "Ringing:SkeletonAnimation"
+d["children"] = [c for c in d["children"] if c["name"] != "Rooster"]
+# Head on the pillow, not above it.
+child(d, "Dad/Face")["position"] = [-0.95, -1.45]
+child(d, "Dad/Zzz")["position"] = [-0.15, -0.55]
+for t in child(d, "Dad")["components"][0]["clips"]["idle"]["tracks"]:
+    if t["path"] == "Zzz" and "position" in t:
+        t["position"] = [[0, [-0.15, -0.55]], [0.8, [0.05, -0.25]], [1.6, [-0.15, -0.55]]]
+awake = child(d, "AwakeDad")
+awake["position"] = [-0.95, -1.2]
+awake["components"][1]["clips"]["3"]["tracks"][0]["position"] = [[0, [-0.95, -1.2]], [0.4, [-0.95, -0.95]], [0.8, [-0.95, -1.2]]]
+
+
+def earmuffs():
+    band = obj("Band", (0, 0), [{"type": "LineRenderer", "width": 0.1, "color": "#5e35b1", "useWorldSpace": False, "order": 13,
+                                  "positions": [[round(0.5 * _math.cos(a), 3), round(0.5 * _math.sin(a), 3)]
+                                                for a in [_math.radians(180 - 15 * k) for k in range(13)]]}])
+    return [band] + [obj("Muff%d" % i, (x, 0), [sr("shape:circle", [0.34, 0.42], 14, "#ec407a")]) for i, x in enumerate((-0.5, 0.5))]
+
+
+child(d, "Dad/Face")["children"] = earmuffs()
+awake["children"] = earmuffs()
+child(d, "Window")["children"] = [e("Sun", "☀️", (0, 0), 0.9, -70)]
+# The alarm on the shelf rings on its own now and then; the option picks make it jump.
+RING = (1.0, 0.35)
+d["children"][4:4] = [
+    rect("Shelf", (1.0, -0.25), [1.5, 0.14], "#8d6e63", 2),
+    obj("Ringing", RING, [skel({"1": clip(0.6, pulse("", 1, 1.25, 0, 0.6)), "2": clip(0.6, pulse("", 1, 1.25, 0, 0.6)),
+                                "3": clip(0.6, pulse("", 1, 1.1, 0, 0.6))})],
+        children=[e("Clock", "⏰", (0, 0), 1.0, 5, comps=[skel({"ring": clip(2.0, *[track("", "rotation", [[0, 0], [0.08, 14], [0.16, -14], [0.24, 14],
+                                                                                                   [0.32, -14], [0.4, 14], [0.48, -14], [0.56, 0],
+                                                                                                   [2.0, 0]])])},
+                                                                 animation="ring", loop=True)]),
+                  obj("WaveL", (-0.72, 0.05), [sr("text:((", 0.5, 6, "#e53935")]),
+                  obj("WaveR", (0.72, 0.05), [sr("text:))", 0.5, 6, "#e53935")]),
+                  ]),
+]
+child(d, "HintHand")["position"] = [1.0, 1.2]
 d["solution"] = [{"tap": "Option3"}]
 d["wrong"] = [{"tap": "Option1"}, {"tap": "Option2"}]
-level("OPTION variant 2", "Dad sleeps through the crowing rooster, so no noise will wake him; the smell of coffee does", d, dict(
+level("OPTION variant 2", "Dad sleeps in earmuffs through the ringing alarm, so no noise will wake him; the smell of coffee does", d, dict(
     q=["Wake up Dad!", "Đánh thức bố dậy!", "¡Despierta a papá!", "Acorde o papai!", "Réveille papa !", "Weck Papa auf!",
        "Bangunkan Ayah!", "Разбуди папу!", "パパを起こして！", "아빠를 깨워 주세요!"],
-    win=["Even the rooster can't wake him. The smell of coffee can!", "Gà gáy còn không đánh thức được bố. Mùi cà phê thì được!",
-         "Ni el gallo lo despierta. ¡El olor a café sí!", "Nem o galo acorda o papai. O cheiro de café acorda!",
-         "Même le coq ne le réveille pas. L'odeur du café, si !", "Nicht mal der Hahn weckt ihn. Der Kaffeeduft schon!",
-         "Ayam jago saja tak membangunkannya. Aroma kopi bisa!", "Даже петух его не будит. А запах кофе — да!",
-         "ニワトリでも起きない。でもコーヒーの香りなら！", "수탉도 못 깨워요. 커피 냄새라면 깨죠!"],
-    hints=[["Listen: someone is already making noise.", "Nghe kìa: đã có ai đó đang ồn ào.", "Escucha: alguien ya está haciendo ruido.",
-            "Escute: alguém já está fazendo barulho.", "Écoute : quelqu'un fait déjà du bruit.", "Hör mal: Jemand macht schon Lärm.",
-            "Dengar: sudah ada yang berisik.", "Слышишь? Кто-то уже шумит.", "聞いて。もうだれかがうるさくしてる。",
-            "들어 봐요. 이미 누가 시끄럽게 하고 있어요."],
+    win=["Earmuffs stop every noise. Not the smell of coffee!", "Bịt tai chặn mọi tiếng ồn. Nhưng không chặn được mùi cà phê!",
+         "Las orejeras paran todo ruido. ¡Pero no el olor a café!", "Protetor de orelha barra todo barulho. Mas não o cheiro de café!",
+         "Les cache-oreilles arrêtent le bruit. Pas l'odeur du café !", "Ohrenschützer halten jeden Lärm ab. Aber nicht Kaffeeduft!",
+         "Penutup telinga menahan semua suara. Tapi bukan aroma kopi!", "Наушники глушат любой шум. Но не запах кофе!",
+         "耳あてはどんな音もふせぐ。でもコーヒーの香りはふせげない！", "귀마개는 모든 소리를 막아요. 커피 냄새는 못 막죠!"],
+    hints=[["The alarm is already ringing. Look at his ears.", "Đồng hồ báo thức đang reo rồi. Nhìn tai bố xem.",
+            "El despertador ya está sonando. Mírale las orejas.", "O despertador já está tocando. Olhe as orelhas dele.",
+            "Le réveil sonne déjà. Regarde ses oreilles.", "Der Wecker klingelt schon. Schau auf seine Ohren.",
+            "Alarmnya sudah berbunyi. Lihat telinganya.", "Будильник уже звенит. Посмотри на его уши.",
+            "目ざましはもう鳴ってる。耳を見て。", "알람은 벌써 울리고 있어요. 귀를 봐요."],
            ["Noise won't work. Try his nose.", "Tiếng ồn vô ích. Thử cái mũi của bố xem.", "El ruido no sirve. Prueba con su nariz.",
             "Barulho não adianta. Tente o nariz dele.", "Le bruit ne marche pas. Essaie son nez.", "Lärm hilft nicht. Versuch's mit seiner Nase.",
             "Suara tak mempan. Coba lewat hidungnya.", "Шум не поможет. Попробуй через нос.", "音はムダ。鼻をねらって。",
@@ -339,54 +376,80 @@ level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of
              "最後の点々の列ははちみつで終わる。", "마지막 점들의 줄은 꿀에서 끝나요.")]))
 
 # 17 --------------------------------------------------------------- tap
-level("NORMAL", "the egg lies next to the rooster, but only the hen lays eggs", {
+# Eggs in a hole on the beach. The gull stands right beside them and the crab
+# scuttles past, but a trail of flipper marks runs from the nest down to the
+# sea, where the turtle swims away: she laid them and went home.
+NEST = (-1.05, -2.35)
+SEA_EDGE = (1.35, 0.2)
+
+
+def _flipper_trail(a, b, n=9, half=0.32):
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    ln = _math.hypot(dx, dy)
+    nx, ny = -dy / ln, dx / ln
+    ang = _math.degrees(_math.atan2(dy, dx))
+    marks = []
+    for i in range(1, n + 1):
+        t = i / (n + 1)
+        cx, cy = ax + dx * t, ay + dy * t
+        for side in (-1, 1):
+            marks.append(obj("Mark%d%s" % (i, "LR"[side > 0]), (round(cx + nx * half * side, 3), round(cy + ny * half * side, 3)),
+                             [sr("shape:roundrect", [0.34, 0.1], -60, "#c8a46e")], rotation=round(ang + 90 - 30 * side, 1)))
+    drag = obj("Drag", None, [{"type": "LineRenderer", "width": 0.06, "color": "#d2b27c", "order": -61,
+                                "positions": [[ax + dx * 0.06, ay + dy * 0.06], [bx, by]]}])
+    return obj("Trail", None, children=[drag] + marks)
+
+
+level("NORMAL", "eggs in a hole on the beach: the gull stands beside them, but the flipper tracks lead from the nest to the turtle in the sea", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Hen:SkeletonAnimation"], "showArt": ["Heart:SpriteRenderer"]},
-        root_skel({"rooster": clip(1.0, wiggle("Rooster", 0, 10), show("Rooster/No", 0, 1.0)),
-                   "duck": clip(1.0, hop("Duck", (1.7, 1.4), 0.3), show("Duck/Shrug", 0, 1.0))}),
+         "showAnim": ["Turtle:SkeletonAnimation"], "showArt": ["Heart:SpriteRenderer"]},
+        root_skel({"gull": clip(1.0, hop("Gull", (-1.9, -1.45), 0.35), show("Gull/Shrug", 0, 1.0)),
+                   "crab": clip(1.0, shake("Crab", (1.2, -2.7), 0, 0.15), show("Crab/No", 0, 1.0))}),
     ],
-    "children": bg("#fff8e1", True, "#c5e1a5", -3.7) + [
-        e("Barn", "🛖", (1.6, 1.6), 1.6, -10),
-        tap("Rooster", "🐓", (-1.1, 0.5), 2.8, [act("WrongOption"), react("rooster")],
-            children=[e("No", "🙅", (1.1, 1.3), 0.8, 30, active=False),
-                      e("Crow", "🎶", (-0.9, 1.3), 0.7, 30)] + [
-                # A rooster's sickle tail, so that nobody takes him for the hen.
-                obj("Tail%d" % i, (0.95, 0.15), [{"type": "LineRenderer", "width": 0.17, "color": c,
-                                                   "useWorldSpace": False, "order": 9,
-                                                   "positions": [[round(r * _math.cos(a), 3), round(r * _math.sin(a), 3)]
-                                                                 for a in [_math.radians(170 - 12 * k) for k in range(17)]]}])
-                for i, (r, c) in enumerate(((0.78, "#1b5e20"), (0.62, "#00897b"), (0.46, "#283593")))]),
-        e("Egg", "🥚", (0.55, -0.6), 0.8, 12),
-        tap("Duck", "🦆", (1.7, 0.2), 1.2, [act("WrongOption"), react("duck")],
-            children=[e("Shrug", "🤷", (0.6, 0.8), 0.6, 30, active=False)]),
-        glow((1.0, -2.45), 1.8),
-        tap("Hen", "🐔", (1.0, -2.45), 1.5, [act("RightOption")], comps=[skel({
-            "2": clip(0.5, hop("", (1.0, -2.45), 0.4, 0, 0.5)), "3": clip(1.0, rock("", 6))})]),
-        e("Heart", "💛", (1.7, -1.45), 0.6, 30, active=False),
-        tick((-1.8, 2.3)),
+    "children": bg("#b3e5fc", True, "#ffe0b2", 0.3 - 1.6, 3.2) + [
+        rect("Sea", (0, 1.25), [8, 2.0], "#4fc3f7", -80),
+        rect("Foam", (0, 0.3), [8, 0.12], [1, 1, 1, 0.8], -79),
+        e("Sun", "☀️", (-1.8, 2.65), 0.9, -85),
+        _flipper_trail((NEST[0] + 0.4, NEST[1] + 0.3), SEA_EDGE),
+        obj("Hole", NEST, [sr("shape:circle", [1.6, 0.7], -50, "#d7b47a")]),
+    ] + [obj("Egg%d" % i, (NEST[0] + dx, NEST[1] + dy), [sr("shape:circle", 0.42, -40 + i, "#fffdf5")])
+         for i, (dx, dy) in enumerate(((-0.35, -0.02), (0.0, 0.08), (0.35, -0.02), (-0.17, -0.15), (0.18, -0.15)))] + [
+        glow(((NEST[0] + SEA_EDGE[0]) / 2 + 0.2, (NEST[1] + SEA_EDGE[1]) / 2 + 0.1), 1.6),
+        shadow((-1.9, -2.05), 1.0, 0.22),
+        tap("Gull", "🐦", (-1.9, -1.45), 1.3, [act("WrongOption"), react("gull")], flipX=True,
+            children=[e("Shrug", "🤷", (0.75, 0.7), 0.6, 30, active=False)]),
+        shadow((1.2, -3.05), 1.0, 0.22),
+        tap("Crab", "🦀", (1.2, -2.7), 1.1, [act("WrongOption"), react("crab")],
+            children=[e("No", "🙅", (0.7, 0.65), 0.55, 30, active=False)]),
+        tap("Turtle", "🐢", (1.6, 1.08), 1.2, [act("RightOption")], order=-70, flipX=True, comps=[skel({
+            "2": clip(0.5, hop("", (1.6, 1.08), 0.35, 0, 0.5)), "3": clip(1.2, rock("", 6, 1.2))})]),
+        # The sea comes up over her legs: she is swimming away.
+        rect("Wave", (0, 0.6), [8, 0.5], [0.31, 0.76, 0.97, 0.9], -65),
+        e("Heart", "💛", (0.75, 1.35), 0.6, 30, active=False),
+        tick((-0.3, 1.0)),
     ],
-    "wrong": [{"tap": "Rooster"}, {"tap": "Duck"}],
-    "solution": [{"tap": "Hen"}],
+    "wrong": [{"tap": "Gull"}, {"tap": "Crab"}],
+    "solution": [{"tap": "Turtle"}],
 }, dict(
-    q=["Who laid this egg? Tap the mum", "Ai đã đẻ quả trứng này? Chạm vào mẹ", "¿Quién puso este huevo? Toca a la mamá",
-       "Quem botou este ovo? Toque na mamãe", "Qui a pondu cet œuf ? Touche la maman", "Wer hat das Ei gelegt? Tippe auf die Mama",
-       "Siapa yang bertelur? Ketuk induknya", "Кто снёс это яйцо? Нажми на маму", "このたまごを産んだのはだれ？ママをタップ",
-       "이 알을 낳은 건 누구? 엄마를 누르세요"],
-    win=["Roosters don't lay eggs. It's the hen's!", "Gà trống đâu có đẻ trứng. Của gà mái đấy!",
-         "Los gallos no ponen huevos. ¡Es de la gallina!", "Galo não bota ovo. É da galinha!",
-         "Les coqs ne pondent pas. C'est celui de la poule !", "Hähne legen keine Eier. Es ist von der Henne!",
-         "Ayam jantan tidak bertelur. Itu milik si betina!", "Петухи не несут яиц. Это курицыно!",
-         "オンドリはたまごを産まない。メンドリのだよ！", "수탉은 알을 안 낳아요. 암탉 거예요!"],
-    hints=[["Being close to the egg proves nothing.", "Đứng gần quả trứng chẳng chứng minh gì.", "Estar cerca del huevo no prueba nada.",
-            "Estar perto do ovo não prova nada.", "Être près de l'œuf ne prouve rien.", "Nah am Ei zu sein beweist nichts.",
-            "Dekat telur tidak membuktikan apa-apa.", "Стоять рядом с яйцом — не доказательство.", "たまごの近くにいても証拠にならない。",
-            "알 옆에 있다고 범인은 아니에요."],
-           ["Only a hen lays chicken eggs.", "Chỉ gà mái mới đẻ trứng gà.", "Solo una gallina pone huevos de gallina.",
-            "Só a galinha bota ovo de galinha.", "Seule une poule pond des œufs de poule.", "Nur eine Henne legt Hühnereier.",
-            "Hanya ayam betina yang bertelur ayam.", "Куриные яйца несёт только курица.", "ニワトリのたまごを産むのはメンドリだけ。",
-            "달걀은 암탉만 낳아요."]]))
-rooster_look(child(LEVELS[-1]["piece"], "Rooster"), 2.8)
+    q=["Who laid these eggs? Tap the mum", "Ai đã đẻ những quả trứng này? Chạm vào mẹ", "¿Quién puso estos huevos? Toca a la mamá",
+       "Quem botou estes ovos? Toque na mamãe", "Qui a pondu ces œufs ? Touche la maman", "Wer hat die Eier gelegt? Tippe auf die Mama",
+       "Siapa yang bertelur di sini? Ketuk induknya", "Кто отложил эти яйца? Нажми на маму", "このたまごを産んだのはだれ？ママをタップ",
+       "이 알들을 낳은 건 누구? 엄마를 누르세요"],
+    win=["The tracks lead from the nest to the sea. Mum is the turtle!", "Dấu vết dẫn từ tổ ra biển. Mẹ là con rùa!",
+         "Las huellas van del nido al mar. ¡La mamá es la tortuga!", "As pegadas vão do ninho ao mar. A mamãe é a tartaruga!",
+         "Les traces vont du nid à la mer. La maman, c'est la tortue !", "Die Spur führt vom Nest ins Meer. Die Mama ist die Schildkröte!",
+         "Jejaknya dari sarang ke laut. Induknya si penyu!", "Следы ведут от гнезда к морю. Мама — черепаха!",
+         "あしあとは巣から海へ。ママはカメだよ！", "발자국이 둥지에서 바다로 이어져요. 엄마는 거북이예요!"],
+    hints=[["Being close to the eggs proves nothing. Look at the sand.", "Đứng gần trứng chẳng chứng minh gì. Nhìn cát xem.",
+            "Estar cerca de los huevos no prueba nada. Mira la arena.", "Estar perto dos ovos não prova nada. Olhe a areia.",
+            "Être près des œufs ne prouve rien. Regarde le sable.", "Nah an den Eiern zu sein beweist nichts. Schau in den Sand.",
+            "Dekat telur tidak membuktikan apa-apa. Lihat pasirnya.", "Стоять рядом с яйцами — не доказательство. Посмотри на песок.",
+            "たまごの近くにいても証拠にならない。砂を見て。", "알 옆에 있다고 엄마는 아니에요. 모래를 봐요."],
+           ["Follow the tracks from the nest.", "Lần theo dấu vết từ cái tổ.", "Sigue las huellas desde el nido.",
+            "Siga as pegadas a partir do ninho.", "Suis les traces depuis le nid.", "Folge der Spur vom Nest aus.",
+            "Ikuti jejak dari sarangnya.", "Иди по следам от гнезда.", "巣からのあしあとをたどって。", "둥지에서 시작된 발자국을 따라가요."]]))
 
 # 18 -------------------------------------------------------------- line
 # An apple does not walk: a path from it to the hedgehog is refused (the

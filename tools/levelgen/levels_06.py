@@ -209,51 +209,64 @@ level("MAGNIFIER", "the whale-shaped grey rock is a rock; the little island far 
              "고래는 머리에서 뭘 뿜을까요?")]))
 
 # 45 --------------------------------------------------------------- tap
-# Rain over the garden: the dog is soaked and the duck sits on the pond, but
-# the fish is under the water, wet all over all the time.
-DROPS = ((1, -2.0, 2.4), (2, -0.7, 2.0), (3, 0.6, 2.5), (4, 1.9, 2.1), (5, -1.4, 1.2), (6, 1.2, 1.3))
-level("NORMAL", "rain on the garden: the soaked dog and the duck on the pond are wet, the fish under the water is the wettest", {
+# Bath time is over: the tub is empty, the dog is fluffy and the cat never
+# went near the water. The towel that dried the dog hangs heavy and dripping:
+# the more it dries, the wetter it gets.
+TOWEL = (1.45, 0.05)
+level("NORMAL", "after the dog's bath the tub is empty and the dog is dry: the towel that dried it hangs dripping, the wettest one", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Fish:SkeletonAnimation"], "showArt": ["Bubbles:SpriteRenderer"]},
-        root_skel({"dog": clip(1.0, shake("Dog", (-1.3, -0.9), 0, 0.15), show("Dog/Shake", 0, 1.0)),
-                   "duck": clip(1.0, hop("Duck", (0.2, -1.75), 0.35), show("Duck/Dry", 0, 1.0))}),
+         "showAnim": ["Towel:SkeletonAnimation"], "showArt": ["Towel/Wow:SpriteRenderer"]},
+        root_skel({"dog": clip(1.0, hop("Dog", (-1.25, -1.75), 0.3), show("Dog/Fluffy", 0, 1.0)),
+                   "cat": clip(1.0, shake("Cat", (0.1, -2.7), 0, 0.12), show("Cat/Never", 0, 1.0))}),
     ],
-    "children": bg("#cfd8dc", True, "#9ccc65", -3.2) + [
-        e("Cloud1", "🌧️", (-1.4, 2.5), 1.3, 1), e("Cloud2", "🌧️", (1.3, 2.6), 1.2, 1),
-        obj("Rain", None, [skel({"fall": clip(0.9, *[track("R%d" % i, "position", [[0, [x, y]], [0.9, [x - 0.3, y - 1.4]]])
-                                                      for i, x, y in DROPS])}, animation="fall", loop=True)],
-            children=[e("R%d" % i, "💧", (x, y), 0.32, 6) for i, x, y in DROPS]),
-        tap("Dog", "🐕", (-1.3, -0.9), 1.9, [act("WrongOption"), react("dog")], order=10,
-            children=[e("Drip1", "💦", (0.95, 0.6), 0.55, 12), e("Drip2", "💦", (-0.9, 0.5), 0.5, 12, flipX=True),
-                      e("Shake", "😖", (0.2, 1.15), 0.65, 30, active=False)]),
-        obj("Pond", (0.85, -2.35), [sr("shape:circle", [3.4, 1.5], 4, "#42a5f5")]),
-        tap("Fish", "🐟", (1.45, -2.5), 0.95, [act("RightOption")], radius=0.55, order=5, comps=[skel({
-            "2": clip(0.7, hop("", (1.45, -2.5), 0.5, 0, 0.7)), "3": clip(1.2, rock("", 8, 1.2))})]),
-        obj("Surface", (0.85, -2.35), [sr("shape:circle", [3.4, 1.5], 6, [0.56, 0.79, 0.98, 0.45])]),
-        e("Bubbles", "🫧", (1.9, -1.75), 0.5, 7, active=False),
-        tap("Duck", "🦆", (0.2, -1.75), 1.2, [act("WrongOption"), react("duck")], order=8,
-            children=[e("Dry", "😎", (0.7, 0.7), 0.55, 30, active=False)]),
-        obj("HintGlow", (0.85, -1.5), [sr("shape:roundrect", [3.0, 0.08], 9, [1, 1, 1, 0.9])], active=False),
-        tick((-0.4, 0.9)),
+    "children": bg("#e1f5fe", True, "#b0bec5", -3.7) + [
+        rect("Skirting", (0, -2.1), [8, 0.12], "#90a4ae", -85),
+    ] + [rect("Tile%d" % i, (-2.4 + 0.8 * i, 0.2), [0.04, 4.6], [1, 1, 1, 0.6], -88) for i in range(7)] + [
+        # The tub, drained: no water left in it.
+        obj("Tub", (-1.2, -1.6), [sr("shape:roundrect", [2.6, 1.1], -60, "#ffffff")], children=[
+            obj("Rim", (0, 0.5), [sr("shape:roundrect", [2.8, 0.2], -59, "#eceff1")]),
+            obj("FootL", (-0.95, -0.65), [sr("shape:circle", 0.3, -61, "#90a4ae")]),
+            obj("FootR", (0.95, -0.65), [sr("shape:circle", 0.3, -61, "#90a4ae")])]),
+        shadow((-1.25, -2.45), 1.3, 0.22, 0.18, -55),
+        tap("Dog", "🐕", (-1.25, -1.75), 1.5, [act("WrongOption"), react("dog")], order=10, flipX=True,
+            children=[e("Fluffy", "✨", (0.7, 0.6), 0.55, 30, active=False)]),
+        rect("Rail", (TOWEL[0], TOWEL[1] + 1.15), [1.8, 0.14], "#78909c", -50),
+        glow((TOWEL[0], TOWEL[1] - 0.4), 2.2),
+        obj("Towel", TOWEL, [sr("shape:roundrect", [1.3, 2.2], 6, "#1565c0"), box(1.3, 2.2),
+                             button([act("RightOption")]),
+                             skel({"2": clip(0.6, track("", "scale", [[0, [1, 1]], [0.3, [1.08, 0.92]], [0.6, [1, 1]]], "smooth")),
+                                   "3": clip(1.2, rock("", 4, 1.2))})],
+            children=[obj("Stripe%d" % i, (0, y), [sr("shape:rect", [1.3, 0.12], 7, "#0d47a1")]) for i, y in enumerate((0.6, 0.35))]
+                     + [obj("Fold", (0, 1.05), [sr("shape:roundrect", [1.36, 0.26], 7, "#1976d2")]),
+                        e("Wow", "😮", (-0.95, 0.8), 0.6, 30, active=False),
+                        obj("Drip", (0.25, -1.2), [sr("emoji:💧", 0.3, 8), skel({"drip": clip(2.4, track("", "position", [
+                            [0, [0.25, -1.2]], [1.6, [0.25, -1.2]], [2.1, [0.25, -2.55]], [2.4, [0.25, -2.55]]]),
+                            track("", "active", [[0, True], [2.1, False], [2.4, True]]))}, animation="drip", loop=True)])]),
+        obj("Puddle", (TOWEL[0] + 0.2, -2.75), [sr("shape:circle", [1.3, 0.35], -40, [0.26, 0.65, 0.96, 0.7])]),
+        shadow((0.1, -3.15), 1.2, 0.25),
+        tap("Cat", "🐈", (0.1, -2.7), 1.3, [act("WrongOption"), react("cat")], order=10,
+            children=[e("Never", "🙀", (0.7, 0.65), 0.55, 30, active=False)]),
+        tick((0.0, 1.6)),
     ],
-    "wrong": [{"tap": "Dog"}, {"tap": "Duck"}],
-    "solution": [{"tap": "Fish"}],
+    "wrong": [{"tap": "Dog"}, {"tap": "Cat"}],
+    "solution": [{"tap": "Towel"}],
 }, dict(
-    q=L("Tap the wettest one", "Chạm vào con ướt nhất", "Toca al más mojado", "Toque no mais molhado", "Touche le plus mouillé",
-        "Tippe auf den Nassesten", "Ketuk yang paling basah", "Нажми на самого мокрого", "いちばんぬれているのをタップ",
+    q=L("Tap the wettest one", "Chạm vào thứ ướt nhất", "Toca lo más mojado", "Toque no que está mais molhado", "Touche le plus mouillé",
+        "Tippe auf das Nasseste", "Ketuk yang paling basah", "Нажми на самое мокрое", "いちばんぬれているのをタップ",
         "가장 많이 젖은 것을 누르세요"),
-    win=L("Rain wets the dog. The fish has never been dry!", "Mưa làm ướt con chó. Con cá thì chưa từng khô!",
-          "La lluvia moja al perro. ¡El pez nunca ha estado seco!", "A chuva molha o cachorro. O peixe nunca esteve seco!",
-          "La pluie mouille le chien. Le poisson n'a jamais été sec !", "Der Regen macht den Hund nass. Der Fisch war noch nie trocken!",
-          "Hujan membasahi anjing. Ikan tak pernah kering!", "Дождь мочит пса. А рыба никогда не бывает сухой!",
-          "雨で犬はぬれる。でも魚はいちども かわいたことがない！", "비는 강아지를 적셔요. 물고기는 한 번도 마른 적이 없죠!"),
-    hints=[L("Who is wet all over, all the time?", "Ai ướt khắp người, lúc nào cũng vậy?", "¿Quién está mojado entero, todo el tiempo?",
-             "Quem está molhado inteiro, o tempo todo?", "Qui est mouillé partout, tout le temps ?", "Wer ist überall nass, die ganze Zeit?",
-             "Siapa yang basah seluruhnya, setiap saat?", "Кто мокрый целиком и всегда?", "全身いつもぬれているのはだれ？",
-             "온몸이 늘 젖어 있는 건 누구?"),
-           L("Look under the water.", "Nhìn dưới mặt nước.", "Mira bajo el agua.", "Olhe debaixo d'água.", "Regarde sous l'eau.",
-             "Schau unter das Wasser.", "Lihat di bawah air.", "Загляни под воду.", "水の中を見て。", "물속을 봐요.")]))
+    win=L("The towel dried the dog, so now it is the wettest!", "Khăn lau khô chú chó, nên giờ nó ướt nhất!",
+          "La toalla secó al perro: ¡ahora ella es lo más mojado!", "A toalha secou o cachorro: agora ela é a mais molhada!",
+          "La serviette a séché le chien : c'est elle la plus mouillée !", "Das Handtuch hat den Hund getrocknet: Jetzt ist es am nassesten!",
+          "Handuk mengeringkan anjing, jadi kini ia yang paling basah!", "Полотенце вытерло пса — теперь оно самое мокрое!",
+          "タオルが犬をふいたから、今いちばんぬれてるのはタオル！", "수건이 강아지를 닦았으니, 이제 수건이 가장 젖었죠!"),
+    hints=[L("The bath is over. Who got everybody dry?", "Tắm xong rồi. Ai đã lau khô mọi người?", "El baño terminó. ¿Quién secó a todos?",
+             "O banho acabou. Quem secou todo mundo?", "Le bain est fini. Qui a séché tout le monde ?", "Das Bad ist vorbei. Wer hat alle abgetrocknet?",
+             "Mandinya sudah selesai. Siapa yang mengeringkan semuanya?", "Купание закончилось. Кто всех вытер?", "おふろはおしまい。みんなをかわかしたのはだれ？",
+             "목욕은 끝났어요. 누가 모두를 말려 줬을까요?"),
+           L("Look at the puddle on the floor.", "Nhìn vũng nước trên sàn.", "Mira el charco del suelo.", "Olhe a poça no chão.",
+             "Regarde la flaque par terre.", "Schau auf die Pfütze am Boden.", "Lihat genangan di lantai.", "Посмотри на лужу на полу.",
+             "床の水たまりを見て。", "바닥의 물웅덩이를 봐요.")]))
 
 # 46 -------------------------------------------------------------- line
 # A magic show: the big rabbit on the curtain is a shadow, two fingers held in
@@ -308,7 +321,8 @@ level("LINE", "the big rabbit on the curtain is a hand shadow in the lamp's ligh
 
 # 47 -------------------------------------------------------------- drag
 # The "other dog" is the dog's own reflection: a bone changes nothing, the
-# mirror turned away ends the quarrel.
+# mirror moved away ends the quarrel. Moved, it stands on the floor by the
+# wall, turned so its back faces the dog.
 MIRROR = (1.3, -0.9)
 level("DRAG isNear false", "the dog barks at its own reflection: the bone is ignored, moving the mirror away stops the barking", {
     "components": [
@@ -329,7 +343,7 @@ level("DRAG isNear false", "the dog barks at its own reflection: the bone is ign
                                                                       animation="b", loop=True)]),
                     e("NoTime", "😤", (-0.3, 1.2), 0.6, 31, active=False),
                     e("Huh", "❓", (0.6, 1.1), 0.6, 31, active=False)]),
-        obj("MirrorSpot", MIRROR), obj("MirrorAway", (1.75, 1.3)),
+        obj("MirrorSpot", MIRROR), obj("MirrorAway", (1.95, -1.55)),
         obj("Mirror", MIRROR, [circle(1.0), {"type": "DragDrop", "autoBack": False}], children=[
             obj("Frame", (0, 0), [sr("shape:roundrect", [1.55, 2.5], 8, "#8d6e63")]),
             obj("Back", (0, 0), [sr("shape:roundrect", [1.3, 2.25], 9, "#a1887f")], active=False),

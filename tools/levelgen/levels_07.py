@@ -4,64 +4,62 @@ from lib import *
 L = lambda *s: list(s)  # noqa: E731
 
 # 51 --------------------------------------------------------------- tap
-# Three things hang from springs: the big teddy barely stretches its spring,
-# the little stone pulls its spring longest. The size on screen is the trap;
-# the springs weigh them.
-TOP = 2.35
+# Three parcels at the door, each with its weight on the label. The big box
+# says 500 g and the middle one 900 g, the biggest number; the little box
+# says 3 kg, which is more than both: read the units, not the size.
+FLOOR = -2.2
 
 
-def spring(name, x, length, coils=5, w=0.3):
-    n = coils * 2
-    pts = [[x, TOP], [x, TOP - 0.15]]
-    for i in range(1, n):
-        pts.append([round(x + (w if i % 2 else -w), 3), round(TOP - 0.15 - (length - 0.3) * i / n, 3)])
-    pts += [[x, TOP - length + 0.15], [x, TOP - length]]
-    return obj(name, None, [{"type": "LineRenderer", "width": 0.08, "color": "#607d8b", "useWorldSpace": False,
-                             "order": 8, "positions": pts}])
+def parcel(name, x, size, label, actions, extra=None, kids=()):
+    y = FLOOR - 0.35 + size / 2
+    # Every label is written the same size, so the little box's reads as well as the big one's.
+    tag = obj("Tag", (0.0, -size * 0.12), [sr("shape:roundrect", [1.05, 0.46], 12, "#ffffff")],
+              children=[obj("Text", (0, 0), [sr("text:" + label, 0.34, 13, "#263238")])])
+    return [shadow((x, FLOOR - 0.4), size * 1.05, 0.25, 0.18, -20, name + "Shadow"),
+            e(name, "📦", (x, y), size, 10, comps=[box(size * 0.9, size * 0.9), button(actions)] + (extra or []),
+              children=[tag] + list(kids))]
 
 
-HANG = (("Teddy", "🧸", -1.6, 0.9, 1.9), ("Gift", "🎁", 0.0, 1.8, 1.3), ("Stone", "🪨", 1.6, 3.4, 0.95))
-level("NORMAL", "the big teddy barely stretches its spring; the small stone stretches its spring the most: it is the heaviest", {
+level("NORMAL", "three parcels with weight labels: the big box says 500 g, the middle 900 g, the little box 3 kg is the heaviest", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Stone:SkeletonAnimation"], "showArt": ["Thud:SpriteRenderer"]},
-        root_skel({"Teddy": clip(1.0, track("Teddy", "position", [[0, [-1.6, 0.5]], [0.25, [-1.6, 0.75]], [0.5, [-1.6, 0.45]],
-                                                                  [0.75, [-1.6, 0.55]], [1.0, [-1.6, 0.5]]], "smooth"),
-                                 show("Teddy/Light", 0, 1.0)),
-                   "Gift": clip(0.8, wiggle("Gift", 0, 10), show("Gift/Huh", 0, 0.8))}),
+         "showAnim": ["Small:SkeletonAnimation"], "showArt": ["Small/Thud:SpriteRenderer"]},
+        root_skel({"big": clip(1.0, hop("Big", (-1.35, FLOOR - 0.35 + 1.1), 0.9, 0, 0.9), show("Big/Light", 0, 1.0)),
+                   "mid": clip(1.0, wiggle("Mid", 0, 10), show("Mid/Huh", 0, 1.0))}),
     ],
     "children": bg("#fff3e0", True, "#bcaaa4", -3.8) + [
-        rect("Bar", (0, TOP + 0.1), [5.4, 0.22], "#6d4c41", 9),
-        obj("HintGlow", (0, TOP - 1.7), [sr("shape:roundrect", [5.0, 3.6], 3, [1, 0.92, 0.4, 0.35])], active=False),
-    ] + [spring("Spring" + n, x, length) for n, emo, x, length, size in HANG] + [
-        tap("Teddy", "🧸", (-1.6, TOP - 0.9 - 0.95), 1.9, [act("WrongOption"), react("Teddy")], order=10,
-            children=[e("Light", "🪶", (0.9, 0.8), 0.6, 30, active=False)]),
-        tap("Gift", "🎁", (0.0, TOP - 1.8 - 0.6), 1.3, [act("WrongOption"), react("Gift")], order=10,
-            children=[e("Huh", "🤔", (0.7, 0.7), 0.55, 30, active=False)]),
-        tap("Stone", "🪨", (1.6, TOP - 3.4 - 0.4), 0.95, [act("RightOption")], radius=0.55, order=10, comps=[skel({
-            "2": clip(0.6, pulse("", 1, 1.3, 0, 0.6)), "3": clip(1.2, breathe("", 1, 1.06, 1.2))})]),
-        e("Thud", "💥", (2.2, -0.8), 0.6, 30, active=False),
-        tick((0.4, -1.7)),
+        rect("Skirting", (0, FLOOR + 0.05), [8, 0.14], "#8d6e63", -85),
+        e("Door", "🚪", (1.7, 0.35), 2.6, -60),
+        e("Lamp", "💡", (-1.6, 2.3), 0.7, -60),
+        glow((0.0, FLOOR - 0.1), 4.6),
+    ] + parcel("Big", -1.35, 2.2, "500 g", [act("WrongOption"), react("big")],
+               kids=[e("Light", "🪶", (0.9, 1.0), 0.6, 30, active=False)])
+      + parcel("Mid", 0.55, 1.5, "900 g", [act("WrongOption"), react("mid")],
+               kids=[e("Huh", "🤔", (0.7, 0.75), 0.55, 30, active=False)])
+      + parcel("Small", 1.85, 1.1, "3 kg", [act("RightOption")],
+               extra=[skel({"2": clip(0.6, track("", "scale", [[0, 1], [0.3, 1.25], [0.6, 1]], "smooth")),
+                            "3": clip(1.2, breathe("", 1, 1.05, 1.2))})],
+               kids=[e("Thud", "💥", (0.6, -0.45), 0.5, 30, active=False)]) + [
+        tick((0.5, 0.9)),
     ],
-    "wrong": [{"tap": "Teddy"}, {"tap": "Gift"}],
-    "solution": [{"tap": "Stone"}],
+    "wrong": [{"tap": "Big"}, {"tap": "Mid"}],
+    "solution": [{"tap": "Small"}],
 }, dict(
     q=L("Tap the heaviest one", "Chạm vào thứ nặng nhất", "Toca lo más pesado", "Toque no mais pesado", "Touche le plus lourd",
         "Tippe auf das Schwerste", "Ketuk yang paling berat", "Нажми на самое тяжёлое", "いちばん重いのをタップ", "가장 무거운 것을 누르세요"),
-    win=L("Big isn't heavy: the little stone stretches its spring the most!", "To chưa chắc nặng: hòn đá nhỏ kéo lò xo dài nhất!",
-          "Grande no es pesado: ¡la piedrita estira más su muelle!", "Grande não é pesado: a pedrinha estica mais a mola!",
-          "Gros n'est pas lourd : le petit caillou tire le plus sur son ressort !", "Groß ist nicht schwer: Der kleine Stein zieht seine Feder am längsten!",
-          "Besar belum tentu berat: batu kecil paling menarik pegasnya!", "Большое — не значит тяжёлое: камешек растянул пружину сильнее всех!",
-          "大きい＝重いじゃない。小さな石がいちばんばねをのばしてる！", "크다고 무겁진 않아요. 작은 돌이 용수철을 가장 길게 늘였어요!"),
-    hints=[L("Don't judge by size. What are they hanging from?", "Đừng nhìn kích thước. Chúng treo trên cái gì?",
-             "No juzgues por el tamaño. ¿De qué cuelgan?", "Não julgue pelo tamanho. Eles estão pendurados em quê?",
-             "Ne juge pas à la taille. À quoi sont-ils accrochés ?", "Nicht nach der Größe gehen. Woran hängen sie?",
-             "Jangan menilai dari ukuran. Mereka tergantung pada apa?", "Не суди по размеру. На чём они висят?",
-             "大きさで決めないで。何にぶら下がってる？", "크기로 판단하지 마요. 무엇에 매달려 있나요?"),
-           L("The heavier it is, the longer its spring.", "Càng nặng thì lò xo càng dài.", "Cuanto más pesa, más se estira el muelle.",
-             "Quanto mais pesado, mais comprida a mola.", "Plus c'est lourd, plus le ressort s'allonge.", "Je schwerer, desto länger die Feder.",
-             "Makin berat, makin panjang pegasnya.", "Чем тяжелее, тем длиннее пружина.", "重いほど、ばねは長くのびる。",
-             "무거울수록 용수철이 길어져요.")]))
+    win=L("3 kg is 3000 g: the little box is the heaviest!", "3 kg là 3000 g: chiếc hộp nhỏ nặng nhất!",
+          "3 kg son 3000 g: ¡la cajita es la más pesada!", "3 kg são 3000 g: a caixinha é a mais pesada!",
+          "3 kg, c'est 3000 g : la petite boîte est la plus lourde !", "3 kg sind 3000 g: Das kleine Paket ist das schwerste!",
+          "3 kg itu 3000 g: kotak kecil paling berat!", "3 кг — это 3000 г: маленькая коробка самая тяжёлая!",
+          "3 kg は 3000 g。小さな箱がいちばん重い！", "3 kg는 3000 g이에요. 작은 상자가 가장 무거워요!"),
+    hints=[L("Don't judge by size. Read the labels to the end.", "Đừng nhìn kích thước. Đọc nhãn đến hết.",
+             "No juzgues por el tamaño. Lee las etiquetas hasta el final.", "Não julgue pelo tamanho. Leia as etiquetas até o fim.",
+             "Ne juge pas à la taille. Lis les étiquettes jusqu'au bout.", "Nicht nach der Größe gehen. Lies die Etiketten bis zum Ende.",
+             "Jangan menilai dari ukuran. Baca labelnya sampai habis.", "Не суди по размеру. Дочитай этикетки до конца.",
+             "大きさで決めないで。ラベルを最後まで読んで。", "크기로 판단하지 마요. 라벨을 끝까지 읽어요."),
+           L("g or kg? 1 kg is 1000 g.", "g hay kg? 1 kg là 1000 g.", "¿g o kg? 1 kg son 1000 g.", "g ou kg? 1 kg são 1000 g.",
+             "g ou kg ? 1 kg, c'est 1000 g.", "g oder kg? 1 kg sind 1000 g.", "g atau kg? 1 kg itu 1000 g.", "г или кг? 1 кг — это 1000 г.",
+             "g か kg か。1 kg は 1000 g。", "g일까 kg일까? 1 kg는 1000 g이에요.")]))
 
 # 52 ------------------------------------------------------------ option
 # The teddy on the floor is the clue: the baby is neither hungry nor bored,
