@@ -234,6 +234,8 @@ d["children"][4:4] = [
                   ]),
 ]
 child(d, "HintHand")["position"] = [1.0, 1.2]
+# The snore bubble after a failed pick sits over Dad, clear of the ringing alarm.
+child(d, "Snore")["position"] = [-1.3, 1.05]
 d["solution"] = [{"tap": "Option3"}]
 d["wrong"] = [{"tap": "Option1"}, {"tap": "Option2"}]
 level("OPTION variant 2", "Dad sleeps in earmuffs through the ringing alarm, so no noise will wake him; the smell of coffee does", d, dict(

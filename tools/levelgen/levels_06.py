@@ -232,7 +232,7 @@ level("NORMAL", "after the dog's bath the tub is empty and the dog is dry: the t
         tap("Dog", "🐕", (-1.25, -1.75), 1.5, [act("WrongOption"), react("dog")], order=10, flipX=True,
             children=[e("Fluffy", "✨", (0.7, 0.6), 0.55, 30, active=False)]),
         rect("Rail", (TOWEL[0], TOWEL[1] + 1.15), [1.8, 0.14], "#78909c", -50),
-        glow((TOWEL[0], TOWEL[1] - 0.4), 2.2),
+        glow((TOWEL[0] + 0.2, -2.75), 1.7),
         obj("Towel", TOWEL, [sr("shape:roundrect", [1.3, 2.2], 6, "#1565c0"), box(1.3, 2.2),
                              button([act("RightOption")]),
                              skel({"2": clip(0.6, track("", "scale", [[0, [1, 1]], [0.3, [1.08, 0.92]], [0.6, [1, 1]]], "smooth")),
