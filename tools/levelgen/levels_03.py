@@ -198,6 +198,11 @@ dad = d["components"][0]
 dad["winningOption"] = 3
 dad["optionAnimSub"] = "Ringing:SkeletonAnimation"
 d["children"] = [c for c in d["children"] if c["name"] != "Rooster"]
+# Wall and floor reach the screen's edges on a tall phone too.
+child(d, "Wall").update(position=[0, 1.9])
+child(d, "Wall")["components"][0]["size"] = [8, 8.2]
+child(d, "Floor").update(position=[0, -4.9])
+child(d, "Floor")["components"][0]["size"] = [8, 6.2]
 # Head on the pillow, not above it.
 child(d, "Dad/Face")["position"] = [-0.95, -1.45]
 child(d, "Dad/Zzz")["position"] = [-0.15, -0.55]
