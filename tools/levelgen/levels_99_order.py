@@ -24,13 +24,13 @@ ORDER = [
     ('levels_03', 1),  # 11 NORMAL: three equal candles lit together: the tallest one now was bl
     ('levels_03', 2),  # 12 ERASE: the rain stops when you rub away the cloud itself; the puddl
     ('levels_03', 3),  # 13 DRAG: the ice cube melts too; hiding the sun behind the cloud save
-    ('levels_03', 4),  # 14 OPTION: Dad sleeps through the crowing rooster, so no noise will wak
+    ('levels_03', 4),  # 14 OPTION: Dad sleeps in earmuffs through the ringing alarm, so no noise will
     ('levels_03', 5),  # 15 LINE: the short way runs through a car tunnel, and the giraffe is 
     ('levels_03', 9),  # 16 ERASE d1: the box is empty; the tail under the blanket gives the kitte
     ('levels_11_line', 1),  # 17 LINE d1: the sun stands low on the left, so the shade lies beside the
     ('levels_03', 6),  # 18 MAGNIFIER d2: three trails of specks on the picnic cloth are lines of tiny
     ('levels_13_new', 4),  # 19 ERASE d1: the ghost wears sneakers under its sheet: it is little broth
-    ('levels_03', 7),  # 20 NORMAL d2: the egg lies next to the rooster, but only the hen lays eggs
+    ('levels_03', 7),  # 20 NORMAL d2: eggs in a hole on the beach: the gull stands beside them, but the
     ('levels_03', 10),  # 21 DRAG d2: the bucket is empty; the rain cloud works, but only from abo
     ('levels_04', 4),  # 22 OPTION d2: a bird nests beside the stuck ball: throwing anything would 
     ('levels_04', 1),  # 23 NORMAL d2: the little sun in the corner is the biggest star
@@ -52,7 +52,7 @@ ORDER = [
     ('levels_05', 4),  # 39 NORMAL d3: the fastest bird right now is the parrot riding in the aerop
     ('levels_05', 5),  # 40 ERASE d3: the nuts are not in the hollow or under the leaves but in th
     ('levels_05', 6),  # 41 MAGNIFIER d3: every sheep has grazed its patch bare but one stands in unto
-    ('levels_06', 5),  # 42 NORMAL d3: rain on the garden: the soaked dog and the duck on the pond 
+    ('levels_06', 5),  # 42 NORMAL d3: after the dog's bath the tub is empty and the dog is dry: the to
     ('levels_06', 7),  # 43 DRAG d3: the dog barks at its own reflection: the bone is ignored, mo
     ('levels_06', 8),  # 44 ERASE d3: the cat showing its belly is a trap (claws out); a scratch u
     ('levels_06', 9),  # 45 FIND d3: the chicks pass for a lemon in the bowl, a ball in the baske
@@ -65,7 +65,7 @@ ORDER = [
     ('levels_05', 8),  # 52 NORMAL d3: three hoses from one tank: the short one is knotted, an elep
     ('levels_07', 2),  # 53 OPTION d3: the baby refuses the bottle and the song: its teddy fell out
     ('levels_07', 3),  # 54 DRAG d3: the cat laughs at the trap; a bell round its neck warns the 
-    ('levels_07', 1),  # 55 NORMAL d3: the big teddy barely stretches its spring; the small stone s
+    ('levels_07', 1),  # 55 NORMAL d3: three parcels with weight labels: the big box says 500 g, the mi
     ('levels_07', 4),  # 56 LINE d3: the short way to mum leaves the little brother behind; pick 
     ('levels_07', 5),  # 57 ERASE d3: Grandpa sees spots everywhere: the window is spotless, the s
     ('levels_07', 6),  # 58 FIND d3: the keys are not under the mat or the flower pot: they are i
