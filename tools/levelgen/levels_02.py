@@ -2,57 +2,78 @@
 from lib import *
 
 # 7 ---------------------------------------------------------- magnifier
-BAGS = {"Bag1": (-1.35, 1.0), "Bag2": (1.35, 1.0), "Bag3": (0.0, -1.35)}
-inside = []
-for n, p in BAGS.items():
-    inside.append(rect(n + "Xray", p, [1.9, 1.6], "#1a237e", 40, "roundrect"))
-inside += [e("Cans", "🥫", (BAGS["Bag1"][0] - 0.35, 1.0), 0.8, 41), e("Cans2", "🥫", (BAGS["Bag1"][0] + 0.35, 1.0), 0.8, 41),
-           e("Cat", "🐈", BAGS["Bag2"], 1.2, 41, layer=8, comps=[circle(0.55)]),
-           e("Bone", "🦴", (-0.3, -1.35), 0.8, 41), e("Teddy", "🧸", (0.35, -1.35), 0.8, 41)]
-level("MAGNIFIER", "airport X-ray: the fish sticker is a decoy, the cat curls up in the bag with the yarn", {
-    "components": [
-        {"type": "LevelMagnifier", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintHand",
-         "glass": "Glass:DragDrop", "magnifier": "Glass/Lens", "targetLayer": 256,
-         "listTarget": [{"transform": "Inside/Cat", "index": 0}],
-         "showAnim": ["Inside:SkeletonAnimation"], "hideAnim": ["Outside:SkeletonAnimation"]},
-        root_skel({"bag1": clip(0.8, wiggle("Outside/Bag1", 0, 8), show("Puzzled", 0, 0.8)),
-                   "bag3": clip(0.8, wiggle("Outside/Bag3", 0, 8), show("Puzzled", 0, 0.8))}),
+# Two stickers shout "cat" (a fish, a ball of yarn); the plain case is the one
+# the dusty paw prints walk up to. Through the X-ray glass: tins of fish, a
+# knitter's yarn, and the cat curled up in the plain case.
+BAGS = {"Bag1": (-1.3, 1.45), "Bag2": (1.3, 1.45), "Bag3": (1.0, -1.3)}
+XRAY = [0.45, 0.62, 1.0, 0.9]
+PAWS = [(-2.35, -0.35, -70), (-1.95, -0.55, -75), (-1.55, -0.5, -95), (-1.15, -0.7, -100), (-0.75, -0.7, -90),
+        (-0.4, -0.95, -105), (-0.05, -1.0, -95)]
+CAT_POP = (BAGS["Bag3"][0] - 0.05, BAGS["Bag3"][1] + 1.0)
+
+
+def _x(n, dx, dy):
+    return (BAGS[n][0] + dx, BAGS[n][1] + dy)
+
+
+_inside = [e(n + "Xray", "🧳", p, 2.0, 40, color=XRAY) for n, p in BAGS.items()]
+_inside += [e("Tin1", "🥫", _x("Bag1", -0.3, -0.2), 0.6, 41), e("Tin2", "🥫", _x("Bag1", 0.3, -0.2), 0.6, 41),
+            e("Wool1", "🧶", _x("Bag2", -0.3, -0.2), 0.6, 41), e("Wool2", "🧶", _x("Bag2", 0.3, -0.25), 0.55, 41),
+            e("Cat", "🐈", _x("Bag3", 0, -0.2), 0.95, 41)]
+_inside += [e("InSticker", "🐟", _x("Bag1", 0.45, -0.3), 0.55, 42, active=False),
+            e("InYarn", "🧶", _x("Bag2", -0.45, -0.3), 0.55, 42, active=False)]
+_gone = ["Tin1", "Tin2", "Wool1", "Wool2"]
+_whole = [track("%sXray" % n, "color", [[0, XRAY], [0.3, [1, 1, 1, 1]]]) for n in BAGS]
+_stay_whole = [track("%sXray" % n, "color", [[0, [1, 1, 1, 1]]]) for n in BAGS]
+level("MAGNIFIER", "airport X-ray: a fish sticker and a yarn sticker are decoys; the dusty paw prints walk up to the plain case", lens_level(
+    ["Cat"],
+    bg("#eceff1") + [
+        rect("Belt", (0, 0.05), [8, 5.6], "#90a4ae", -90),
+        *[rect("Roller%d" % i, (0, 2.7 - i * 0.9), [8, 0.06], "#78909c", -89) for i in range(7)],
+        *[e("Paw%d" % i, "🐾", (x, y), 0.36, -80, color=[0.45, 0.38, 0.35, 0.75], rotation=r)
+          for i, (x, y, r) in enumerate(PAWS)],
     ],
-    "children": bg("#eceff1") + [
-        rect("Belt", (0, -0.2), [8, 5.4], "#90a4ae", -90),
-        obj("Outside", None, [skel({})], children=[
-            e("Bag1", "🧳", BAGS["Bag1"], 2.0, 10, children=[e("Sticker", "🐟", (0.45, -0.3), 0.5, 11)]),
-            e("Bag2", "🧳", BAGS["Bag2"], 2.0, 10, children=[e("Yarn", "🧶", (-0.75, -0.75), 0.55, 11)]),
-            e("Bag3", "🧳", BAGS["Bag3"], 2.0, 10)]),
-        obj("Inside", None, [skel({
-            "2": clip(0.6, pulse("Cat", 1, 1.4, 0, 0.6)),
-            "3": clip(1.0, rock("Cat", 10))}, maskInteraction="VisibleInsideMask")], children=inside),
-        e("Puzzled", "🤔", (-1.9, 2.5), 0.8, 70, active=False),
-        glass((0, -2.75), [drop_reaction("Outside/Bag1", [react("bag1"), act("WrongOption")], 0.8),
-                          drop_reaction("Outside/Bag3", [react("bag3"), act("WrongOption")], 0.8)]),
-        e("HintHand", "👇", (1.35, 2.2), 0.8, 70, active=False),
-        tick((1.9, 2.35)),
-    ],
-    "wrong": [{"glass": "Outside/Bag1"}, {"glass": "Outside/Bag3"}],
-    "solution": [{"glass": "Inside/Cat"}],
-}, dict(
+    [e("Bag1", "🧳", BAGS["Bag1"], 2.0, 10, children=[e("Sticker", "🐟", (0.45, -0.3), 0.55, 11)]),
+     e("Bag2", "🧳", BAGS["Bag2"], 2.0, 10, children=[e("Yarn", "🧶", (-0.45, -0.3), 0.55, 11)]),
+     e("Bag3", "🧳", BAGS["Bag3"], 2.0, 10)],
+    _inside,
+    wrongs=[("Outside/Bag1", "bag1"), ("Outside/Bag2", "bag2")],
+    clips={"bag1": clip(0.9, wiggle("Outside/Bag1", 0, 8), show("Puzzled", 0, 0.9)),
+           "bag2": clip(0.9, wiggle("Outside/Bag2", 0, 8), show("Puzzled", 0, 0.9))},
+    # Solved (the outside art is gone): the X-ray fades to the cases' own
+    # colours, their stickers come back and the cat climbs out on top.
+    inside_clips={"2": clip(0.8, *[track(n, "active", [[0, False]]) for n in _gone], *_whole,
+                            show_stay("InSticker", 0.3), show_stay("InYarn", 0.3),
+                            move("Cat", _x("Bag3", 0, -0.2), CAT_POP, 0.5), pulse("Cat", 1, 1.3, 0.5, 0.3)),
+                  "3": clip(1.2, *[track(n, "active", [[0, False]]) for n in _gone],
+                            *[track(n, "active", [[0, True]]) for n in ("InSticker", "InYarn")], *_stay_whole, stay("Cat", CAT_POP),
+                            rock("Cat", 8, 1.2))},
+    glass_at=(-0.9, -2.7), hint_at=(-2.0, 0.2), hint_emoji="👇", tick_at=(-0.35, -0.2),
+    extra=[e("Puzzled", "🤔", (0, 2.6), 0.8, 70, active=False)]), dict(
     q=["A cat sneaked into a suitcase. Which one?", "Một chú mèo trốn vào vali. Vali nào?",
        "Un gato se coló en una maleta. ¿En cuál?", "Um gato entrou escondido numa mala. Qual?",
        "Un chat s'est glissé dans une valise. Laquelle ?", "Eine Katze ist in einen Koffer geschlüpft. Welchen?",
        "Seekor kucing menyelinap ke koper. Yang mana?", "Кошка залезла в чемодан. В какой?",
        "ネコがスーツケースにもぐりこんだ。どれ？", "고양이가 여행 가방에 숨었어요. 어느 가방일까요?"],
-    win=["The fish sticker was a trap. Cats love yarn!", "Hình con cá chỉ là mồi nhử. Mèo mê cuộn len!",
-         "La pegatina del pez era una trampa. ¡A los gatos les encanta la lana!",
-         "O adesivo de peixe era pegadinha. Gatos amam novelo!", "L'autocollant poisson était un piège. Les chats adorent la laine !",
-         "Der Fischaufkleber war eine Falle. Katzen lieben Wolle!", "Stiker ikan cuma jebakan. Kucing suka gulungan benang!",
-         "Наклейка с рыбой — обман. Кошки обожают клубки!", "魚のシールはワナ。ネコは毛糸が大好き！",
-         "생선 스티커는 함정! 고양이는 털실을 좋아해요!"],
-    hints=[["Slide the X-ray glass over the bags.", "Kéo kính X-quang qua các vali.", "Pasa la lupa de rayos X por las maletas.",
-            "Passe a lupa de raio X pelas malas.", "Passe la loupe à rayons X sur les valises.", "Schieb die Röntgenlupe über die Koffer.",
-            "Geser kaca sinar-X ke atas koper.", "Проведи рентгеновской лупой по чемоданам.", "X線ルーペをかばんの上に動かして。",
-            "엑스레이 돋보기를 가방 위로 옮겨 보세요."],
-           ["Look for the yarn.", "Tìm cuộn len.", "Busca el ovillo de lana.", "Procure o novelo.", "Cherche la pelote de laine.",
-            "Such das Wollknäuel.", "Cari gulungan benang.", "Ищи клубок.", "毛糸をさがして。", "털실을 찾아보세요."]]))
+    win=["Stickers can fib. Paw prints can't!", "Hình dán có thể lừa. Dấu chân mèo thì không!",
+         "Las pegatinas engañan. ¡Las huellas no!", "Adesivo engana. Pegada de gato, não!",
+         "Les autocollants mentent. Les traces de pattes, jamais !", "Aufkleber schwindeln. Pfotenspuren nie!",
+         "Stiker bisa menipu. Jejak kaki tidak!", "Наклейки врут. Следы лап — никогда!",
+         "シールはうそをつく。足あとはうそをつかない！", "스티커는 속여도 발자국은 못 속여요!"],
+    hints=[["Stickers can fool you. What did the cat leave behind? Rest the glass on a case and wait.",
+            "Hình dán có thể đánh lừa. Mèo để lại gì? Đặt kính lên vali và chờ.",
+            "Las pegatinas engañan. ¿Qué dejó el gato? Deja la lupa sobre una maleta y espera.",
+            "Adesivos enganam. O que o gato deixou? Pare a lupa numa mala e espere.",
+            "Les autocollants trompent. Qu'a laissé le chat ? Pose la loupe sur une valise et attends.",
+            "Aufkleber täuschen. Was hat die Katze hinterlassen? Lass die Lupe auf einem Koffer ruhen.",
+            "Stiker bisa menipu. Apa yang ditinggalkan kucing? Diamkan kaca di atas koper.",
+            "Наклейки обманывают. Что оставила кошка? Задержи лупу на чемодане.",
+            "シールはあてにならない。ネコは何をのこした？ルーペをかばんの上でとめて待って。",
+            "스티커는 속임수예요. 고양이가 남긴 건? 돋보기를 가방 위에 멈추고 기다려요."],
+           ["Follow the paw prints on the belt.", "Lần theo dấu chân trên băng chuyền.", "Sigue las huellas de la cinta.",
+            "Siga as pegadas na esteira.", "Suis les traces de pattes sur le tapis.", "Folge den Pfotenspuren auf dem Band.",
+            "Ikuti jejak kaki di ban berjalan.", "Иди по следам лап на ленте.", "ベルトの足あとをたどって。",
+            "벨트 위의 발자국을 따라가 봐요."]]))
 
 # 8 --------------------------------------------------------------- find
 # Each mouse hides behind a prop with only its tail out, and the tail passes
