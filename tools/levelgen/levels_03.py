@@ -333,8 +333,20 @@ for n, pts in TRAILS.items():
     for i, p in enumerate(pts):
         _specks.append(obj("%sSpeck%d" % (n, i), p, [sr("shape:circle", 0.1, 12, "#3e2723")]))
         _marchers.append(e("%sAnt%d" % (n, i), "🐜", p, 0.24, 42))
-level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of tiny ants: follow each to the ant at its end", lens_level(
-    ["Ant1", "Ant2", "Ant3"],
+
+
+def _line(n):
+    """A whole trail as one target: resting the glass anywhere on its ants,
+    or on the ant at its end, counts that line."""
+    pts = TRAILS[n] + [ANT_END[n]]
+    mid = pts[len(pts) // 2]
+    cols = [{"type": "CircleCollider2D", "radius": 0.34, "offset": [round(x - mid[0], 3), round(y - mid[1], 3)]}
+            for x, y in pts[::2] + [pts[-1]]]
+    return obj("Line" + n[-1], mid, cols)
+
+
+level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of tiny ants: each line counts, wherever the glass rests on it", lens_level(
+    ["Line1", "Line2", "Line3"],
     bg("#9ccc65") + [
         rect("Cloth", (0.1, -0.55), [4.9, 5.0], "#ef9a9a", -80, "roundrect"),
         *[rect("StripeV%d" % i, (-1.9 + i * 1.0, -0.55), [0.45, 5.0], [1, 1, 1, 0.35], -79) for i in range(5)],
@@ -347,40 +359,44 @@ level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of
         e("Sandwich", "🥪", (-0.7, -1.1), 1.3, 10), e("Salt", "🧂", (-0.05, 0.35), 0.9, 10),
     ],
     _specks,
-    [e(n, "🐜", p, 0.55, 44) for n, p in ANT_END.items()] + _marchers,
+    [e(n, "🐜", p, 0.55, 44) for n, p in ANT_END.items()] + _marchers + [_line(n) for n in ANT_END],
     wrongs=[("Sandwich", "nope"), ("Salt", "nope2")],
     clips={"nope": clip(0.9, wiggle("Sandwich", 0, 8), show("Shrug", 0, 0.9)),
            "nope2": clip(0.9, wiggle("Salt", 0, 8), show("Shrug", 0, 0.9))},
     glass_at=(0.2, -2.75), hint_at=(-1.75, -2.2), hint_emoji="👉", tick_at=(-1.9, -0.9), tray_group="Tray",
     extra=[tray(3, "🐜", (0, 2.6)), e("Shrug", "🤷", (-1.9, 1.9), 0.8, 70, active=False)]), dict(
-    q=L("Three tiny ants came to the picnic. Find them!", "Ba chú kiến tí hon đến buổi dã ngoại. Tìm chúng!",
-        "Tres hormigas diminutas vinieron al pícnic. ¡Encuéntralas!", "Três formigas minúsculas vieram ao piquenique. Ache-as!",
-        "Trois fourmis minuscules sont venues au pique-nique. Trouve-les !",
-        "Drei winzige Ameisen kamen zum Picknick. Finde sie!", "Tiga semut mungil datang ke piknik. Temukan mereka!",
-        "Три крошечных муравья пришли на пикник. Найди их!", "ちいさなアリが3びきピクニックに来た。さがして！",
-        "작은 개미 세 마리가 소풍에 왔어요. 찾아보세요!"),
-    win=L("Those dots were ants in a row. They always march in line!", "Mấy chấm đó là kiến xếp hàng. Kiến luôn đi thành hàng!",
-          "Esos puntitos eran hormigas en fila. ¡Siempre marchan en línea!", "Aqueles pontinhos eram formigas em fila. Elas sempre marcham em linha!",
-          "Ces points étaient des fourmis en file. Elles marchent toujours en ligne !",
-          "Die Pünktchen waren Ameisen in Reihe. Sie laufen immer im Gänsemarsch!",
-          "Titik-titik itu semut yang berbaris. Semut selalu berjalan beriringan!",
-          "Эти точки — муравьи гуськом. Они всегда ходят цепочкой!", "あの点々はアリの行列。アリはいつも一列で歩く！",
-          "그 점들은 줄 선 개미들이었어요. 개미는 늘 줄지어 다녀요!"),
-    hints=[L("Where do those little dots on the cloth lead?", "Mấy chấm nhỏ trên khăn dẫn tới đâu?",
-             "¿Adónde llevan esos puntitos del mantel?", "Para onde levam os pontinhos da toalha?",
-             "Où mènent les petits points sur la nappe ?", "Wohin führen die Pünktchen auf der Decke?",
-             "Ke mana titik-titik kecil di kain itu menuju?", "Куда ведут точки на скатерти?",
-             "シートの上の点々はどこへ続いてる？", "천 위의 작은 점들은 어디로 이어질까요?"),
+    q=L("Three ant parades came to the picnic. Find all three!", "Ba đoàn kiến diễu hành đến buổi dã ngoại. Tìm cả ba!",
+        "Tres desfiles de hormigas llegaron al pícnic. ¡Encuentra los tres!", "Três desfiles de formigas vieram ao piquenique. Ache os três!",
+        "Trois défilés de fourmis sont venus au pique-nique. Trouve-les tous !",
+        "Drei Ameisenparaden kamen zum Picknick. Finde alle drei!", "Tiga pawai semut datang ke piknik. Temukan ketiganya!",
+        "Три муравьиных парада пришли на пикник. Найди все три!", "アリの行進が3つピクニックに来た。ぜんぶさがして！",
+        "개미 행진 세 줄이 소풍에 왔어요. 셋 다 찾아보세요!"),
+    win=L("Those dots were ants marching in a row, one line to each treat!", "Mấy chấm đó là kiến đi thành hàng, mỗi hàng tới một món!",
+          "Esos puntitos eran hormigas en fila, ¡una fila por golosina!", "Aqueles pontinhos eram formigas em fila, uma fila por doce!",
+          "Ces points étaient des fourmis en file, une file par gourmandise !",
+          "Die Pünktchen waren Ameisen in Reihe, eine Reihe pro Leckerei!",
+          "Titik-titik itu semut yang berbaris, satu barisan per makanan!",
+          "Эти точки — муравьи гуськом, по цепочке к каждому лакомству!", "あの点々はアリの行列。ごちそうごとに一列！",
+          "그 점들은 줄 선 개미들, 간식마다 한 줄씩이었어요!"),
+    hints=[L("Where do those little dots on the cloth lead? Rest the glass on them and wait.",
+             "Mấy chấm nhỏ trên khăn dẫn tới đâu? Đặt kính lên đó và chờ.",
+             "¿Adónde llevan esos puntitos del mantel? Deja la lupa sobre ellos y espera.",
+             "Para onde levam os pontinhos da toalha? Pare a lupa sobre eles e espere.",
+             "Où mènent les petits points sur la nappe ? Pose la loupe dessus et attends.",
+             "Wohin führen die Pünktchen auf der Decke? Lass die Lupe darauf ruhen.",
+             "Ke mana titik-titik kecil di kain itu menuju? Diamkan kaca di atasnya.",
+             "Куда ведут точки на скатерти? Задержи на них лупу.",
+             "シートの上の点々はどこへ続いてる？ルーペをのせて待って。", "천 위의 작은 점들은 어디로 이어질까요? 돋보기를 올리고 기다려요."),
            L("Follow each line of dots from the anthill to its end.", "Lần theo mỗi hàng chấm từ tổ kiến đến cuối.",
              "Sigue cada fila de puntos desde el hormiguero hasta el final.", "Siga cada fila de pontos do formigueiro até o fim.",
              "Suis chaque file de points depuis la fourmilière jusqu'au bout.", "Folge jeder Punktreihe vom Ameisenhügel bis zum Ende.",
              "Ikuti tiap barisan titik dari sarang semut sampai ujungnya.", "Пройди по каждой цепочке точек от муравейника до конца.",
              "アリの巣から点々の列を最後までたどって。", "개미집에서 점들의 줄을 끝까지 따라가 봐요."),
-           L("The last line of dots ends at the honey.", "Hàng chấm cuối cùng dừng ở hũ mật ong.",
-             "La última fila de puntos acaba en la miel.", "A última fila de pontos termina no mel.",
-             "La dernière file de points finit au miel.", "Die letzte Punktreihe endet beim Honig.",
-             "Barisan titik terakhir berakhir di madu.", "Последняя цепочка точек кончается у мёда.",
-             "最後の点々の列ははちみつで終わる。", "마지막 점들의 줄은 꿀에서 끝나요.")]))
+           L("Each line of dots is one parade. One of them goes to the honey.", "Mỗi hàng chấm là một đoàn. Một đoàn tới hũ mật ong.",
+             "Cada fila de puntos es un desfile. Uno va a la miel.", "Cada fila de pontos é um desfile. Um vai até o mel.",
+             "Chaque file de points est un défilé. L'un va au miel.", "Jede Punktreihe ist eine Parade. Eine geht zum Honig.",
+             "Tiap barisan titik adalah satu pawai. Salah satunya ke madu.", "Каждая цепочка точек — парад. Один идёт к мёду.",
+             "点々の列ひとつが行進ひとつ。ひとつははちみつへ。", "점들의 줄 하나가 행진 하나예요. 하나는 꿀로 가요.")]))
 
 # 17 --------------------------------------------------------------- tap
 # Eggs in a hole on the beach. The gull stands right beside them and the crab
