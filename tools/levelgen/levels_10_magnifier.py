@@ -41,13 +41,25 @@ def _pig(name, emoji_color=None, order=10):
 _xray = []
 for n in PIGS:
     x, size = PIGS[n]
-    _xray.append(e(n + "Xray", "🐖", (x, _pig_y(n)), size, 40, color=[0.25, 0.3, 0.6, 0.9]))
+    _xray.append(e(n + "Xray", "🐖", (x, _pig_y(n)), size, 40, color=[0.25, 0.3, 0.6, 0.9],
+                   children=[obj("Slot", (0.02 * size, 0.17 * size), [sr("shape:roundrect", [0.28 * size, 0.06 * size], 41, "#880e4f")])]))
 _xray += [e("Moth", "🦋", (PIGS["Big"][0], _pig_y("Big")), 0.55, 41, color=[0.8, 0.8, 0.8, 1]),
           e("Button", "🔘", (PIGS["Middle"][0], _pig_y("Middle") - 0.1), 0.3, 41)]
 _sx, _ss = PIGS["Small"]
 _coins = [(dx, dy) for dy in (-0.22, 0.0, 0.2) for dx in (-0.22, 0.0, 0.22)]
 _xray += [e("Coin%d" % i, "🪙", (_sx + dx, _pig_y("Small") + dy), 0.28, 41 + i % 2) for i, (dx, dy) in enumerate(_coins)]
 _xray.append(obj("Coins", (_sx, _pig_y("Small")), [sr("shape:circle", 0.1, 39, [0, 0, 0, 0])]))
+XRAY_PIG = [0.25, 0.3, 0.6, 0.9]
+_pink = [track(n + "Xray", "color", [[0, XRAY_PIG], [0.35, [1, 1, 1, 1]]]) for n in PIGS]
+_pink_stay = [track(n + "Xray", "color", [[0, [1, 1, 1, 1]]]) for n in PIGS]
+_coin_in = [(_sx + dx, _pig_y("Small") + dy) for dx, dy in _coins]
+# Six coins heap up on the shelf right of the little pig; the rest stay inside.
+_base = SHELF_Y - 0.02 + 0.14
+_heap = [(1.78, _base), (2.04, _base), (2.3, _base), (1.91, _base + 0.2), (2.17, _base + 0.2), (2.04, _base + 0.4)]
+_tidy = [track("Button", "active", [[0, False]])] + [track("Coin%d" % i, "active", [[0, False]])
+                                                     for i in range(len(_heap), len(_coins))]
+_moth_in = (PIGS["Big"][0], _pig_y("Big"))
+_moth_out = (PIGS["Big"][0] - 0.3, _pig_y("Big") + 1.0)
 
 level("MAGNIFIER", "the big piggy bank holds a moth; the shelf sags under the little one, packed with coins", lens_level(
     ["Coins"],
@@ -70,8 +82,12 @@ level("MAGNIFIER", "the big piggy bank holds a moth; the shelf sags under the li
     clips={"big": clip(1.2, wiggle("Outside/Big", 0, 5), show("MothOut", 0, 1.2),
                        move("MothOut", (PIGS["Big"][0], 1.4), (PIGS["Big"][0] + 0.6, 2.4), 1.2)),
            "middle": clip(0.9, wiggle("Outside/Middle", 0, 8), show("Shrug", 0, 0.9))},
-    inside_clips={"2": clip(0.6, *[pulse("Coin%d" % i, 1, 1.4, 0, 0.6) for i in range(len(_coins))]),
-                  "3": clip(1.0, rock("Coin4", 15))},
+    # Solved (the outside pigs are gone): the X-ray fades back to pink, the
+    # moth flutters off and the coins hop out into a little heap on the shelf.
+    inside_clips={"2": clip(0.9, *_pink, *_tidy, move("Moth", _moth_in, _moth_out, 0.6),
+                            *[move("Coin%d" % i, _coin_in[i], _heap[i], 0.5, 0.1 + 0.04 * i) for i in range(len(_heap))]),
+                  "3": clip(1.2, *_pink_stay, *_tidy, stay("Moth", _moth_out), rock("Moth", 12, 1.2),
+                            *[stay("Coin%d" % i, _heap[i]) for i in range(len(_heap))])},
     glass_at=(-0.6, -2.7), hint_at=(0.2, -0.55), hint_emoji="👆", tick_at=(-1.3, -1.2),
     extra=[e("MothOut", "🦋", (PIGS["Big"][0], 1.4), 0.5, 70, active=False),
            e("Shrug", "🤷", (0.9, 2.2), 0.8, 70, active=False)]), dict(
