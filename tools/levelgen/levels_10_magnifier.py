@@ -194,7 +194,8 @@ for n, (p, emo, size) in ROOM.items():
         _map.append(e("Map" + n, emo, _on_map(p), max(size * MAP_K * 1.15, 0.26), 41))
 _map.append(obj("MapRug", _on_map(ROOM["Rug"][0]), [sr("shape:circle", [2.2 * MAP_K, 0.8 * MAP_K], 41, "#ce93d8")]))
 _dx, _dy = _on_map(ROOM["Drum"][0])
-_map.append(e("MapCross", "❌", (_dx + 0.18, _dy - 0.06), 0.2, 42))
+# The cross sits right on the drum's little picture: nothing else is near it.
+_map.append(e("MapCross", "❌", (_dx, _dy), 0.24, 42))
 DRUM = ROOM["Drum"][0]
 
 level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a cross by the drum: the key lies under the drum", lens_level(
@@ -212,8 +213,11 @@ level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a 
      shadow((DRUM[0], DRUM[1] - 0.5), 1.2, 0.3), e("Drum", "🥁", DRUM, 1.1, 12)],
     [rect("Note", NOTE, [0.62, 0.5], "#fff8e1", 12, "roundrect"),
      *[rect("Scribble%d" % i, (NOTE[0], NOTE[1] + 0.12 - i * 0.1), [0.42 - 0.08 * (i % 2), 0.03], "#9e9e9e", 13) for i in range(3)]],
-    _map + [e("Key", "🔑", (DRUM[0] + 0.5, DRUM[1] - 0.3), 0.45, 13, rotation=-30),
-            e("KeyOut", "🔑", (DRUM[0] + 1.0, DRUM[1] + 0.05), 0.85, 44, rotation=-20, active=False)],
+    # Only the key's tip shows past the drum's foot (drawn behind the drum);
+    # once found it slides out onto the floor in front of it.
+    _map + [e("Key", "🔑", (DRUM[0] - 0.45, DRUM[1] - 0.4), 0.45, 11, rotation=30),
+            obj("KeyOut", (DRUM[0] - 0.3, DRUM[1] - 0.8), [], active=False, children=[
+                shadow((0, -0.2), 0.8, 0.16, 0.2, 43), e("KeyArt", "🔑", (0, 0), 0.75, 44, rotation=-20)])],
     wrongs=[("Chest", "chest"), ("Bed", "bed"), ("Teddy", "teddy"), ("Plant", "plant")],
     clips={"chest": clip(0.9, shake("Chest", ROOM["Chest"][0]), show("Shrug", 0, 0.9)),
            "bed": clip(0.9, wiggle("Bed", 0, 4), show("Shrug", 0, 0.9)),
@@ -221,8 +225,8 @@ level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a 
            "plant": clip(0.9, wiggle("Plant", 0, 8), show("Shrug", 0, 0.9))},
     inside_clips={"2": clip(0.8, track("Key", "active", [[0, True], [0.2, False]]), show_stay("KeyOut", 0.2),
                             grow("KeyOut", 0.4, 1.0, 0.6)),
-                  "3": clip(1.0, track("Key", "active", [[0, False]]), track("KeyOut", "active", [[0, True]]), rock("KeyOut", 12))},
-    glass_at=(0.6, -2.75), hint_at=(NOTE[0] - 0.75, NOTE[1]), hint_emoji="👉", tick_at=(0.4, -0.6),
+                  "3": clip(1.0, track("Key", "active", [[0, False]]), track("KeyOut", "active", [[0, True]]), rock("KeyOut/KeyArt", 8))},
+    glass_at=(0.35, -2.75), hint_at=(NOTE[0] - 0.75, NOTE[1]), hint_emoji="👉", tick_at=(0.4, -0.6),
     extra=[e("Shrug", "🤷", (-0.3, 0.9), 0.8, 70, active=False)]), dict(
     q=L("Grandpa hid a key in this room. Find it!", "Ông giấu một chiếc chìa khóa trong phòng này. Tìm nó!",
         "El abuelo escondió una llave en este cuarto. ¡Encuéntrala!", "O vovô escondeu uma chave neste quarto. Encontre-a!",
@@ -235,10 +239,11 @@ level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a 
           "Der Zettel war eine Karte genau dieses Zimmers. Das Kreuz war an der Trommel!",
           "Kertas itu peta kamar ini sendiri. Tanda X ada di drum!", "Записка была планом этой самой комнаты. Крестик — у барабана!",
           "メモはこの部屋の地図だった。×じるしはたいこ！", "쪽지는 바로 이 방의 지도였어요. X 표시는 북 옆!"),
-    hints=[L("Grandpa left a note. It's very small.", "Ông để lại một mẩu giấy. Nó rất nhỏ.", "El abuelo dejó una nota. Es muy pequeña.",
-             "O vovô deixou um bilhete. Ele é bem pequeno.", "Papi a laissé un mot. Il est tout petit.", "Opa hat einen Zettel dagelassen. Er ist winzig.",
-             "Kakek meninggalkan catatan. Kecil sekali.", "Дедушка оставил записку. Совсем крошечную.", "おじいちゃんはメモをのこした。とても小さい。",
-             "할아버지가 쪽지를 남겼어요. 아주 작아요."),
+    hints=[L("Grandpa left a note. It's tiny: rest the glass on it and wait.", "Ông để lại một mẩu giấy tí hon: đặt kính lên và chờ.",
+             "El abuelo dejó una nota diminuta: deja la lupa encima y espera.", "O vovô deixou um bilhete minúsculo: pare a lupa nele e espere.",
+             "Papi a laissé un mot minuscule : pose la loupe dessus et attends.", "Opa hat einen winzigen Zettel dagelassen: lass die Lupe darauf ruhen.",
+             "Kakek meninggalkan catatan mungil: diamkan kaca di atasnya.", "Дедушка оставил крошечную записку: задержи на ней лупу.",
+             "おじいちゃんは小さなメモをのこした。ルーペをのせて待って。", "할아버지가 작은 쪽지를 남겼어요. 돋보기를 올리고 기다려요."),
            L("The note is a map. Which room does it show?", "Mẩu giấy là bản đồ. Nó vẽ căn phòng nào?", "La nota es un mapa. ¿Qué cuarto muestra?",
              "O bilhete é um mapa. Que quarto ele mostra?", "Le mot est un plan. Quelle pièce montre-t-il ?", "Der Zettel ist eine Karte. Welches Zimmer zeigt sie?",
              "Catatan itu peta. Kamar mana yang digambar?", "Записка — это план. Какой комнаты?", "メモは地図。どの部屋の地図？",
