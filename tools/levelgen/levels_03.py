@@ -339,9 +339,10 @@ def _line(n):
     """A whole trail as one target: resting the glass anywhere on its ants,
     or on the ant at its end, counts that line."""
     pts = TRAILS[n] + [ANT_END[n]]
-    mid = pts[len(pts) // 2]
+    mid = pts[len(pts) * 2 // 3]
+    # The first collider sits at the object itself: that is where a finger aims.
     cols = [{"type": "CircleCollider2D", "radius": 0.34, "offset": [round(x - mid[0], 3), round(y - mid[1], 3)]}
-            for x, y in pts[::2] + [pts[-1]]]
+            for x, y in [mid] + pts[::2] + [pts[-1]]]
     return obj("Line" + n[-1], mid, cols)
 
 
