@@ -13,6 +13,13 @@ import sys as _sys
 
 LEVELS = []  # filled by the level modules, in play order
 
+# Appended to a magnifier level's first hint (see level()).
+REST_GLASS = [" Rest the glass still for a moment to look.", " Giữ kính yên một lúc để nhìn.",
+              " Deja la lupa quieta un momento para mirar.", " Deixe a lupa parada um instante para olhar.",
+              " Laisse la loupe immobile un instant pour regarder.", " Lass die Lupe kurz ruhen, dann schaut sie.",
+              " Diamkan kaca sebentar untuk melihat.", " Задержи лупу на месте, чтобы рассмотреть.",
+              "ルーペは少しとめると見えるよ。", " 돋보기를 잠시 멈추면 보여요."]
+
 
 def level(kind, desc, piece, texts):
     """Adds one level: kind (catalog description prefix), piece (dict
@@ -25,6 +32,10 @@ def level(kind, desc, piece, texts):
     # Where the level was written (module, and its place there): the play
     # order (levels_99_order.py) names levels by it, so a level keeps its
     # place when another is added or rewritten.
+    if kind.startswith("MAGNIFIER") and "rest the glass" not in texts["hints"][0][0].lower():
+        # Players tap and move on; the lens only looks while the glass is held
+        # still, so the first hint of every magnifier level says so.
+        texts = dict(texts, hints=[[a + b for a, b in zip(texts["hints"][0], REST_GLASS)]] + texts["hints"][1:])
     module = _sys._getframe(1).f_globals.get("__name__", "?")
     place = sum(1 for lv in LEVELS if lv["origin"][0] == module) + 1
     LEVELS.append({"kind": kind, "desc": desc, "piece": piece, "texts": texts, "origin": (module, place)})
