@@ -308,7 +308,7 @@ L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 # marching ants, and each trail ends where an ant carries its prize home.
 ANTHILL = (-2.0, -3.05)
 ANT_END = {"Ant1": (-1.05, 0.85), "Ant2": (1.15, 0.55), "Ant3": (1.45, -1.3)}
-ANT_VIA = {"Ant1": (-2.3, -0.8), "Ant2": (0.2, -2.2), "Ant3": (0.0, -3.2)}
+ANT_VIA = {"Ant1": (-2.3, -0.8), "Ant2": (0.2, -2.2), "Ant3": (-0.4, -2.3)}
 
 
 def _ant_trail(a, via, b, gap=0.24):
@@ -364,7 +364,7 @@ level("MAGNIFIER tray", "three trails of specks on the picnic cloth are lines of
     wrongs=[("Sandwich", "nope"), ("Salt", "nope2")],
     clips={"nope": clip(0.9, wiggle("Sandwich", 0, 8), show("Shrug", 0, 0.9)),
            "nope2": clip(0.9, wiggle("Salt", 0, 8), show("Shrug", 0, 0.9))},
-    glass_at=(0.2, -2.75), hint_at=(-1.75, -2.2), hint_emoji="👉", tick_at=(-1.9, -0.9), tray_group="Tray",
+    glass_at=(0.5, -2.95), hint_at=(-1.75, -2.2), hint_emoji="👉", tick_at=(-1.9, -0.9), tray_group="Tray",
     extra=[tray(3, "🐜", (0, 2.6)), e("Shrug", "🤷", (-1.9, 1.9), 0.8, 70, active=False)]), dict(
     q=L("Three ant parades came to the picnic. Find all three!", "Ba đoàn kiến diễu hành đến buổi dã ngoại. Tìm cả ba!",
         "Tres desfiles de hormigas llegaron al pícnic. ¡Encuentra los tres!", "Três desfiles de formigas vieram ao piquenique. Ache os três!",
