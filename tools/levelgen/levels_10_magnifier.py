@@ -216,7 +216,7 @@ level("MAGNIFIER", "the tiny note on the wall is a map of this very room with a 
     # Only the key's tip shows past the drum's foot (drawn behind the drum);
     # once found it slides out onto the floor in front of it.
     _map + [e("Key", "🔑", (DRUM[0] - 0.45, DRUM[1] - 0.4), 0.45, 11, rotation=30),
-            obj("KeyOut", (DRUM[0] - 0.3, DRUM[1] - 0.8), [], active=False, children=[
+            obj("KeyOut", (DRUM[0] - 0.95, DRUM[1] - 0.2), [], active=False, children=[
                 shadow((0, -0.2), 0.8, 0.16, 0.2, 43), e("KeyArt", "🔑", (0, 0), 0.75, 44, rotation=-20)])],
     wrongs=[("Chest", "chest"), ("Bed", "bed"), ("Teddy", "teddy"), ("Plant", "plant")],
     clips={"chest": clip(0.9, shake("Chest", ROOM["Chest"][0]), show("Shrug", 0, 0.9)),
