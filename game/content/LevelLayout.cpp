@@ -319,6 +319,21 @@ std::vector<Fault> Faults(const ScreenZones& zones, const std::string& level, Ga
             whereStep = step;
             if (!glassChecked && !Inside(field, whole))
               fail("the magnifier", whole, "starts off the screen or under the banner");
+            // The lens looks as soon as the glass rests: starting on a target
+            // finds it before the player has moved anything.
+            if (!glassChecked)
+              for (const MainItem& item : magnifier->listTarget) {
+                Transform* target = item.transform.get();
+                if (!target) continue;
+                const auto& parts = target->gameObject()->components();
+                if (std::any_of(parts.begin(), parts.end(), [&](const auto& c) {
+                      auto* col = dynamic_cast<const Collider2D*>(c.get());
+                      return col && col->OverlapPoint(Vec2(lens.x, lens.y));
+                    }))
+                  fail("the magnifier", whole,
+                       "starts with its lens on \"" + PathIn(root, target) +
+                           "\": the level solves itself");
+              }
             glassChecked = true;
             if (!Inside(field, there))
               fail("the magnifier", there,

@@ -553,6 +553,44 @@ TEST_P(LevelLayoutTest, ABadlyLaidOutLevelFails) {
   }
 }
 
+// The lens looks while the glass rests, so a glass that starts on a target
+// (anywhere on its colliders, not only its centre) wins untouched.
+TEST_P(LevelLayoutTest, AGlassStartingOnATargetFails) {
+  auto check = [&](const std::string& offset) {
+    std::string piece = R"({
+      "name": "Lazy",
+      "components": [{ "type": "LevelMagnifier", "tick": "Tick", "glass": "Glass:DragDrop",
+                       "magnifier": "Glass/Lens", "targetLayer": 256,
+                       "listTarget": [{ "transform": "Trail", "index": 0 }] }],
+      "children": [
+        { "name": "Trail", "position": [1, 0.5], "layer": 8,
+          "components": [{ "type": "CircleCollider2D", "radius": 0.3 },
+                         { "type": "CircleCollider2D", "radius": 0.3, "offset": OFFSET }] },
+        { "name": "Glass", "position": [0, 0],
+          "components": [{ "type": "CircleCollider2D", "radius": 1 }, { "type": "DragDrop" }],
+          "children": [{ "name": "Lens", "components": [{ "type": "SpriteRenderer",
+                                                          "sprite": "shape:circle", "size": 1 }] }] },
+        { "name": "Tick", "position": [0, 1.5],
+          "components": [{ "type": "SpriteRenderer", "sprite": "shape:circle", "size": 0.6 }] }
+      ],
+      "solution": [{ "glass": "Trail" }]
+    })";
+    piece.replace(piece.find("OFFSET"), 6, offset);
+    SceneLoader::Errors errors;
+    auto t = SceneLoader::BuildText(piece, "Lazy.json", &errors);
+    EXPECT_TRUE(t) << ::testing::PrintToString(errors);
+    if (!t) return false;
+    PieceData* data = t->root()->GetComponent<PieceData>();
+    bool solvesItself = false;
+    for (const std::string& f :
+         LevelLayout::Check(zones, "Lazy", *t->root(), data->solution(), data->wrong()))
+      if (f.find("the level solves itself") != std::string::npos) solvesItself = true;
+    return solvesItself;
+  };
+  EXPECT_TRUE(check("[-1, -0.5]")) << "the trail's second circle lies under the lens";
+  EXPECT_FALSE(check("[0.5, 0.5]")) << "the lens starts clear of the trail";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, LevelLayoutTest,
                          ::testing::Values(std::pair{540, 960}, std::pair{540, 1170}),
                          [](const auto& info) {
