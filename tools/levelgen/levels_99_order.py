@@ -17,7 +17,7 @@ ORDER = [
     ('levels_01', 4),  # 4 ERASE: the bowl is still full; the missing socks are in the puppy's
     ('levels_01', 5),  # 5 OPTION: the kitten is not stuck but scared of the barking dog: a bon
     ('levels_01', 6),  # 6 DRAG: headphones block the alarm clock; the morning sun wakes the 
-    ('levels_02', 1),  # 7 MAGNIFIER: airport X-ray: the fish sticker is a decoy, the cat curls up
+    ('levels_02', 1),  # 7 MAGNIFIER: airport X-ray: fish and yarn stickers are decoys, paw prints lead to
     ('levels_02', 2),  # 8 FIND: only the tails show: the book's ribbon, the tea-bag string a
     ('levels_02', 3),  # 9 NORMAL: the youngest is the chick still inside the egg
     ('levels_02', 4),  # 10 FIND: three clues point at Grandpa, not at the dog by the jar
@@ -28,7 +28,7 @@ ORDER = [
     ('levels_03', 5),  # 15 LINE: the short way runs through a car tunnel, and the giraffe is 
     ('levels_03', 9),  # 16 ERASE d1: the box is empty; the tail under the blanket gives the kitte
     ('levels_11_line', 1),  # 17 LINE d1: the sun stands low on the left, so the shade lies beside the
-    ('levels_03', 6),  # 18 MAGNIFIER d2: three trails of specks on the picnic cloth are lines of tiny
+    ('levels_03', 6),  # 18 MAGNIFIER d2: three trails of specks on the picnic cloth are lines of ants,
     ('levels_13_new', 4),  # 19 ERASE d1: the ghost wears sneakers under its sheet: it is little broth
     ('levels_03', 7),  # 20 NORMAL d2: eggs in a hole on the beach: the gull stands beside them, but the
     ('levels_03', 10),  # 21 DRAG d2: the bucket is empty; the rain cloud works, but only from abo
