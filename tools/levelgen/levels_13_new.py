@@ -5,54 +5,59 @@ from lib import *
 L = lambda *s: list(s)  # noqa: E731  ten texts, in lib.LANGS order
 
 # ------------------------------------------------------------------ tap
-# Which apple is real? The shiny one has a wick (a candle), the perfect one
-# hangs in a frame (a painting); the one a worm lives in is the real fruit.
-level("NORMAL", "the shiny apple is a candle and the perfect one a painting; the wormy apple is the real one", {
+# Which apple is real? Each fake has one tell an apple never has: the shiny
+# one a wick (a candle), the perfect one a frame (a painting), the fat one a
+# coin slot (a money box). The plain one with a leaf is the fruit.
+level("NORMAL", "the shiny apple is a candle, the perfect one a painting, the fat one a money box; the plain one is real", {
     "components": [
         {"type": "Level", "timeAppearPopupWin": 0.5, "tick": "Tick", "hint": "HintGlow",
-         "showAnim": ["Wormy:SkeletonAnimation"], "showArt": ["Wormy/Worm/Wave:SpriteRenderer"]},
+         "showAnim": ["Real:SkeletonAnimation"], "showArt": ["Real/Bite:SpriteRenderer", "Real/Bite2:SpriteRenderer"]},
         root_skel({"candle": clip(0.9, show("Candle/Flame", 0, 0.9), wiggle("Candle", 0, 6)),
-                   "painting": clip(0.9, wiggle("Frame", 0, 5), show("Frame/Flat", 0, 0.9))}),
+                   "painting": clip(0.9, wiggle("Frame", 0, 5), show("Frame/Flat", 0, 0.9)),
+                   "bank": clip(0.9, wiggle("Bank", 0, 6), show("Bank/Coin", 0, 0.9))}),
     ],
     "children": bg("#fff8e1", True, "#bcaaa4", -3.3) + [
         rect("Shelf", (0, -1.75), [5.4, 0.3], "#8d6e63", 4, "roundrect"),
-        obj("Frame", (0.9, 1.6), [sr("shape:roundrect", [2.2, 2.2], 4, "#a1887f"), box(2.2, 2.2),
+        obj("Frame", (0.0, 1.1), [sr("shape:roundrect", [2.2, 2.2], 4, "#a1887f"), box(2.2, 2.2),
                                   button([act("WrongOption"), react("painting")])], children=[
             obj("Canvas", (0, 0), [sr("shape:rect", [1.8, 1.8], 5, "#e3f2fd")]),
             e("Painted", "🍎", (0, -0.05), 1.3, 6), e("Flat", "🖼️", (0.9, 0.9), 0.5, 30, active=False)]),
-        tap("Candle", "🍎", (-1.4, -1.0), 1.3, [act("WrongOption"), react("candle")], children=[
-            obj("Wick", (-0.22, 0.62), [sr("shape:roundrect", [0.08, 0.36], 11, "#212121")]),
-            obj("Wax", (-0.22, 0.45), [sr("shape:circle", [0.3, 0.14], 11, "#ffebee")]),
-            obj("Gloss", (-0.28, 0.2), [sr("shape:circle", 0.3, 11, [1, 1, 1, 0.7])]),
-            e("Flame", "🔥", (-0.22, 0.98), 0.45, 12, active=False)]),
-        glow((1.1, -1.0), 1.5),
-        tap("Wormy", "🍎", (1.1, -1.0), 1.3, [act("RightOption")], comps=[skel({
+        tap("Candle", "🍎", (-1.7, -1.0), 1.2, [act("WrongOption"), react("candle")], children=[
+            obj("Wick", (-0.2, 0.58), [sr("shape:roundrect", [0.08, 0.34], 11, "#212121")]),
+            obj("Wax", (-0.2, 0.42), [sr("shape:circle", [0.3, 0.14], 11, "#ffebee")]),
+            obj("Gloss", (-0.26, 0.18), [sr("shape:circle", 0.28, 11, [1, 1, 1, 0.7])]),
+            e("Flame", "🔥", (-0.2, 0.92), 0.45, 12, active=False)]),
+        tap("Bank", "🍎", (1.65, -0.95), 1.45, [act("WrongOption"), react("bank")], children=[
+            obj("Slot", (0.05, 0.05), [sr("shape:roundrect", [0.5, 0.11], 11, "#3e2723")]),
+            e("Coin", "🪙", (0.05, 0.45), 0.45, 12, active=False)]),
+        glow((0.0, -1.0), 1.5),
+        tap("Real", "🍎", (0.0, -1.0), 1.2, [act("RightOption")], comps=[skel({
             "2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, rock("", 5))})], children=[
-            obj("Hole", (0.3, 0.05), [sr("shape:circle", 0.22, 11, "#5d4037")]),
-            e("Worm", "🐛", (0.48, 0.2), 0.5, 12, rotation=20, children=[e("Wave", "👋", (0.35, 0.3), 0.35, 13, active=False)])]),
-        e("Kid", "🧒", (-1.7, 1.9), 1.1, 10),
-        tick((-0.2, -2.7)),
+            obj("Bite", (0.5, 0.0), [sr("shape:circle", 0.36, 11, "#fff8e1")], active=False),
+            obj("Bite2", (0.48, -0.3), [sr("shape:circle", 0.26, 11, "#fff8e1")], active=False)]),
+        tick((-1.6, -2.5)),
     ],
-    "wrong": [{"tap": "Candle"}, {"tap": "Frame"}],
-    "solution": [{"tap": "Wormy"}],
+    "wrong": [{"tap": "Candle"}, {"tap": "Frame"}, {"tap": "Bank"}],
+    "solution": [{"tap": "Real"}],
 }, dict(
     q=L("Only one of these apples is real. Which?", "Chỉ có một quả táo là thật. Quả nào?", "Solo una de estas manzanas es de verdad. ¿Cuál?",
         "Só uma destas maçãs é de verdade. Qual?", "Une seule de ces pommes est vraie. Laquelle ?", "Nur einer dieser Äpfel ist echt. Welcher?",
         "Hanya satu apel yang asli. Yang mana?", "Только одно из этих яблок настоящее. Какое?", "本物のリンゴはひとつだけ。どれ？",
         "진짜 사과는 하나뿐이에요. 어느 것일까요?"),
-    win=L("The worm knows best: it only lives in real fruit!", "Sâu biết rõ nhất: nó chỉ sống trong trái cây thật!",
-          "El gusano lo sabe: ¡solo vive en fruta de verdad!", "A minhoca sabe: ela só mora em fruta de verdade!",
-          "Le ver le sait : il ne vit que dans les vrais fruits !", "Der Wurm weiß es: Er wohnt nur in echtem Obst!",
-          "Ulat paling tahu: ia hanya tinggal di buah asli!", "Червяк знает лучше всех: он живёт только в настоящих фруктах!",
-          "虫はよく知ってる。本物の実にしかすまない！", "애벌레가 제일 잘 알아요. 진짜 과일에만 살거든요!"),
-    hints=[L("Too perfect can mean not real.", "Hoàn hảo quá có khi lại là đồ giả.", "Demasiado perfecta puede ser falsa.",
-             "Perfeita demais pode ser falsa.", "Trop parfaite, c'est peut-être du faux.", "Zu perfekt kann unecht heißen.",
-             "Terlalu sempurna bisa jadi palsu.", "Слишком идеальное может быть ненастоящим.", "きれいすぎるのは、にせものかも。",
-             "너무 완벽하면 가짜일 수도 있어요."),
-           L("Someone small has found the real one already.", "Có một bạn nhỏ đã tìm ra quả thật rồi.", "Alguien pequeñito ya encontró la de verdad.",
-             "Alguém pequenininho já achou a verdadeira.", "Quelqu'un de tout petit a déjà trouvé la vraie.", "Jemand Kleines hat den echten schon gefunden.",
-             "Seseorang yang kecil sudah menemukan yang asli.", "Кто-то маленький уже нашёл настоящее.", "小さなだれかが、もう本物を見つけてる。",
-             "작은 누군가가 이미 진짜를 찾았어요.")]))
+    win=L("A candle, a painting and a money box. This one you can eat!", "Một cây nến, một bức tranh, một con heo đất. Quả này ăn được!",
+          "Una vela, un cuadro y una hucha. ¡Esta sí se come!", "Uma vela, um quadro e um cofrinho. Esta dá para comer!",
+          "Une bougie, un tableau et une tirelire. Celle-ci se mange !", "Eine Kerze, ein Bild und eine Spardose. Diesen kann man essen!",
+          "Lilin, lukisan, dan celengan. Yang ini bisa dimakan!", "Свеча, картина и копилка. А это можно съесть!",
+          "ろうそく、絵、ちょきん箱。これは食べられる！", "양초, 그림, 저금통. 이건 먹을 수 있어요!"),
+    hints=[L("Look for what no apple ever has.", "Tìm thứ mà quả táo nào cũng không có.", "Busca lo que ninguna manzana tiene.",
+             "Procure o que nenhuma maçã tem.", "Cherche ce qu'aucune pomme n'a jamais.", "Such, was kein Apfel je hat.",
+             "Cari yang tak pernah dimiliki apel.", "Ищи то, чего у яблок не бывает.", "リンゴには絶対ないものをさがして。",
+             "사과에는 절대 없는 걸 찾아요."),
+           L("A wick, a frame, a coin slot... which apple has none?", "Bấc nến, khung tranh, khe bỏ xu... quả nào không có?",
+             "Una mecha, un marco, una ranura... ¿cuál no tiene nada?", "Um pavio, uma moldura, uma fenda... qual não tem nada?",
+             "Une mèche, un cadre, une fente... laquelle n'a rien ?", "Ein Docht, ein Rahmen, ein Schlitz... welcher hat nichts davon?",
+             "Sumbu, bingkai, celah koin... apel mana yang tak punya?", "Фитиль, рамка, щель для монет... у какого ничего нет?",
+             "しん、がくぶち、コインの穴…なにもないのはどれ？", "심지, 액자, 동전 구멍... 아무것도 없는 건?")]))
 
 # ------------------------------------------------------------------ tap
 # Never needs watering: the water lily already lives in the pond. The cactus
@@ -105,7 +110,11 @@ level("NORMAL", "the plant that never needs watering is the water lily: it lives
 # ----------------------------------------------------------------- drag
 # No wind today (the flag hangs, the smoke rises straight): thrown up, the
 # kite drops; tied to the girl on her bike, it flies.
-BIKE = (0.9, -1.5)
+BIKE = (-0.9, -1.5)
+RODE = (0.3, -1.5)
+# Two miss zones that neither overlap nor reach the bike's: a wide one over
+# the sky and the house, a small one in the corner below the bike.
+MISS = [(c, round(((c[0] - BIKE[0]) ** 2 + (c[1] - BIKE[1]) ** 2) ** 0.5 - 1.15, 2)) for c in ((6.0, 6.0), (-2.7, -4.8))]
 level("DRAG", "there is no wind (the flag hangs, the smoke goes straight up): the kite flies tied to the girl on the bike", {
     "components": [
         {"type": "LevelDrag", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainDrag": "Kite:DragDrop",
@@ -120,16 +129,21 @@ level("DRAG", "there is no wind (the flag hangs, the smoke goes straight up): th
         e("Chimney", "🏠", (1.6, 1.3), 1.2, 2),
         obj("Smoke", (1.85, 2.15), None, children=[
             obj("S%d" % i, (0, 0.25 * i), [sr("shape:circle", 0.22 + 0.03 * i, 3, [0.8, 0.8, 0.85, 0.7])]) for i in range(3)]),
-        e("Tree", "🌳", (-1.3, -1.3), 1.6, 3),
+        e("Tree", "🌳", (2.15, -1.0), 1.6, 3),
         obj("Sky", (0.0, 1.6)),
-        e("Flop", "😩", (-0.3, 0.9), 0.6, 30, active=False),
-        e("Rider", "🚴", BIKE, 1.4, 10, flipX=True, comps=[skel({"2": clip(0.8, move("", BIKE, (0.2, -1.5), 0.8)),
-                                                                "3": clip(1.0, stay("", (0.2, -1.5)))})],
-          children=[obj("Line", (0.9, 1.2), [sr("shape:roundrect", [0.04, 2.2], 9, "#616161")], rotation=-35, active=False),
-                    e("Glad", "😄", (-0.6, 0.8), 0.5, 30, active=False)]),
-        obj("KiteUp", (1.3, 0.7)),
-        e("Kite", "🪁", (-0.3, -0.6), 1.1, 20, comps=[circle(0.6), {"type": "DragDrop"},
-                                                     drop_reaction("Sky", [react("sky"), act("WrongOption")], 1.3)],
+        e("Flop", "😩", (0.9, 0.7), 0.6, 30, active=False),
+        # She rides forwards (to the right, the way she faces); the kite trails up behind her.
+        e("Rider", "🚴", BIKE, 1.4, 10, flipX=True, comps=[skel({"2": clip(0.8, move("", BIKE, RODE, 0.8)),
+                                                                "3": clip(1.0, stay("", RODE))})],
+          children=[obj("Line", (-0.3, 1.2), [sr("shape:roundrect", [0.04, 2.1], 9, "#616161")], rotation=35, active=False),
+                    e("Glad", "😄", (0.6, 0.8), 0.5, 30, active=False)]),
+        obj("KiteUp", (-0.6, 1.0)),
+        # Let go anywhere but on the bike, the kite just falls back down (a
+        # reaction must never follow the win: the zones keep clear of the bike).
+        obj("Miss", None, None, children=[obj("M%d" % i, p) for i, (p, r) in enumerate(MISS)]),
+        e("Kite", "🪁", (0.9, -0.3), 1.1, 20, comps=[circle(0.6), {"type": "DragDrop"}] + [
+            drop_reaction("Miss/M%d" % i, [react("sky"), act("WrongOption"), act("BackToOriginPos", "Kite:DragDrop")], r)
+            for i, (p, r) in enumerate(MISS)],
           children=[marker((0.8, 0.0), "👈")]),
         tick((1.7, -0.6)),
     ],
@@ -155,12 +169,22 @@ level("DRAG", "there is no wind (the flag hangs, the smoke goes straight up): th
 # The ghost wears sneakers: under the sheet is little brother. The creaking
 # wardrobe only holds coats.
 GH = (0.6, -0.4)
+
+
+def kid(head, shirt, shorts, shoes, order=7):
+    """A child drawn standing: legs, shorts, shirt, arms, an emoji head."""
+    part = lambda n, pos, size, color, o, **kw: obj(n, pos, [sr("shape:roundrect", size, order + o, color)], **kw)  # noqa: E731
+    return [part("LegL", (-0.2, -0.72), [0.17, 0.4], "#ffcc80", 0), part("LegR", (0.2, -0.72), [0.17, 0.4], "#ffcc80", 0),
+            part("Shorts", (0, -0.45), [0.8, 0.35], shorts, 1), part("Shirt", (0, -0.05), [0.9, 0.75], shirt, 1),
+            part("ArmL", (-0.47, -0.1), [0.2, 0.6], shirt, 0, rotation=-10),
+            part("ArmR", (0.47, -0.1), [0.2, 0.6], shirt, 0, rotation=10),
+            e("Head", head, (0, 0.7), 0.95, order + 1)] + shoes
 level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; the creaky wardrobe only holds coats", {
     "components": [
         {"type": "LevelErase", "timeAppearPopupWin": 0.5, "tick": "Tick", "mainEraseList": ["Sheet:ScratchSurface"],
          "subEraseList": ["Doors:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.55,
          "showAnim": ["Brother:SkeletonAnimation"], "showArt": ["Boo:SpriteRenderer"],
-         "hideArt": ["Sis/Scared:SpriteRenderer", "Sneakers/ShoeL:SpriteRenderer", "Sneakers/ShoeR:SpriteRenderer"]},
+         "hideArt": ["Sis/Scared:SpriteRenderer"]},
         root_skel({"wardrobe": clip(1.0, show("Coats", 0, 1.0), wiggle("Wardrobe", 0, 3))}),
     ],
     "children": bg("#37474f", True, "#5d4037", -3.3) + [
@@ -171,11 +195,16 @@ level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; 
         scratch("Doors", (-1.5, 0.2), [1.8, 2.9], "shape:roundrect", "#795548", order=7, brush=0.5,
                 extra=[scratch_reaction([react("wardrobe"), act("WrongOption")], 0.3)], kids=[
             obj("Knob1", (-0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")]), obj("Knob2", (0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")])]),
-        e("Brother", "🧍", (GH[0], GH[1] - 0.2), 2.4, 9, comps=[skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.2), 0.3, 0, 0.6)), "3": clip(1.0, breathe("", 1, 1.04))})]),
+        # One child, one scale: the toes of the same sneakers peek out under the sheet.
+        obj("Brother", (GH[0], GH[1] - 0.08), [skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.08), 0.3, 0, 0.6)),
+                                                    "3": clip(1.0, breathe("", 1, 1.04))})],
+            children=kid("🧒", "#43a047", "#1e88e5", [e("ShoeL", "👟", (-0.25, -0.98), 0.42, 8),
+                                                     e("ShoeR", "👟", (0.25, -0.98), 0.42, 8, flipX=True)])),
         scratch("Sheet", (GH[0], GH[1] + 0.1), 2.3, "emoji:👻", order=10, brush=0.45, kids=[marker((0, 1.5), "👇")]),
-        obj("Sneakers", (GH[0], GH[1] - 1.25), None, children=[
-            e("ShoeL", "👟", (-0.3, 0), 0.5, 11), e("ShoeR", "👟", (0.3, 0), 0.5, 11, flipX=True)]),
-        e("Sis", "👧", (1.7, -2.3), 1.0, 12, children=[e("Scared", "😱", (0.0, 0.8), 0.5, 13)]),
+        obj("Sis", (1.95, -1.75), None, children=kid("👧", "#ec407a", "#ec407a", [
+            obj("ShoeL", (-0.24, -0.95), [sr("shape:rect", [0.32, 0.16], 13, "#5d4037")]),
+            obj("ShoeR", (0.24, -0.95), [sr("shape:rect", [0.32, 0.16], 13, "#5d4037")])], 12) + [
+            e("Scared", "😱", (0.0, 1.45), 0.5, 16)]),
         e("Boo", "😜", (GH[0] + 0.9, GH[1] + 1.0), 0.6, 30, active=False),
         sponge(), tick((-0.2, 2.3)),
     ],
@@ -292,19 +321,29 @@ level("ERASE", "dad just drove home: his car is the one whose bonnet snow has me
 
 # --------------------------------------------------------------- option
 # The prince tries to storm the castle; there is a doorbell by the gate.
+def royal(size):
+    """A crown and a red cape that make a standing figure a prince."""
+    return [obj("Cape", (0, 0.02 * size), [sr("shape:roundrect", [0.42 * size, 0.62 * size], 9, "#c62828")]),
+            e("Crown", "👑", (0, 0.5 * size), 0.3 * size, 11)]
+
+
+PRINCE = (-1.45, -1.15)
 d = option_level("the prince need not climb or throw: ringing the doorbell by the gate opens the castle", 1,
-                 ("Prince", "🤴", (-0.9, -1.7), 1.5),
-                 [("🪜", lib_row(1), (0.6, -0.4)), ("🪨", lib_row(2), (0.4, 0.8)), ("🔔", lib_row(3), (1.5, -0.7))],
+                 ("Prince", "🧍", PRINCE, 2.0),
+                 [("🪜", lib_row(1), (0.0, -0.6)), ("🪨", lib_row(2), (0.2, 0.2)), ("🔔", lib_row(3), (1.15, -1.15))],
                  "😓", ["Inside", "Ding", "Hooray"], ["Prince"],
                  bg("#bbdefb", True, "#9ccc65", -3.4) + [
-                     e("Castle", "🏰", (0.5, 0.9), 3.6, 2),
-                     obj("Bellpush", (1.5, -0.7), [sr("shape:roundrect", [0.34, 0.5], 4, "#ffd54f"), box(0.9, 0.9),
-                                                   button([act("ChoseOption", "/", 3)])],
+                     shadow((0.5, -1.8), 3.4, 0.3, name="CastleShadow"),
+                     e("Castle", "🏰", (0.5, 0.0), 3.6, 2),
+                     obj("Bellpush", (1.15, -1.15), [sr("shape:roundrect", [0.34, 0.5], 4, "#ffd54f"), box(0.9, 0.9),
+                                                     button([act("ChoseOption", "/", 3)])],
                          children=[obj("Button", (0, 0.05), [sr("shape:circle", 0.16, 5, "#e65100")])]),
-                     e("Inside", "🤴", (0.5, -0.3), 0.9, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Hooray", "🎉", (0.5, 0.5), 0.8, 12, active=False, comps=[skel(dance_clip())]),
-                     e("Ding", "🎶", (2.0, -0.2), 0.6, 12, active=False, comps=[skel(dance_clip())])],
-                 hint_at=(1.5, -0.1), winning=3)
+                     e("Inside", "🧍", (0.5, -1.05), 1.7, 12, active=False, comps=[skel(dance_clip())], children=royal(1.7)),
+                     e("Hooray", "🎉", (-0.4, 0.4), 0.8, 12, active=False, comps=[skel(dance_clip())]),
+                     e("Ding", "🎶", (1.7, -0.4), 0.6, 12, active=False, comps=[skel(dance_clip())])],
+                 hint_at=(1.15, -0.45), winning=3)
+# His shadow goes with him when he walks in.
+child(d, "Prince").setdefault("children", []).extend(royal(2.0) + [shadow((0, -1.0), 1.0, 0.22, name="PrinceShadow")])
 level("OPTION", "the prince need not climb or throw: ringing the doorbell by the gate opens the castle", d, dict(
     q=L("Get the prince into the castle", "Đưa hoàng tử vào lâu đài", "Haz que el príncipe entre en el castillo", "Leve o príncipe para dentro do castelo",
         "Fais entrer le prince dans le château", "Bring den Prinzen in die Burg", "Bawa pangeran masuk ke istana", "Помоги принцу попасть в замок",
@@ -322,24 +361,55 @@ level("OPTION", "the prince need not climb or throw: ringing the doorbell by the
 # --------------------------------------------------------------- option
 # The robot is sad in the rain: its joints are going rusty. Its battery is
 # full (the chest says so), and a teddy does nothing for rust; an umbrella does.
+def rain(name, xs, top=1.5, bottom=-1.8):
+    return obj(name, None, [skel({"idle": clip(1.0), "fall": clip(0.7, *[track("R%d" % i, "position", [[0, [x, top]], [0.7, [x, bottom]]])
+                                                                      for i, x in enumerate(xs)])}, animation="fall", loop=True)],
+               children=[obj("R%d" % i, (x, top), [sr("emoji:💧", 0.3, 4)]) for i, x in enumerate(xs)])
+
+
+def mouth(name, up, active=True, clips=None):
+    """A mouth drawn over the robot's grille: a frown (up=False) or a smile."""
+    t, y = (-30, 0.05) if up else (30, -0.05)
+    bar = lambda n, x, yy, r: obj(n, (x, yy), [sr("shape:roundrect", [0.2, 0.07], 16, "#263238")], rotation=r)  # noqa: E731
+    return obj(name, (0, -0.3), [skel(clips or {"idle": clip(1.0)})], active=active, children=[
+        bar("A", -0.16, y, t), bar("M", 0, 0, 0), bar("B", 0.16, y, -t)])
+
+
+ROBOT = (0, -0.1)
 d = option_level("the robot is sad in the rain because it rusts; its battery is full, so the umbrella cheers it up", 1,
-                 ("Robot", "🤖", (0, -0.2), 2.3),
-                 [("🔋", lib_row(1), (0.0, -1.4)), ("🧸", lib_row(2), (0.4, -0.6)), ("☂️", lib_row(3), (0.0, 1.5))],
-                 "😐", ["Brolly", "Glad"], ["Rain", "Droop"],
+                 ("Robot", "🤖", ROBOT, 1.4),
+                 [("🔋", lib_row(1), (-1.2, -1.0)), ("🧸", lib_row(2), (-1.1, -1.3)), ("☂️", lib_row(3), (0.75, 0.8))],
+                 "😐", ["Brolly", "Body/ArmUp", "Robot/Smile"], ["RainIn", "Body/ArmR", "Robot/Frown"],
                  bg("#b0bec5", True, "#90a4ae", -3.4) + [
-                     e("Cloud", "🌧️", (0.0, 2.05), 1.8, 3),
-                     obj("Rain", None, [skel({"idle": clip(1.0), "fall": clip(0.7, *[track("R%d" % i, "position", [[0, [x, 1.6]], [0.7, [x, -1.8]]])
-                                                                                  for i, x in enumerate((-1.4, -0.5, 0.6, 1.5))])},
-                                            animation="fall", loop=True)],
-                         children=[obj("R%d" % i, (x, 1.6), [sr("emoji:💧", 0.3, 4)]) for i, x in enumerate((-1.4, -0.5, 0.6, 1.5))]),
-                     e("Full", "🔋", (0.0, -1.75), 0.6, 14),
-                     obj("Rust1", (-0.75, -0.6), [sr("shape:circle", 0.22, 14, "#a0522d")]),
-                     obj("Rust2", (0.8, 0.3), [sr("shape:circle", 0.16, 14, "#a0522d")]),
-                     obj("Rust3", (0.55, -0.9), [sr("shape:circle", 0.12, 14, "#a0522d")]),
-                     e("Droop", "😞", (1.4, 1.0), 0.6, 14, comps=[skel({"idle": clip(1.0)})]),
-                     e("Brolly", "☂️", (0.0, 1.6), 2.2, 15, active=False, comps=[skel(dance_clip())]),
-                     e("Glad", "😄", (1.4, 1.0), 0.6, 15, active=False, comps=[skel(dance_clip())])],
-                 hint_at=(0.9, 0.9), winning=3)
+                     e("Cloud", "🌧️", (0.0, 2.05), 1.6, 3),
+                     rain("RainOut", (-1.8, 1.8)), rain("RainIn", (-0.55, 0.55)),
+                     shadow((0, -1.85), 1.6, 0.25, name="RobotShadow"),
+                     obj("Body", (0, -1.15), [sr("shape:roundrect", [1.3, 0.95], 9, "#78909c")], children=[
+                         obj("LegL", (-0.35, -0.6), [sr("shape:roundrect", [0.26, 0.4], 8, "#546e7a")]),
+                         obj("LegR", (0.35, -0.6), [sr("shape:roundrect", [0.26, 0.4], 8, "#546e7a")]),
+                         obj("ArmL", (-0.78, 0.0), [sr("shape:roundrect", [0.22, 0.8], 8, "#546e7a")]),
+                         obj("ArmR", (0.78, 0.0), [sr("shape:roundrect", [0.22, 0.8], 8, "#546e7a"), skel({"idle": clip(1.0)})]),
+                         # Raised only to hold the umbrella up.
+                         obj("ArmUp", (0.78, 0.35), [sr("shape:roundrect", [0.22, 0.8], 8, "#546e7a"), skel({"dance": clip(0.8), "idle": clip(1.0)})],
+                             rotation=-15, active=False, children=[obj("Hand", (0.0, 0.42), [sr("shape:circle", 0.26, 8, "#546e7a")])])]),
+                     e("Full", "🔋", (0, -1.15), 0.55, 14),
+                     obj("Rust1", (-0.45, -0.9), [sr("shape:circle", 0.2, 14, "#a0522d")]),
+                     obj("Rust2", (0.5, 0.25), [sr("shape:circle", 0.15, 14, "#a0522d")]),
+                     obj("Rust3", (0.42, -1.4), [sr("shape:circle", 0.12, 14, "#a0522d")]),
+                     # The robot holds the umbrella up in its raised hand.
+                     e("Brolly", "☂️", (0.75, 0.8), 2.0, 15, active=False, rotation=12,
+                       comps=[skel({"dance": clip(0.8, track("", "rotation", [[0, 12], [0.4, 16], [0.8, 12]], "smooth")), "idle": clip(1.0)})])],
+                 hint_at=(0.5, 0.9), winning=3)
+# The spare battery flies to the chest, and the full one there flashes: no room.
+# Its face changes: the frown drawn over its mouth turns into a smile.
+child(d, "Robot")["children"] = [
+    obj("FacePatch", (0, -0.3), [sr("shape:roundrect", [0.8, 0.38], 15, "#55acee")]),
+    mouth("Frown", False), mouth("Smile", True, False, {"dance": clip(0.8, pulse("", 1, 1.2, 0, 0.8)), "idle": clip(1.0)})]
+stage = child(d, "Stage")
+full = next(c for c in d["children"] if c["name"] == "Full")
+d["children"].remove(full)
+stage["children"].append(full)
+stage["components"][0]["clips"]["1"]["tracks"].append(pulse("Full", 1, 1.4, 0.7, 0.5))
 level("OPTION", "the robot is sad in the rain because it rusts; its battery is full, so the umbrella cheers it up", d, dict(
     q=L("Cheer up the sad robot!", "Làm chú rô-bốt buồn vui lên!", "¡Anima al robot triste!", "Anime o robô triste!", "Remonte le moral du robot triste !",
         "Mach den traurigen Roboter wieder froh!", "Hibur robot yang sedih!", "Развесели грустного робота!", "しょんぼりロボットを元気にして！",
@@ -362,15 +432,19 @@ level("OPTION", "the robot is sad in the rain because it rusts; its battery is f
 # him; on the TV he can watch a summer beach and stay frozen.
 d = option_level("the snowman wants to see summer: the sun or swimming trunks would melt him, the TV shows him a beach", 1,
                  ("Snowman", "⛄", (-0.7, -1.3), 2.2),
-                 [("☀️", lib_row(1), (-0.7, 1.4)), ("🩳", lib_row(2), (-0.6, -1.8)), ("📺", lib_row(3), (1.3, -0.6))],
+                 [("☀️", lib_row(1), (-0.7, 1.4)), ("🩳", lib_row(2), (-0.6, -1.8)), ("📺", lib_row(3), (1.35, -0.5))],
                  "😰", ["TV", "Happy"], ["Wish"],
                  bg("#e3f2fd", True, "#eceff1", -3.3) + [
                      e("Flake1", "❄️", (-2.0, 2.4), 0.5, 2), e("Flake2", "❄️", (1.8, 2.2), 0.4, 2),
-                     e("Pine", "🌲", (1.8, 0.6), 1.4, 3),
+                     e("Pine", "🌲", (1.9, 1.0), 1.3, 3),
                      obj("Wish", (0.4, 1.0), [sr("shape:roundrect", [1.5, 1.1], 20, "#ffffff"), skel({"idle": clip(1.0)})],
                          children=[e("Beach", "🏖️", (0, 0), 0.85, 21)]),
-                     e("TV", "📺", (1.3, -0.6), 1.3, 25, active=False, comps=[skel(dance_clip())],
-                       children=[e("OnScreen", "🏖️", (-0.08, 0.0), 0.55, 26)]),
+                     # The TV stands upright on a little cabinet in the snow.
+                     obj("TV", (1.35, -1.0), [skel({"dance": clip(0.8, pulse("", 1, 1.06, 0, 0.8)), "idle": clip(1.0)})], active=False,
+                         children=[shadow((0, -0.72), 1.5, 0.22, name="TVShadow"),
+                                   obj("Cabinet", (0, -0.45), [sr("shape:roundrect", [1.3, 0.55], 24, "#8d6e63")], children=[
+                                       obj("Knob", (0, 0), [sr("shape:circle", 0.12, 25, "#ffd54f")])]),
+                                   e("Set", "📺", (0, 0.5), 1.3, 25, children=[e("OnScreen", "🏖️", (-0.08, 0.0), 0.55, 26)])]),
                      e("Happy", "😍", (0.1, 0.2), 0.6, 26, active=False, comps=[skel(dance_clip())])],
                  hint_at=(0.4, 1.9), winning=3)
 level("OPTION", "the snowman wants to see summer: the sun or swimming trunks would melt him, the TV shows him a beach", d, dict(
