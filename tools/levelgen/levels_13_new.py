@@ -185,7 +185,7 @@ level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; 
          "subEraseList": ["Doors:ScratchSurface"], "eraser": "Sponge", "percentpass": 0.55,
          "showAnim": ["Brother:SkeletonAnimation"], "showArt": ["Boo:SpriteRenderer"],
          "hideArt": ["Sis/Scared:SpriteRenderer"]},
-        root_skel({"wardrobe": clip(1.0, show("Coats", 0, 1.0), wiggle("Wardrobe", 0, 3))}),
+        root_skel({"wardrobe": clip(1.0, wiggle("Wardrobe", 0, 3))}),  # the coats stay in view once found
     ],
     "children": bg("#37474f", True, "#5d4037", -3.3) + [
         rect("Window", (-1.3, 2.1), [1.4, 1.2], "#1a237e", -80, "roundrect"), e("Moon", "🌕", (-1.1, 2.2), 0.6, -79),
@@ -196,7 +196,7 @@ level("ERASE", "the ghost wears sneakers under its sheet: it is little brother; 
                 extra=[scratch_reaction([react("wardrobe"), act("WrongOption")], 0.3)], kids=[
             obj("Knob1", (-0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")]), obj("Knob2", (0.15, 0), [sr("shape:circle", 0.14, 8, "#ffd54f")])]),
         # One child, one scale: the toes of the same sneakers peek out under the sheet.
-        obj("Brother", (GH[0], GH[1] - 0.08), [skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.08), 0.3, 0, 0.6)),
+        obj("Brother", (GH[0], GH[1] - 0.03), [skel({"2": clip(0.6, hop("", (GH[0], GH[1] - 0.03), 0.3, 0, 0.6)),
                                                     "3": clip(1.0, breathe("", 1, 1.04))})],
             children=kid("🧒", "#43a047", "#1e88e5", [e("ShoeL", "👟", (-0.25, -0.98), 0.42, 8),
                                                      e("ShoeR", "👟", (0.25, -0.98), 0.42, 8, flipX=True)])),
