@@ -30,7 +30,7 @@ level("NORMAL", "the shiny apple is a candle, the perfect one a painting, the fa
         tap("Bank", "🍎", (1.65, -0.95), 1.45, [act("WrongOption"), react("bank")], children=[
             obj("Slot", (0.05, 0.05), [sr("shape:roundrect", [0.5, 0.11], 11, "#3e2723")]),
             e("Coin", "🪙", (0.05, 0.45), 0.45, 12, active=False)]),
-        glow((0.0, -1.0), 1.5),
+        glow((-1.9, -0.35), 0.9),  # the hint lights a tell (the wick), not the answer
         tap("Real", "🍎", (0.0, -1.0), 1.2, [act("RightOption")], comps=[skel({
             "2": clip(0.6, pulse("", 1, 1.15, 0, 0.6)), "3": clip(1.0, rock("", 5))})], children=[
             obj("Bite", (0.5, 0.0), [sr("shape:circle", 0.36, 11, "#fff8e1")], active=False),
