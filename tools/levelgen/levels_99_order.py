@@ -29,14 +29,14 @@ ORDER = [
     ('levels_03', 9),  # 16 ERASE d1: the box is empty; the tail under the blanket gives the kitte
     ('levels_11_line', 1),  # 17 LINE d1: the sun stands low on the left, so the shade lies beside the
     ('levels_03', 6),  # 18 MAGNIFIER d2: three trails of specks on the picnic cloth are lines of ants,
-    ('levels_13_new', 4),  # 19 ERASE d1: the ghost wears sneakers under its sheet: it is little broth
+    ('levels_13_new', 4),  # 19 ERASE d1: only sneaker toes peek out under the ghost's sheet: little brother
     ('levels_03', 7),  # 20 NORMAL d2: eggs in a hole on the beach: the gull stands beside them, but the
     ('levels_03', 10),  # 21 DRAG d2: the bucket is empty; the rain cloud works, but only from abo
     ('levels_04', 4),  # 22 OPTION d2: a bird nests beside the stuck ball: throwing anything would 
     ('levels_04', 1),  # 23 NORMAL d2: the little sun in the corner is the biggest star
     ('levels_13_new', 5),  # 24 ERASE d2: the clown's smile is face paint: rub it off to stop him smil
-    ('levels_13_new', 1),  # 25 NORMAL d2: the shiny apple is a candle and the perfect one a painting; 
-    ('levels_13_new', 7),  # 26 OPTION d2: the prince need not climb or throw: ringing the doorbell by 
+    ('levels_13_new', 1),  # 25 NORMAL d2: a candle (wick), a painting (frame), a money box (slot): the plain one is real
+    ('levels_13_new', 7),  # 26 OPTION d2: the prince need not climb or throw: he rings the bell by the gate
     ('levels_03', 8),  # 27 LINE d3: an apple can't walk down a path; the line is a cut across it
     ('levels_13_new', 2),  # 28 NORMAL d2: the plant that never needs watering is the water lily: it li
     ('levels_04', 3),  # 29 FIND d3: each sock lies on a surface striped like itself, its stripes
