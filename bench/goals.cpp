@@ -1,6 +1,8 @@
 // The engine's speed and memory goals, each printed beside its target:
 //   cold start to the first drawn frame, paired with a bare SDL2 + SDL_ttf program
 //   a level frame of the game on the software renderer at 1080 x 1920 and 540 x 960
+//   the popups' frames (settings, its language list, the daily reward) against the
+//   level's, and the allocations a popup's frame makes
 //   the level map of 1,000 stages, scrolling, at 1080 x 1920
 //   the 300-element UI canvas drawn offscreen at 1080 x 1920
 //   peak RSS of the whole autoplay (headless and --render), and over longer runs
@@ -11,9 +13,11 @@
 //   the stripped executable and the shared libraries loaded at start
 // HS_BENCH_QUICK=1 skips the long runs (render autoplay of several rounds).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +51,42 @@
 #include "engine/ui/UIRenderer.h"
 #include "game/GameComponents.h"
 #include "game/core/EventDispatcher.h"
+#include "game/core/EventID.h"
 #include "game/data/DataManager.h"
 #include "game/data/FileExtend.h"
 #include "game/level/Level.h"
 #include "game/screens/UIListLevelMap.h"
 #include "game/ui/UICore.h"
+
+// Every allocation of the process, SDL's and the C library's users' included,
+// is counted while `gCounting` is on: the bench's own malloc stands in front of
+// the C library's.
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+void Count() {
+  if (gCounting.load(std::memory_order_relaxed))
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t n) {
+  Count();
+  return __libc_malloc(n);
+}
+void* calloc(size_t n, size_t size) {
+  Count();
+  return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t n) {
+  Count();
+  return __libc_realloc(p, n);
+}
+}
 
 namespace {
 
@@ -96,6 +131,16 @@ struct Scratch {
 
 std::string Content() { return HS_SOURCE_DIR "/content"; }
 
+// The game the whole-process runs start: this build's, or HS_BENCH_GAME's (to
+// pair the figures of two builds on one machine).
+const char* GameBinary() {
+  static const char* path = [] {
+    const char* e = std::getenv("HS_BENCH_GAME");
+    return e && *e ? e : HS_BINARY_PATH;
+  }();
+  return path;
+}
+
 // One line of the closing table.
 struct Goal {
   std::string what, figure, target;
@@ -135,8 +180,8 @@ void BM_ColdStart(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 15; ++i) {
       std::string data = scratch.Fresh("data");  // a first launch each time
-      const char* g[] = {HS_BINARY_PATH, "--headless",    "--render",   "--frames",   "1",
-                         "--content",    content.c_str(), "--data-dir", data.c_str(), nullptr};
+      const char* g[] = {GameBinary(), "--headless",    "--render",   "--frames",   "1",
+                         "--content",  content.c_str(), "--data-dir", data.c_str(), nullptr};
       const char* b[] = {HS_BARE_PATH, nullptr};
       auto t = Steady::now();
       if (!RunChild(g)) {
@@ -206,48 +251,89 @@ struct Game {
   bool ok = false;
 };
 
-double LevelFrameMs(benchmark::State& state, int w, int h, bool popupsUp = false) {
+// What is up over the level while its frames are timed.
+enum class Over { Nothing, Settings, SettingsAndLanguage, DailyReward };
+
+struct FrameFigures {
+  double ms = 0;
+  double allocations = 0;  // per rendered frame (median)
+};
+
+FrameFigures LevelFrame(benchmark::State& state, int w, int h, Over over = Over::Nothing) {
   std::string error;
   auto backend = hs::SdlRenderBackend::Offscreen(w, h, &error);
   if (!backend) {
     state.SkipWithError(error.c_str());
-    return 0;
+    return {};
   }
-  Game game(w, h, popupsUp);
+  Game game(w, h, over == Over::DailyReward);
   if (!game.ok) {
     state.SkipWithError("the game scene did not reach a level");
-    return 0;
+    return {};
+  }
+  auto open = [&](hs::EventID e) {
+    hs::EventDispatcher::Instance()->PostEvent(e);
+    for (int i = 0; i < 90; ++i) game.Step();  // its show animation done
+  };
+  if (over == Over::Settings || over == Over::SettingsAndLanguage) open(hs::EventID::ShowSetting);
+  if (over == Over::SettingsAndLanguage) open(hs::EventID::ShowLanguage);
+  if (over != Over::Nothing && !hs::UICore::Top(*game.scene)) {
+    state.SkipWithError("the popup did not open");
+    return {};
   }
   hs::SceneRenderer::Render(*game.scene, *backend);  // sprites and text made once
-  std::vector<double> ms;
+  std::vector<double> ms, allocations;
   for (auto _ : state) {
     game.Step();
+    gAllocations = 0;
+    gCounting = true;
     auto t = Steady::now();
     hs::SceneRenderer::Render(*game.scene, *backend);
     ms.push_back(MsSince(t));
+    gCounting = false;
+    allocations.push_back(static_cast<double>(gAllocations.load()));
   }
-  return Median(ms);
+  return {Median(ms), Median(allocations)};
 }
 
+double LevelFrameMs(benchmark::State& state, int w, int h) { return LevelFrame(state, w, h).ms; }
+
+double gLevelMs1080 = 0;
+
 void BM_LevelFrame_1080x1920(benchmark::State& state) {
-  double ms = LevelFrameMs(state, 1080, 1920);
-  state.counters["median_ms"] = ms;
-  if (ms > 0)
-    AddGoal("a level frame, software renderer, 1080 x 1920", Fmt("%.2f ms", ms), "<= 8 ms",
-            ms <= 8);
+  FrameFigures f = LevelFrame(state, 1080, 1920);
+  state.counters["median_ms"] = f.ms;
+  state.counters["allocations"] = f.allocations;
+  gLevelMs1080 = f.ms;
+  if (f.ms > 0)
+    AddGoal("a level frame, software renderer, 1080 x 1920", Fmt("%.2f ms", f.ms), "<= 8 ms",
+            f.ms <= 8);
 }
 BENCHMARK(BM_LevelFrame_1080x1920)->Iterations(120)->Unit(benchmark::kMillisecond);
 
-// For comparison (no goal): the same level under the first start's daily
-// reward, whose full-screen dim and panel are blended over every pixel.
-void BM_LevelFrameUnderPopup_1080x1920(benchmark::State& state) {
-  double ms = LevelFrameMs(state, 1080, 1920, true);
-  state.counters["median_ms"] = ms;
-  if (ms > 0)
-    AddGoal("the level frame under the daily reward popup, 1080 x 1920", Fmt("%.2f ms", ms),
-            "(for comparison)", true);
+// The level under each popup a player opens over it: a popup's frame costs
+// about what its panel costs, not the level again beneath a dim.
+void BM_PopupFrame_1080x1920(benchmark::State& state) {
+  const Over over = static_cast<Over>(state.range(0));
+  const char* names[] = {"", "settings", "settings + language list", "daily reward"};
+  FrameFigures f = LevelFrame(state, 1080, 1920, over);
+  state.counters["median_ms"] = f.ms;
+  state.counters["allocations"] = f.allocations;
+  if (f.ms <= 0) return;
+  double ratio = gLevelMs1080 > 0 ? f.ms / gLevelMs1080 : 0;
+  AddGoal(std::string("the level under ") + names[static_cast<int>(over)] + ", 1080 x 1920",
+          Fmt("%.2f ms, %.2fx the level frame", f.ms, ratio), "<= 8 ms, <= 1.5x",
+          f.ms <= 8 && gLevelMs1080 > 0 && ratio <= 1.5);
+  if (over == Over::DailyReward)
+    AddGoal("allocations per rendered frame under the daily reward", Fmt("%.0f", f.allocations),
+            "<= 30", f.allocations <= 30);
 }
-BENCHMARK(BM_LevelFrameUnderPopup_1080x1920)->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopupFrame_1080x1920)
+    ->Arg(static_cast<int>(Over::Settings))
+    ->Arg(static_cast<int>(Over::SettingsAndLanguage))
+    ->Arg(static_cast<int>(Over::DailyReward))
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LevelFrame_540x960(benchmark::State& state) {
   double ms = LevelFrameMs(state, 540, 960);
@@ -370,7 +456,7 @@ Autoplay RunAutoplay(Scratch& scratch, bool render, int rounds, bool watchPeak =
   std::string data = scratch.Fresh("data"), out = (scratch.path / "out.txt").string();
   std::string err = (scratch.path / "err.txt").string();
   std::string content = Content(), r = std::to_string(rounds);
-  std::vector<const char*> argv = {HS_BINARY_PATH,  "--headless", "--autoplay",
+  std::vector<const char*> argv = {GameBinary(),    "--headless", "--autoplay",
                                    "--rounds",      r.c_str(),    "--content",
                                    content.c_str(), "--data-dir", data.c_str()};
   if (render) argv.push_back("--render");
@@ -607,12 +693,12 @@ void BM_Executable(benchmark::State& state) {
   bool ok = true;
   long count = 0;
   for (auto _ : state) {
-    const char* strip[] = {"strip", "-o", stripped.c_str(), HS_BINARY_PATH, nullptr};
+    const char* strip[] = {"strip", "-o", stripped.c_str(), GameBinary(), nullptr};
     ok = RunChild(strip);
     // The dynamic loader names every object it starts (dependencies and
     // dlopen alike) on "calling init:" lines.
-    const char* g[] = {HS_BINARY_PATH, "--headless",    "--render",   "--frames",   "1",
-                       "--content",    content.c_str(), "--data-dir", data.c_str(), nullptr};
+    const char* g[] = {GameBinary(), "--headless",    "--render",   "--frames",   "1",
+                       "--content",  content.c_str(), "--data-dir", data.c_str(), nullptr};
     ok = ok && RunChildWith(g, nullptr, libs.c_str(), {"LD_DEBUG=files"}).ok;
   }
   std::ifstream in(libs);
