@@ -7,7 +7,18 @@
 namespace hs {
 namespace {
 
-enum class Op : uint8_t { Begin, Triangles, Quad, Clip, NoClip, Layer, EndLayer };
+enum class Op : uint8_t {
+  Begin,
+  Triangles,
+  Quad,
+  Clip,
+  NoClip,
+  Layer,
+  EndLayer,
+  Backdrop,
+  EndBackdrop,
+  DrawBackdrop,
+};
 
 struct Reader {
   const uint8_t* p;
@@ -62,6 +73,8 @@ void FrameRecorder::BeginFrame(Color clear) {
   frame_.vertices.clear();
   frame_.indices.clear();
   Put(Op::Begin);
+  Put(expectLayers_);
+  expectLayers_ = false;
   Put(clear);
   Put(out_.width());
   Put(out_.height());
@@ -102,12 +115,38 @@ void FrameRecorder::EndLayer(const RenderVertex* cover, int vertexCount, const i
   PutGeometry(cover, vertexCount, indices, indexCount);
 }
 
+void FrameRecorder::BeginBackdrop(uint64_t id) {
+  Put(Op::Backdrop);
+  Put(id);
+}
+
+void FrameRecorder::EndBackdrop() { Put(Op::EndBackdrop); }
+
+bool FrameRecorder::DrawBackdrop(uint64_t id) {
+  if (!out_.HoldsBackdrop(id)) return false;
+  Put(Op::DrawBackdrop);
+  Put(id);
+  return true;
+}
+
+void FrameRecorder::ExpectLayers(bool layers) {
+  // Said before BeginFrame, which starts the list: kept until then.
+  expectLayers_ = layers;
+}
+
+void FrameRecorder::DrawCallsInto(RenderBackend& to) const { Replay(to, frame_, false); }
+
+void FrameRecorder::Show() {
+  std::swap(frame_, shown_);
+  stale_ = false;
+}
+
 void FrameRecorder::EndFrame() {
   ++stats_.frames;
   drewLast_ = stale_ || !(frame_ == shown_);
   if (!drewLast_) return;
   stale_ = false;
-  Replay();
+  Replay(out_, frame_, true);
   std::swap(frame_, shown_);
   ++drawn_;
   const RenderStats& s = out_.stats();
@@ -117,11 +156,11 @@ void FrameRecorder::EndFrame() {
   stats_.totalDrawCalls = s.totalDrawCalls;
 }
 
-void FrameRecorder::Replay() {
-  Reader r{frame_.calls.data()};
-  const uint8_t* end = r.p + frame_.calls.size();
-  const RenderVertex* v = frame_.vertices.data();
-  const int* ix = frame_.indices.data();
+void FrameRecorder::Replay(RenderBackend& to, const Frame& f, bool whole) const {
+  Reader r{f.calls.data()};
+  const uint8_t* end = r.p + f.calls.size();
+  const RenderVertex* v = f.vertices.data();
+  const int* ix = f.indices.data();
   // The geometry of the next call: counts from the call list, data from the
   // vertex and index lists in order.
   auto geometry = [&](int& n, int& ni, const RenderVertex*& vp, const int*& ip) {
@@ -136,11 +175,25 @@ void FrameRecorder::Replay() {
     const Op op = r.Get<Op>();
     switch (op) {
       case Op::Begin: {
+        const bool layers = r.Get<bool>();
         Color clear = r.Get<Color>();
         r.p += 2 * sizeof(int);
-        out_.BeginFrame(clear);
+        if (whole) {
+          to.ExpectLayers(layers);
+          to.BeginFrame(clear);
+        }
         break;
       }
+      case Op::Backdrop:
+        to.BeginBackdrop(r.Get<uint64_t>());
+        break;
+      case Op::EndBackdrop:
+        to.EndBackdrop();
+        break;
+      case Op::DrawBackdrop:
+        to.DrawBackdrop(r.Get<uint64_t>());
+        break;
+
       case Op::Triangles:
       case Op::EndLayer: {
         const Texture2D* tex = nullptr;
@@ -153,9 +206,9 @@ void FrameRecorder::Replay() {
         const int* ip;
         geometry(n, ni, vp, ip);
         if (op == Op::Triangles)
-          out_.DrawTriangles(tex, vp, n, ip, ni);
+          to.DrawTriangles(tex, vp, n, ip, ni);
         else
-          out_.EndLayer(vp, n, ip, ni);
+          to.EndLayer(vp, n, ip, ni);
         break;
       }
       case Op::Quad: {
@@ -167,25 +220,25 @@ void FrameRecorder::Replay() {
         float uv[4];
         std::memcpy(uv, r.p, sizeof uv);
         r.p += sizeof uv;
-        out_.DrawQuad(tex, c, uv[0], uv[1], uv[2], uv[3], r.Get<Color>());
+        to.DrawQuad(tex, c, uv[0], uv[1], uv[2], uv[3], r.Get<Color>());
         break;
       }
       case Op::Clip: {
         RenderRect rect = r.Get<RenderRect>();
-        out_.SetClip(&rect);
+        to.SetClip(&rect);
         break;
       }
       case Op::NoClip:
-        out_.SetClip(nullptr);
+        to.SetClip(nullptr);
         break;
       case Op::Layer: {
         RenderRect b = r.Get<RenderRect>();
-        out_.BeginLayer(b, r.Get<bool>());
+        to.BeginLayer(b, r.Get<bool>());
         break;
       }
     }
   }
-  out_.EndFrame();
+  if (whole) to.EndFrame();
 }
 
 }  // namespace hs

@@ -32,6 +32,22 @@ class FrameRecorder final : public RenderBackend {
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override {
     return out_.ReadPixels(rgba, width, height);
   }
+  bool KeepsBackdrops() const override { return out_.KeepsBackdrops(); }
+  void BeginBackdrop(uint64_t id) override;
+  void EndBackdrop() override;
+  // The output's kept pictures are those of the frames drawn on it: a kept
+  // one's frame was drawn, since its new name made it differ from the last.
+  bool HoldsBackdrop(uint64_t id) const override { return out_.HoldsBackdrop(id); }
+  bool DrawBackdrop(uint64_t id) override;
+  void ExpectLayers(bool layers) override;
+
+  // A list kept apart from the output, never ended (what lies under a popup,
+  // compared with the last one): whether it is the same as the one shown,
+  // its calls drawn onto another backend's frame in progress, and the list
+  // taken as the one shown.
+  bool SameAsShown() const { return !stale_ && frame_ == shown_; }
+  void DrawCallsInto(RenderBackend& to) const;
+  void Show();
 
   // The next frame is drawn even if unchanged (the window was exposed or resized).
   void Invalidate() { stale_ = true; }
@@ -46,7 +62,6 @@ class FrameRecorder final : public RenderBackend {
   void PutTexture(const Texture2D* t);
   // Vertices and indices go to their own lists (aligned for the backend).
   void PutGeometry(const RenderVertex* v, int n, const int* idx, int ni);
-  void Replay();
 
   struct Frame {
     std::vector<uint8_t> calls;  // each call with its small arguments
@@ -54,9 +69,12 @@ class FrameRecorder final : public RenderBackend {
     std::vector<int> indices;
     bool operator==(const Frame& o) const;
   };
+  // A list's calls onto `to`; `whole`: its BeginFrame and EndFrame too.
+  void Replay(RenderBackend& to, const Frame& f, bool whole) const;
   RenderBackend& out_;
   Frame frame_, shown_;
   bool stale_ = true;
+  bool expectLayers_ = false;  // for the next BeginFrame only
   bool drewLast_ = false;
   long drawn_ = 0;
 };

@@ -63,6 +63,24 @@ class RenderBackend {
   // The last finished frame: RGBA rows top to bottom. False when unavailable.
   virtual bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
 
+  // What lies under a popup (the world and the dim) is kept as a picture
+  // while it does not change, and copied each frame instead of drawn again.
+  // Whether this output can keep one.
+  virtual bool KeepsBackdrops() const { return false; }
+  // What follows, up to EndBackdrop, is drawn into a kept picture named `id`
+  // (from the frame's clear colour) instead of onto the frame; EndBackdrop
+  // copies it onto the frame, opaque.
+  virtual void BeginBackdrop(uint64_t /*id*/) {}
+  virtual void EndBackdrop() {}
+  // Whether the picture `id` is kept (the output size has not changed since).
+  virtual bool HoldsBackdrop(uint64_t /*id*/) const { return false; }
+  // Copies the kept picture `id` onto the frame, opaque; false (nothing
+  // drawn) when it is not held.
+  virtual bool DrawBackdrop(uint64_t /*id*/) { return false; }
+  // Said before BeginFrame: whether the frame may open layers. A frame that
+  // will not can go straight onto the output, without a pass through a copy.
+  virtual void ExpectLayers(bool /*layers*/) {}
+
   // One textured quad; corners bottom-left, top-left, top-right, bottom-right.
   // Backends may draw upright rectangles a faster way.
   virtual void DrawQuad(const Texture2D* texture, const Vec2 corners[4], float u0, float v0,

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
@@ -21,6 +22,8 @@ struct Overlays {
     int id, order;
     SceneRenderer::Overlay draw;
     SceneRenderer::Cover covers;
+    SceneRenderer::Split split;
+    SceneRenderer::DrawPart drawPart;
   };
   std::vector<Entry> list;
   int nextId = 1;
@@ -119,6 +122,26 @@ bool MaskCover(const std::vector<SpriteMask*>& masks, const CameraView& view,
   return true;
 }
 
+// Whether the world may open layers this frame: a mask shows.
+bool WorldHasMasks(Scene& scene) {
+  Gather(scene);
+  for (const Ref<SpriteMask>& ref : G().masks)
+    if (SpriteMask* m = ref.get(); m && m->isActiveAndEnabled() && m->radius() > 0) return true;
+  return false;
+}
+
+// The last frame's backdrop: its calls, and the name of the kept picture.
+struct Backdrop {
+  const RenderBackend* backend = nullptr;
+  std::unique_ptr<FrameRecorder> calls;
+  uint64_t id = 0;
+};
+Backdrop& B() {
+  static Backdrop b;
+  return b;
+}
+uint64_t gNextBackdrop = 0;
+
 }  // namespace
 
 void SceneRenderer::DrawWorld(Scene& scene, RenderBackend& backend) {
@@ -180,7 +203,7 @@ void SceneRenderer::DrawWorld(Scene& scene, RenderBackend& backend) {
 void SceneRenderer::Render(Scene& scene, RenderBackend& backend) {
   Camera* cam = nullptr;
   if (Scene::Active() == &scene) cam = Camera::main();
-  backend.BeginFrame(cam ? cam->backgroundColor() : Camera::DefaultBackground());
+  const Color clear = cam ? cam->backgroundColor() : Camera::DefaultBackground();
   // Copy: an overlay may add or remove overlays.
   auto list = O().list;
   // The topmost overlay that hides the frame is the first one drawn.
@@ -192,15 +215,76 @@ void SceneRenderer::Render(Scene& scene, RenderBackend& backend) {
       hidden = true;
       break;
     }
-  if (!hidden) DrawWorld(scene, backend);
-  for (size_t i = first; i < list.size(); ++i) {
-    auto& e = list[i];
+  // The topmost overlay that ends a backdrop this frame.
+  size_t split = list.size();
+  if (backend.KeepsBackdrops())
+    for (size_t i = list.size(); i-- > first;)
+      if (list[i].split && list[i].split(scene, backend)) {
+        split = i;
+        break;
+      }
+  const bool layers = !hidden && WorldHasMasks(scene);
+  auto overlays = [&](RenderBackend& to, size_t from, size_t until) {
+    for (size_t i = from; i < until; ++i) {
+      to.source(nullptr);
+      to.SetClip(nullptr);
+      list[i].draw(scene, to);
+    }
+  };
+  if (split == list.size()) {
+    backend.ExpectLayers(layers);
+    backend.BeginFrame(clear);
+    if (!hidden) DrawWorld(scene, backend);
+    overlays(backend, first, list.size());
+  } else {
+    // The backdrop as a list of calls, compared with the last frame's.
+    Backdrop& b = B();
+    if (b.backend != &backend || !b.calls) {
+      b.calls = std::make_unique<FrameRecorder>(backend);
+      b.backend = &backend;
+    }
+    FrameRecorder& calls = *b.calls;
+    calls.BeginFrame(clear);
+    if (!hidden) DrawWorld(scene, calls);
+    overlays(calls, first, split);
+    calls.source(nullptr);
+    calls.SetClip(nullptr);
+    list[split].drawPart(scene, calls, true);
+    calls.SetClip(nullptr);
+    const bool same = calls.SameAsShown();
+    // Unchanged, its kept picture is copied (and needs no layers); unchanged
+    // since the last frame, it is kept now; changed, it is drawn as it is.
+    const bool held = same && backend.HoldsBackdrop(b.id);
+    backend.ExpectLayers(layers && !same);
+    backend.BeginFrame(clear);
+    if (held) {
+      backend.DrawBackdrop(b.id);
+    } else if (same) {
+      b.id = ++gNextBackdrop;
+      backend.BeginBackdrop(b.id);
+      calls.DrawCallsInto(backend);
+      backend.EndBackdrop();
+    } else {
+      calls.DrawCallsInto(backend);
+      calls.Show();
+      b.id = 0;  // the kept picture, if any, is of another list
+    }
     backend.source(nullptr);
     backend.SetClip(nullptr);
-    e.draw(scene, backend);
+    list[split].drawPart(scene, backend, false);
+    overlays(backend, split + 1, list.size());
   }
+  backend.source(nullptr);
   backend.SetClip(nullptr);
   backend.EndFrame();
+}
+
+void SceneRenderer::SplitOverlay(int id, Split split, DrawPart drawPart) {
+  for (auto& e : O().list)
+    if (e.id == id) {
+      e.split = std::move(split);
+      e.drawPart = std::move(drawPart);
+    }
 }
 
 int SceneRenderer::AddOverlay(int order, Overlay draw, Cover covers) {
@@ -208,7 +292,7 @@ int SceneRenderer::AddOverlay(int order, Overlay draw, Cover covers) {
   int id = o.nextId++;
   auto it = std::upper_bound(o.list.begin(), o.list.end(), order,
                              [](int ord, const Overlays::Entry& e) { return ord < e.order; });
-  o.list.insert(it, {id, order, std::move(draw), std::move(covers)});
+  o.list.insert(it, {id, order, std::move(draw), std::move(covers), {}, {}});
   return id;
 }
 

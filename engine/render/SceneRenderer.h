@@ -23,6 +23,16 @@ class SceneRenderer {
   // Returns an id for RemoveOverlay. Overlays stay across scenes.
   static int AddOverlay(int order, Overlay draw, Cover covers = {});
   static void RemoveOverlay(int id);
+
+  // An overlay that can end a frame's backdrop: what lies under a popup (the
+  // world, and the overlay's own drawing up to the popup's dim). `split` says,
+  // once the covers are asked, whether it does this frame; `drawPart` then
+  // draws its part of the backdrop (true) and the rest (false). On an output
+  // that keeps backdrops, one that is the same as the last frame's is copied
+  // from a kept picture instead of drawn again.
+  using Split = std::function<bool(Scene&, const RenderBackend&)>;
+  using DrawPart = std::function<void(Scene&, RenderBackend&, bool backdrop)>;
+  static void SplitOverlay(int id, Split split, DrawPart drawPart);
 };
 
 }  // namespace hs

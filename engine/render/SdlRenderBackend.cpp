@@ -92,6 +92,23 @@ struct SdlRenderBackend::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* frame = nullptr;
   SDL_Texture* layer = nullptr;
+  // What the frame in progress is drawn onto: the frame texture, the kept
+  // backdrop, or null for the output itself.
+  SDL_Texture* canvas = nullptr;
+  bool lastInFrame = false;  // the last frame was drawn into `frame`
+  // The output keeps its pixels once presented (a software renderer's
+  // surface; the page, read within the frame's task), so frames without
+  // layers can be drawn straight onto it.
+  bool straight = false;
+  bool expectLayers = false;  // for the next frame only
+  Color clear;
+  // The picture under a popup, kept between frames.
+  SDL_Texture* kept = nullptr;
+  uint64_t keptId = 0;
+  bool keptDrawn = false;
+  bool inBackdrop = false;
+  SDL_Texture* canvasOutside = nullptr;  // the canvas the backdrop goes onto
+  std::vector<uint8_t> readBack;
   int frameW = 0, frameH = 0;
   bool targets = true;
   bool warnedTargets = false;
@@ -108,19 +125,31 @@ struct SdlRenderBackend::Impl {
   ~Impl() { Destroy(); }
   void Destroy() {
     alive.reset();
-    if (frame) SDL_DestroyTexture(frame);
-    if (layer) SDL_DestroyTexture(layer);
-    frame = layer = nullptr;
+    DropTargets();
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
     if (surface) SDL_FreeSurface(surface);
     surface = nullptr;
   }
 
+  void DropTargets() {
+    for (SDL_Texture** t : {&frame, &layer, &kept}) {
+      if (*t) SDL_DestroyTexture(*t);
+      *t = nullptr;
+    }
+    canvas = canvasOutside = nullptr;
+    keptDrawn = inBackdrop = false;
+  }
+
   bool Init(std::string* error) {
     alive = std::make_shared<int>(0);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) name = std::string("sdl-") + info.name;
+#ifdef __EMSCRIPTEN__
+    straight = true;
+#else
+    straight = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+#endif
     targets = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     (void)error;
@@ -143,17 +172,21 @@ struct SdlRenderBackend::Impl {
     return t;
   }
 
-  bool EnsureTargets() {
-    if (!targets) return false;
+  // Follows the output's size; the textures of another size go.
+  void Measure() {
     int w, h;
     OutputSize(w, h);
-    if (frame && w == frameW && h == frameH) return true;
-    if (frame) SDL_DestroyTexture(frame);
-    if (layer) SDL_DestroyTexture(layer);
-    layer = nullptr;
-    frame = MakeTarget(w, h);
+    if (w == frameW && h == frameH) return;
+    DropTargets();
     frameW = w;
     frameH = h;
+  }
+
+  bool EnsureTargets() {
+    if (!targets) return false;
+    Measure();
+    if (frame) return true;
+    frame = MakeTarget(frameW, frameH);
     if (!frame) {
       Log::Warning(std::string("Render: no target textures (") + SDL_GetError() +
                    "); masks draw unmasked");
@@ -427,19 +460,73 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   Impl& m = *impl_;
   if (!m.renderer) return;
   stats_.drawCalls = stats_.vertices = stats_.layers = 0;
-  if (m.EnsureTargets()) {
-    SDL_SetRenderTarget(m.renderer, m.frame);
-  } else {
-    int w, h;
-    m.OutputSize(w, h);
-    m.frameW = w;
-    m.frameH = h;
-  }
+  const bool viaFrame = !m.straight || m.expectLayers;
+  m.expectLayers = false;
+  m.Measure();
+  m.canvas = viaFrame && m.EnsureTargets() ? m.frame : nullptr;
+  m.lastInFrame = m.canvas != nullptr;
+  m.inBackdrop = false;
+  SDL_SetRenderTarget(m.renderer, m.canvas);
   m.clipOn = false;
   m.inLayer = false;
   m.ApplyClip();
+  m.clear = clear;
   SDL_SetRenderDrawColor(m.renderer, To8(clear.r), To8(clear.g), To8(clear.b), 255);
   SDL_RenderClear(m.renderer);
+}
+
+void SdlRenderBackend::ExpectLayers(bool layers) { impl_->expectLayers = layers; }
+
+bool SdlRenderBackend::KeepsBackdrops() const { return impl_->renderer && impl_->targets; }
+
+void SdlRenderBackend::BeginBackdrop(uint64_t id) {
+  Impl& m = *impl_;
+  if (!m.renderer || !m.targets || m.inBackdrop) return;
+  if (m.inLayer) EndLayer(nullptr, 0, nullptr, 0);
+  if (!m.kept) m.kept = m.MakeTarget(m.frameW, m.frameH);
+  if (!m.kept) return;
+  m.keptId = id;
+  m.keptDrawn = false;
+  m.canvasOutside = m.canvas;
+  m.canvas = m.kept;
+  m.inBackdrop = true;
+  SDL_SetRenderTarget(m.renderer, m.kept);
+  m.clipOn = false;
+  m.ApplyClip();
+  SDL_SetRenderDrawColor(m.renderer, To8(m.clear.r), To8(m.clear.g), To8(m.clear.b), 255);
+  SDL_RenderClear(m.renderer);
+}
+
+void SdlRenderBackend::EndBackdrop() {
+  Impl& m = *impl_;
+  if (!m.inBackdrop) return;
+  if (m.inLayer) EndLayer(nullptr, 0, nullptr, 0);
+  m.inBackdrop = false;
+  m.keptDrawn = true;
+  m.canvas = m.canvasOutside;
+  SDL_SetRenderTarget(m.renderer, m.canvas);
+  m.clipOn = false;
+  DrawBackdrop(m.keptId);
+}
+
+bool SdlRenderBackend::HoldsBackdrop(uint64_t id) const {
+  const Impl& m = *impl_;
+  if (!m.kept || !m.keptDrawn || m.keptId != id) return false;
+  int w, h;
+  m.OutputSize(w, h);
+  return w == m.frameW && h == m.frameH;
+}
+
+bool SdlRenderBackend::DrawBackdrop(uint64_t id) {
+  Impl& m = *impl_;
+  if (m.inBackdrop || !HoldsBackdrop(id)) return false;
+  // Opaque and pixel for pixel: a plain copy.
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  SDL_RenderCopy(m.renderer, m.kept, nullptr, nullptr);
+  m.ApplyClip();
+  ++stats_.drawCalls;
+  ++stats_.totalDrawCalls;
+  return true;
 }
 
 void SdlRenderBackend::DrawTriangles(const Texture2D* texture, const RenderVertex* vertices,
@@ -520,7 +607,7 @@ void SdlRenderBackend::SetClip(const RenderRect* rect) {
 void SdlRenderBackend::BeginLayer(const RenderRect& bounds, bool intoCopy) {
   Impl& m = *impl_;
   if (!m.renderer || m.inLayer) return;
-  if (!m.targets || !m.frame) {
+  if (!m.targets) {
     if (!m.warnedTargets) Log::Warning("Render: masks need target textures; drawn unmasked");
     m.warnedTargets = true;
     return;
@@ -534,16 +621,22 @@ void SdlRenderBackend::BeginLayer(const RenderRect& bounds, bool intoCopy) {
   int y1 = std::min(m.frameH, static_cast<int>(std::ceil(m.frameH - bounds.y)));
   m.layerRect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   m.layerInto = intoCopy;
+  const SDL_Rect& r = m.layerRect;
+  if (!m.canvas && r.w > 0 && r.h > 0) {
+    // Drawn straight onto the output: the kept part is read back from it.
+    m.readBack.resize(static_cast<size_t>(r.w) * r.h * 4);
+    if (SDL_RenderReadPixels(m.renderer, &r, kDeviceFormat, m.readBack.data(), r.w * 4) == 0)
+      SDL_UpdateTexture(m.layer, &r, m.readBack.data(), r.w * 4);
+  }
   SDL_SetRenderTarget(m.renderer, m.layer);
   SDL_RenderSetClipRect(m.renderer, nullptr);
-  if (m.layerRect.w > 0 && m.layerRect.h > 0)
-    SDL_RenderCopy(m.renderer, m.frame, &m.layerRect, &m.layerRect);
+  if (m.canvas && r.w > 0 && r.h > 0) SDL_RenderCopy(m.renderer, m.canvas, &r, &r);
   if (intoCopy) {
     SDL_Rect clip = m.layerRect;
     if (m.clipOn && !SDL_IntersectRect(&m.clip, &m.layerRect, &clip)) clip = {0, 0, 0, 0};
     SDL_RenderSetClipRect(m.renderer, &clip);
   } else {
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, m.canvas);
     m.ApplyClip();
   }
   m.inLayer = true;
@@ -554,7 +647,7 @@ void SdlRenderBackend::EndLayer(const RenderVertex* cover, int vertexCount, cons
   Impl& m = *impl_;
   if (!m.inLayer) return;
   m.inLayer = false;
-  SDL_SetRenderTarget(m.renderer, m.frame);
+  SDL_SetRenderTarget(m.renderer, m.canvas);
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.ToSdl(cover, vertexCount);
   const float w = static_cast<float>(m.frameW), h = static_cast<float>(m.frameH);
@@ -579,7 +672,9 @@ void SdlRenderBackend::EndFrame() {
   Impl& m = *impl_;
   if (!m.renderer) return;
   if (m.inLayer) EndLayer(nullptr, 0, nullptr, 0);
-  if (m.targets && m.frame) {
+  if (m.inBackdrop) EndBackdrop();
+  if (m.canvas) {
+    m.canvas = nullptr;
     SDL_SetRenderTarget(m.renderer, nullptr);
     SDL_RenderSetClipRect(m.renderer, nullptr);
     SDL_RenderCopy(m.renderer, m.frame, nullptr, nullptr);
@@ -592,7 +687,7 @@ bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& h
   Impl& m = *impl_;
   if (!m.renderer) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(m.renderer);
-  if (m.targets && m.frame) {
+  if (m.lastInFrame && m.frame) {
     SDL_SetRenderTarget(m.renderer, m.frame);
     width = m.frameW;
     height = m.frameH;

@@ -9,8 +9,9 @@ struct SDL_Window;
 namespace hs {
 
 // The SDL_Renderer backend: a window's renderer, or a software renderer on a
-// memory surface (no display needed). Frames are drawn into a target texture
-// first so masked layers can copy what is below them.
+// memory surface (no display needed). A frame with masked layers is drawn
+// into a target texture first so they can copy what is below them; where the
+// output keeps its pixels, other frames are drawn straight onto it.
 class SdlRenderBackend final : public RenderBackend {
  public:
   ~SdlRenderBackend() override;
@@ -38,6 +39,12 @@ class SdlRenderBackend final : public RenderBackend {
   void EndLayer(const RenderVertex* cover, int vertexCount, const int* indices,
                 int indexCount) override;
   void EndFrame() override;
+  bool KeepsBackdrops() const override;
+  void BeginBackdrop(uint64_t id) override;
+  void EndBackdrop() override;
+  bool HoldsBackdrop(uint64_t id) const override;
+  bool DrawBackdrop(uint64_t id) override;
+  void ExpectLayers(bool layers) override;
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) override;
   // The last frame as a PNG file.
   bool SavePng(const std::string& path, std::string* error = nullptr);

@@ -1,5 +1,8 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/RenderBackend.h"
@@ -21,9 +24,12 @@ void UIRenderer::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  SceneRenderer::AddOverlay(
+  int id = SceneRenderer::AddOverlay(
       kUiOverlayOrder, [](Scene&, RenderBackend& b) { Draw(b); },
       [](Scene&, const RenderBackend& b) { return HidesScreen(b); });
+  SceneRenderer::SplitOverlay(
+      id, [](Scene&, const RenderBackend& b) { return HasBackdrop(b); },
+      [](Scene&, RenderBackend& b, bool backdrop) { DrawPart(b, backdrop); });
   PointerRouter::AddPicker(
       PointerRouter::kUiPriority,
       [](const PointerEvent& e) -> Component* {
@@ -114,20 +120,33 @@ bool UIRenderer::HidesScreen(const RenderBackend& backend) {
   return P().hidesScreen;
 }
 
-void UIRenderer::Draw(RenderBackend& backend) {
-  thread_local UIQuadList quads;
+namespace {
+
+thread_local UIQuadList tQuads;
+// The quads HasBackdrop collected, and the end of the backdrop among them.
+thread_local size_t tBackdropEnd = 0;
+
+// Whether a quad covers the whole of `screen`, unclipped.
+bool Covers(const UIQuad& q, const Rect& screen) {
+  const Vec2* c = q.corners;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  bool upright =
+      same(c[0].x, c[1].x) && same(c[2].x, c[3].x) && same(c[0].y, c[3].y) && same(c[1].y, c[2].y);
+  if (!upright || q.color.a <= 0) return false;
+  float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
+  float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+  auto inside = [&](const Rect& r) {
+    return r.x <= screen.x + 0.5f && r.y <= screen.y + 0.5f &&
+           r.x + r.width >= screen.x + screen.width - 0.5f &&
+           r.y + r.height >= screen.y + screen.height - 0.5f;
+  };
+  return inside({x0, y0, x1 - x0, y1 - y0}) && (!q.clipped || inside(q.clip));
+}
+
+// Runs of quads with the same texture and clip go in one call.
+void DrawQuads(RenderBackend& backend, const UIQuad* begin, const UIQuad* end) {
   thread_local std::vector<RenderVertex> verts;
   thread_local std::vector<int> indices;
-  quads.clear();
-  // The scene renderer has usually prepared this frame already (asking
-  // whether the UI hides the world).
-  if (P().backend == &backend && P().frame == backend.stats().frames) {
-    CollectPrepared(quads);
-  } else {
-    Rect screen = ScreenOf(backend);
-    Collect(quads, &screen);
-  }
-  gLastQuads = static_cast<int>(quads.size());
   // Runs of quads with the same texture and clip go in one call.
   const Texture2D* tex = nullptr;
   bool clipped = false;
@@ -140,7 +159,8 @@ void UIRenderer::Draw(RenderBackend& backend) {
     indices.clear();
   };
   backend.SetClip(nullptr);
-  for (const UIQuad& q : quads) {
+  for (const UIQuad* it = begin; it != end; ++it) {
+    const UIQuad& q = *it;
     bool clipChange = q.clipped != clipped || (q.clipped && !(q.clip == clip));
     if (q.texture != tex || clipChange) {
       flush();
@@ -164,6 +184,52 @@ void UIRenderer::Draw(RenderBackend& backend) {
   }
   flush();
   backend.SetClip(nullptr);
+}
+
+}  // namespace
+
+void UIRenderer::Draw(RenderBackend& backend) {
+  UIQuadList& quads = tQuads;
+  quads.clear();
+  // The scene renderer has usually prepared this frame already (asking
+  // whether the UI hides the world).
+  if (P().backend == &backend && P().frame == backend.stats().frames) {
+    CollectPrepared(quads);
+  } else {
+    Rect screen = ScreenOf(backend);
+    Collect(quads, &screen);
+  }
+  gLastQuads = static_cast<int>(quads.size());
+  DrawQuads(backend, quads.data(), quads.data() + quads.size());
+}
+
+bool UIRenderer::HasBackdrop(const RenderBackend& backend) {
+  UIQuadList& quads = tQuads;
+  quads.clear();
+  if (P().backend == &backend && P().frame == backend.stats().frames) {
+    CollectPrepared(quads);
+  } else {
+    Rect screen = ScreenOf(backend);
+    Collect(quads, &screen);
+  }
+  gLastQuads = static_cast<int>(quads.size());
+  const Rect screen = ScreenOf(backend);
+  for (size_t i = quads.size(); i-- > 0;)
+    if (Covers(quads[i], screen)) {
+      tBackdropEnd = i + 1;
+      return true;
+    }
+  tBackdropEnd = 0;
+  return false;
+}
+
+void UIRenderer::DrawPart(RenderBackend& backend, bool backdrop) {
+  const UIQuad* all = tQuads.data();
+  const size_t end = std::min(tBackdropEnd, tQuads.size());
+  if (backdrop)
+    DrawQuads(backend, all, all + end);
+  else
+    DrawQuads(backend, all + end, all + tQuads.size());
 }
 
 int UIRenderer::lastQuadCount() { return gLastQuads; }

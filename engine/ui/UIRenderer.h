@@ -22,6 +22,13 @@ class UIRenderer {
   static bool HidesScreen(const RenderBackend& backend);
   // Draws them (the overlay does this each frame).
   static void Draw(RenderBackend& backend);
+  // Whether a quad of this frame covers the whole output (a popup's dim):
+  // what is drawn up to the topmost one is the frame's backdrop. Collects the
+  // frame's quads for DrawPart.
+  static bool HasBackdrop(const RenderBackend& backend);
+  // The quads HasBackdrop collected: up to and with that one (`backdrop`), or
+  // those after it.
+  static void DrawPart(RenderBackend& backend, bool backdrop);
   // Quads drawn in the last Draw.
   static int lastQuadCount();
 };
