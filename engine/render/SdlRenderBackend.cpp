@@ -84,6 +84,27 @@ void Analyse(const Texture2D& t, SdlNative& n) {
   n.colour = {p[0], p[1], p[2], p[3]};
 }
 
+// A copy the software renderer would scale, made once at the size it is
+// drawn: the same linear stretch SDL makes into a temporary surface on every
+// such copy, kept, so later frames take the plain blit (and allocate
+// nothing). A stretch that comes out one opaque colour is drawn as a fill.
+struct Stretched {
+  uint64_t version = 0;  // of the texture (versions are unique across textures)
+  int level = 0;         // reduced copy
+  SDL_Rect src{};
+  int w = 0, h = 0;
+  long lastFrame = 0;
+  SDL_Texture* tex = nullptr;  // null until asked for in two frames
+  bool uniform = false;        // every stretched pixel `colour`, opaque
+  Color32 colour;
+  bool made = false;
+};
+
+// Kept stretches: at most this many bytes, each dropped a second after its
+// last use.
+constexpr size_t kStretchBudget = size_t{48} << 20;
+constexpr long kStretchFrames = 60;
+
 }  // namespace
 
 struct SdlRenderBackend::Impl {
@@ -100,6 +121,10 @@ struct SdlRenderBackend::Impl {
   // surface; the page, read within the frame's task), so frames without
   // layers can be drawn straight onto it.
   bool straight = false;
+  bool software = false;
+  std::vector<Stretched> stretched;
+  size_t stretchedBytes = 0;
+  long frameCount = 0;
   bool expectLayers = false;  // for the next frame only
   Color clear;
   // The picture under a popup, kept between frames.
@@ -126,10 +151,97 @@ struct SdlRenderBackend::Impl {
   void Destroy() {
     alive.reset();
     DropTargets();
+    DropStretched();
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
     if (surface) SDL_FreeSurface(surface);
     surface = nullptr;
+  }
+
+  void DropStretched() {
+    for (Stretched& e : stretched)
+      if (e.tex) SDL_DestroyTexture(e.tex);
+    stretched.clear();
+    stretchedBytes = 0;
+  }
+
+  // Stretches unused for a second go.
+  void AgeStretched() {
+    size_t keep = 0;
+    for (Stretched& e : stretched) {
+      if (frameCount - e.lastFrame > kStretchFrames) {
+        if (e.tex) {
+          SDL_DestroyTexture(e.tex);
+          stretchedBytes -= static_cast<size_t>(e.w) * e.h * 4;
+        }
+        continue;
+      }
+      stretched[keep++] = e;
+    }
+    stretched.resize(keep);
+  }
+
+  // The kept stretch of `src` of `level` (the texture's pixels: `pixels`)
+  // to w x h, made on the second frame it is asked for; null until then.
+  const Stretched* Stretch(const Texture2D& pixels, uint64_t version, int level,
+                           const SDL_Rect& src, int w, int h) {
+    Stretched* e = nullptr;
+    for (Stretched& c : stretched)
+      if (c.version == version && c.level == level && c.w == w && c.h == h && c.src.x == src.x &&
+          c.src.y == src.y && c.src.w == src.w && c.src.h == src.h) {
+        e = &c;
+        break;
+      }
+    if (!e) {
+      Stretched fresh;
+      fresh.version = version;
+      fresh.level = level;
+      fresh.src = src;
+      fresh.w = w;
+      fresh.h = h;
+      fresh.lastFrame = frameCount;
+      stretched.push_back(fresh);
+      return nullptr;
+    }
+    const bool again = e->lastFrame != frameCount;
+    e->lastFrame = frameCount;
+    if (e->made) return e;
+    if (!again) return nullptr;
+    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    if (stretchedBytes + bytes > kStretchBudget) return nullptr;
+    e->made = true;
+    const int pw = pixels.width(), ph = pixels.height();
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, kDeviceFormat);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDeviceFormat);
+    SDL_Rect whole{0, 0, w, h};
+    SDL_Rect part = src;
+    bool ok = from && to &&
+              SDL_ConvertPixels(pw, ph, SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(), pw * 4,
+                                kDeviceFormat, from->pixels, from->pitch) == 0 &&
+              SDL_SoftStretchLinear(from, &part, to, &whole) == 0;
+    if (ok) {
+      const auto* row0 = static_cast<const Uint32*>(to->pixels);
+      const Uint32 first = row0[0];
+      bool same = (first >> 24) == 255;
+      for (int y = 0; y < h && same; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(to->pixels) +
+                                                          y * to->pitch);
+        for (int x = 0; x < w && same; ++x) same = row[x] == first;
+      }
+      if (same) {
+        e->uniform = true;
+        e->colour = {static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
+                     static_cast<uint8_t>(first), 255};
+      }
+      e->tex = SDL_CreateTexture(renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (e->tex) {
+        SDL_UpdateTexture(e->tex, nullptr, to->pixels, to->pitch);
+        stretchedBytes += bytes;
+      }
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return e;
   }
 
   void DropTargets() {
@@ -145,10 +257,11 @@ struct SdlRenderBackend::Impl {
     alive = std::make_shared<int>(0);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0) name = std::string("sdl-") + info.name;
+    software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 #ifdef __EMSCRIPTEN__
     straight = true;
 #else
-    straight = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    straight = software;
 #endif
     targets = SDL_RenderTargetSupported(renderer) == SDL_TRUE;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -350,6 +463,8 @@ struct SdlRenderBackend::Impl {
     Uint8 a = To8(color.a);
     if (a == 0) return;
     bool tinted = To8(color.r) != 255 || To8(color.g) != 255 || To8(color.b) != 255 || a != 255;
+    if (flip == SDL_FLIP_NONE && software && StretchedCopy(texture, n, tex, src, dst, color))
+      return;
     SDL_SetTextureBlendMode(tex, n->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (tinted) {
       SDL_SetTextureColorMod(tex, To8(color.r), To8(color.g), To8(color.b));
@@ -363,6 +478,56 @@ struct SdlRenderBackend::Impl {
       SDL_SetTextureColorMod(tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(tex, 255);
     }
+  }
+
+  // A scaled copy on the software renderer through its kept stretch: a
+  // plain blit with the same blending and tint, or a fill where the stretch
+  // is one opaque colour and stays opaque. False when it is to be drawn the
+  // usual way (not scaled, cut by the clip, or not kept yet).
+  bool StretchedCopy(const Texture2D* texture, SdlNative* n, SDL_Texture* tex, const SDL_Rect& src,
+                     const SDL_FRect& dst, Color color) {
+    // The software renderer takes whole pixels, as Rect has made them.
+    SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                static_cast<int>(dst.h)};
+    if (to.w <= 0 || to.h <= 0 || (src.w == to.w && src.h == to.h)) return false;
+    // A cut copy is scaled in proportion to the part left: only whole ones
+    // (the clip in force, a layer's included).
+    if (SDL_RenderIsClipEnabled(renderer)) {
+      SDL_Rect in, both;
+      SDL_RenderGetClipRect(renderer, &in);
+      if (!SDL_IntersectRect(&in, &to, &both) || both.w != to.w || both.h != to.h) return false;
+    }
+    int level = 0;
+    const Texture2D* pixels = texture;
+    if (tex != n->tex) {
+      for (size_t i = 0; i < n->mips.size(); ++i)
+        if (n->mips[i] == tex) {
+          level = static_cast<int>(i) + 1;
+          pixels = n->cpuMips[i].get();
+        }
+      if (level == 0) return false;
+    }
+    const Stretched* e = Stretch(*pixels, texture->version(), level, src, to.w, to.h);
+    if (!e || !e->tex) return false;
+    const Uint8 r = To8(color.r), g = To8(color.g), b = To8(color.b), a = To8(color.a);
+    const bool tinted = r != 255 || g != 255 || b != 255 || a != 255;
+    if (e->uniform && a == 255) {
+      // What the blit would give: the colour modulated as SDL does, opaque.
+      auto mod = [tinted](uint8_t c, Uint8 m) {
+        return tinted ? static_cast<Uint8>(c * m / 255) : static_cast<Uint8>(c);
+      };
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, mod(e->colour.r, r), mod(e->colour.g, g),
+                             mod(e->colour.b, b), 255);
+      SDL_RenderFillRect(renderer, &to);
+      return true;
+    }
+    SDL_SetTextureBlendMode(e->tex,
+                            n->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(e->tex, r, g, b);
+    SDL_SetTextureAlphaMod(e->tex, a);
+    SDL_RenderCopy(renderer, e->tex, nullptr, &to);
+    return true;
   }
 
   // Cuts a copy down to the frame, the source in proportion: the software
@@ -681,6 +846,8 @@ void SdlRenderBackend::EndFrame() {
   }
   SDL_RenderPresent(m.renderer);
   ++stats_.frames;
+  ++m.frameCount;
+  m.AgeStretched();
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {

@@ -16,8 +16,7 @@
 namespace hs {
 namespace {
 
-void Rect(RenderBackend& b, const Texture2D* t, float x0, float y0, float x1, float y1,
-          Color c) {
+void Rect(RenderBackend& b, const Texture2D* t, float x0, float y0, float x1, float y1, Color c) {
   const Vec2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
   b.DrawQuad(t, corners, 0, 0, 1, 1, c);
 }
@@ -60,7 +59,6 @@ class BackdropTest : public test::HeadlessWorld {
     test::Frame whole = full.Render(scene());
     split = true;
     EXPECT_TRUE(kept.rgba == whole.rgba) << what;
-
   }
 
   test::Offscreen out{100, 100}, full{100, 100};

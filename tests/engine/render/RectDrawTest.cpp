@@ -133,5 +133,48 @@ TEST(RectDraw, ABatchOfUprightAndRotatedQuadsDrawsEveryQuad) {
   EXPECT_TRUE(test::Near(f.AtScreen({41, 9}), 0, 0, 255));  // outside the diamond
 }
 
+// A scaled copy on the software renderer is stretched once and kept from its
+// second frame on: every frame has the pixels of the first, which SDL scaled
+// itself. The cases: a picture shrunk and grown, tinted, half transparent,
+// a one-colour part grown (kept as a fill), and one cut by the clip.
+TEST(RectDraw, KeptStretchesDrawWhatTheScaledCopyDrew) {
+  test::Offscreen out(96, 96);
+  SdlRenderBackend& b = *out.backend;
+  auto picture = std::make_shared<Texture2D>(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      picture->SetPixel(x, y,
+                        x < 8 ? Color32{255, 255, 255, 255}
+                              : Color32{static_cast<uint8_t>(x * 15), static_cast<uint8_t>(y * 15),
+                                        90, static_cast<uint8_t>(120 + y * 8)});
+  picture->Apply();
+  auto frame = [&] {
+    b.BeginFrame(kClear);
+    Vec2 c[4];
+    Corners(2, 2, 30, 30, c);  // grown
+    b.DrawQuad(picture.get(), c, 0, 0, 1, 1, {1, 1, 1, 1});
+    Corners(34, 2, 44, 12, c);  // shrunk, tinted
+    b.DrawQuad(picture.get(), c, 0, 0, 1, 1, {0.8f, 0.5f, 0.3f, 1});
+    Corners(50, 2, 90, 40, c);  // half transparent
+    b.DrawQuad(picture.get(), c, 0, 0, 1, 1, {1, 1, 1, 0.5f});
+    Corners(2, 50, 40, 92, c);  // the white half only, grown and tinted: one colour
+    b.DrawQuad(picture.get(), c, 0, 0, 0.5f, 1, {0.2f, 0.6f, 0.9f, 1});
+    RenderRect clip{50, 50, 20, 20};
+    b.SetClip(&clip);
+    Corners(45, 45, 90, 90, c);  // cut by the clip
+    b.DrawQuad(picture.get(), c, 0, 0, 1, 1, {1, 1, 1, 1});
+    b.SetClip(nullptr);
+    return Read(b);
+  };
+  const test::Frame first = frame();
+  for (int n = 2; n <= 4; ++n) EXPECT_TRUE(frame().rgba == first.rgba) << "frame " << n;
+  // New pixels in the same texture are stretched anew.
+  picture->Fill({10, 200, 30, 255});
+  picture->Apply();
+  const test::Frame changed = frame();
+  EXPECT_TRUE(test::Near(changed.At(10, 80), 10, 200, 30, 0)) << changed.At(10, 80);
+  for (int n = 2; n <= 3; ++n) EXPECT_TRUE(frame().rgba == changed.rgba) << "changed, frame " << n;
+}
+
 }  // namespace
 }  // namespace hs
