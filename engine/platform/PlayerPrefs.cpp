@@ -18,6 +18,9 @@ using Entry = std::variant<int, float, std::string>;
 std::mutex gMutex;
 std::map<std::string, Entry> gPrefs;
 bool gLoaded = false;
+// The last file handed to the writer and its bytes: saving the same again
+// (a start saves several times over) writes nothing.
+std::string gSavedPath, gSavedBytes;
 // Preferences are a handful of small values; anything bigger is not ours.
 constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
@@ -25,6 +28,8 @@ void LoadLocked() {
   if (gLoaded) return;
   gLoaded = true;
   gPrefs.clear();
+  gSavedPath.clear();
+  gSavedBytes.clear();
   std::string path = PlayerPrefs::FilePath();
   std::string why;
   auto text = AtomicFile::ReadText(path, &why, kMaxFileBytes);
@@ -126,8 +131,12 @@ void PlayerPrefs::Save() {
       v.Set("s", std::get<std::string>(e));
     root.Set(k, std::move(v));
   }
+  std::string path = FilePath(), bytes = root.ToJson(1);
+  if (path == gSavedPath && bytes == gSavedBytes) return;
+  gSavedPath = path;
+  gSavedBytes = bytes;
   // Handed over under the lock: saves reach the writer in the order they were made.
-  BackgroundWrites::Write(FilePath(), root.ToJson(1), "PlayerPrefs: cannot save: ");
+  BackgroundWrites::Write(path, std::move(bytes), "PlayerPrefs: cannot save: ");
 }
 void PlayerPrefs::Reload() {
   BackgroundWrites::Flush();  // the file read next is the last one saved

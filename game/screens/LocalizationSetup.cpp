@@ -22,9 +22,9 @@ void LocalizationSetup::Awake() {
       (Localization::HasLanguage(stored) || Localization::Languages().empty())) {
     Localization::Language(stored);
   } else {
+    // The start's first save takes it along: the default needs no write of its own.
     Localization::Language(Localization::kDefaultLanguage);
     PlayerPrefs::SetString(CurrentLanguage, Localization::Language());
-    PlayerPrefs::Save();
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 
 #include "engine/platform/AtomicFile.h"
@@ -41,6 +44,34 @@ TEST_F(BackgroundWritesTest, PreferencesReadBackTheLastSave) {
   }
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("round"), 3);
+}
+
+// Saving preferences that have not changed writes nothing (a start saved the
+// same file three times over, each an atomic write with its syncs); a change
+// is written, and so is the same again after a reload.
+TEST_F(BackgroundWritesTest, AnUnchangedSaveWritesNothing) {
+  const std::string path = PlayerPrefs::FilePath();
+  auto inode = [&] {
+    BackgroundWrites::Flush();
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_ino) : -1L;
+  };
+  PlayerPrefs::SetInt("round", 1);
+  PlayerPrefs::Save();
+  const long first = inode();
+  ASSERT_NE(first, -1);
+  PlayerPrefs::SetInt("round", 1);
+  PlayerPrefs::Save();
+  EXPECT_EQ(inode(), first) << "the same bytes were written again";
+  PlayerPrefs::SetInt("round", 2);
+  PlayerPrefs::Save();
+  const long second = inode();
+  EXPECT_NE(second, first);
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("round"), 2);
+  ASSERT_TRUE(std::remove(path.c_str()) == 0);
+  PlayerPrefs::Save();
+  EXPECT_NE(inode(), -1L) << "a save after a reload writes the file again";
 }
 
 }  // namespace
