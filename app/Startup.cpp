@@ -20,6 +20,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/boot/EngineComponents.h"
 #include "engine/core/Application.h"
@@ -154,6 +155,8 @@ int Run(Options& o) {
   // same frames. A recorded window does the same, so that its replay meets
   // every result in the frame the recording did.
   if (o.headless || o.fixedStep || !o.record.empty()) hs::SerialWorker::UseInline(true);
+  // Nothing hears a headless run: its sounds keep their lengths, not their samples.
+  if (o.headless) hs::AudioClip::DecodeWithoutDevice(false);
   // --- services: these run instead of the game ---
   if (o.listNotifications) return hs::PrintPendingNotifications();
   if (!o.reportLog.empty()) return hs::WriteFunnelReport(o.reportLog, o.reportHtml);

@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 
 #include "engine/assets/AssetWorker.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -312,8 +314,19 @@ void AudioClip::UnloadAudioData() {
   }
 }
 
+namespace {
+std::atomic<bool> gDecodeWithoutDevice{true};
+}  // namespace
+
+void AudioClip::DecodeWithoutDevice(bool on) { gDecodeWithoutDevice = on; }
+
+bool AudioClip::Unheard() const {
+  return !gDecodeWithoutDevice && !AudioSystem::realtime() && frames_ > 0 && frequency_ > 0 &&
+         channels_ > 0;
+}
+
 void AudioClip::PrefetchAudioData() {
-  if (pcm_ || prefetch_ || path_.empty()) return;
+  if (pcm_ || prefetch_ || path_.empty() || Unheard()) return;
   prefetch_ = std::make_shared<Prefetch>();
   AssetWorker().PostUnawaited([p = prefetch_, path = path_] {
     {
@@ -332,8 +345,22 @@ void AudioClip::PrefetchAudioData() {
 }
 
 bool AudioClip::LoadAudioData() {
-  if (pcm_) return true;
-  if (path_.empty()) return false;
+  if (pcm_ && !(silent_ && AudioSystem::realtime())) return true;
+  if (path_.empty()) return pcm_ != nullptr;
+  if (Unheard()) {
+    // The length without the samples: an empty stream of as many frames.
+    static const auto kNoBytes = std::make_shared<const std::vector<uint8_t>>();
+    auto length = std::make_shared<PcmData>();
+    length->frequency = frequency_;
+    length->channels = channels_;
+    length->ogg = kNoBytes;
+    length->streamFrames = frames_;
+    pcm_ = std::move(length);
+    prefetch_.reset();
+    silent_ = true;
+    return true;
+  }
+  silent_ = false;
   std::shared_ptr<PcmData> pcm;
   if (auto p = std::move(prefetch_)) {
     std::unique_lock lock(p->mutex);

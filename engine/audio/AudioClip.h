@@ -40,6 +40,11 @@ class AudioClip {
   // Every clip of a resource folder, by name.
   static std::vector<std::shared_ptr<AudioClip>> LoadAll(const std::string& folder,
                                                          bool decodeNow = true);
+  // Off (a headless run): while no sound device is open, a clip whose length
+  // is known from its header is never decoded; its first play gets a clip of
+  // that length without samples, which the mixer moves on all the same (a
+  // device opened later has it decoded at its next play). On by default.
+  static void DecodeWithoutDevice(bool on);
   // File extensions tried for a resource name, in order.
   static const std::vector<std::string>& Extensions();
 
@@ -76,6 +81,9 @@ class AudioClip {
   int64_t frames_ = 0;
   std::shared_ptr<const PcmData> pcm_;
   std::shared_ptr<Prefetch> prefetch_;  // shared with the worker's job
+  bool silent_ = false;                 // pcm_ has the length only (no device)
+  // Whether nothing will hear the samples: no device, and the length known.
+  bool Unheard() const;
 };
 
 }  // namespace hs

@@ -8,6 +8,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SerialWorker.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -288,4 +290,32 @@ TEST_F(AudioClipTest, PrefetchedSamplesAreThePlainDecodes) {
 }
 
 }  // namespace
+// A headless run hears nothing: its sounds are not decoded, yet they play
+// for as long as they last, as they would through a device.
+TEST_F(AudioClipTest, WithoutADeviceASoundPlaysForItsLengthUndecoded) {
+  auto whole = AudioClip::Load("Sounds/sfx_intro");
+  ASSERT_TRUE(whole);
+  struct Decoding {
+    Decoding() { AudioClip::DecodeWithoutDevice(false); }
+    ~Decoding() { AudioClip::DecodeWithoutDevice(true); }
+  } headless;
+  auto clip = AudioClip::Load("Sounds/sfx_intro", /*decodeNow=*/false);
+  ASSERT_TRUE(clip);
+  clip->PrefetchAudioData();
+  Resources::WaitIdle();
+  EXPECT_FALSE(clip->loaded()) << "nothing is decoded ahead";
+  auto* source = Create("speaker")->AddComponent<AudioSource>();
+  source->clip(clip);
+  source->Play();
+  ASSERT_TRUE(clip->loaded());
+  EXPECT_TRUE(clip->pcm()->samples.empty());
+  EXPECT_EQ(clip->pcm()->frames(), whole->samples());
+  EXPECT_FLOAT_EQ(clip->length(), whole->length());
+  const int frames = static_cast<int>(whole->length() * 60);
+  Frames(frames - 2);
+  EXPECT_TRUE(source->isPlaying());
+  Frames(4);
+  EXPECT_FALSE(source->isPlaying());
+}
+
 }  // namespace hs
