@@ -67,16 +67,6 @@ std::string Join(const std::string& root, const std::string& path) {
   return root + "/" + path;
 }
 
-std::optional<std::string> ReadFile(const std::string& file) {
-  std::string why;
-  auto bytes = ReadRegularFile(file, &why, Resources::kMaxFileBytes);
-  if (!bytes) {
-    Log::Error("[Resources] cannot read " + why);
-    return std::nullopt;
-  }
-  return std::string(bytes->begin(), bytes->end());
-}
-
 // The exact file, or the first file in its folder (by name) with that stem.
 std::string ResolveAnyExtension(const std::string& path) {
   std::string exact = Join(Resources::Root(), path);
@@ -149,18 +139,55 @@ std::string Resources::Resolve(const std::string& path, const std::vector<std::s
   return IsFile(base) ? base : std::string();
 }
 
+namespace {
+
+// Reads `file`; false (nothing read, nothing said) when there is no regular
+// file there, so the caller tries its next name. Each name is opened once,
+// without a look before (a start reads hundreds of content files).
+bool ReadIfThere(const std::string& file, std::optional<std::vector<uint8_t>>& out) {
+  std::string why;
+  bool absent = false;
+  out = ReadRegularFile(file, &why, Resources::kMaxFileBytes, &absent);
+  if (out) return true;
+  if (absent) return false;
+  Log::Error("[Resources] cannot read " + why);
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-  std::string file = Resolve(path, {".json", ".csv", ".txt"});
-  if (file.empty()) return std::nullopt;
-  return ReadFile(file);
+  static const std::vector<std::string> kExts = {".json", ".csv", ".txt"};
+  std::string base = Join(Root(), path);
+  if (base.empty()) return std::nullopt;
+  // The names Resolve looks through, in its order.
+  std::vector<std::string> names;
+  const size_t dot = base.rfind('.');
+  if (dot != std::string::npos && base.find('/', dot) == std::string::npos) {
+    const std::string_view ext = std::string_view(base).substr(dot + 1);
+    for (const std::string& e : kExts)
+      if (std::string_view(e).substr(1) == ext) {
+        names.push_back(base);
+        break;
+      }
+  }
+  for (const std::string& e : kExts) names.push_back(base + e);
+  names.push_back(base);
+  std::optional<std::vector<uint8_t>> bytes;
+  for (const std::string& name : names)
+    if (ReadIfThere(name, bytes)) break;
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
+  std::string exact = Join(Root(), path);
+  if (exact.empty()) return std::nullopt;
+  std::optional<std::vector<uint8_t>> data;
+  if (ReadIfThere(exact, data)) return data;
   std::string file = ResolveAnyExtension(path);
   if (file.empty()) return std::nullopt;
-  std::string why;
-  auto data = ReadRegularFile(file, &why, kMaxFileBytes);
-  if (!data) Log::Error("[Resources] cannot read " + why);
+  ReadIfThere(file, data);
   return data;
 }
 

@@ -10,17 +10,22 @@
 namespace hs {
 
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, std::string* error,
-                                                    size_t maxBytes) {
+                                                    size_t maxBytes, bool* absent) {
+  if (absent) *absent = false;
   auto fail = [&](const std::string& why) -> std::optional<std::vector<uint8_t>> {
     if (error) *error = "'" + path + "': " + why;
     return std::nullopt;
   };
   // O_NONBLOCK so that a FIFO in the file's place cannot hang the open.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) {
+    if (absent) *absent = errno == ENOENT || errno == ENOTDIR;
+    return fail(std::strerror(errno));
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
+    if (absent) *absent = true;
     return fail(S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file");
   }
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {

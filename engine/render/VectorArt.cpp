@@ -94,16 +94,20 @@ constexpr double kMaxAspect = 32;
 // open file, so a folder, a device or a giant file in the art's place is
 // never read whole, and nothing is looked up twice.
 std::optional<std::vector<uint8_t>> ReadSvg(const std::string& contentPath, std::string* why) {
-  const std::string file = Resources::Resolve(contentPath);
-  if (file.empty()) {
+  // Read without a look before: the emoji lookup has seen the file already.
+  if (contentPath.empty() || !Resources::IsSafeName(contentPath)) {
+    Resources::Resolve(contentPath);  // says why the name is refused
     *why = "no file " + contentPath;
     return std::nullopt;
   }
   std::string error;
-  auto bytes = ReadRegularFile(file, &error, kMaxSvgBytes);
+  bool absent = false;
+  auto bytes =
+      ReadRegularFile(Resources::Root() + "/" + contentPath, &error, kMaxSvgBytes, &absent);
   if (!bytes)
-    *why = error.find("larger than") != std::string::npos ? "the SVG file is too big"
-                                                          : "cannot read " + error;
+    *why = absent                                           ? "no file " + contentPath
+           : error.find("larger than") != std::string::npos ? "the SVG file is too big"
+                                                            : "cannot read " + error;
   return bytes;
 }
 

@@ -194,5 +194,35 @@ TEST_F(HeadlessWorld, ContentNamesStayInsideTheContentFolder) {
   EXPECT_TRUE(Resources::LoadText("Level/ok"));
 }
 
+// Content is read without a look before: a surprise under a content name is
+// passed over for the next name as before (a folder "intro.json" leaves
+// "intro.csv" to be read), nothing at all is no line in the log, and a file
+// there that cannot be read is said.
+TEST_F(HeadlessWorld, ContentReadsPassOverWhatIsNotAFile) {
+  test::TempDir root;
+  Resources::SetRoot(root.path());
+  ASSERT_TRUE(AtomicFile::Write(root.File("intro.csv"), std::string("a,b")));
+  ASSERT_TRUE(AtomicFile::Write(root.File("art.png"), std::string("PNG")));
+  for (const char* kind : {"folder", "fifo", "dangling link"}) {
+    SCOPED_TRACE(kind);
+    log().Clear();
+    ASSERT_TRUE(Make(kind, root.File("intro.json")));
+    EXPECT_EQ(Resources::LoadText("intro").value_or(""), "a,b");
+    ASSERT_TRUE(Make(kind, root.File("art")));
+    auto bytes = Resources::LoadBytes("art");
+    EXPECT_EQ(std::string(bytes ? bytes->begin() : std::vector<uint8_t>{}.begin(),
+                          bytes ? bytes->end() : std::vector<uint8_t>{}.end()),
+              "PNG");
+    EXPECT_FALSE(log().Contains(LogLevel::Error, "cannot read"));
+  }
+  EXPECT_FALSE(Resources::LoadText("nothing"));
+  EXPECT_FALSE(Resources::LoadBytes("nothing"));
+  EXPECT_FALSE(log().Contains(LogLevel::Error, "cannot read"));
+  ASSERT_TRUE(
+      AtomicFile::Write(root.File("big.json"), std::string(Resources::kMaxFileBytes + 1, ' ')));
+  EXPECT_FALSE(Resources::LoadText("big"));
+  EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot read"));
+}
+
 }  // namespace
 }  // namespace hs
