@@ -94,7 +94,7 @@ struct Stretched {
   SDL_Rect src{};
   int w = 0, h = 0;
   long lastFrame = 0;
-  SDL_Texture* tex = nullptr;  // null until asked for in two frames
+  SDL_Texture* tex = nullptr;  // null until asked for in two frames, and when uniform
   bool uniform = false;        // every stretched pixel `colour`, opaque
   Color32 colour;
   bool made = false;
@@ -102,7 +102,7 @@ struct Stretched {
 
 // Kept stretches: at most this many bytes, each dropped a second after its
 // last use.
-constexpr size_t kStretchBudget = size_t{48} << 20;
+constexpr size_t kStretchBudget = size_t{16} << 20;
 constexpr long kStretchFrames = 60;
 
 }  // namespace
@@ -232,8 +232,9 @@ struct SdlRenderBackend::Impl {
         e->uniform = true;
         e->colour = {static_cast<uint8_t>(first >> 16), static_cast<uint8_t>(first >> 8),
                      static_cast<uint8_t>(first), 255};
+      } else {
+        e->tex = SDL_CreateTexture(renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, w, h);
       }
-      e->tex = SDL_CreateTexture(renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, w, h);
       if (e->tex) {
         SDL_UpdateTexture(e->tex, nullptr, to->pixels, to->pitch);
         stretchedBytes += bytes;
@@ -508,10 +509,12 @@ struct SdlRenderBackend::Impl {
       if (level == 0) return false;
     }
     const Stretched* e = Stretch(*pixels, texture->version(), level, src, to.w, to.h);
-    if (!e || !e->tex) return false;
+    if (!e || (!e->tex && !e->uniform)) return false;
     const Uint8 r = To8(color.r), g = To8(color.g), b = To8(color.b), a = To8(color.a);
     const bool tinted = r != 255 || g != 255 || b != 255 || a != 255;
-    if (e->uniform && a == 255) {
+    // One colour drawn see-through is left to SDL (its blend is not a fill's).
+    if (e->uniform && a != 255) return false;
+    if (e->uniform) {
       // What the blit would give: the colour modulated as SDL does, opaque.
       auto mod = [tinted](uint8_t c, Uint8 m) {
         return tinted ? static_cast<Uint8>(c * m / 255) : static_cast<Uint8>(c);
