@@ -188,31 +188,32 @@ void DrawQuads(RenderBackend& backend, const UIQuad* begin, const UIQuad* end) {
 
 }  // namespace
 
-void UIRenderer::Draw(RenderBackend& backend) {
+namespace {
+
+// The frame's quads into tQuads. The scene renderer has usually prepared this
+// frame already (asking whether the UI hides the world).
+UIQuadList& CollectFrame(const RenderBackend& backend) {
   UIQuadList& quads = tQuads;
   quads.clear();
-  // The scene renderer has usually prepared this frame already (asking
-  // whether the UI hides the world).
   if (P().backend == &backend && P().frame == backend.stats().frames) {
     CollectPrepared(quads);
   } else {
     Rect screen = ScreenOf(backend);
-    Collect(quads, &screen);
+    UIRenderer::Collect(quads, &screen);
   }
   gLastQuads = static_cast<int>(quads.size());
+  return quads;
+}
+
+}  // namespace
+
+void UIRenderer::Draw(RenderBackend& backend) {
+  UIQuadList& quads = CollectFrame(backend);
   DrawQuads(backend, quads.data(), quads.data() + quads.size());
 }
 
 bool UIRenderer::HasBackdrop(const RenderBackend& backend) {
-  UIQuadList& quads = tQuads;
-  quads.clear();
-  if (P().backend == &backend && P().frame == backend.stats().frames) {
-    CollectPrepared(quads);
-  } else {
-    Rect screen = ScreenOf(backend);
-    Collect(quads, &screen);
-  }
-  gLastQuads = static_cast<int>(quads.size());
+  UIQuadList& quads = CollectFrame(backend);
   const Rect screen = ScreenOf(backend);
   for (size_t i = quads.size(); i-- > 0;)
     if (Covers(quads[i], screen)) {
