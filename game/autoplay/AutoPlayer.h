@@ -19,7 +19,8 @@
 //   { "glass": "Puppy" }                drag the level's magnifier so the lens rests on the target
 //   { "draw": [[x, y], ...] }           press, move through the world points, release
 //   { "wait": 1.5 }                     let time pass (seconds)
-// Each verb but "wait" comes from the kind it belongs to (StepVerb.h, *Steps.cpp).
+// Each verb has its own file (StepVerb.h, *Steps.cpp); a level kind names the ones it
+// is played with (LevelKind::verbs).
 //
 // One line per level goes to `report`; finished() turns true after the last
 // stage, and failures() names the levels that could not be solved.

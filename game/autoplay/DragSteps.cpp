@@ -27,6 +27,6 @@ const StepVerb kDrag{"drag", &CheckDrag, &RunDrag};
 
 }  // namespace
 
-KindSteps DragSteps() { return {"DRAG", {&kDrag}}; }
+const StepVerb& DragStep() { return kDrag; }
 
 }  // namespace hs

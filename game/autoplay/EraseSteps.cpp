@@ -77,6 +77,6 @@ const StepVerb kScratch{"scratch", &CheckScratch, &RunScratch};
 
 }  // namespace
 
-KindSteps EraseSteps() { return {"ERASE", {&kScratch}}; }
+const StepVerb& ScratchStep() { return kScratch; }
 
 }  // namespace hs

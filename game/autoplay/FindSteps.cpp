@@ -59,6 +59,6 @@ const StepVerb kOpen{"open", &CheckOpen, &RunOpen};
 
 }  // namespace
 
-KindSteps FindSteps() { return {"FIND", {&kOpen, &TapStep()}}; }
+const StepVerb& OpenStep() { return kOpen; }
 
 }  // namespace hs

@@ -40,6 +40,6 @@ const StepVerb kDraw{"draw", &CheckDraw, &RunDraw};
 
 }  // namespace
 
-KindSteps LineSteps() { return {"LINE", {&kDraw}}; }
+const StepVerb& DrawStep() { return kDraw; }
 
 }  // namespace hs

@@ -36,6 +36,6 @@ const StepVerb kGlass{"glass", &CheckGlass, &RunGlass};
 
 }  // namespace
 
-KindSteps MagnifierSteps() { return {"MAGNIFIER", {&kGlass}}; }
+const StepVerb& GlassStep() { return kGlass; }
 
 }  // namespace hs

@@ -20,6 +20,4 @@ const StepVerb& TapStep() {
   return verb;
 }
 
-KindSteps NormalSteps() { return {"NORMAL", {&TapStep()}}; }
-
 }  // namespace hs

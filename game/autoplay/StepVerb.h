@@ -1,10 +1,9 @@
 #pragma once
 // The verbs of the autoplay bot's steps ({"scratch": "Rug", "share": 0.6}),
-// contributed per level kind: each kind's file next to the bot
-// (game/autoplay/*Steps.cpp) says which verbs its pieces are played with and
-// defines the ones only it needs; KindSteps.cpp lists the kinds. The bot's
-// core (AutoPlayer.cpp) only looks verbs up here, so a new kind adds its own
-// file and one line there.
+// each defined in its own file next to the bot (game/autoplay/*Steps.cpp);
+// ShippedVerbs.cpp lists them. A level kind names the verbs its pieces are
+// played with (LevelKind::verbs); the bot's core (AutoPlayer.cpp) only looks
+// verbs up here.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,26 +48,18 @@ struct StepVerb {
   Routine (*run)(AutoPlayer& bot, Value step) = nullptr;
 };
 
-// The verbs one kind's pieces are played with.
-struct KindSteps {
-  const char* kind = "";  // a LevelKind's name
-  std::vector<const StepVerb*> verbs;
-};
-
 class StepVerbs {
  public:
-  // Every shipped kind's verbs, then the bot's own ("wait").
+  // The verbs the shipped kinds are played with, then the bot's own ("wait").
   static const StepVerbs& Shipped();
 
-  // Adds a kind's verbs. Refused (false, and an error in the log) when the
-  // kind is there already, has no verbs, or brings a verb whose name another
-  // definition holds (one name, one meaning, whatever the level).
-  bool Add(const KindSteps& kind);
-  // A verb any kind may use (the bot's own: "wait"); refused like Add.
-  bool AddCommon(const StepVerb& verb);
+  // Adds a verb. Refused (false, and an error in the log) when it has no name
+  // or no way to run, or when another definition holds its name (one name,
+  // one meaning, whatever the level); the same definition twice is one verb.
+  bool Add(const StepVerb& verb);
 
-  const KindSteps* ForKind(std::string_view kind) const;
-  const std::vector<KindSteps>& kinds() const { return kinds_; }
+  const StepVerb* Find(std::string_view name) const;
+  const std::vector<const StepVerb*>& verbs() const { return verbs_; }
   // The verb a step object names (the first one known, in table order); null
   // for none.
   const StepVerb* Of(const Value& step) const;
@@ -76,13 +67,16 @@ class StepVerbs {
   std::string Names() const;
 
  private:
-  bool Take(const StepVerb* verb, const std::string& who);
-  std::vector<KindSteps> kinds_;
   std::vector<const StepVerb*> verbs_;
 };
 
-// The verbs more than one kind plays with, defined by the kind they belong to.
-// The tap level's "tap": press and release on an object (or [x, y]).
-const StepVerb& TapStep();
+// The verbs, each from its own file.
+const StepVerb& TapStep();      // "tap": press and release on an object (or [x, y])
+const StepVerb& DragStep();     // "drag" ... "to"
+const StepVerb& ScratchStep();  // "scratch"
+const StepVerb& OpenStep();     // "open": a piece of evidence
+const StepVerb& GlassStep();    // "glass": the magnifier over a target
+const StepVerb& DrawStep();     // "draw": a line through points
+const StepVerb& WaitStep();     // "wait": lets time pass, in any kind of level
 
 }  // namespace hs

@@ -1,18 +1,9 @@
-// The table of step verbs: each level kind's, from its own file next to the
-// bot, then the bot's own.
+// The table of step verbs: each in its own file next to the bot, then the
+// bot's own. Its order is the order the bot tries a step's keys in.
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/StepVerb.h"
 
 namespace hs {
-
-KindSteps NormalSteps();
-KindSteps OptionSteps();
-KindSteps DragSteps();
-KindSteps EraseSteps();
-KindSteps FindSteps();
-KindSteps MagnifierSteps();
-KindSteps LineSteps();
-
 namespace {
 
 // { "wait": 1.5 }: lets time pass, in any kind of level.
@@ -23,17 +14,19 @@ void CheckWait(const Value& step, StepCheck& c) {
 
 Routine RunWait(AutoPlayer& bot, Value step) { co_await bot.Hold(step["wait"].AsFloat()); }
 
-const StepVerb kWait{"wait", &CheckWait, &RunWait};
-
 }  // namespace
+
+const StepVerb& WaitStep() {
+  static const StepVerb verb{"wait", &CheckWait, &RunWait};
+  return verb;
+}
 
 const StepVerbs& StepVerbs::Shipped() {
   static const StepVerbs verbs = [] {
     StepVerbs v;
-    for (auto* kind : {&NormalSteps, &OptionSteps, &DragSteps, &EraseSteps, &FindSteps,
-                       &MagnifierSteps, &LineSteps})
-      v.Add(kind());
-    v.AddCommon(kWait);
+    for (auto* verb :
+         {&TapStep, &DragStep, &ScratchStep, &OpenStep, &GlassStep, &DrawStep, &WaitStep})
+      v.Add(verb());
     return v;
   }();
   return verbs;
