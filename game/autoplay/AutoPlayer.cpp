@@ -64,7 +64,8 @@ std::string AutoPlayer::KindOf(const Level& level) {
   return kind ? kind->name : "?";
 }
 
-std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameObject& root) {
+std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameObject& root,
+                                                const LevelKind* kind) {
   std::vector<std::string> problems;
   if (steps.IsNull()) return problems;
   if (!steps.IsArray()) return {"steps are an array of objects"};
@@ -75,7 +76,17 @@ std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameOb
     if (!step.IsObject() || step.size() == 0) {
       check.Problem("a step is an object such as {\"tap\": \"Apple\"}");
     } else if (const StepVerb* verb = verbs.Of(step)) {
-      if (verb->check) verb->check(step, check);
+      if (kind && !verb->anyKind &&
+          std::find(kind->verbs.begin(), kind->verbs.end(), verb->name) == kind->verbs.end()) {
+        std::string known;
+        for (const std::string& v : kind->verbs) known += (known.empty() ? "" : ", ") + v;
+        for (const StepVerb* v : verbs.verbs())
+          if (v->anyKind) known += (known.empty() ? "" : ", ") + std::string(v->name);
+        check.Problem("\"" + std::string(verb->name) + "\" is not a step of " + kind->name +
+                      " levels (" + known + ")");
+      } else if (verb->check) {
+        verb->check(step, check);
+      }
     } else {
       check.Problem("unknown step " + step.ToJson() + " (" + verbs.Names() + ")");
     }

@@ -41,6 +41,7 @@ namespace hs {
 
 class Level;
 class GameObject;
+struct LevelKind;
 class UICore;
 
 class AutoPlayer : public Component {
@@ -89,7 +90,10 @@ class AutoPlayer : public Component {
   // What is wrong with a piece's step list (its "solution" or "wrong"), as
   // one line per problem ("step 2: no object \"Cat\" in the level"); empty
   // when the bot can perform every step on `root` (the piece's root).
-  static std::vector<std::string> CheckSteps(const Value& steps, const GameObject& root);
+  // With `kind`, a step of a verb the kind is not played with (its verbs and
+  // those of any kind, "wait") is a problem too.
+  static std::vector<std::string> CheckSteps(const Value& steps, const GameObject& root,
+                                             const LevelKind* kind = nullptr);
 
   // The kind name shown in reports (LevelKinds): NORMAL, OPTION, DRAG, ERASE,
   // FIND, MAGNIFIER, or LINE for a level carrying a LineRule.

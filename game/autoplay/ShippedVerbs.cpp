@@ -17,7 +17,7 @@ Routine RunWait(AutoPlayer& bot, Value step) { co_await bot.Hold(step["wait"].As
 }  // namespace
 
 const StepVerb& WaitStep() {
-  static const StepVerb verb{"wait", &CheckWait, &RunWait};
+  static const StepVerb verb{"wait", &CheckWait, &RunWait, /*anyKind=*/true};
   return verb;
 }
 

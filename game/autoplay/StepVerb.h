@@ -46,6 +46,8 @@ struct StepVerb {
   // Performs the step through the bot's pointer; a step that cannot be done
   // says why through bot.StepError. `step` by value: it outlives the caller's.
   Routine (*run)(AutoPlayer& bot, Value step) = nullptr;
+  // A verb of every kind of level (the bot's own "wait"), which no kind names.
+  bool anyKind = false;
 };
 
 class StepVerbs {

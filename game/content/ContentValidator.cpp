@@ -191,15 +191,16 @@ std::string ContentValidator::CheckPiece(GameObject& root, const std::string& st
   }
   if (!level->tick) r.Add("no tick shows the win");
 
-  // The steps the bot performs.
   PieceData* data = root.GetComponent<PieceData>();
   if (!data || !data->solution().IsArray() || data->solution().size() == 0) {
     out.push_back({file, "/solution", "no \"solution\""});
     return "";
   }
-  for (const auto& p : AutoPlayer::CheckSteps(data->solution(), root))
+  // The steps the bot performs, each of a verb the kind is played with.
+  const LevelKind* kind = kinds.Of(*level);
+  for (const auto& p : AutoPlayer::CheckSteps(data->solution(), root, kind))
     out.push_back({file, "/solution", p});
-  for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), root))
+  for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), root, kind))
     out.push_back({file, "/wrong", p});
 
   const std::vector<GameObject*> all = Objects(&root);
@@ -239,7 +240,6 @@ std::string ContentValidator::CheckPiece(GameObject& root, const std::string& st
     check.ExpectClip(a.get(), "3", "showAnim");
     if (level->PlaysAnswerAnimation()) check.ExpectClip(a.get(), "2", "showAnim");
   }
-  const LevelKind* kind = kinds.Of(*level);
   if (!kind) {
     std::string known;
     for (const LevelKind& k : kinds.list())

@@ -331,10 +331,11 @@ TEST_F(ContentValidatorTest, TheKindOfAPieceChecksItAndAnUnknownKindIsAProblem) 
                          c.Add("the wheel cannot be turned", wheel);
                      },
                  .verbs = {"tap"}}));
-  auto piece = [](const std::string& type, const std::string& child) {
+  auto piece = [](const std::string& type, const std::string& child,
+                  const std::string& wrong = R"({"tap": [1, 1]})") {
     return R"({"name": "Level_1", "components": [{"type": ")" + type +
            R"(", "hint": "Hint"}], "children": [{"name": "Hint", "active": false}, )" + child +
-           R"(], "solution": [{"tap": [0, 0]}], "wrong": [{"tap": [1, 1]}]})";
+           R"(], "solution": [{"tap": [0, 0]}], "wrong": [)" + wrong + "]}";
   };
   const std::string wheel = R"({"name": "Wheel"})";
   const std::string button = R"({"name": "Yes", "position": [0, -1], "components": [
@@ -353,6 +354,11 @@ TEST_F(ContentValidatorTest, TheKindOfAPieceChecksItAndAnUnknownKindIsAProblem) 
        {"/children/1: the wheel cannot be turned"},
        {"RightOption"}},
       {"a tap level beside it", piece("Level", button), "NORMAL", {}, {"wheel", "kind"}},
+      {"a step of a verb the kind is not played with",
+       piece("Level", button, R"({"draw": [[0, 0], [1, 1]]}, {"wait": 1})"),
+       "NORMAL",
+       {"Level/Level_1.json:/wrong: step 1: \"draw\" is not a step of NORMAL levels (tap, wait)"},
+       {"/solution", "step 2"}},
       {"a drag level, no kind here",
        piece("LevelDrag", button),
        "",
