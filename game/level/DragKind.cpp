@@ -4,6 +4,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelDrag.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -41,13 +42,15 @@ void CheckDragLevel(const Level& level, LevelCheck& c) {
 
 }  // namespace
 
+const StepVerb& DragStep();  // DragSteps.cpp
+
 LevelKind DragLevelKind() {
   return {.name = "DRAG",
           .type = LevelType::DRAG,
           .component = LevelDrag::kTypeName,
           .registerComponents = &RegisterDragLevel,
           .check = &CheckDragLevel,
-          .verbs = {"drag"}};
+          .verbs = {&DragStep()}};
 }
 
 }  // namespace hs

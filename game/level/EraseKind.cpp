@@ -4,6 +4,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelErase.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -41,6 +42,8 @@ std::vector<int> EraseHintNumbers(const Level& level) {
 
 }  // namespace
 
+const StepVerb& ScratchStep();  // EraseSteps.cpp
+
 LevelKind EraseLevelKind() {
   return {.name = "ERASE",
           .type = LevelType::ERASE,
@@ -48,7 +51,7 @@ LevelKind EraseLevelKind() {
           .registerComponents = &RegisterEraseLevel,
           .check = &CheckEraseLevel,
           .hintNumbers = &EraseHintNumbers,
-          .verbs = {"scratch"}};
+          .verbs = {&ScratchStep()}};
 }
 
 }  // namespace hs

@@ -6,6 +6,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelFind.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -60,6 +61,8 @@ std::vector<int> FindHintNumbers(const Level& level) {
 
 }  // namespace
 
+const StepVerb& OpenStep();  // FindSteps.cpp
+
 LevelKind FindLevelKind() {
   return {.name = "FIND",
           .type = LevelType::FIND,
@@ -67,7 +70,7 @@ LevelKind FindLevelKind() {
           .registerComponents = &RegisterFindLevel,
           .check = &CheckFindLevel,
           .hintNumbers = &FindHintNumbers,
-          .verbs = {"open", "tap"}};
+          .verbs = {&OpenStep(), &TapStep()}};
 }
 
 }  // namespace hs

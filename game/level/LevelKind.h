@@ -20,6 +20,7 @@ namespace hs {
 class ComponentRegistry;
 class Level;
 class LevelCheck;
+struct StepVerb;
 
 struct LevelKind {
   // In the bot's reports and the content checks: "ERASE".
@@ -40,9 +41,9 @@ struct LevelKind {
   // The hint numbers a level can send (HintTextContent) beside 0, each of
   // which needs its hint text ("Hint_<stage>_<n + 1>").
   std::vector<int> (*hintNumbers)(const Level&) = nullptr;
-  // The step verbs of the autoplay bot its pieces are played with ("drag");
-  // the bot's verb table (game/autoplay) defines them.
-  std::vector<std::string> verbs = {};
+  // The autoplay bot's step verbs its pieces are played with (StepVerb.h:
+  // "drag", defined in DragSteps.cpp); any kind may also "wait".
+  std::vector<const StepVerb*> verbs = {};
 };
 
 class LevelKinds {

@@ -9,6 +9,7 @@
 #include "game/level/LevelKind.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -52,6 +53,8 @@ void CheckLineLevel(const Level& level, LevelCheck& c) {
 
 }  // namespace
 
+const StepVerb& DrawStep();  // LineSteps.cpp
+
 LevelKind LineLevelKind() {
   return {.name = "LINE",
           .type = LevelType::NORMAL,
@@ -59,7 +62,7 @@ LevelKind LineLevelKind() {
           .marks = &CarriesLineRule,
           .registerComponents = &RegisterLineLevel,
           .check = &CheckLineLevel,
-          .verbs = {"draw"}};
+          .verbs = {&DrawStep()}};
 }
 
 }  // namespace hs

@@ -7,6 +7,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelKind.h"
 #include "game/level/LevelMagnifier.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -52,6 +53,8 @@ std::vector<int> MagnifierHintNumbers(const Level& level) {
 
 }  // namespace
 
+const StepVerb& GlassStep();  // MagnifierSteps.cpp
+
 LevelKind MagnifierLevelKind() {
   return {.name = "MAGNIFIER",
           .type = LevelType::MAGNIFIER,
@@ -59,7 +62,7 @@ LevelKind MagnifierLevelKind() {
           .registerComponents = &RegisterMagnifierLevel,
           .check = &CheckMagnifierLevel,
           .hintNumbers = &MagnifierHintNumbers,
-          .verbs = {"glass"}};
+          .verbs = {&GlassStep()}};
 }
 
 }  // namespace hs

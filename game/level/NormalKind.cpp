@@ -8,6 +8,7 @@
 #include "game/level/Level.h"
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -62,7 +63,7 @@ LevelKind NormalLevelKind() {
           .component = Level::kTypeName,
           .registerComponents = &RegisterNormalLevel,
           .check = &CheckNormalLevel,
-          .verbs = {"tap"}};
+          .verbs = {&TapStep()}};
 }
 
 }  // namespace hs

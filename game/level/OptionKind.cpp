@@ -10,6 +10,7 @@
 #include "game/level/LevelCheck.h"
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -92,7 +93,7 @@ LevelKind OptionLevelKind() {
           .component = LevelCreativeOne::kTypeName,
           .registerComponents = &RegisterOptionLevel,
           .check = &CheckOptionLevel,
-          .verbs = {"tap"}};
+          .verbs = {&TapStep()}};
 }
 
 }  // namespace hs

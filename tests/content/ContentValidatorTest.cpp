@@ -55,6 +55,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/level/StepVerb.h"
 #include "game/screens/GameUIManager.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationSetup.h"
@@ -330,7 +331,7 @@ TEST_F(ContentValidatorTest, TheKindOfAPieceChecksItAndAnUnknownKindIsAProblem) 
                        if (!wheel->GetComponent<Collider2D>())
                          c.Add("the wheel cannot be turned", wheel);
                      },
-                 .verbs = {"tap"}}));
+                 .verbs = {&TapStep()}}));
   auto piece = [](const std::string& type, const std::string& child,
                   const std::string& wrong = R"({"tap": [1, 1]})") {
     return R"({"name": "Level_1", "components": [{"type": ")" + type +

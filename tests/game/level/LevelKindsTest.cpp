@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/autoplay/StepVerb.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/Level.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 #include "tests/game/level/LevelTestKit.h"
 
 namespace hs::test {
@@ -48,8 +48,11 @@ TEST_F(LevelKindsTest, EveryLevelTypeHasAKindAndEveryKindIsRegisteredAndPlayable
     ASSERT_TRUE(t) << k.component << " is not registered";
     EXPECT_TRUE(t->IsA("Level"));
     EXPECT_FALSE(k.verbs.empty()) << "the bot has no verbs for it";
-    for (const std::string& verb : k.verbs)
-      EXPECT_TRUE(StepVerbs::Shipped().Find(verb)) << "the bot has no verb \"" << verb << "\"";
+    for (const StepVerb* verb : k.verbs) {
+      ASSERT_TRUE(verb);
+      EXPECT_EQ(StepVerbs::Shipped().Find(verb->name), verb)
+          << "the bot plays another \"" << verb->name << "\"";
+    }
     EXPECT_TRUE(k.check) << "the content validator has nothing to check of its pieces";
     if (k.marks) continue;  // recognised by its mark: the line level below
     Level* level = Make(R"({"type": ")" + k.component + R"("})");
@@ -80,7 +83,7 @@ TEST_F(LevelKindsTest, AKindGivenTwiceIsRefused) {
   EXPECT_EQ(kinds.list().size(), 2u);
   EXPECT_TRUE(log().Contains(LogLevel::Error, "[LevelKinds]"));
 
-  auto run = [](AutoPlayer&, Value) -> Routine { co_return; };
+  auto run = [](StepBot&, Value) -> Routine { co_return; };
   static const StepVerb tapAgain{"tap", nullptr, +run};
   static const StepVerb poke{"poke", nullptr, +run};
   static const StepVerb mute{"mute", nullptr, nullptr};

@@ -1,9 +1,10 @@
 #pragma once
 // The verbs of the autoplay bot's steps ({"scratch": "Rug", "share": 0.6}),
-// each defined in its own file next to the bot (game/autoplay/*Steps.cpp);
-// ShippedVerbs.cpp lists them. A level kind names the verbs its pieces are
-// played with (LevelKind::verbs); the bot's core (AutoPlayer.cpp) only looks
-// verbs up here.
+// brought by the level kinds: each kind's file names the verbs its pieces are
+// played with (LevelKind::verbs), and the kind's *Steps.cpp defines the ones
+// only it needs. The table of them all is the shipped kinds' verbs and the
+// bot's own "wait"; the bot (game/autoplay) only looks verbs up here and
+// plays them as the StepBot they are given.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@
 
 namespace hs {
 
-class AutoPlayer;
+class StepBot;
 class GameObject;
 
 // What a verb's check works with: the piece's root, and the list of
@@ -45,14 +46,15 @@ struct StepVerb {
   void (*check)(const Value& step, StepCheck& c) = nullptr;
   // Performs the step through the bot's pointer; a step that cannot be done
   // says why through bot.StepError. `step` by value: it outlives the caller's.
-  Routine (*run)(AutoPlayer& bot, Value step) = nullptr;
+  Routine (*run)(StepBot& bot, Value step) = nullptr;
   // A verb of every kind of level (the bot's own "wait"), which no kind names.
   bool anyKind = false;
 };
 
 class StepVerbs {
  public:
-  // The verbs the shipped kinds are played with, then the bot's own ("wait").
+  // The verbs of the shipped kinds (LevelKinds::Shipped(), in its order), then
+  // the bot's own ("wait").
   static const StepVerbs& Shipped();
 
   // Adds a verb. Refused (false, and an error in the log) when it has no name
@@ -72,13 +74,10 @@ class StepVerbs {
   std::vector<const StepVerb*> verbs_;
 };
 
-// The verbs, each from its own file.
-const StepVerb& TapStep();      // "tap": press and release on an object (or [x, y])
-const StepVerb& DragStep();     // "drag" ... "to"
-const StepVerb& ScratchStep();  // "scratch"
-const StepVerb& OpenStep();     // "open": a piece of evidence
-const StepVerb& GlassStep();    // "glass": the magnifier over a target
-const StepVerb& DrawStep();     // "draw": a line through points
-const StepVerb& WaitStep();     // "wait": lets time pass, in any kind of level
+// The tap level's verb, which the option and find kinds play with too:
+// "tap", press and release on an object (or [x, y]).
+const StepVerb& TapStep();
+// "wait": lets time pass, in any kind of level.
+const StepVerb& WaitStep();
 
 }  // namespace hs

@@ -1,10 +1,39 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
+#include "game/level/LevelKind.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
+namespace {
+
+// { "wait": 1.5 }
+void CheckWait(const Value& step, StepCheck& c) {
+  const Value& v = step["wait"];
+  if (!v.IsNumber() || v.AsDouble() < 0) c.Problem("\"wait\" takes seconds");
+}
+
+Routine RunWait(StepBot& bot, Value step) { co_await bot.Hold(step["wait"].AsFloat()); }
+
+}  // namespace
+
+const StepVerb& WaitStep() {
+  static const StepVerb verb{"wait", &CheckWait, &RunWait, /*anyKind=*/true};
+  return verb;
+}
+
+const StepVerbs& StepVerbs::Shipped() {
+  static const StepVerbs verbs = [] {
+    StepVerbs v;
+    for (const LevelKind& kind : LevelKinds::Shipped().list())
+      for (const StepVerb* verb : kind.verbs)
+        if (verb) v.Add(*verb);
+    v.Add(WaitStep());
+    return v;
+  }();
+  return verbs;
+}
 
 GameObject* StepCheck::Object(const Value& v, const char* what) {
   GameObject* g = nullptr;
