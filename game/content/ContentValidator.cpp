@@ -241,10 +241,10 @@ std::string ContentValidator::CheckPiece(GameObject& root, const std::string& st
     if (level->PlaysAnswerAnimation()) check.ExpectClip(a.get(), "2", "showAnim");
   }
   if (!kind) {
+    std::set<std::string> components;
     std::string known;
     for (const LevelKind& k : kinds.list())
-      if (known.find(k.component) == std::string::npos)
-        known += (known.empty() ? "" : ", ") + k.component;
+      if (components.insert(k.component).second) known += (known.empty() ? "" : ", ") + k.component;
     r.Add("no level kind takes a " + std::string(level->TypeName()) + " root (" + known + ")");
   } else if (kind->check) {
     kind->check(*level, check);

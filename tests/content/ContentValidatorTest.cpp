@@ -318,6 +318,7 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
 // problem rather than a tap level.
 TEST_F(ContentValidatorTest, TheKindOfAPieceChecksItAndAnUnknownKindIsAProblem) {
   LevelKinds kinds;
+  ASSERT_TRUE(kinds.Add(*LevelKinds::Shipped().Find("ERASE")));
   ASSERT_TRUE(kinds.Add(*LevelKinds::Shipped().Find("NORMAL")));
   // A level spun by a wheel: a plain Level with a "Wheel" child, which must
   // be touchable.
@@ -363,7 +364,7 @@ TEST_F(ContentValidatorTest, TheKindOfAPieceChecksItAndAnUnknownKindIsAProblem) 
       {"a drag level, no kind here",
        piece("LevelDrag", button),
        "",
-       {"no level kind takes a LevelDrag root (Level)"},
+       {"no level kind takes a LevelDrag root (LevelErase, Level)"},
        {"RightOption", "mainDrag"}},
   };
   for (const Case& c : cases) {
