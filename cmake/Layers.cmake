@@ -10,7 +10,7 @@
 # Lowest first. Each module lists the modules it includes, and only those: a
 # listed module it no longer includes is reported too, so each list says what
 # the module really stands on. A module may list only modules before it.
-set(HS_LAYERS core tween assets render input physics scratch audio ui anim platform services boot)
+set(HS_LAYERS core tween assets platform render input physics scratch audio ui anim services boot host)
 set(HS_LAYER_core "")
 set(HS_LAYER_tween core)
 set(HS_LAYER_assets core)
@@ -21,10 +21,13 @@ set(HS_LAYER_scratch core assets render input)
 set(HS_LAYER_audio core tween assets)
 set(HS_LAYER_ui core tween assets render input)
 set(HS_LAYER_anim core assets render ui)
-set(HS_LAYER_platform core tween assets render input ui)
+set(HS_LAYER_platform core tween assets)
 set(HS_LAYER_services core assets render input ui platform)
 # The composition root: registers every module's components.
 set(HS_LAYER_boot assets render physics scratch audio ui anim)
+# The host the game runs in: its window and the recording and replay of a
+# session. Nothing in the engine stands on it.
+set(HS_LAYER_host core render input ui platform)
 
 # The game's folders (game/<folder>), lowest first, held to the same rules by
 # the include scan alone (the game is one library). The files at game/ itself
