@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/MusicManager.h"
+#include "game/ui/UISound.h"
 
 namespace hs {
 
@@ -23,6 +24,8 @@ void SoundManager::Awake() {
     return;
   }
   instance_ = this;
+  // The widgets' clicks and chimes are ours to play from now on.
+  UISound::SetPlayer(&SoundManager::Play);
   if (!parrentTransform) parrentTransform = transform();
   // The intro plays in the first frame: its samples are decoded meanwhile,
   // while the rest of the scene loads (the switches that may silence it are

@@ -18,13 +18,13 @@
 #include "engine/services/HouseAdPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/autoplay/StepVerb.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/data/UserData.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIPopupVictory.h"
 #include "game/screens/UISplash.h"
@@ -48,15 +48,6 @@ std::string Pad(std::string s, size_t width) {
 
 }  // namespace
 
-Vec2 AutoPlayer::AimPoint(const GameObject* g) {
-  if (const Collider2D* c = g->GetComponent<Collider2D>()) {
-    Vec2 lo, hi;
-    c->Bounds(lo, hi);
-    return {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
-  }
-  return g->transform()->position().xy();
-}
-
 Level* AutoPlayer::level() const { return level_.get(); }
 
 std::string AutoPlayer::KindOf(const Level& level) {
@@ -64,7 +55,8 @@ std::string AutoPlayer::KindOf(const Level& level) {
   return kind ? kind->name : "?";
 }
 
-std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameObject& root) {
+std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameObject& root,
+                                                const LevelKind* kind) {
   std::vector<std::string> problems;
   if (steps.IsNull()) return problems;
   if (!steps.IsArray()) return {"steps are an array of objects"};
@@ -75,7 +67,18 @@ std::vector<std::string> AutoPlayer::CheckSteps(const Value& steps, const GameOb
     if (!step.IsObject() || step.size() == 0) {
       check.Problem("a step is an object such as {\"tap\": \"Apple\"}");
     } else if (const StepVerb* verb = verbs.Of(step)) {
-      if (verb->check) verb->check(step, check);
+      if (kind && !verb->anyKind &&
+          std::find(kind->verbs.begin(), kind->verbs.end(), verb) == kind->verbs.end()) {
+        std::string known;
+        for (const StepVerb* v : kind->verbs)
+          known += (known.empty() ? "" : ", ") + std::string(v->name);
+        for (const StepVerb* v : verbs.verbs())
+          if (v->anyKind) known += (known.empty() ? "" : ", ") + std::string(v->name);
+        check.Problem("\"" + std::string(verb->name) + "\" is not a step of " + kind->name +
+                      " levels (" + known + ")");
+      } else if (verb->check) {
+        verb->check(step, check);
+      }
     } else {
       check.Problem("unknown step " + step.ToJson() + " (" + verbs.Names() + ")");
     }

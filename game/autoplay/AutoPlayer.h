@@ -19,7 +19,8 @@
 //   { "glass": "Puppy" }                drag the level's magnifier so the lens rests on the target
 //   { "draw": [[x, y], ...] }           press, move through the world points, release
 //   { "wait": 1.5 }                     let time pass (seconds)
-// Each verb but "wait" comes from the kind it belongs to (StepVerb.h, *Steps.cpp).
+// Each verb but "wait" comes with the kind it belongs to (LevelKind::verbs,
+// game/level/*Steps.cpp), and plays through the StepBot this bot is.
 //
 // One line per level goes to `report`; finished() turns true after the last
 // stage, and failures() names the levels that could not be solved.
@@ -35,14 +36,16 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Value.h"
 #include "game/core/EventPayload.h"
+#include "game/level/StepBot.h"
 
 namespace hs {
 
 class Level;
 class GameObject;
+struct LevelKind;
 class UICore;
 
-class AutoPlayer : public Component {
+class AutoPlayer : public Component, public StepBot {
   HS_COMPONENT_NOCOPY(AutoPlayer)
 
  public:
@@ -88,35 +91,28 @@ class AutoPlayer : public Component {
   // What is wrong with a piece's step list (its "solution" or "wrong"), as
   // one line per problem ("step 2: no object \"Cat\" in the level"); empty
   // when the bot can perform every step on `root` (the piece's root).
-  static std::vector<std::string> CheckSteps(const Value& steps, const GameObject& root);
+  // With `kind`, a step of a verb the kind is not played with (its verbs and
+  // those of any kind, "wait") is a problem too.
+  static std::vector<std::string> CheckSteps(const Value& steps, const GameObject& root,
+                                             const LevelKind* kind = nullptr);
 
   // The kind name shown in reports (LevelKinds): NORMAL, OPTION, DRAG, ERASE,
   // FIND, MAGNIFIER, or LINE for a level carrying a LineRule.
   static std::string KindOf(const Level& level);
 
-  // ---- What the step verbs (game/autoplay/*Steps.cpp) work with ----
-  // The level being played (null once it is gone).
-  Level* level() const;
-  // Where the pointer is, in world units.
-  Vec2 pointer() const { return pointer_; }
-  // Says why the running step cannot be done; the level fails with it.
-  void StepError(std::string why) { stepError_ = std::move(why); }
-  // Resolves a step operand: a path inside the level (the object's collider
-  // centre, else its position) or [x, y]. False with the step's error set.
-  bool Point(const Value& v, Vec2& out);
-  GameObject* Object(const Value& v);
-  // The middle of an object's collider, else its position.
-  static Vec2 AimPoint(const GameObject* g);
-  // Pointer input, a frame each.
-  Routine PressAt(Vec2 world);
-  Routine MoveTo(Vec2 world);
-  Routine ReleaseAt(Vec2 world);
-  // Moves the pressed pointer in steps of `unitsPerFrame`.
-  Routine Glide(Vec2 from, Vec2 to, float unitsPerFrame);
-  // Lets at least `seconds` pass (one frame or more).
-  Routine Hold(float seconds);
-  Routine Tap(Vec2 world);
-  Routine Drag(Vec2 from, Vec2 to);
+  // ---- What the step verbs (StepBot, game/level/*Steps.cpp) work with ----
+  Level* level() const override;
+  Vec2 pointer() const override { return pointer_; }
+  void StepError(std::string why) override { stepError_ = std::move(why); }
+  bool Point(const Value& v, Vec2& out) override;
+  GameObject* Object(const Value& v) override;
+  Routine PressAt(Vec2 world) override;
+  Routine MoveTo(Vec2 world) override;
+  Routine ReleaseAt(Vec2 world) override;
+  Routine Glide(Vec2 from, Vec2 to, float unitsPerFrame) override;
+  Routine Hold(float seconds) override;
+  Routine Tap(Vec2 world) override;
+  Routine Drag(Vec2 from, Vec2 to) override;
 
  protected:
   void Start() override;

@@ -23,12 +23,8 @@
 #include "game/level/DragDrop.h"
 #include "game/level/Evidence.h"
 #include "game/level/Level.h"
-#include "game/level/LevelCreativeOne.h"
-#include "game/level/LevelDrag.h"
-#include "game/level/LevelErase.h"
-#include "game/level/LevelFind.h"
-#include "game/level/LevelMagnifier.h"
-#include "game/level/LineRule.h"
+#include "game/level/LevelCheck.h"
+#include "game/level/LevelKind.h"
 
 namespace hs {
 namespace {
@@ -49,7 +45,7 @@ std::vector<GameObject*> Objects(GameObject* root) {
   return out;
 }
 
-std::string Quoted(const GameObject* g) { return "\"" + g->name() + "\""; }
+std::string Quoted(const GameObject* g) { return LevelCheck::Quoted(g); }
 
 // The problems of one piece, each at the object it is about.
 struct PieceReport {
@@ -60,21 +56,6 @@ struct PieceReport {
     out.push_back({file, at ? ContentValidator::PointerOf(*at, root) : std::string(), problem});
   }
 };
-
-void ExpectClip(PieceReport& r, const SkeletonAnimation* anim, const std::string& clip,
-                const std::string& why) {
-  if (!anim || anim->HasAnimation(clip)) return;
-  r.Add(why + ": " + Quoted(anim->gameObject()) + " has no clip \"" + clip + "\"",
-        anim->gameObject());
-}
-
-void ExpectHiddenMarker(PieceReport& r, const Transform* target, const std::string& what) {
-  if (!target) return;
-  if (GameObject* marker = Level::HintMarker(target); marker && marker->activeSelf())
-    r.Add(what + ": the hint marker " + Quoted(marker) + " of \"" + target->name() +
-              "\" shows from the start",
-          marker);
-}
 
 // A control a finger must hit: big enough and on the visible play field.
 void ExpectTouchable(PieceReport& r, const GameObject* g, const std::string& what) {
@@ -101,15 +82,12 @@ void ExpectTouchable(PieceReport& r, const GameObject* g, const std::string& wha
   }
 }
 
-// The hint numbers a level can send (HintTextContent), which pick its hint texts.
+// The hint numbers a level can send (HintTextContent), which pick its hint
+// texts: 0, and those its kind names.
 std::set<int> HintNumbers(const Level& level) {
   std::set<int> n{0};
-  if (auto* find = dynamic_cast<const LevelFind*>(&level))
-    for (size_t i = 0; i < find->listMainEvidence.size(); ++i) n.insert(static_cast<int>(i));
-  if (auto* erase = dynamic_cast<const LevelErase*>(&level))
-    for (size_t i = 0; i < erase->mainEraseList.size(); ++i) n.insert(static_cast<int>(i));
-  if (dynamic_cast<const LevelMagnifier*>(&level))
-    for (const MainItem& m : level.listTarget) n.insert(m.index);
+  if (const LevelKind* kind = LevelKinds::Shipped().Of(level); kind && kind->hintNumbers)
+    for (int i : kind->hintNumbers(level)) n.insert(i);
   return n;
 }
 
@@ -198,6 +176,12 @@ std::unique_ptr<PieceTemplate> ContentValidator::BuildClean(const std::string& t
 
 std::string ContentValidator::CheckPiece(GameObject& root, const std::string& stage,
                                          const std::string& file, Problems& out) {
+  return CheckPiece(root, stage, file, out, LevelKinds::Shipped());
+}
+
+std::string ContentValidator::CheckPiece(GameObject& root, const std::string& stage,
+                                         const std::string& file, Problems& out,
+                                         const LevelKinds& kinds) {
   PieceReport r{root, file, out};
   if (root.name() != stage) r.Add("the root is named \"" + root.name() + "\", not after the stage");
   Level* level = root.GetComponent<Level>();
@@ -207,15 +191,16 @@ std::string ContentValidator::CheckPiece(GameObject& root, const std::string& st
   }
   if (!level->tick) r.Add("no tick shows the win");
 
-  // The steps the bot performs.
   PieceData* data = root.GetComponent<PieceData>();
   if (!data || !data->solution().IsArray() || data->solution().size() == 0) {
     out.push_back({file, "/solution", "no \"solution\""});
     return "";
   }
-  for (const auto& p : AutoPlayer::CheckSteps(data->solution(), root))
+  // The steps the bot performs, each of a verb the kind is played with.
+  const LevelKind* kind = kinds.Of(*level);
+  for (const auto& p : AutoPlayer::CheckSteps(data->solution(), root, kind))
     out.push_back({file, "/solution", p});
-  for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), root))
+  for (const auto& p : AutoPlayer::CheckSteps(data->wrong(), root, kind))
     out.push_back({file, "/wrong", p});
 
   const std::vector<GameObject*> all = Objects(&root);
@@ -246,135 +231,28 @@ std::string ContentValidator::CheckPiece(GameObject& root, const std::string& st
     if (g->GetComponent<Evidence>()) ExpectTouchable(r, g, "evidence");
   }
 
-  // What the kind will look for.
-  const bool plays2 = !dynamic_cast<LevelDrag*>(level) && !dynamic_cast<LevelCreativeOne*>(level) &&
-                      (!dynamic_cast<LevelFind*>(level) || level->multipleChoice);
+  // What the level will look for: the answer animations its result display
+  // plays, then the kind's own checks.
+  LevelCheck check(root,
+                   [&r](const std::string& problem, const GameObject* at) { r.Add(problem, at); });
   for (const auto& a : level->showAnim) {
     if (!a) r.Add("an empty showAnim entry");
-    ExpectClip(r, a.get(), "3", "showAnim");
-    if (plays2) ExpectClip(r, a.get(), "2", "showAnim");
+    check.ExpectClip(a.get(), "3", "showAnim");
+    if (level->PlaysAnswerAnimation()) check.ExpectClip(a.get(), "2", "showAnim");
   }
-  std::string kind;
-  if (auto* drag = dynamic_cast<LevelDrag*>(level)) {
-    kind = "DRAG";
-    if (!drag->mainDrag) r.Add("no mainDrag");
-    if (!drag->InteractionInfo.target) r.Add("no InteractionInfo.target");
-    for (const auto& a : drag->InteractionInfo.anims)
-      ExpectClip(r, a.get(), "2", "InteractionInfo.anims");
-    if (drag->mainDrag) ExpectHiddenMarker(r, drag->mainDrag->transform(), "mainDrag");
-  } else if (auto* erase = dynamic_cast<LevelErase*>(level)) {
-    kind = "ERASE";
-    if (erase->mainEraseList.empty()) r.Add("an empty mainEraseList");
-    for (const auto& s : erase->mainEraseList) {
-      if (!s) r.Add("an empty mainEraseList entry");
-      if (s) ExpectHiddenMarker(r, s->transform(), "mainEraseList");
-    }
-  } else if (auto* find = dynamic_cast<LevelFind*>(level)) {
-    kind = "FIND";
-    if (find->listMainEvidence.empty()) r.Add("an empty listMainEvidence");
-    std::vector<Ref<Evidence>> every = find->listMainEvidence;
-    every.insert(every.end(), find->listSubEvidence.begin(), find->listSubEvidence.end());
-    for (const auto& e : every) {
-      if (!e) {
-        r.Add("an empty evidence entry");
-        continue;
-      }
-      if (!e->bgFade) r.Add(Quoted(e->gameObject()) + " has no bgFade", e->gameObject());
-      if (e->bgFade && e->bgFade->gameObject()->activeSelf())
-        r.Add("bgFade " + Quoted(e->bgFade->gameObject()) + " shows from the start",
-              e->bgFade->gameObject());
-    }
-    for (const auto& e : find->listMainEvidence)
-      if (e) ExpectHiddenMarker(r, e->transform(), "listMainEvidence");
-  } else if (auto* mag = dynamic_cast<LevelMagnifier*>(level)) {
-    kind = "MAGNIFIER";
-    if (!mag->glass) r.Add("no glass");
-    if (!mag->magnifier) r.Add("no magnifier");
-    if (level->listTarget.empty()) r.Add("an empty listTarget");
-    for (const MainItem& m : level->listTarget) {
-      if (!m.transform) {
-        r.Add("a listTarget entry without a transform");
-        continue;
-      }
-      GameObject* g = m.transform->gameObject();
-      if (!g->GetComponent<Collider2D>()) r.Add(Quoted(g) + " needs a collider", g);
-      if (!mag->targetLayer.Contains(g->layer()))
-        r.Add(Quoted(g) + " is on layer " + std::to_string(g->layer()) + ", not in targetLayer", g);
-      ExpectHiddenMarker(r, m.transform.get(), "listTarget");
-    }
-  } else if (auto* option = dynamic_cast<LevelCreativeOne*>(level)) {
-    kind = "OPTION";
-    if (option->optionCount < 2)
-      r.Add("optionCount " + std::to_string(option->optionCount) + " (at least 2)");
-    for (int n = 1; n <= option->optionCount; ++n) {
-      ExpectClip(r, option->optionAnimMain.get(), std::to_string(n), "optionAnimMain");
-      ExpectClip(r, option->optionAnimSub.get(), std::to_string(n), "optionAnimSub");
-    }
-    for (const auto* list : {&option->optionAnimWin, &option->optionAnimLose})
-      for (const WinLoseAnim& w : *list) {
-        if (!w.anim) r.Add("a win/lose entry without anim");
-        if (w.isShow) ExpectClip(r, w.anim.get(), w.animName, "optionAnimWin/Lose");
-      }
-    if (option->type == 2) ExpectClip(r, option->optionAnimMain.get(), "idle", "variant 2");
-    for (GameObject* g : all)
-      if (auto* b = g->GetComponent<Button2D>())
-        for (const auto& binding : b->action.bindings())
-          if (binding.method == "ChoseOption" &&
-              !(binding.arg.AsInt() >= 1 && binding.arg.AsInt() <= option->optionCount))
-            r.Add(Quoted(g) + " picks option " + std::to_string(binding.arg.AsInt()), g);
-    // A named winner: the solution picks it, no wrong step does.
-    if (option->winningOption != 0) {
-      if (option->winningOption < 1 || option->winningOption > option->optionCount)
-        r.Add("winningOption " + std::to_string(option->winningOption) + " is not an option");
-      auto picks = [&root](const Value& steps) {
-        std::set<int> out;
-        for (size_t i = 0; steps.IsArray() && i < steps.size(); ++i)
-          if (const Value* tap = steps[i].Find("tap"); tap && tap->IsString())
-            if (Transform* t = root.transform()->Find(tap->AsString()))
-              if (auto* b = t->GetComponent<Button2D>())
-                for (const auto& binding : b->action.bindings())
-                  if (binding.method == "ChoseOption")
-                    out.insert(static_cast<int>(binding.arg.AsInt()));
-        return out;
-      };
-      if (data && !picks(data->solution()).count(option->winningOption))
-        r.Add("the solution does not pick the winning option " +
-              std::to_string(option->winningOption));
-      if (data && picks(data->wrong()).count(option->winningOption))
-        r.Add("a wrong step picks the winning option " + std::to_string(option->winningOption));
-    }
-  } else if (auto* rule = root.GetComponent<LineRule>()) {
-    kind = "LINE";
-    bool hint = false, wall = false;
-    for (GameObject* g : all) {
-      if (!g->GetComponent<Collider2D>()) continue;
-      hint = hint || g->CompareTag("Hint");
-      wall = wall || g->CompareTag("Wall");
-    }
-    if (rule->requireHint && !hint) r.Add("the line must reach a collider tagged Hint");
-    if (rule->forbidWall && !wall) r.Add("nothing tagged Wall to avoid");
-  } else {
-    kind = "NORMAL";
-    bool right = false;
-    for (GameObject* g : all)
-      if (auto* b = g->GetComponent<Button2D>())
-        for (const auto& binding : b->action.bindings())
-          right = right || binding.method == "RightOption";
-    if (!right) r.Add("no control answers RightOption");
+  if (!kind) {
+    std::set<std::string> components;
+    std::string known;
+    for (const LevelKind& k : kinds.list())
+      if (components.insert(k.component).second) known += (known.empty() ? "" : ", ") + k.component;
+    r.Add("no level kind takes a " + std::string(level->TypeName()) + " root (" + known + ")");
+  } else if (kind->check) {
+    kind->check(*level, check);
   }
-  if (AutoPlayer::KindOf(*level) != kind)
-    r.Add("the kind table takes it for " + AutoPlayer::KindOf(*level) + ", not " + kind);
   if (data->wrong().size() == 0)
     out.push_back({file, "/wrong", "a trick level lists its tempting wrong answers"});
-  // Kinds without hint targets show hint art with the hint text.
-  if (kind == "NORMAL" || kind == "OPTION" || kind == "LINE") {
-    if (!level->hint)
-      r.Add("a bought hint shows nothing: the level has no \"hint\" object");
-    else if (level->hint->activeSelf())
-      r.Add("the hint shows from the start", level->hint.get());
-  }
   for (const PieceCheck& check : Extra()) check(root, stage, file, out);
-  return kind;
+  return kind ? kind->name : std::string();
 }
 
 void ContentValidator::CheckTexts(const std::vector<std::string>& stages, Problems& out) {

@@ -19,6 +19,7 @@
 namespace hs {
 
 class GameObject;
+class LevelKinds;
 class PieceTemplate;
 
 struct ContentProblem {
@@ -51,8 +52,12 @@ class ContentValidator {
 
   // The checks of one built level piece, the added ones included. Returns the
   // kind the piece plays as ("DRAG", "FIND", ...), empty when it has no Level.
+  // The kind is the one of LevelKinds::Shipped(), or of `kinds`; a level no
+  // kind takes is a problem.
   static std::string CheckPiece(GameObject& root, const std::string& stage, const std::string& file,
                                 Problems& out);
+  static std::string CheckPiece(GameObject& root, const std::string& stage, const std::string& file,
+                                Problems& out, const LevelKinds& kinds);
   // Localization.csv: readable, and each stage's keys in every language.
   static void CheckTexts(const std::vector<std::string>& stages, Problems& out);
   // The emoji every sprite and scratch cover below `root` draws ("🍎").

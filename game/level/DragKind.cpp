@@ -1,8 +1,10 @@
 // The DRAG kind: LevelDrag, move an item to (or away from) a target.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "game/level/LevelCheck.h"
 #include "game/level/LevelDrag.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -29,10 +31,26 @@ void RegisterDragLevel(ComponentRegistry& r) {
       .Method("CheckDrag", &LevelDrag::CheckDrag);
 }
 
+void CheckDragLevel(const Level& level, LevelCheck& c) {
+  const auto& drag = static_cast<const LevelDrag&>(level);
+  if (!drag.mainDrag) c.Add("no mainDrag");
+  if (!drag.InteractionInfo.target) c.Add("no InteractionInfo.target");
+  for (const auto& a : drag.InteractionInfo.anims)
+    c.ExpectClip(a.get(), "2", "InteractionInfo.anims");
+  if (drag.mainDrag) c.ExpectHiddenMarker(drag.mainDrag->transform(), "mainDrag");
+}
+
 }  // namespace
 
+const StepVerb& DragStep();  // DragSteps.cpp
+
 LevelKind DragLevelKind() {
-  return {"DRAG", LevelType::DRAG, LevelDrag::kTypeName, nullptr, &RegisterDragLevel};
+  return {.name = "DRAG",
+          .type = LevelType::DRAG,
+          .component = LevelDrag::kTypeName,
+          .registerComponents = &RegisterDragLevel,
+          .check = &CheckDragLevel,
+          .verbs = {&DragStep()}};
 }
 
 }  // namespace hs

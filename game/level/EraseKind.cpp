@@ -1,8 +1,10 @@
 // The ERASE kind: LevelErase, scratch covering layers away.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/scratch/ScratchSurface.h"
+#include "game/level/LevelCheck.h"
 #include "game/level/LevelErase.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -21,10 +23,35 @@ void RegisterEraseLevel(ComponentRegistry& r) {
       .Field("DefaultZ", &LevelErase::DefaultZ);
 }
 
+void CheckEraseLevel(const Level& level, LevelCheck& c) {
+  const auto& erase = static_cast<const LevelErase&>(level);
+  if (erase.mainEraseList.empty()) c.Add("an empty mainEraseList");
+  for (const auto& s : erase.mainEraseList) {
+    if (!s) c.Add("an empty mainEraseList entry");
+    if (s) c.ExpectHiddenMarker(s->transform(), "mainEraseList");
+  }
+}
+
+// A hint names the first covering layer still to scratch away.
+std::vector<int> EraseHintNumbers(const Level& level) {
+  std::vector<int> n;
+  for (size_t i = 0; i < static_cast<const LevelErase&>(level).mainEraseList.size(); ++i)
+    n.push_back(static_cast<int>(i));
+  return n;
+}
+
 }  // namespace
 
+const StepVerb& ScratchStep();  // EraseSteps.cpp
+
 LevelKind EraseLevelKind() {
-  return {"ERASE", LevelType::ERASE, LevelErase::kTypeName, nullptr, &RegisterEraseLevel};
+  return {.name = "ERASE",
+          .type = LevelType::ERASE,
+          .component = LevelErase::kTypeName,
+          .registerComponents = &RegisterEraseLevel,
+          .check = &CheckEraseLevel,
+          .hintNumbers = &EraseHintNumbers,
+          .verbs = {&ScratchStep()}};
 }
 
 }  // namespace hs

@@ -6,7 +6,6 @@
 #include "game/core/EventDispatcher.h"
 #include "game/data/DataManager.h"
 #include "game/level/Level.h"
-#include "game/screens/GameUIManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionHelper.h"
 #include "game/services/Feature_LEVEL_STATUS.h"
@@ -28,7 +27,7 @@ void GameCoreManager::OnEnable() {
   // A popup added while the level is under way counts from then on.
   // (A scene torn down without disabling leaves the watcher to find it gone.)
   Ref<GameCoreManager> self(this);
-  GameUIManager::OnPopupsChanged(this, [self] {
+  Watch(this, [self] {
     if (!self) return;
     self->ListenToCovers(false);
     self->ListenToCovers(true);
@@ -36,7 +35,7 @@ void GameCoreManager::OnEnable() {
 }
 
 void GameCoreManager::OnDisable() {
-  GameUIManager::OnPopupsChanged(this, nullptr);
+  Watch(this, nullptr);
   EventDispatcher* bus = EventDispatcher::InstanceIfAny();
   if (!bus) return;
   bus->RemoveListener(EventID::InitLevel, EventHandler(this, &GameCoreManager::InitLevelHandler));
@@ -49,7 +48,18 @@ void GameCoreManager::OnDisable() {
   ListenToCovers(false);
 }
 
-void GameCoreManager::OnDestroy() { GameUIManager::OnPopupsChanged(this, nullptr); }
+void GameCoreManager::OnDestroy() { Watch(this, nullptr); }
+
+GameCoreManager::CoverSource& GameCoreManager::Source() {
+  static CoverSource source;
+  return source;
+}
+
+void GameCoreManager::SetCoverSource(CoverSource source) { Source() = std::move(source); }
+
+void GameCoreManager::Watch(const void* owner, std::function<void()> changed) {
+  if (Source().watch) Source().watch(owner, std::move(changed));
+}
 
 // The popups that cover the level are the screen flow's table's to say: each
 // row names the events of its popup coming up and going down.
@@ -64,8 +74,8 @@ void GameCoreManager::ListenToCovers(bool listen) {
     covers_.clear();
     return;
   }
-  for (const PopupRow& row : GameUIManager::Popups()) {
-    const EventID up = row.coversLevel.up, down = row.coversLevel.down;
+  if (!Source().covers) return;
+  for (auto [up, down] : Source().covers()) {
     if (up == EventID::None || down == EventID::None) continue;
     covers_.emplace_back(up, down);
     bus->RegisterListener(up, ScreenHandler(up, true));

@@ -8,6 +8,7 @@
 // and the cover events of the popups the screen flow's table says cover the
 // level (GameUIManager::Popups); posts FinishLevel once per won attempt.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -48,6 +49,17 @@ class GameCoreManager : public Component {
   // Records the win of the current stage.
   void WinHandle();
 
+  // The popups under which the level takes no answers are the screen flow's
+  // to say (its popup table, which stands above the level): the (up, down)
+  // events of each one, and a watch told when the table changes (an owner and
+  // a call; a null call ends it). The flow installs them when the game's
+  // components are registered.
+  struct CoverSource {
+    std::function<std::vector<std::pair<EventID, EventID>>()> covers;
+    std::function<void(const void* owner, std::function<void()> changed)> watch;
+  };
+  static void SetCoverSource(CoverSource source);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -67,6 +79,8 @@ class GameCoreManager : public Component {
   void ScreenHidden(EventID screen);
   // Records the win and posts FinishLevel.
   void RecordPass();
+  static CoverSource& Source();
+  static void Watch(const void* owner, std::function<void()> changed);
   // The screens counted in popupShow; the splash starts open.
   std::set<EventID> openScreens_{kSplash};
   // The (up, down) cover events listened to.

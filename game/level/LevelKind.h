@@ -1,10 +1,12 @@
 #pragma once
 // LevelKind: one kind of level (tap, option, drag, erase, find, magnifier,
-// line), described by its own file (LevelEraseKind.cpp, ...): its name in
+// line), described by its own file (EraseKind.cpp, ...): its name in
 // reports, the levelType its levels carry, the component on a piece's root
-// that makes a level of it, and the registration of the components and piece
-// fields only it uses. LevelKinds is the table of them; LevelKinds.cpp lists
-// the shipped ones, so a new kind adds its own files and one line there.
+// that makes a level of it, the registration of the components and piece
+// fields only it uses, the content validator's checks of its pieces, the hint
+// texts its levels can ask for, and the bot's verbs it is played with.
+// LevelKinds is the table of them; LevelKinds.cpp lists the shipped ones, so a
+// new kind adds its own files and one line there.
 //
 // A light header: the registry's templates stay in the kinds' .cpp files.
 #include <string>
@@ -17,6 +19,8 @@ namespace hs {
 
 class ComponentRegistry;
 class Level;
+class LevelCheck;
+struct StepVerb;
 
 struct LevelKind {
   // In the bot's reports and the content checks: "ERASE".
@@ -31,6 +35,15 @@ struct LevelKind {
   bool (*marks)(const Level&) = nullptr;
   // Registers the components and records only this kind uses.
   void (*registerComponents)(ComponentRegistry&) = nullptr;
+  // The content validator's checks of a piece of this kind (its fields set,
+  // the clips it will ask for), on top of those every piece gets.
+  void (*check)(const Level&, LevelCheck&) = nullptr;
+  // The hint numbers a level can send (HintTextContent) beside 0, each of
+  // which needs its hint text ("Hint_<stage>_<n + 1>").
+  std::vector<int> (*hintNumbers)(const Level&) = nullptr;
+  // The autoplay bot's step verbs its pieces are played with (StepVerb.h:
+  // "drag", defined in DragSteps.cpp); any kind may also "wait".
+  std::vector<const StepVerb*> verbs = {};
 };
 
 class LevelKinds {

@@ -1,11 +1,15 @@
 // The LINE kind: a plain Level whose root carries a LineRule; the game's
 // ShapeDetect judges each stroke drawn on it.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/level/Level.h"
+#include "game/level/LevelCheck.h"
 #include "game/level/LevelKind.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -34,10 +38,31 @@ void RegisterLineLevel(ComponentRegistry& r) {
 
 bool CarriesLineRule(const Level& level) { return level.GetComponent<LineRule>() != nullptr; }
 
+void CheckLineLevel(const Level& level, LevelCheck& c) {
+  const LineRule* rule = level.GetComponent<LineRule>();
+  bool hint = false, wall = false;
+  for (GameObject* g : c.objects()) {
+    if (!g->GetComponent<Collider2D>()) continue;
+    hint = hint || g->CompareTag("Hint");
+    wall = wall || g->CompareTag("Wall");
+  }
+  if (rule->requireHint && !hint) c.Add("the line must reach a collider tagged Hint");
+  if (rule->forbidWall && !wall) c.Add("nothing tagged Wall to avoid");
+  c.ExpectHintArt(level);
+}
+
 }  // namespace
 
+const StepVerb& DrawStep();  // LineSteps.cpp
+
 LevelKind LineLevelKind() {
-  return {"LINE", LevelType::NORMAL, Level::kTypeName, &CarriesLineRule, &RegisterLineLevel};
+  return {.name = "LINE",
+          .type = LevelType::NORMAL,
+          .component = Level::kTypeName,
+          .marks = &CarriesLineRule,
+          .registerComponents = &RegisterLineLevel,
+          .check = &CheckLineLevel,
+          .verbs = {&DrawStep()}};
 }
 
 }  // namespace hs

@@ -2,9 +2,13 @@
 // WrongOption. Level is also the base of every other kind.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/Button2D.h"
 #include "game/level/Level.h"
+#include "game/level/LevelCheck.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -41,10 +45,25 @@ void RegisterNormalLevel(ComponentRegistry& r) {
       .Method("SetPopup", &Level::SetPopup);
 }
 
+void CheckNormalLevel(const Level& level, LevelCheck& c) {
+  bool right = false;
+  for (GameObject* g : c.objects())
+    if (auto* b = g->GetComponent<Button2D>())
+      for (const auto& binding : b->action.bindings())
+        right = right || binding.method == "RightOption";
+  if (!right) c.Add("no control answers RightOption");
+  c.ExpectHintArt(level);
+}
+
 }  // namespace
 
 LevelKind NormalLevelKind() {
-  return {"NORMAL", LevelType::NORMAL, Level::kTypeName, nullptr, &RegisterNormalLevel};
+  return {.name = "NORMAL",
+          .type = LevelType::NORMAL,
+          .component = Level::kTypeName,
+          .registerComponents = &RegisterNormalLevel,
+          .check = &CheckNormalLevel,
+          .verbs = {&TapStep()}};
 }
 
 }  // namespace hs

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/ui/ScreenServices.h"
+#include "game/screens/ScreenServices.h"
 
 namespace hs {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/level/GameCoreManager.h"
 #include "game/screens/GameUIManager.h"
 #include "game/screens/UIDailyReward.h"
 #include "game/screens/UIListLevel.h"
@@ -97,6 +98,17 @@ void RegisterScreenFlowComponents(ComponentRegistry& r) {
   // A popup row may bring the registration of its own components.
   for (const PopupRow& row : GameUIManager::Popups())
     if (row.components) r.Use(row.components);
+  // The game core, below the flow, learns from the table which popups cover the level.
+  GameCoreManager::SetCoverSource({[] {
+                                     std::vector<std::pair<EventID, EventID>> covers;
+                                     for (const PopupRow& row : GameUIManager::Popups())
+                                       covers.emplace_back(row.coversLevel.up,
+                                                           row.coversLevel.down);
+                                     return covers;
+                                   },
+                                   [](const void* owner, std::function<void()> changed) {
+                                     GameUIManager::OnPopupsChanged(owner, std::move(changed));
+                                   }});
 }
 
 }  // namespace hs

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/audio/SoundManager.h"
+#include "game/ui/UISound.h"
 
 namespace hs {
 
@@ -154,7 +154,7 @@ void UIToast::Show(const std::string& mesIn, ToastType type, float timeAutoHide,
       iconImage->sprite(icon);
     }
   }
-  if (!soundEffect.empty()) SoundManager::Play(soundEffect);
+  if (!soundEffect.empty()) UISound::Play(soundEffect);
 
   std::string trimmed = Trim(mes);
   if (Status == UIAnimStatus::IsShow && message && message->text() == trimmed) {

@@ -5,7 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/audio/SoundManager.h"
+#include "game/ui/UISound.h"
 
 namespace hs {
 
@@ -58,7 +58,7 @@ void UIToggle::OnValueChanged(bool on) {
     PlayerPrefs::SetInt(key, on ? 1 : 0);
     PlayerPrefs::Save();
   }
-  SoundManager::Play("Button");
+  UISound::Play("Button");
   ShowLooks(on);
   Log::Info(key + " " + (on ? "True" : "False"), this);
 }

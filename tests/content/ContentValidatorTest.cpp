@@ -45,14 +45,17 @@
 #include "game/level/Evidence.h"
 #include "game/level/GameCoreManager.h"
 #include "game/level/Level.h"
+#include "game/level/LevelCheck.h"
 #include "game/level/LevelCreativeOne.h"
 #include "game/level/LevelDrag.h"
 #include "game/level/LevelErase.h"
 #include "game/level/LevelFind.h"
+#include "game/level/LevelKind.h"
 #include "game/level/LevelMagnifier.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LineRule.h"
 #include "game/level/ShapeDetect.h"
+#include "game/level/StepVerb.h"
 #include "game/screens/GameUIManager.h"
 #include "game/screens/LanguageObj.h"
 #include "game/screens/LocalizationSetup.h"
@@ -302,12 +305,82 @@ TEST_F(ContentValidatorTest, EveryPieceIsPlayableAsWritten) {
     kinds[kind]++;
   }
   // The shipped set covers every kind, six times at least.
-  for (const char* k : {"NORMAL", "OPTION", "DRAG", "ERASE", "FIND", "MAGNIFIER", "LINE"})
-    EXPECT_GE(kinds[k], 6) << k;
+  for (const LevelKind& k : LevelKinds::Shipped().list()) EXPECT_GE(kinds[k.name], 6) << k.name;
+  EXPECT_EQ(kinds[""], 0) << "a level no kind takes";
   for (const char* k :
        {"LINE", "OPTION variant 1", "OPTION variant 2", "FIND tray", "MAGNIFIER tray"})
     EXPECT_GE(kinds[k], 1) << k;
   EXPECT_GE(kinds["DRAG isNear false"] + kinds["DRAG side"], 1);
+}
+
+// The validator asks the level's kind: a kind registered here, and nowhere
+// else, is held to its own checks, and a level that no kind takes is a
+// problem rather than a tap level.
+TEST_F(ContentValidatorTest, TheKindOfAPieceChecksItAndAnUnknownKindIsAProblem) {
+  LevelKinds kinds;
+  ASSERT_TRUE(kinds.Add(*LevelKinds::Shipped().Find("ERASE")));
+  ASSERT_TRUE(kinds.Add(*LevelKinds::Shipped().Find("NORMAL")));
+  // A level spun by a wheel: a plain Level with a "Wheel" child, which must
+  // be touchable.
+  ASSERT_TRUE(
+      kinds.Add({.name = "SPIN",
+                 .component = "Level",
+                 .marks = [](const Level& l) { return l.transform()->Find("Wheel") != nullptr; },
+                 .check =
+                     [](const Level& l, LevelCheck& c) {
+                       GameObject* wheel = l.transform()->Find("Wheel")->gameObject();
+                       if (!wheel->GetComponent<Collider2D>())
+                         c.Add("the wheel cannot be turned", wheel);
+                     },
+                 .verbs = {&TapStep()}}));
+  auto piece = [](const std::string& type, const std::string& child,
+                  const std::string& wrong = R"({"tap": [1, 1]})") {
+    return R"({"name": "Level_1", "components": [{"type": ")" + type +
+           R"(", "hint": "Hint"}], "children": [{"name": "Hint", "active": false}, )" + child +
+           R"(], "solution": [{"tap": [0, 0]}], "wrong": [)" + wrong + "]}";
+  };
+  const std::string wheel = R"({"name": "Wheel"})";
+  const std::string button = R"({"name": "Yes", "position": [0, -1], "components": [
+      {"type": "BoxCollider2D", "size": [1.2, 1.2]},
+      {"type": "Button2D", "action": [{"target": "/", "method": "RightOption"}]}]})";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string kind;  // what CheckPiece answers
+    std::vector<std::string> expected, unexpected;
+  };
+  const Case cases[] = {
+      {"the test kind, by its mark",
+       piece("Level", wheel),
+       "SPIN",
+       {"/children/1: the wheel cannot be turned"},
+       {"RightOption"}},
+      {"a tap level beside it", piece("Level", button), "NORMAL", {}, {"wheel", "kind"}},
+      {"a step of a verb the kind is not played with",
+       piece("Level", button, R"({"draw": [[0, 0], [1, 1]]}, {"wait": 1})"),
+       "NORMAL",
+       {"Level/Level_1.json:/wrong: step 1: \"draw\" is not a step of NORMAL levels (tap, wait)"},
+       {"/solution", "step 2"}},
+      {"a drag level, no kind here",
+       piece("LevelDrag", button),
+       "",
+       {"no level kind takes a LevelDrag root (LevelErase, Level)"},
+       {"RightOption", "mainDrag"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneLoader::Errors errors;
+    auto t = SceneLoader::BuildText(c.text, "Level_1.json", &errors);
+    ASSERT_TRUE(t) << ::testing::PrintToString(errors);
+    ContentValidator::Problems problems;
+    EXPECT_EQ(
+        ContentValidator::CheckPiece(*t->root(), "Level_1", "Level/Level_1.json", problems, kinds),
+        c.kind);
+    std::string all;
+    for (const ContentProblem& p : problems) all += p.Line() + "\n";
+    for (const std::string& e : c.expected) EXPECT_NE(all.find(e), std::string::npos) << all;
+    for (const std::string& e : c.unexpected) EXPECT_EQ(all.find(e), std::string::npos) << all;
+  }
 }
 
 // An option piece that names its winner must be solved by picking it.

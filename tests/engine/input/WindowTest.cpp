@@ -1,6 +1,6 @@
 // The SDL window layer on SDL's dummy video driver: platform events become
 // input, screen sizes and the scene's focus / pause / quit hooks.
-#include "engine/platform/Window.h"
+#include "engine/host/Window.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

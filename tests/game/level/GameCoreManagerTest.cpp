@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "game/GameComponents.h"
 #include "game/core/EventDispatcher.h"
 #include "game/data/FileExtend.h"
 #include "game/level/GameCoreManager.h"
@@ -12,6 +14,9 @@ namespace {
 class GameCoreTest : public LevelWorld {
  protected:
   void SetUp() override {
+    // The game's registration, as at start: the screen flow's popup table
+    // tells the game core which popups cover the level.
+    ComponentRegistry::Instance().Use(&RegisterGameComponents);
     MakeData(20);
     GameObject* g = Create("GameCore");
     mask = Create("Mask");

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/autoplay/StepVerb.h"
 #include "game/core/EventDispatcher.h"
 #include "game/level/Level.h"
 #include "game/level/LevelKind.h"
+#include "game/level/StepVerb.h"
 #include "tests/game/level/LevelTestKit.h"
 
 namespace hs::test {
@@ -47,9 +47,13 @@ TEST_F(LevelKindsTest, EveryLevelTypeHasAKindAndEveryKindIsRegisteredAndPlayable
     const ComponentType* t = registry.Find(k.component);
     ASSERT_TRUE(t) << k.component << " is not registered";
     EXPECT_TRUE(t->IsA("Level"));
-    const KindSteps* steps = StepVerbs::Shipped().ForKind(k.name);
-    ASSERT_TRUE(steps) << "the bot has no verbs for it";
-    EXPECT_FALSE(steps->verbs.empty());
+    EXPECT_FALSE(k.verbs.empty()) << "the bot has no verbs for it";
+    for (const StepVerb* verb : k.verbs) {
+      ASSERT_TRUE(verb);
+      EXPECT_EQ(StepVerbs::Shipped().Find(verb->name), verb)
+          << "the bot plays another \"" << verb->name << "\"";
+    }
+    EXPECT_TRUE(k.check) << "the content validator has nothing to check of its pieces";
     if (k.marks) continue;  // recognised by its mark: the line level below
     Level* level = Make(R"({"type": ")" + k.component + R"("})");
     ASSERT_TRUE(level);
@@ -67,32 +71,34 @@ TEST_F(LevelKindsTest, EveryLevelTypeHasAKindAndEveryKindIsRegisteredAndPlayable
 
 TEST_F(LevelKindsTest, AKindGivenTwiceIsRefused) {
   LevelKinds kinds;
-  EXPECT_TRUE(kinds.Add({"NORMAL", LevelType::NORMAL, "Level"}));
-  EXPECT_FALSE(kinds.Add({"NORMAL", LevelType::DRAG, "LevelDrag"})) << "a name taken";
-  EXPECT_FALSE(kinds.Add({"TAP", LevelType::NORMAL, "Level"})) << "the Level levels taken";
-  EXPECT_FALSE(kinds.Add({"", LevelType::DRAG, "LevelDrag"}));
-  EXPECT_TRUE(kinds.Add({"LINE", LevelType::NORMAL, "Level",
-                         [](const Level& l) { return l.levelType == LevelType::NORMAL; }}))
+  EXPECT_TRUE(kinds.Add({.name = "NORMAL", .component = "Level"}));
+  EXPECT_FALSE(kinds.Add({.name = "NORMAL", .type = LevelType::DRAG, .component = "LevelDrag"}))
+      << "a name taken";
+  EXPECT_FALSE(kinds.Add({.name = "TAP", .component = "Level"})) << "the Level levels taken";
+  EXPECT_FALSE(kinds.Add({.name = "", .type = LevelType::DRAG, .component = "LevelDrag"}));
+  EXPECT_TRUE(kinds.Add({.name = "LINE",
+                         .component = "Level",
+                         .marks = [](const Level& l) { return l.levelType == LevelType::NORMAL; }}))
       << "a marked kind may share a component";
   EXPECT_EQ(kinds.list().size(), 2u);
   EXPECT_TRUE(log().Contains(LogLevel::Error, "[LevelKinds]"));
 
-  auto run = [](AutoPlayer&, Value) -> Routine { co_return; };
+  auto run = [](StepBot&, Value) -> Routine { co_return; };
   static const StepVerb tapAgain{"tap", nullptr, +run};
   static const StepVerb poke{"poke", nullptr, +run};
+  static const StepVerb mute{"mute", nullptr, nullptr};
   StepVerbs verbs;
-  EXPECT_TRUE(verbs.Add({"NORMAL", {&TapStep()}}));
-  EXPECT_TRUE(verbs.Add({"OPTION", {&TapStep()}})) << "a verb shared by kinds";
-  EXPECT_FALSE(verbs.Add({"NORMAL", {&poke}})) << "the kind is there already";
-  EXPECT_FALSE(verbs.Add({"DRAG", {}})) << "a kind nothing can play";
-  EXPECT_FALSE(verbs.Add({"FIND", {&poke, &tapAgain}})) << "a second meaning of \"tap\"";
-  EXPECT_FALSE(verbs.ForKind("FIND"));
-  EXPECT_EQ(verbs.Names(), "tap") << "a refused kind leaves none of its verbs";
-  EXPECT_FALSE(verbs.AddCommon(tapAgain));
-  EXPECT_TRUE(verbs.AddCommon(poke));
+  EXPECT_TRUE(verbs.Add(TapStep()));
+  EXPECT_TRUE(verbs.Add(TapStep())) << "the same verb again is the one verb";
+  EXPECT_FALSE(verbs.Add(tapAgain)) << "a second meaning of \"tap\"";
+  EXPECT_FALSE(verbs.Add(mute)) << "a verb that cannot run";
+  EXPECT_TRUE(verbs.Add(poke));
   EXPECT_EQ(verbs.Names(), "tap, poke");
+  EXPECT_EQ(verbs.Find("tap"), &TapStep());
+  EXPECT_FALSE(verbs.Find("mute"));
   EXPECT_EQ(verbs.Of(Value::ParseJson(R"({"poke": 1, "tap": "A"})")), &TapStep())
       << "the first verb of the table wins";
+  EXPECT_EQ(StepVerbs::Shipped().Names(), "tap, drag, scratch, open, glass, draw, wait");
 }
 
 TEST_F(LevelKindsTest, TheHintAndTheResultDisplayFollowTheKind) {

@@ -2,9 +2,9 @@
 // that the lens rests on the target (or [x, y]) and waits for it to look.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
 #include "game/level/LevelMagnifier.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -15,7 +15,7 @@ void CheckGlass(const Value& step, StepCheck& c) {
     c.Problem("\"glass\" works in magnifier levels only");
 }
 
-Routine RunGlass(AutoPlayer& bot, Value step) {
+Routine RunGlass(StepBot& bot, Value step) {
   Vec2 target;
   if (!bot.Point(step["glass"], target)) co_return;
   auto* m = dynamic_cast<LevelMagnifier*>(bot.level());
@@ -23,7 +23,7 @@ Routine RunGlass(AutoPlayer& bot, Value step) {
     bot.StepError("\"glass\" needs a magnifier level with its glass and lens");
     co_return;
   }
-  Vec2 grip = AutoPlayer::AimPoint(m->glass->gameObject());
+  Vec2 grip = StepBot::AimPoint(m->glass->gameObject());
   Vec2 lens = m->magnifier->position().xy();
   Vec2 to{target.x + grip.x - lens.x, target.y + grip.y - lens.y};
   // The lens looks every `interval` seconds while the glass rests.
@@ -36,6 +36,6 @@ const StepVerb kGlass{"glass", &CheckGlass, &RunGlass};
 
 }  // namespace
 
-KindSteps MagnifierSteps() { return {"MAGNIFIER", {&kGlass}}; }
+const StepVerb& GlassStep() { return kGlass; }
 
 }  // namespace hs

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "engine/platform/Window.h"
+#include "engine/host/Window.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {

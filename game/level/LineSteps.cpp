@@ -2,8 +2,8 @@
 // point, moves through the others and releases on the last.
 #include <vector>
 
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -15,7 +15,7 @@ void CheckDraw(const Value& step, StepCheck& c) {
   if (!ok) c.Problem("\"draw\" takes two [x, y] points or more");
 }
 
-Routine RunDraw(AutoPlayer& bot, Value step) {
+Routine RunDraw(StepBot& bot, Value step) {
   std::vector<Vec2> points;
   for (const Value& p : step["draw"].AsArray()) {
     Vec2 w;
@@ -40,6 +40,6 @@ const StepVerb kDraw{"draw", &CheckDraw, &RunDraw};
 
 }  // namespace
 
-KindSteps LineSteps() { return {"LINE", {&kDraw}}; }
+const StepVerb& DrawStep() { return kDraw; }
 
 }  // namespace hs

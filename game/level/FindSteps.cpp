@@ -7,10 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
 #include "game/level/Button2D.h"
 #include "game/level/Evidence.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -20,7 +20,7 @@ void CheckOpen(const Value& step, StepCheck& c) {
     if (!g->GetComponent<Evidence>()) c.Problem("\"" + g->name() + "\" is not a piece of evidence");
 }
 
-Routine RunOpen(AutoPlayer& bot, Value step) {
+Routine RunOpen(StepBot& bot, Value step) {
   GameObject* evidenceObject = bot.Object(step["open"]);
   if (!evidenceObject) co_return;
   Ref<Evidence> e = evidenceObject->GetComponent<Evidence>();
@@ -29,13 +29,13 @@ Routine RunOpen(AutoPlayer& bot, Value step) {
     co_return;
   }
   Ref<GameObject> piece(evidenceObject);
-  Vec2 aim = AutoPlayer::AimPoint(evidenceObject);
+  Vec2 aim = StepBot::AimPoint(evidenceObject);
   co_await bot.Tap(aim);
   if (!e) co_return;
   co_await bot.Hold(e->timeAnim + e->timeDisable + 0.15f);
   if (!e || !piece) co_return;
   // Close it on the dimmed background, clear of the enlarged piece.
-  aim = AutoPlayer::AimPoint(piece.get());
+  aim = StepBot::AimPoint(piece.get());
   GameObject* bg = e->bgFade ? e->bgFade->gameObject() : nullptr;
   if (bg && bg->activeInHierarchy()) {
     if (const Collider2D* c = bg->GetComponent<Collider2D>()) {
@@ -59,6 +59,6 @@ const StepVerb kOpen{"open", &CheckOpen, &RunOpen};
 
 }  // namespace
 
-KindSteps FindSteps() { return {"FIND", {&kOpen, &TapStep()}}; }
+const StepVerb& OpenStep() { return kOpen; }
 
 }  // namespace hs

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scratch/ScratchSurface.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -29,7 +29,7 @@ void CheckScratch(const Value& step, StepCheck& c) {
     c.Problem("\"share\" is a number above 0, at most 1");
 }
 
-Routine RunScratch(AutoPlayer& bot, Value step) {
+Routine RunScratch(StepBot& bot, Value step) {
   GameObject* surface = bot.Object(step["scratch"]);
   if (!surface) co_return;
   const float share = step["share"].AsFloat(0.6f);
@@ -77,6 +77,6 @@ const StepVerb kScratch{"scratch", &CheckScratch, &RunScratch};
 
 }  // namespace
 
-KindSteps EraseSteps() { return {"ERASE", {&kScratch}}; }
+const StepVerb& ScratchStep() { return kScratch; }
 
 }  // namespace hs

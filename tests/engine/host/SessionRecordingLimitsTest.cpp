@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/SessionRecording.h"
+#include "engine/host/SessionRecording.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace hs {

@@ -1,4 +1,4 @@
-#include "engine/platform/SessionRecording.h"
+#include "engine/host/SessionRecording.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 // The verbs of the autoplay bot's steps ({"scratch": "Rug", "share": 0.6}),
-// contributed per level kind: each kind's file next to the bot
-// (game/autoplay/*Steps.cpp) says which verbs its pieces are played with and
-// defines the ones only it needs; KindSteps.cpp lists the kinds. The bot's
-// core (AutoPlayer.cpp) only looks verbs up here, so a new kind adds its own
-// file and one line there.
+// brought by the level kinds: each kind's file names the verbs its pieces are
+// played with (LevelKind::verbs), and the kind's *Steps.cpp defines the ones
+// only it needs. The table of them all is the shipped kinds' verbs and the
+// bot's own "wait"; the bot (game/autoplay) only looks verbs up here and
+// plays them as the StepBot they are given.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,7 @@
 
 namespace hs {
 
-class AutoPlayer;
+class StepBot;
 class GameObject;
 
 // What a verb's check works with: the piece's root, and the list of
@@ -46,29 +46,24 @@ struct StepVerb {
   void (*check)(const Value& step, StepCheck& c) = nullptr;
   // Performs the step through the bot's pointer; a step that cannot be done
   // says why through bot.StepError. `step` by value: it outlives the caller's.
-  Routine (*run)(AutoPlayer& bot, Value step) = nullptr;
-};
-
-// The verbs one kind's pieces are played with.
-struct KindSteps {
-  const char* kind = "";  // a LevelKind's name
-  std::vector<const StepVerb*> verbs;
+  Routine (*run)(StepBot& bot, Value step) = nullptr;
+  // A verb of every kind of level (the bot's own "wait"), which no kind names.
+  bool anyKind = false;
 };
 
 class StepVerbs {
  public:
-  // Every shipped kind's verbs, then the bot's own ("wait").
+  // The verbs of the shipped kinds (LevelKinds::Shipped(), in its order), then
+  // the bot's own ("wait").
   static const StepVerbs& Shipped();
 
-  // Adds a kind's verbs. Refused (false, and an error in the log) when the
-  // kind is there already, has no verbs, or brings a verb whose name another
-  // definition holds (one name, one meaning, whatever the level).
-  bool Add(const KindSteps& kind);
-  // A verb any kind may use (the bot's own: "wait"); refused like Add.
-  bool AddCommon(const StepVerb& verb);
+  // Adds a verb. Refused (false, and an error in the log) when it has no name
+  // or no way to run, or when another definition holds its name (one name,
+  // one meaning, whatever the level); the same definition twice is one verb.
+  bool Add(const StepVerb& verb);
 
-  const KindSteps* ForKind(std::string_view kind) const;
-  const std::vector<KindSteps>& kinds() const { return kinds_; }
+  const StepVerb* Find(std::string_view name) const;
+  const std::vector<const StepVerb*>& verbs() const { return verbs_; }
   // The verb a step object names (the first one known, in table order); null
   // for none.
   const StepVerb* Of(const Value& step) const;
@@ -76,13 +71,13 @@ class StepVerbs {
   std::string Names() const;
 
  private:
-  bool Take(const StepVerb* verb, const std::string& who);
-  std::vector<KindSteps> kinds_;
   std::vector<const StepVerb*> verbs_;
 };
 
-// The verbs more than one kind plays with, defined by the kind they belong to.
-// The tap level's "tap": press and release on an object (or [x, y]).
+// The tap level's verb, which the option and find kinds play with too:
+// "tap", press and release on an object (or [x, y]).
 const StepVerb& TapStep();
+// "wait": lets time pass, in any kind of level.
+const StepVerb& WaitStep();
 
 }  // namespace hs

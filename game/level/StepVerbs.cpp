@@ -1,10 +1,39 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
+#include "game/level/LevelKind.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
+namespace {
+
+// { "wait": 1.5 }
+void CheckWait(const Value& step, StepCheck& c) {
+  const Value& v = step["wait"];
+  if (!v.IsNumber() || v.AsDouble() < 0) c.Problem("\"wait\" takes seconds");
+}
+
+Routine RunWait(StepBot& bot, Value step) { co_await bot.Hold(step["wait"].AsFloat()); }
+
+}  // namespace
+
+const StepVerb& WaitStep() {
+  static const StepVerb verb{"wait", &CheckWait, &RunWait, /*anyKind=*/true};
+  return verb;
+}
+
+const StepVerbs& StepVerbs::Shipped() {
+  static const StepVerbs verbs = [] {
+    StepVerbs v;
+    for (const LevelKind& kind : LevelKinds::Shipped().list())
+      for (const StepVerb* verb : kind.verbs)
+        if (verb) v.Add(*verb);
+    v.Add(WaitStep());
+    return v;
+  }();
+  return verbs;
+}
 
 GameObject* StepCheck::Object(const Value& v, const char* what) {
   GameObject* g = nullptr;
@@ -26,52 +55,26 @@ bool StepCheck::IsPoint(const Value& v) {
   return v.IsArray() && v.size() == 2 && v[0].IsNumber() && v[1].IsNumber();
 }
 
-bool StepVerbs::Take(const StepVerb* verb, const std::string& who) {
+bool StepVerbs::Add(const StepVerb& verb) {
+  const std::string who = std::string("verb \"") + verb.name + "\"";
   for (const StepVerb* known : verbs_) {
-    if (known == verb) return true;
-    if (std::string_view(known->name) == verb->name) {
-      Log::Error("[StepVerbs] " + who + " refused: another \"" + verb->name +
-                 "\" is there already");
+    if (known == &verb) return true;
+    if (std::string_view(known->name) == verb.name) {
+      Log::Error("[StepVerbs] " + who + " refused: another \"" + verb.name + "\" is there already");
       return false;
     }
   }
-  if (!*verb->name || !verb->run) {
+  if (!*verb.name || !verb.run) {
     Log::Error("[StepVerbs] " + who + " refused: a verb needs a name and a way to run");
     return false;
   }
-  verbs_.push_back(verb);
+  verbs_.push_back(&verb);
   return true;
 }
 
-bool StepVerbs::Add(const KindSteps& kind) {
-  const std::string who = std::string("kind \"") + kind.kind + "\"";
-  if (ForKind(kind.kind)) {
-    Log::Error("[StepVerbs] " + who + " refused: its verbs are there already");
-    return false;
-  }
-  if (kind.verbs.empty()) {
-    Log::Error("[StepVerbs] " + who + " refused: it has no verbs to be played with");
-    return false;
-  }
-  // All or nothing: a kind is not half there.
-  const std::vector<const StepVerb*> before = verbs_;
-  for (const StepVerb* verb : kind.verbs) {
-    if (!verb || !Take(verb, who)) {
-      verbs_ = before;
-      return false;
-    }
-  }
-  kinds_.push_back(kind);
-  return true;
-}
-
-bool StepVerbs::AddCommon(const StepVerb& verb) {
-  return Take(&verb, std::string("verb \"") + verb.name + "\"");
-}
-
-const KindSteps* StepVerbs::ForKind(std::string_view kind) const {
-  for (const KindSteps& k : kinds_)
-    if (kind == k.kind) return &k;
+const StepVerb* StepVerbs::Find(std::string_view name) const {
+  for (const StepVerb* verb : verbs_)
+    if (name == verb->name) return verb;
   return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Window.h"
+#include "engine/host/Window.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,9 +1,9 @@
 // The drag kind's verb: { "drag": "Sun", "to": "Cat" } presses on the item
 // (or [x, y]), moves to the target (or [x, y]) and releases.
 #include "engine/core/GameObject.h"
-#include "game/autoplay/AutoPlayer.h"
-#include "game/autoplay/StepVerb.h"
 #include "game/level/DragDrop.h"
+#include "game/level/StepBot.h"
+#include "game/level/StepVerb.h"
 
 namespace hs {
 namespace {
@@ -18,7 +18,7 @@ void CheckDrag(const Value& step, StepCheck& c) {
     c.Point(step["to"], "\"to\"");
 }
 
-Routine RunDrag(AutoPlayer& bot, Value step) {
+Routine RunDrag(StepBot& bot, Value step) {
   Vec2 from, to;
   if (bot.Point(step["drag"], from) && bot.Point(step["to"], to)) co_await bot.Drag(from, to);
 }
@@ -27,6 +27,6 @@ const StepVerb kDrag{"drag", &CheckDrag, &RunDrag};
 
 }  // namespace
 
-KindSteps DragSteps() { return {"DRAG", {&kDrag}}; }
+const StepVerb& DragStep() { return kDrag; }
 
 }  // namespace hs

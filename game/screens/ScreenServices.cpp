@@ -1,4 +1,4 @@
-#include "game/ui/ScreenServices.h"
+#include "game/screens/ScreenServices.h"
 
 #include "game/ads/AdsManager.h"
 #include "game/services/NotificationManager.h"

@@ -1,0 +1,3 @@
+// clang-format off
+#pragma once
+// A module the lists do not name.
