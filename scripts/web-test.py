@@ -429,7 +429,7 @@ CLAIM = (162, 717)
 EARN = (503, 36)
 AD_CLOSE = (490, 50)
 HINT = (485, 830)
-GOT_IT = (270, 617)
+GOT_IT = (270, 652)
 
 
 def check_session(browser, base, origin):
