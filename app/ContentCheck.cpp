@@ -12,6 +12,7 @@
 #include "engine/boot/EngineComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SerialWorker.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Http.h"
@@ -26,6 +27,11 @@ namespace hs::app {
 
 // --check: every problem of the content folder, one line each; exit 1 on any.
 int CheckContent() {
+  // The bot plays on the manual clock: the workers' jobs (assets, the ad
+  // network's notices) run at the next frame's start, so a run is the same on
+  // a busy machine (on their threads an ad could come up a frame earlier or
+  // later, under the bot's next move).
+  hs::SerialWorker::UseInline(true);
   hs::ComponentRegistry::Instance().Use(&hs::RegisterEngineComponents);
   hs::ComponentRegistry::Instance().Use(&hs::RegisterGameComponents);
   hs::LogCapture quiet;  // the problems are the lines below, once each
