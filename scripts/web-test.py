@@ -52,10 +52,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import importlib.util  # noqa: E402
 
-_spec = importlib.util.spec_from_file_location(
+_found = importlib.util.spec_from_file_location(
     "web_serve", os.path.join(os.path.dirname(os.path.abspath(__file__)), "web-serve.py"))
-web_serve = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(web_serve)
+web_serve = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(web_serve)
 
 FIRST_FRAME = 600  # splash over, level 1 on screen
 WIDTH, HEIGHT = 540, 960
@@ -405,6 +405,16 @@ def tap(browser, x, y, how):
         browser.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
+def tap_until(browser, where, done, timeout, what, pause):
+    """Taps `where` by mouse every `pause` s until done() holds; fails saying what did not happen."""
+    deadline = time.time() + timeout
+    while not done():
+        if time.time() > deadline:
+            fail(f"{what}:\n{browser.log()[-2000:]}")
+        tap(browser, *where, "mouse")
+        time.sleep(pause)
+
+
 def win_level_1(browser, how, timeout=40):
     """Taps the daily reward's close and the elephant until level 1 is won."""
     deadline = time.time() + timeout
@@ -439,56 +449,32 @@ def check_session(browser, base, origin):
     wait_for(browser, "/popupShow-: 0[\\s\\S]*popupShow\\+: 1/.test("
              "document.getElementById('log').textContent)", 60, "the daily reward to open")
     time.sleep(1)  # its panel's show animation
-    deadline = time.time() + 10
-    while popup_count(browser.log()) != 0:
-        if time.time() > deadline:
-            fail(f"Claim did not close the daily reward:\n{browser.log()[-2000:]}")
-        tap(browser, *CLAIM, "mouse")
-        time.sleep(0.5)
+    tap_until(browser, CLAIM, lambda: popup_count(browser.log()) == 0, 10,
+              "Claim did not close the daily reward", 0.5)
     wait_for(browser, "document.getElementById('log').textContent"
              ".indexOf('RewardOnReady True') >= 0", 30, "a rewarded ad to be ready")
     # The card's hide animation may still take the first tap.
     asked = browser.log().count("please wait!")
-    deadline = time.time() + 15
-    while browser.log().count("please wait!") == asked:
-        if time.time() > deadline:
-            fail(f"the earn button showed no ad:\n{browser.log()[-2000:]}")
-        tap(browser, *EARN, "mouse")
-        time.sleep(1)
+    tap_until(browser, EARN, lambda: browser.log().count("please wait!") != asked, 15,
+              "the earn button showed no ad", 1)
     wait_for(browser, "document.getElementById('log').textContent"
              ".indexOf('AdReceivedRewardEvent') >= 0", 30, "the rewarded ad to pay")
-    deadline = time.time() + 15
-    while "AdHiddenEvent" not in browser.log():
-        if time.time() > deadline:
-            fail(f"the rewarded ad's close did not end it:\n{browser.log()[-2000:]}")
-        tap(browser, *AD_CLOSE, "mouse")
-        time.sleep(1)
+    tap_until(browser, AD_CLOSE, lambda: "AdHiddenEvent" in browser.log(), 15,
+              "the rewarded ad's close did not end it", 1)
     def analytics():
         return browser.eval(idb_file_text("analytics.jsonl"), promise=True) or ""
 
     # A hint bought with the points (50: the purchase saves), read in its
     # popup and put away.
     saves = browser.log().count("[SaveData] Done")
-    deadline = time.time() + 20
-    while browser.log().count("[SaveData] Done") == saves:
-        if time.time() > deadline:
-            fail(f"the hint button sold no hint:\n{browser.log()[-2000:]}")
-        tap(browser, *HINT, "mouse")
-        time.sleep(1.5)
-    deadline = time.time() + 15
-    while popup_count(browser.log()) not in (0, None) or "popupShow" not in browser.log():
-        if time.time() > deadline:
-            fail(f"the hint's popup did not close:\n{browser.log()[-2000:]}")
-        tap(browser, *GOT_IT, "mouse")
-        time.sleep(1)
+    tap_until(browser, HINT, lambda: browser.log().count("[SaveData] Done") != saves, 20,
+              "the hint button sold no hint", 1.5)
+    tap_until(browser, GOT_IT, lambda: popup_count(browser.log()) in (0, None)
+              and "popupShow" in browser.log(), 15, "the hint's popup did not close", 1)
     tap(browser, *GOT_IT, "mouse")
     time.sleep(1)
-    deadline = time.time() + 15
-    while "RIGHT True" not in browser.log():
-        if time.time() > deadline:
-            fail(f"level 1 was not won after its hint:\n{browser.log()[-2000:]}")
-        tap(browser, *ELEPHANT, "mouse")
-        time.sleep(0.5)
+    tap_until(browser, ELEPHANT, lambda: "RIGHT True" in browser.log(), 15,
+              "level 1 was not won after its hint", 0.5)
     # What the session did, as its analytics say: the player switches to
     # another tab, and the page writes its buffered events as it is hidden.
     time.sleep(3)  # the win's sequence, then its record
